@@ -1,0 +1,24 @@
+// The program's entry: builds the real services, loads the main window and runs the event loop.
+#include "mainwindow/frmcal.h"
+#include "ui/clock.h"
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int, char *argv[]) {
+    // The program takes no command line: Qt sees only the program's own name.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    fb::SystemClock clock;
+    fb::MessageBoxes messages;
+    fb::ProgramPaths paths{
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString(),
+        QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString(),
+        QDir::homePath().toStdString()};
+    fb::frmCal window(paths, clock, messages);
+    if (!window.Load())
+        return 1;
+    window.show();
+    return app.exec();
+}

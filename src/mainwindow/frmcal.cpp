@@ -1,0 +1,252 @@
+// The main window's controls, menus and wiring.
+#include "frmcal.h"
+
+#include "month_calendar.h"
+#include "ui/clock.h"
+#include "ui/guard.h"
+#include "ui/messages.h"
+#include "ui/twips.h"
+#include "ui/wrapped_check_box.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace fb {
+namespace {
+
+// The window's places and sizes in twips, relative to the enclosing frame or client area.
+constexpr int kClientWidth = 8670;
+constexpr int kClientHeight = 6255;
+constexpr TwipRect kFrame1{120, 120, 4695, 4095};
+constexpr TwipRect kCal{120, 120, 4455, 3855};
+constexpr TwipRect kFrame3{4920, 120, 3615, 4095};
+constexpr TwipRect kRemindTime{120, 240, 615, 3180};
+constexpr TwipRect kReminders{720, 240, 2775, 3180};
+constexpr TwipRect kDelReminder{720, 3600, 2775, 375};
+constexpr TwipRect kDelToday{720, 3600, 2535, 375};
+constexpr TwipRect kDelMonth{720, 3600, 2535, 375};
+constexpr TwipRect kDelAll{720, 3600, 2775, 375};
+constexpr TwipRect kFraReminder{120, 4200, 8415, 1935};
+constexpr TwipRect kLabel1{240, 240, 1215, 255};
+constexpr TwipRect kHour{1440, 240, 375, 285};
+constexpr TwipRect kRemTime{1800, 240, 135, 255};
+constexpr TwipRect kMinute{1920, 240, 375, 285};
+constexpr TwipRect kLabel2{3120, 240, 855, 255};
+constexpr TwipRect kTime{3960, 240, 1095, 255};
+constexpr TwipRect kLabel3{6000, 240, 975, 255};
+constexpr TwipRect kDate{7080, 240, 1095, 255};
+constexpr TwipRect kReminder{240, 720, 7935, 375};
+constexpr TwipRect kOptDay{240, 1200, 1455, 255};
+constexpr TwipRect kOptYearly{240, 1560, 1455, 255};
+constexpr TwipRect kIncTime{5400, 1200, 1335, 495};
+constexpr TwipRect kSetReminder{6840, 1320, 1335, 375};
+
+template <typename W>
+W *make(QWidget *parent, const char *name, const TwipRect &place, const QString &accessibleName) {
+    auto *w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setAccessibleName(accessibleName);
+    placeInTwips(w, place);
+    return w;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const TwipRect &place, const QString &text) {
+    auto *label = make<QLabel>(parent, name, place, text);
+    label->setText(text);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const TwipRect &place,
+                        const QString &text) {
+    auto *button = make<QPushButton>(parent, name, place, text);
+    button->setText(text);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QListWidget *makeList(QWidget *parent, const char *name, const TwipRect &place,
+                      const QString &accessibleName) {
+    auto *list = make<QListWidget>(parent, name, place, accessibleName);
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);
+    return list;
+}
+
+QAction *makeAction(QMenu *menu, const char *name, const QString &text) {
+    QAction *action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+} // namespace
+
+frmCal::frmCal(ProgramPaths paths, Clock &clock, Messages &messages, FileSystem &fs,
+               QWidget *parent)
+    : QMainWindow(parent), paths_(std::move(paths)), clock_(clock), messages_(messages), fs_(fs),
+      store_(paths_.programFolder, fs) {
+    setObjectName(QStringLiteral("frmCal"));
+    setWindowTitle(QStringLiteral("Furrowbook from the Tilthwise"));
+    setWindowIcon(QIcon(QStringLiteral(":/furrowbook/furrowbook.svg")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    // A small sans-serif face keeps every caption inside the place the layout gives it.
+    QFont small(QStringLiteral("Liberation Sans"));
+    small.setPointSize(8);
+    setFont(small);
+    buildControls();
+    buildMenus();
+    connectSignals();
+}
+
+frmCal::~frmCal() = default;
+
+void frmCal::buildControls() {
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    const qreal dpi = client->logicalDpiY();
+    client->setFixedSize(twipsToPixels(kClientWidth, dpi), twipsToPixels(kClientHeight, dpi));
+
+    Frame1_ = make<QGroupBox>(client, "Frame1", kFrame1, tr("Calendar"));
+    cal_ = make<MonthCalendar>(Frame1_, "cal", kCal, tr("Calendar"));
+    cal_->setDate(
+        {clock_.now().date().day(), clock_.now().date().month(), clock_.now().date().year()});
+
+    Frame3_ = make<QGroupBox>(client, "Frame3", kFrame3, tr("Reminders of the day"));
+    lstRemindTime_ = makeList(Frame3_, "lstRemindTime", kRemindTime, tr("Reminder times"));
+    lstReminders_ = makeList(Frame3_, "lstReminders", kReminders, tr("Reminders"));
+    cmdDelAllReminders_ =
+        makeButton(Frame3_, "cmdDelAllReminders", kDelAll, QStringLiteral("Delete All Reminders"));
+    cmdDelRemindersMonth_ = makeButton(Frame3_, "cmdDelRemindersMonth", kDelMonth,
+                                       QStringLiteral("Delete All Reminders This Month"));
+    cmdDelAllRemindersToday_ = makeButton(Frame3_, "cmdDelAllRemindersToday", kDelToday,
+                                          QStringLiteral("Delete All Reminders Today"));
+    // Stacked last, so it covers the other three, which the menu reaches.
+    cmdDelReminder_ =
+        makeButton(Frame3_, "cmdDelReminder", kDelReminder, QStringLiteral("Delete Reminder"));
+
+    fraReminder_ = make<QGroupBox>(client, "fraReminder", kFraReminder, tr("New reminder"));
+    makeLabel(fraReminder_, "Label1", kLabel1, QStringLiteral("Reminder Time:"));
+    txtHour_ = make<QLineEdit>(fraReminder_, "txtHour", kHour, tr("Hour"));
+    txtHour_->setText(QStringLiteral("00"));
+    txtHour_->setEnabled(false);
+    QLabel *colon = makeLabel(fraReminder_, "lblRemTime", kRemTime, QStringLiteral(":"));
+    QFont bold = colon->font();
+    bold.setBold(true);
+    colon->setFont(bold);
+    colon->setAlignment(Qt::AlignCenter);
+    txtMinute_ = make<QLineEdit>(fraReminder_, "txtMinute", kMinute, tr("Minute"));
+    txtMinute_->setText(QStringLiteral("00"));
+    txtMinute_->setEnabled(false);
+    makeLabel(fraReminder_, "Label2", kLabel2, QStringLiteral("Time Now:"));
+    lblTime_ = make<QLabel>(fraReminder_, "lblTime", kTime, tr("Time now"));
+    lblTime_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    makeLabel(fraReminder_, "Label3", kLabel3, QStringLiteral("Todays Date:"));
+    lblDate_ = make<QLabel>(fraReminder_, "lblDate", kDate, tr("Today's date"));
+    lblDate_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    txtReminder_ = make<QLineEdit>(fraReminder_, "txtReminder", kReminder, tr("Reminder text"));
+    optDay_ = make<QRadioButton>(fraReminder_, "optDay", kOptDay, QStringLiteral("One Day Event"));
+    optDay_->setText(QStringLiteral("One Day Event"));
+    optDay_->setChecked(true);
+    optYearly_ =
+        make<QRadioButton>(fraReminder_, "optYearly", kOptYearly, QStringLiteral("Yearly Event"));
+    optYearly_->setText(QStringLiteral("Yearly Event"));
+    chkIncTime_ = make<WrappedCheckBox>(fraReminder_, "chkIncTime", kIncTime,
+                                        QStringLiteral("Include Time of Reminder"));
+    chkIncTime_->setText(QStringLiteral("Include Time of Reminder"));
+    cmdSetReminder_ =
+        makeButton(fraReminder_, "cmdSetReminder", kSetReminder, QStringLiteral("Set Reminder"));
+
+    tmrToday_ = new QTimer(this);
+    tmrToday_->setObjectName(QStringLiteral("tmrToday"));
+    tmrToday_->setInterval(1000);
+
+    cal_->setFocus();
+}
+
+void frmCal::buildMenus() {
+    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    QMenu *mnuDelete = mnuFile->addMenu(QStringLiteral("Delete"));
+    mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
+    mnuReminder_ = makeAction(mnuDelete, "mnuReminder", QStringLiteral("Reminder"));
+    mnuDelete->addSeparator()->setObjectName(QStringLiteral("Seperator1"));
+    mnuRemindersToday_ =
+        makeAction(mnuDelete, "mnuRemindersToday", QStringLiteral("All Reminders Today"));
+    mnuRemindersMonth_ =
+        makeAction(mnuDelete, "mnuRemindersMonth", QStringLiteral("All Reminders This Month"));
+    mnuAllReminders_ = makeAction(mnuDelete, "mnuAllReminders", QStringLiteral("All Reminders"));
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("Seperator2"));
+    mnuExit_ = makeAction(mnuFile, "mnuExit", QStringLiteral("Exit"));
+
+    QMenu *mnuTools = menuBar()->addMenu(QStringLiteral("Tools"));
+    mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    mnuPref_ = makeAction(mnuTools, "mnuPref", QStringLiteral("Preferences"));
+}
+
+void frmCal::connectSignals() {
+    connect(cal_, &MonthCalendar::dateChangedByUser, this, &frmCal::Guarded<&frmCal::RefreshDay>);
+    connect(lstReminders_, &QListWidget::currentRowChanged, this, &frmCal::PairReminderSelection);
+    connect(lstRemindTime_, &QListWidget::currentRowChanged, this, &frmCal::PairTimeSelection);
+    connect(tmrToday_, &QTimer::timeout, this, &frmCal::UpdateClock);
+    connect(chkIncTime_, &QCheckBox::toggled, this, &frmCal::ToggleIncludeTime);
+    connect(cmdSetReminder_, &QPushButton::clicked, this, &frmCal::OnSetReminderClicked);
+    connect(txtReminder_, &QLineEdit::returnPressed, this, &frmCal::OnSetReminderClicked);
+
+    connect(cmdDelReminder_, &QPushButton::clicked, this,
+            &frmCal::Guarded<&frmCal::DeleteReminder>);
+    connect(mnuReminder_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::DeleteReminder>);
+    connect(cmdDelAllRemindersToday_, &QPushButton::clicked, this,
+            &frmCal::Guarded<&frmCal::DeleteRemindersToday>);
+    connect(mnuRemindersToday_, &QAction::triggered, this,
+            &frmCal::Guarded<&frmCal::DeleteRemindersToday>);
+    connect(cmdDelRemindersMonth_, &QPushButton::clicked, this,
+            &frmCal::Guarded<&frmCal::DeleteRemindersMonth>);
+    connect(mnuRemindersMonth_, &QAction::triggered, this,
+            &frmCal::Guarded<&frmCal::DeleteRemindersMonth>);
+    connect(cmdDelAllReminders_, &QPushButton::clicked, this,
+            &frmCal::Guarded<&frmCal::DeleteAllReminders>);
+    connect(mnuAllReminders_, &QAction::triggered, this,
+            &frmCal::Guarded<&frmCal::DeleteAllReminders>);
+    connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
+    connect(mnuPref_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::OpenPreferences>);
+}
+
+bool frmCal::runEntry(void (frmCal::*procedure)()) {
+    const bool ok = runGuarded(messages_, [this, procedure] { (this->*procedure)(); });
+    if (!ok)
+        close();
+    return ok;
+}
+
+void frmCal::LoadSteps() {
+    store_.ensureMonthFolders();
+    StartUp();
+}
+
+bool frmCal::Load() {
+    const bool ok = runEntry(&frmCal::LoadSteps);
+    if (ok)
+        tmrToday_->start();
+    return ok;
+}
+
+void frmCal::closeEvent(QCloseEvent *event) {
+    tmrToday_->stop();
+    event->accept();
+}
+
+} // namespace fb

@@ -1,0 +1,118 @@
+// The main window: month calendar, day view, entry panel, clock and menus.
+#pragma once
+
+#include "program_paths.h"
+#include "storage/date.h"
+#include "storage/file_system.h"
+#include "storage/reminder_store.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace fb {
+
+class Clock;
+class Messages;
+class MonthCalendar;
+
+class frmCal : public QMainWindow {
+    Q_OBJECT
+public:
+    frmCal(ProgramPaths paths, Clock &clock, Messages &messages, FileSystem &fs = realFileSystem(),
+           QWidget *parent = nullptr);
+    ~frmCal() override;
+
+    // What loading the window does: the month folders, then the start-up sequence.
+    // Returns false when a failure ended the program.
+    bool Load();
+
+    // Rebuilds the day view for the displayed date.
+    void RefreshDay();
+    // Moves the calendar to today and refreshes.
+    void GetDayMonthYear();
+
+    // Entry panel.
+    void SetReminder();
+    void DailyReminder();
+    void YearlyReminder();
+
+    // Deletion commands.
+    void DeleteReminder();
+    void DeleteRemindersToday();
+    void DeleteRemindersMonth();
+    void DeleteAllReminders();
+
+    void OpenPreferences();
+
+    MonthCalendar *calendar() const { return cal_; }
+    ReminderStore &store() { return store_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void connectSignals();
+    // Runs an entry point from the event loop through the error guard; a failure it
+    // cannot handle ends the program.
+    bool runEntry(void (frmCal::*procedure)());
+    template <void (frmCal::*Procedure)()> void Guarded() { runEntry(Procedure); }
+
+    void LoadSteps();
+    void StartUp();
+    void UpdateClock();
+    void PairTimeSelection(int row);
+    void PairReminderSelection(int row);
+    void ToggleIncludeTime();
+    void OnSetReminderClicked();
+
+    ProgramPaths paths_;
+    Clock &clock_;
+    Messages &messages_;
+    FileSystem &fs_;
+    ReminderStore store_;
+
+    QGroupBox *Frame1_ = nullptr;
+    MonthCalendar *cal_ = nullptr;
+    QGroupBox *Frame3_ = nullptr;
+    QListWidget *lstRemindTime_ = nullptr;
+    QListWidget *lstReminders_ = nullptr;
+    QPushButton *cmdDelReminder_ = nullptr;
+    QPushButton *cmdDelAllRemindersToday_ = nullptr;
+    QPushButton *cmdDelRemindersMonth_ = nullptr;
+    QPushButton *cmdDelAllReminders_ = nullptr;
+    QGroupBox *fraReminder_ = nullptr;
+    QLineEdit *txtHour_ = nullptr;
+    QLineEdit *txtMinute_ = nullptr;
+    QLabel *lblTime_ = nullptr;
+    QLabel *lblDate_ = nullptr;
+    QLineEdit *txtReminder_ = nullptr;
+    QRadioButton *optDay_ = nullptr;
+    QRadioButton *optYearly_ = nullptr;
+    QCheckBox *chkIncTime_ = nullptr;
+    QPushButton *cmdSetReminder_ = nullptr;
+    QTimer *tmrToday_ = nullptr;
+
+    QAction *mnuReminder_ = nullptr;
+    QAction *mnuRemindersToday_ = nullptr;
+    QAction *mnuRemindersMonth_ = nullptr;
+    QAction *mnuAllReminders_ = nullptr;
+    QAction *mnuExit_ = nullptr;
+    QAction *mnuPref_ = nullptr;
+
+    // Run-time values of the start-up sequence.
+    int daysPrior_ = 0;
+    bool requestHonoured_ = false;
+};
+
+} // namespace fb

@@ -1,0 +1,8 @@
+// Opening the preferences window from the main window and mirroring the stored switches.
+#include "frmcal.h"
+
+namespace fb {
+
+void frmCal::OpenPreferences() {}
+
+} // namespace fb

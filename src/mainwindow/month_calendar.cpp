@@ -1,0 +1,54 @@
+// The month-calendar control.
+#include "month_calendar.h"
+
+#include <QDate>
+#include <algorithm>
+
+namespace fb {
+
+MonthCalendar::MonthCalendar(QWidget *parent) : QCalendarWidget(parent) {
+    setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setGridVisible(false);
+    connect(this, &QCalendarWidget::selectionChanged, this, &MonthCalendar::onSelectionChanged);
+}
+
+int MonthCalendar::day() const {
+    return selectedDate().day();
+}
+int MonthCalendar::month() const {
+    return selectedDate().month();
+}
+int MonthCalendar::year() const {
+    return selectedDate().year();
+}
+
+void MonthCalendar::setDay(int day) {
+    select(day, month(), year());
+}
+void MonthCalendar::setMonth(int month) {
+    select(day(), month, year());
+}
+void MonthCalendar::setYear(int year) {
+    select(day(), month(), year);
+}
+void MonthCalendar::setDate(const Date &date) {
+    select(date.day, date.month, date.year);
+}
+
+void MonthCalendar::select(int day, int month, int year) {
+    const int last = QDate(year, month, 1).daysInMonth();
+    const QDate date(year, month, std::clamp(day, 1, std::max(last, 1)));
+    if (!date.isValid())
+        return;
+    settingDate_ = true;
+    setSelectedDate(date);
+    setCurrentPage(date.year(), date.month());
+    settingDate_ = false;
+}
+
+void MonthCalendar::onSelectionChanged() {
+    if (!settingDate_)
+        emit dateChangedByUser();
+}
+
+} // namespace fb

@@ -1,0 +1,37 @@
+// The month-calendar control: a QCalendarWidget read and set by day, month and year.
+#pragma once
+
+#include "storage/date.h"
+
+#include <QCalendarWidget>
+
+namespace fb {
+
+// Programmatic changes never raise dateChangedByUser; only the user's own do.
+class MonthCalendar : public QCalendarWidget {
+    Q_OBJECT
+public:
+    explicit MonthCalendar(QWidget *parent = nullptr);
+
+    int day() const;
+    int month() const;
+    int year() const;
+    Date date() const { return {day(), month(), year()}; }
+
+    void setDay(int day);
+    // Setting the month or the year keeps the day within the new month's length.
+    void setMonth(int month);
+    void setYear(int year);
+    void setDate(const Date &date);
+
+signals:
+    void dateChangedByUser();
+
+private:
+    void select(int day, int month, int year);
+    void onSelectionChanged();
+
+    bool settingDate_ = false;
+};
+
+} // namespace fb

@@ -1,0 +1,17 @@
+// Conversion between UTF-8 and the Windows-1252 bytes that text fields are stored in.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace fb {
+
+// Each character becomes one byte; a character Windows-1252 lacks becomes '?'.
+// Malformed UTF-8 bytes count as characters it lacks.
+std::string utf8ToCp1252(std::string_view utf8);
+
+// Each byte becomes one character; bytes Windows-1252 leaves undefined decode to the C1
+// control of the same value, so every byte survives a round trip.
+std::string cp1252ToUtf8(std::string_view bytes);
+
+} // namespace fb

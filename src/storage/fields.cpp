@@ -1,0 +1,40 @@
+// The field kinds of fixed-length records.
+#include "fields.h"
+
+#include "code_page.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace fb {
+
+std::int16_t readInt16(const unsigned char *at) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
+}
+
+void writeInt16(unsigned char *at, std::int16_t value) {
+    const auto u = static_cast<std::uint16_t>(value);
+    at[0] = static_cast<unsigned char>(u & 0xFF);
+    at[1] = static_cast<unsigned char>(u >> 8);
+}
+
+void writeFixedText(unsigned char *at, std::size_t width, std::string_view utf8) {
+    const std::string encoded = utf8ToCp1252(utf8);
+    const std::size_t n = std::min(width, encoded.size());
+    std::memcpy(at, encoded.data(), n);
+    std::memset(at + n, ' ', width - n);
+}
+
+std::string readFixedText(const unsigned char *at, std::size_t width) {
+    return cp1252ToUtf8(std::string_view(reinterpret_cast<const char *>(at), width));
+}
+
+std::string_view trimSpaces(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace fb

@@ -1,0 +1,142 @@
+// The real file system through POSIX calls.
+#include "file_system.h"
+
+#include "storage_error.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fb {
+
+FileSystem::Handle PosixFileSystem::openOrCreate(const std::string &path) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throwErrno("open", path);
+    return fd;
+}
+
+FileSystem::Handle PosixFileSystem::openForReading(const std::string &path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throwErrno("open", path);
+    return fd;
+}
+
+std::uint64_t PosixFileSystem::size(Handle h, const std::string &path) {
+    struct stat st {};
+    if (::fstat(h, &st) != 0)
+        throwErrno("examine", path);
+    if (S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        throwErrno("read", path);
+    }
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::size_t PosixFileSystem::readAt(Handle h, const std::string &path, std::uint64_t offset,
+                                    unsigned char *out, std::size_t n) {
+    std::size_t done = 0;
+    while (done < n) {
+        ssize_t got = ::pread(h, out + done, n - done, static_cast<off_t>(offset + done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throwErrno("read", path);
+        }
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
+void PosixFileSystem::writeAt(Handle h, const std::string &path, std::uint64_t offset,
+                              const unsigned char *data, std::size_t n) {
+    std::size_t done = 0;
+    while (done < n) {
+        ssize_t put = ::pwrite(h, data + done, n - done, static_cast<off_t>(offset + done));
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            throwErrno("write", path);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+}
+
+void PosixFileSystem::sync(Handle h, const std::string &path) {
+    // Character devices and pipes cannot be synced; their write already reported.
+    if (::fdatasync(h) != 0 && errno != EINVAL && errno != EROFS)
+        throwErrno("write", path);
+}
+
+void PosixFileSystem::close(Handle h, const std::string &path) {
+    if (::close(h) != 0 && errno != EINTR)
+        throwErrno("close", path);
+}
+
+bool PosixFileSystem::exists(const std::string &path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool PosixFileSystem::isFolder(const std::string &path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void PosixFileSystem::makeFolder(const std::string &path) {
+    if (::mkdir(path.c_str(), 0755) != 0)
+        throwErrno("create folder", path);
+}
+
+void PosixFileSystem::removeFile(const std::string &path) {
+    if (::unlink(path.c_str()) != 0)
+        throwErrno("remove", path);
+}
+
+std::vector<std::string> PosixFileSystem::listFiles(const std::string &folder) {
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        throwErrno("list", folder);
+    std::vector<std::string> names;
+    int failure = 0;
+    for (;;) {
+        errno = 0;
+        dirent *entry = ::readdir(dir);
+        if (!entry) {
+            failure = errno;
+            break;
+        }
+        std::string name = entry->d_name;
+        // On POSIX a leading dot marks a hidden file.
+        if (name.empty() || name[0] == '.')
+            continue;
+        struct stat st {};
+        if (::lstat(joinPath(folder, name).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            continue;
+        names.push_back(std::move(name));
+    }
+    ::closedir(dir);
+    if (failure != 0) {
+        errno = failure;
+        throwErrno("list", folder);
+    }
+    return names;
+}
+
+FileSystem &realFileSystem() {
+    static PosixFileSystem fs;
+    return fs;
+}
+
+std::string joinPath(const std::string &folder, const std::string &name) {
+    if (!folder.empty() && folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+} // namespace fb

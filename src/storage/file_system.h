@@ -1,0 +1,67 @@
+// The file-system calls the record files and the store make, behind one replaceable seam.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fb {
+
+// Every call either does its whole job or throws StorageError. Tests replace the real
+// one with a layer that fails on demand.
+class FileSystem {
+public:
+    using Handle = int;
+
+    virtual ~FileSystem() = default;
+
+    // Opens for reading and writing, creating an empty file when none exists.
+    virtual Handle openOrCreate(const std::string &path) = 0;
+    // Opens an existing file for reading only.
+    virtual Handle openForReading(const std::string &path) = 0;
+    virtual std::uint64_t size(Handle h, const std::string &path) = 0;
+    // Reads up to n bytes at offset; returns how many were read (fewer only at the end).
+    virtual std::size_t readAt(Handle h, const std::string &path, std::uint64_t offset,
+                               unsigned char *out, std::size_t n) = 0;
+    virtual void writeAt(Handle h, const std::string &path, std::uint64_t offset,
+                         const unsigned char *data, std::size_t n) = 0;
+    // Pushes written bytes to the device, so a full disk is reported here and not lost.
+    virtual void sync(Handle h, const std::string &path) = 0;
+    virtual void close(Handle h, const std::string &path) = 0;
+
+    virtual bool exists(const std::string &path) = 0;
+    // False when the path is missing, is not a folder, or cannot be examined.
+    virtual bool isFolder(const std::string &path) = 0;
+    virtual void makeFolder(const std::string &path) = 0;
+    virtual void removeFile(const std::string &path) = 0;
+    // Names of the entries of a folder that are not folders and not hidden.
+    virtual std::vector<std::string> listFiles(const std::string &folder) = 0;
+};
+
+// The real file system through POSIX calls.
+class PosixFileSystem final : public FileSystem {
+public:
+    Handle openOrCreate(const std::string &path) override;
+    Handle openForReading(const std::string &path) override;
+    std::uint64_t size(Handle h, const std::string &path) override;
+    std::size_t readAt(Handle h, const std::string &path, std::uint64_t offset, unsigned char *out,
+                       std::size_t n) override;
+    void writeAt(Handle h, const std::string &path, std::uint64_t offset, const unsigned char *data,
+                 std::size_t n) override;
+    void sync(Handle h, const std::string &path) override;
+    void close(Handle h, const std::string &path) override;
+    bool exists(const std::string &path) override;
+    bool isFolder(const std::string &path) override;
+    void makeFolder(const std::string &path) override;
+    void removeFile(const std::string &path) override;
+    std::vector<std::string> listFiles(const std::string &folder) override;
+};
+
+// The process-wide real file system, for callers that were given none.
+FileSystem &realFileSystem();
+
+// Joins a folder and a name with the platform's separator.
+std::string joinPath(const std::string &folder, const std::string &name);
+
+} // namespace fb

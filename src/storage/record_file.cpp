@@ -1,0 +1,96 @@
+// A flat file of equal-length records numbered from 1.
+#include "record_file.h"
+
+#include <stdexcept>
+
+namespace fb {
+
+RecordFile::~RecordFile() {
+    if (handle_ >= 0) {
+        try {
+            fs_.close(handle_, path_);
+        } catch (...) {
+            // Only reached when an operation already failed and is unwinding.
+        }
+    }
+}
+
+void RecordFile::open(const std::string &path, std::size_t recordLength) {
+    if (handle_ >= 0)
+        throw std::logic_error("record file already open");
+    handle_ = fs_.openOrCreate(path);
+    path_ = path;
+    length_ = recordLength;
+    endOfFile_ = false;
+    written_ = false;
+}
+
+void RecordFile::openForReading(const std::string &path, std::size_t recordLength) {
+    if (handle_ >= 0)
+        throw std::logic_error("record file already open");
+    handle_ = fs_.openForReading(path);
+    path_ = path;
+    length_ = recordLength;
+    endOfFile_ = false;
+    written_ = false;
+}
+
+void RecordFile::requireOpen() const {
+    if (handle_ < 0)
+        throw std::logic_error("record file not open");
+}
+
+Bytes RecordFile::read(std::uint64_t n) {
+    requireOpen();
+    Bytes record(length_, 0);
+    const std::size_t got = fs_.readAt(handle_, path_, (n - 1) * length_, record.data(), length_);
+    if (got < length_) {
+        std::fill(record.begin(), record.end(), 0);
+        endOfFile_ = true;
+    } else {
+        endOfFile_ = false;
+    }
+    return record;
+}
+
+void RecordFile::write(std::uint64_t n, const Bytes &record) {
+    requireOpen();
+    if (record.size() != length_)
+        throw std::logic_error("record of the wrong length");
+    fs_.writeAt(handle_, path_, (n - 1) * length_, record.data(), length_);
+    written_ = true;
+}
+
+std::uint64_t RecordFile::recordCount() {
+    requireOpen();
+    return fs_.size(handle_, path_) / length_;
+}
+
+Bytes RecordFile::readAllRecords() {
+    Bytes all(recordCount() * length_);
+    const std::size_t got = fs_.readAt(handle_, path_, 0, all.data(), all.size());
+    // A file that shrank under us keeps only its whole records.
+    all.resize(got - got % length_);
+    return all;
+}
+
+void RecordFile::close() {
+    if (handle_ < 0)
+        return;
+    const FileSystem::Handle h = handle_;
+    handle_ = -1;
+    if (written_) {
+        try {
+            fs_.sync(h, path_);
+        } catch (...) {
+            try {
+                fs_.close(h, path_);
+            } catch (...) {
+            }
+            throw;
+        }
+    }
+    fs_.close(h, path_);
+}
+
+} // namespace fb

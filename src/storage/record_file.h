@@ -1,0 +1,47 @@
+// A flat file of equal-length records numbered from 1, opened and closed within one operation.
+#pragma once
+
+#include "fields.h"
+#include "file_system.h"
+
+#include <cstdint>
+#include <string>
+
+namespace fb {
+
+class RecordFile {
+public:
+    explicit RecordFile(FileSystem &fs = realFileSystem()) : fs_(fs) {}
+    ~RecordFile();
+    RecordFile(const RecordFile &) = delete;
+    RecordFile &operator=(const RecordFile &) = delete;
+
+    // Opens for reading and writing; a missing file is created empty. The folder must exist.
+    void open(const std::string &path, std::size_t recordLength);
+    // Opens an existing file for reading only; nothing is created.
+    void openForReading(const std::string &path, std::size_t recordLength);
+
+    // Record n (from 1); an all-zero record and end-of-file when fewer than L bytes are left.
+    Bytes read(std::uint64_t n);
+    bool endOfFile() const { return endOfFile_; }
+    // Writing past the end extends the file; skipped records read back as all zero.
+    void write(std::uint64_t n, const Bytes &record);
+    // The number of whole records; a torn last record does not count.
+    std::uint64_t recordCount();
+    // Every whole record's bytes in one read, for scans that visit them all.
+    Bytes readAllRecords();
+    // Flushes what was written to the device and closes; reports a failure of either.
+    void close();
+
+private:
+    void requireOpen() const;
+
+    FileSystem &fs_;
+    std::string path_;
+    std::size_t length_ = 0;
+    FileSystem::Handle handle_ = -1;
+    bool endOfFile_ = false;
+    bool written_ = false;
+};
+
+} // namespace fb

@@ -1,0 +1,141 @@
+// The month folders and day files that hold the reminders.
+#include "reminder_store.h"
+
+#include "record_file.h"
+#include "storage_error.h"
+
+#include <algorithm>
+
+namespace fb {
+namespace {
+constexpr std::size_t L = ReminderRecord::kLength;
+constexpr std::size_t kYear = 164;
+constexpr std::size_t kYearly = 166;
+
+bool textNotBlank(const unsigned char *at) {
+    return std::any_of(at, at + ReminderRecord::kTextWidth,
+                       [](unsigned char c) { return c != ' '; });
+}
+
+// The listing rule read straight off the bytes, so that long files are scanned without
+// decoding the records nobody will see.
+bool listedIn(const unsigned char *at, int year) {
+    if (isTrue(readInt16(at + kYearly)))
+        return textNotBlank(at);
+    return readInt16(at + kYear) == year;
+}
+
+bool isDatedOneDay(const unsigned char *at) {
+    return !isTrue(readInt16(at + kYearly)) && readInt16(at + kYear) != 0;
+}
+} // namespace
+
+ReminderStore::ReminderStore(std::string programFolder, FileSystem &fs)
+    : folder_(std::move(programFolder)), fs_(fs) {}
+
+std::string ReminderStore::monthFolder(int month) const {
+    return joinPath(folder_, std::to_string(month));
+}
+
+std::string ReminderStore::dayFile(int day, int month) const {
+    return joinPath(monthFolder(month), std::to_string(day) + ".rmd");
+}
+
+void ReminderStore::ensureMonthFolders() {
+    for (int m = 1; m <= 12; ++m) {
+        const std::string path = monthFolder(m);
+        if (!fs_.isFolder(path))
+            fs_.makeFolder(path);
+    }
+}
+
+std::vector<ReminderEntry> ReminderStore::list(const Date &date) {
+    const std::string path = dayFile(date.day, date.month);
+    std::vector<ReminderEntry> entries;
+    if (!fs_.exists(path))
+        return entries;
+    RecordFile file(fs_);
+    file.openForReading(path, L);
+    const Bytes all = file.readAllRecords();
+    file.close();
+    for (std::size_t off = 0; off + L <= all.size(); off += L) {
+        const unsigned char *at = all.data() + off;
+        if (!listedIn(at, date.year))
+            continue;
+        const ReminderRecord r = decodeReminder(at);
+        entries.push_back({r.time, r.text});
+    }
+    return entries;
+}
+
+bool ReminderStore::removeDayIfUnused(const Date &date) {
+    const std::string path = dayFile(date.day, date.month);
+    if (!fs_.exists(path))
+        return false;
+    RecordFile file(fs_);
+    file.openForReading(path, L);
+    const Bytes all = file.readAllRecords();
+    file.close();
+    for (std::size_t off = 0; off + L <= all.size(); off += L) {
+        const unsigned char *at = all.data() + off;
+        if (isDatedOneDay(at) || listedIn(at, date.year))
+            return false;
+    }
+    fs_.removeFile(path);
+    return true;
+}
+
+void ReminderStore::append(int day, int month, const ReminderRecord &record) {
+    RecordFile file(fs_);
+    file.open(dayFile(day, month), L);
+    file.write(file.recordCount() + 1, encodeReminder(record));
+    file.close();
+}
+
+bool ReminderStore::blankFirstListed(const Date &date, std::string_view text) {
+    const std::string path = dayFile(date.day, date.month);
+    if (!fs_.exists(path))
+        return false;
+    const std::string_view wanted = trimSpaces(text);
+    RecordFile file(fs_);
+    file.open(path, L);
+    const Bytes all = file.readAllRecords();
+    for (std::size_t off = 0; off + L <= all.size(); off += L) {
+        const unsigned char *at = all.data() + off;
+        if (!listedIn(at, date.year))
+            continue;
+        ReminderRecord r = decodeReminder(at);
+        if (trimSpaces(r.text) != wanted)
+            continue;
+        r.blank();
+        file.write(off / L + 1, encodeReminder(r));
+        file.close();
+        return true;
+    }
+    file.close();
+    return false;
+}
+
+void ReminderStore::removeDay(int day, int month) {
+    fs_.removeFile(dayFile(day, month));
+}
+
+void ReminderStore::removeMonth(int month) {
+    const std::string folder = monthFolder(month);
+    for (const std::string &name : fs_.listFiles(folder))
+        fs_.removeFile(joinPath(folder, name));
+}
+
+bool ReminderStore::removeAll() {
+    bool complete = true;
+    for (int m = 1; m <= 12; ++m) {
+        try {
+            removeMonth(m);
+        } catch (const StorageError &) {
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+} // namespace fb

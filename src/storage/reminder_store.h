@@ -1,0 +1,59 @@
+// The month folders and day files that hold the reminders, and every operation on them.
+#pragma once
+
+#include "date.h"
+#include "file_system.h"
+#include "reminder_record.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fb {
+
+// What the day view shows of one listed record, exactly as stored (padding included).
+struct ReminderEntry {
+    std::string time; // 5 characters
+    std::string text; // 160 characters
+    friend bool operator==(const ReminderEntry &, const ReminderEntry &) = default;
+};
+
+// Holds nothing but the program folder: every call opens, uses and closes its files.
+class ReminderStore {
+public:
+    explicit ReminderStore(std::string programFolder, FileSystem &fs = realFileSystem());
+
+    // Creates any of the twelve month folders that is missing.
+    void ensureMonthFolders();
+
+    // The entries listed for a date, in record order. A missing day file or month folder
+    // lists nothing, and listing never creates a file.
+    std::vector<ReminderEntry> list(const Date &date);
+
+    // Removes the date's day file when it holds nothing anyone could list in any year.
+    // One-day reminders of other years keep the file alive. Returns whether it removed.
+    bool removeDayIfUnused(const Date &date);
+
+    // Appends the record after every whole record of the day file, creating the file.
+    void append(int day, int month, const ReminderRecord &record);
+
+    // Blanks the first record, in file order, whose trimmed text equals the trimmed
+    // `text` and that is listed for `date`. Returns whether a record was blanked.
+    bool blankFirstListed(const Date &date, std::string_view text);
+
+    void removeDay(int day, int month);
+    // Removes every listed file of the month folder; stops at the first failure and throws.
+    void removeMonth(int month);
+    // Removes the files of every month; a failure abandons only the rest of its month.
+    // Returns whether every month was emptied.
+    bool removeAll();
+
+    std::string monthFolder(int month) const;
+    std::string dayFile(int day, int month) const;
+
+private:
+    std::string folder_;
+    FileSystem &fs_;
+};
+
+} // namespace fb

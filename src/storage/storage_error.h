@@ -1,0 +1,28 @@
+// The one exception type the storage layer throws for file-system failures.
+#pragma once
+
+#include <string>
+#include <system_error>
+
+namespace fb {
+
+// Carries the operation and the path beside the system's own description, so the top
+// level can show the user what failed and where.
+class StorageError : public std::system_error {
+public:
+    StorageError(std::error_code code, std::string operation, std::string path);
+
+    const std::string &operation() const { return operation_; }
+    const std::string &path() const { return path_; }
+    // The system's description of the failure, as the user should read it.
+    std::string description() const;
+
+private:
+    std::string operation_;
+    std::string path_;
+};
+
+// Throws a StorageError built from errno.
+[[noreturn]] void throwErrno(const std::string &operation, const std::string &path);
+
+} // namespace fb

@@ -1,0 +1,29 @@
+// Every message box the program shows goes through this interface.
+#pragma once
+
+#include <QString>
+
+namespace fb {
+
+inline const QString kAppTitle = QStringLiteral("Calendar");
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // An OK box.
+    virtual void inform(const QString &text, const QString &title = kAppTitle) = 0;
+    // A Yes/No box; true only for Yes.
+    virtual bool confirm(const QString &text, const QString &title) = 0;
+    // The box shown before the program ends on a failure it cannot handle.
+    virtual void fatal(const QString &text) = 0;
+};
+
+// The real message boxes.
+class MessageBoxes final : public Messages {
+public:
+    void inform(const QString &text, const QString &title = kAppTitle) override;
+    bool confirm(const QString &text, const QString &title) override;
+    void fatal(const QString &text) override;
+};
+
+} // namespace fb

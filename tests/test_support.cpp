@@ -1,0 +1,55 @@
+// Shared fixtures for the tests.
+#include "test_support.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace fb::test {
+
+TempFolder::TempFolder() {
+    std::random_device rd;
+    for (;;) {
+        path_ = std::filesystem::temp_directory_path() /
+                ("furrowbook-test-" + std::to_string(rd()) + std::to_string(rd()));
+        if (std::filesystem::create_directory(path_))
+            break;
+    }
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+Bytes readBytes(const std::filesystem::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const std::filesystem::path &file, const Bytes &bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char *>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+void RecordedMessages::inform(const QString &text, const QString &title) {
+    boxes.push_back({QStringLiteral("inform"), text, title});
+}
+
+bool RecordedMessages::confirm(const QString &text, const QString &title) {
+    boxes.push_back({QStringLiteral("confirm"), text, title});
+    if (answers.empty())
+        return false;
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+}
+
+void RecordedMessages::fatal(const QString &text) {
+    boxes.push_back({QStringLiteral("fatal"), text, kAppTitle});
+}
+
+} // namespace fb::test

@@ -1,0 +1,59 @@
+// Shared fixtures: temporary program folders, a fixed clock, recorded message boxes.
+#pragma once
+
+#include "storage/fields.h"
+#include "ui/clock.h"
+#include "ui/messages.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <deque>
+#include <filesystem>
+#include <string>
+
+namespace fb::test {
+
+// A fresh folder that is removed again with the object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder &) = delete;
+    TempFolder &operator=(const TempFolder &) = delete;
+
+    const std::filesystem::path &path() const { return path_; }
+    std::string str() const { return path_.string(); }
+    std::filesystem::path operator/(const std::string &name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+Bytes readBytes(const std::filesystem::path &file);
+void writeBytes(const std::filesystem::path &file, const Bytes &bytes);
+
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(QDateTime now) : now_(std::move(now)) {}
+    QDateTime now() const override { return now_; }
+    void set(QDateTime now) { now_ = std::move(now); }
+
+private:
+    QDateTime now_;
+};
+
+// Records every box; confirmations are answered from a script (No when it runs out).
+class RecordedMessages final : public Messages {
+public:
+    struct Box {
+        QString kind, text, title;
+    };
+    void inform(const QString &text, const QString &title = kAppTitle) override;
+    bool confirm(const QString &text, const QString &title) override;
+    void fatal(const QString &text) override;
+
+    std::deque<bool> answers;
+    std::vector<Box> boxes;
+};
+
+} // namespace fb::test
