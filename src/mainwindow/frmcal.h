@@ -1,6 +1,7 @@
 // The main window: month calendar, day view, entry panel, clock and menus.
 #pragma once
 
+#include "preferences/prefs_record.h"
 #include "program_paths.h"
 #include "storage/date.h"
 #include "storage/file_system.h"
@@ -52,6 +53,12 @@ public:
     void DeleteAllReminders();
 
     void OpenPreferences();
+    // Loads the preferences window hidden and sets its two check boxes from the stored
+    // switches, saving nothing.
+    void MirrorPreferences(const PrefsRecord &prefs);
+
+    // The look-ahead: moves the date `daysPrior` days on, refreshes, shows its digest.
+    void CheckReminders(int &day, int &month, int &year);
 
     MonthCalendar *calendar() const { return cal_; }
     ReminderStore &store() { return store_; }

@@ -5,4 +5,6 @@ namespace fb {
 
 void frmCal::OpenPreferences() {}
 
+void frmCal::MirrorPreferences(const PrefsRecord &) {}
+
 } // namespace fb
