@@ -77,6 +77,8 @@ private:
 
     void LoadSteps();
     void StartUp();
+    // A digest of the day view: the header, then one line per listed entry with a text.
+    QString DigestText(const QString &header) const;
     void UpdateClock();
     void PairTimeSelection(int row);
     void PairReminderSelection(int row);

@@ -1,10 +1,95 @@
-// The start-up sequence run when the main window loads.
+// The start-up sequence run when the main window loads, and the reminder digests.
 #include "frmcal.h"
 
+#include "handoff/handoff_file.h"
+#include "month_calendar.h"
+#include "storage/fields.h"
+#include "ui/messages.h"
+
+#include <QListWidget>
+#include <algorithm>
+#include <optional>
+
 namespace fb {
+namespace {
+
+QString trimmed(const QString &text) {
+    return QString::fromStdString(std::string(trimSpaces(text.toStdString())));
+}
+
+// The date `days` on from `from`. The preferences window offers at most 25 days, for which
+// one step into the next month is all it takes; a damaged preferences file may hold more,
+// and its days are counted on month by month so the date stays real.
+Date daysLater(Date from, int days) {
+    from.day += days;
+    for (int length = daysInMonth(from.month, from.year); from.day > length;
+         length = daysInMonth(from.month, from.year)) {
+        from.day -= length;
+        if (++from.month > 12) {
+            from.month = 1;
+            ++from.year;
+        }
+    }
+    return from;
+}
+
+} // namespace
 
 void frmCal::StartUp() {
+    const PrefsRecord prefs = PrefsFile(paths_.programFolder, fs_).read();
+    daysPrior_ = prefs.daysPrior;
+    MirrorPreferences(prefs);
+
+    HandoffFile handoff(handoffFilePath(paths_.programFolder, paths_.homeFolder), fs_);
+    handoff.recordLocation(paths_.programFolder, paths_.executablePath);
+    const std::optional<DayMonth> request = handoff.CheckReminder(cal_->year());
+    requestHonoured_ = request.has_value();
+    if (requestHonoured_) {
+        cal_->setMonth(request->month);
+        cal_->setDay(request->day);
+        RefreshDay();
+        return;
+    }
+
     GetDayMonthYear();
+    const Date today = cal_->date();
+    if (isTrue(prefs.warnAhead)) {
+        int day = today.day;
+        int month = today.month;
+        int year = today.year;
+        CheckReminders(day, month, year);
+    }
+    cal_->setDate(today);
+    RefreshDay();
+    if (isTrue(prefs.warnOnDay) && lstReminders_->count() > 0)
+        messages_.inform(DigestText(QStringLiteral("Reminders for today:\r\n\r\n")));
+}
+
+void frmCal::CheckReminders(int &day, int &month, int &year) {
+    // A negative count can only come from a damaged file; it looks at today itself.
+    const Date ahead = daysLater({day, month, year}, std::max(daysPrior_, 0));
+    day = ahead.day;
+    month = ahead.month;
+    year = ahead.year;
+    cal_->setDate(ahead);
+    RefreshDay();
+    if (lstReminders_->count() > 0)
+        messages_.inform(DigestText(
+            QStringLiteral("Reminders for %1/%2/%3:\r\n\r\n").arg(day).arg(month).arg(year)));
+}
+
+QString frmCal::DigestText(const QString &header) const {
+    QString digest = header;
+    for (int i = 0; i < lstReminders_->count(); ++i) {
+        const QString text = trimmed(lstReminders_->item(i)->text());
+        if (text.isEmpty())
+            continue;
+        const QListWidgetItem *timeItem = lstRemindTime_->item(i);
+        const QString time = timeItem ? trimmed(timeItem->text()) : QString();
+        digest +=
+            QStringLiteral("      - ") + text + QLatin1Char('(') + time + QStringLiteral(")\r\n");
+    }
+    return digest;
 }
 
 } // namespace fb

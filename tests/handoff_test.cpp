@@ -1,0 +1,119 @@
+// The hand-off file: its place, the location records and the decoding of a date request.
+#include "handoff/handoff_file.h"
+#include "storage/storage_error.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace fb {
+namespace {
+
+using test::readBytes;
+using test::TempFolder;
+using test::writeBytes;
+
+constexpr std::size_t L = HandoffRecord::kLength;
+
+Bytes recordOf(const Bytes &file, std::uint64_t n) {
+    return Bytes(file.begin() + static_cast<long>((n - 1) * L),
+                 file.begin() + static_cast<long>(n * L));
+}
+
+void putRecord(Bytes &file, std::uint64_t n, std::string_view text) {
+    if (file.size() < n * L)
+        file.resize(n * L, 0);
+    const Bytes record = encodeHandoff({std::string(text)});
+    std::memcpy(file.data() + (n - 1) * L, record.data(), L);
+}
+
+TEST(HandoffFilePath, DriveRootForDriveLetterFoldersAndHomeFolderElsewhere) {
+    struct Case {
+        const char *name;
+        const char *programFolder;
+        const char *expected;
+    } cases[] = {
+        {"drive folder", "C:\\Apps\\Reminders", "C:\\rmx_log.rmx"},
+        {"lower-case drive", "d:\\Calendar", "d:\\rmx_log.rmx"},
+        {"drive root itself", "E:\\", "E:\\rmx_log.rmx"},
+        {"POSIX folder", "/opt/furrowbook", "/home/ann/rmx_log.rmx"},
+        {"POSIX root", "/", "/home/ann/rmx_log.rmx"},
+        {"drive without backslash", "C:Apps", "/home/ann/rmx_log.rmx"},
+        {"network share", "\\\\server\\share\\app", "/home/ann/rmx_log.rmx"},
+        {"short folder", "C:", "/home/ann/rmx_log.rmx"},
+        {"digit instead of letter", "1:\\app", "/home/ann/rmx_log.rmx"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(handoffFilePath(c.programFolder, "/home/ann"), c.expected);
+    }
+}
+
+TEST(DecodeRequest, ReadsTheThreeRecordsFromTheirBytes) {
+    Bytes records;
+    putRecord(records, 1, "1");
+    putRecord(records, 2, "3");
+    putRecord(records, 3, "5");
+    EXPECT_EQ(decodeRequest(records.data(), 2009), (DayMonth{5, 3}));
+    putRecord(records, 1, "0");
+    EXPECT_EQ(decodeRequest(records.data(), 2009), std::nullopt);
+}
+
+TEST(HandoffFile, RecordLocationKeepsTheCompanionsRecords) {
+    TempFolder folder;
+    const auto path = folder / "rmx_log.rmx";
+    Bytes before;
+    putRecord(before, 1, "companion's own");
+    putRecord(before, 12, "old folder");
+    putRecord(before, 14, "1");
+    putRecord(before, 15, "3");
+    putRecord(before, 16, "5");
+    writeBytes(path, before);
+
+    HandoffFile(path.string()).recordLocation("/new/folder", "/new/folder/furrowbook");
+
+    const Bytes after = readBytes(path);
+    ASSERT_EQ(after.size(), 16 * L);
+    EXPECT_EQ(recordOf(after, 12), encodeHandoff({"/new/folder"}));
+    EXPECT_EQ(recordOf(after, 13), encodeHandoff({"/new/folder/furrowbook"}));
+    for (std::uint64_t n : {1, 14, 15, 16}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(recordOf(after, n), recordOf(before, n));
+    }
+}
+
+TEST(HandoffFile, ALongFolderIsCutToTheRecord) {
+    TempFolder folder;
+    const auto path = folder / "rmx_log.rmx";
+    const std::string longFolder = "/" + std::string(200, 'a');
+    HandoffFile(path.string()).recordLocation(longFolder, longFolder + "/furrowbook");
+    const Bytes after = readBytes(path);
+    ASSERT_EQ(after.size(), 13 * L);
+    EXPECT_EQ(recordOf(after, 12), Bytes(longFolder.begin(), longFolder.begin() + L));
+}
+
+TEST(HandoffFile, CheckReminderConsumesTheRequest) {
+    TempFolder folder;
+    const auto path = folder / "rmx_log.rmx";
+    Bytes before;
+    putRecord(before, 14, "1");
+    putRecord(before, 15, "3");
+    putRecord(before, 16, "5");
+    writeBytes(path, before);
+
+    HandoffFile file(path.string());
+    EXPECT_EQ(file.CheckReminder(2009), (DayMonth{5, 3}));
+    EXPECT_EQ(recordOf(readBytes(path), 14), encodeHandoff({"0"}));
+    EXPECT_EQ(file.CheckReminder(2009), std::nullopt);
+}
+
+TEST(HandoffFile, AFolderThatCannotHoldTheFileIsReported) {
+    TempFolder folder;
+    HandoffFile file((folder / "missing" / "rmx_log.rmx").string());
+    EXPECT_THROW(file.recordLocation("/a", "/a/furrowbook"), StorageError);
+    EXPECT_THROW(file.CheckReminder(2009), StorageError);
+}
+
+} // namespace
+} // namespace fb
