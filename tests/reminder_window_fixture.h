@@ -35,12 +35,14 @@ protected:
     void SetUp() override {
         window = std::make_unique<frmCal>(
             ProgramPaths{folder.str(), folder.str() + "/furrowbook", (folder / "home").string()},
-            clock, messages);
+            clock, messages, *fileSystem);
         window->store().ensureMonthFolders();
         window->RefreshDay();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
+
+    void TearDown() override { window.reset(); }
 
     template <typename W> W *child(const char *name) const {
         W *w = window->findChild<W *>(QString::fromLatin1(name));
@@ -86,6 +88,8 @@ protected:
     }
 
     TempFolder folder;
+    // A test may put a failing layer here before SetUp builds the window.
+    FileSystem *fileSystem = &realFileSystem();
     FixedClock clock;
     RecordedMessages messages;
     std::unique_ptr<frmCal> window;
