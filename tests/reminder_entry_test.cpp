@@ -39,8 +39,8 @@ Bytes textField(const std::string &bytes) {
     return field;
 }
 
-Bytes concat(Bytes head, std::initializer_list<unsigned char> tail) {
-    head.insert(head.end(), tail);
+Bytes concat(Bytes head, const Bytes &tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
     return head;
 }
 
@@ -48,14 +48,15 @@ TEST_F(ReminderEntryTest, UntimedOneDayReminderIsStoredByteForByte) {
     type("txtReminder", QStringLiteral("Dentist"));
     clickSet();
 
-    const Bytes expected = concat(textField("Dentist"), {
-                                                            0x00, 0x00,              // reservedA
-                                                            0x00, 0x00,              // reservedB
-                                                            0xD9, 0x07,              // year 2009
-                                                            0x00, 0x00,              // one-day
-                                                            0x00, 0x00,              // no time
-                                                            ' ', ' ', ' ', ' ', ' ', // time
-                                                        });
+    const Bytes fields = {
+        0x00, 0x00,                // reservedA
+        0x00, 0x00,                // reservedB
+        0xD9, 0x07,                // year 2009
+        0x00, 0x00,                // one-day
+        0x00, 0x00,                // no time
+        ' ',  ' ',  ' ', ' ', ' ', // time
+    };
+    const Bytes expected = concat(textField("Dentist"), fields);
     ASSERT_EQ(expected.size(), 175u);
     EXPECT_EQ(readBytes(dayFile(14, 9)), expected);
     EXPECT_TRUE(messages.boxes.empty());
@@ -69,14 +70,15 @@ TEST_F(ReminderEntryTest, TimedYearlyReminderIsStoredByteForByte) {
     type("txtMinute", QStringLiteral("30"));
     clickSet();
 
-    const Bytes expected = concat(textField("Caf\xE9"), {
-                                                            0x00, 0x00,              // reservedA
-                                                            0x00, 0x00,              // reservedB
-                                                            0xD9, 0x07,              // year 2009
-                                                            0xFF, 0xFF,              // yearly
-                                                            0xFF, 0xFF,              // time given
-                                                            '1', '0', ':', '3', '0', // time
-                                                        });
+    const Bytes fields = {
+        0x00, 0x00,                // reservedA
+        0x00, 0x00,                // reservedB
+        0xD9, 0x07,                // year 2009
+        0xFF, 0xFF,                // yearly
+        0xFF, 0xFF,                // time given
+        '1',  '0',  ':', '3', '0', // time
+    };
+    const Bytes expected = concat(textField("Caf\xE9"), fields);
     ASSERT_EQ(expected.size(), 175u);
     EXPECT_EQ(readBytes(dayFile(14, 9)), expected);
 }

@@ -6,10 +6,10 @@ source "$(dirname "$0")/common.bash" "$1"
 TEXT="Dentist at nine"
 
 start_xvfb
-start_program
-window=$(wait_window "Furrowbook from the Tilthwise")
 month=$(date +%-m)
 day=$(date +%-d)
+start_program
+window=$(wait_window "Furrowbook from the Tilthwise")
 
 # The window holds the menu bar above a client area of 8670 x 6255 twips; its width gives
 # the pixels per twip at whatever DPI the server reports, and the height left over is the
@@ -24,6 +24,8 @@ xdotool type --delay 20 "$TEXT"
 xdotool key Return
 
 file="$PROGRAM_FOLDER/$month/$day.rmd"
+# Past midnight since the start the calendar may show either day.
+[ -f "$file" ] || file="$PROGRAM_FOLDER/$(date +%-m)/$(date +%-d).rmd"
 for _ in $(seq 50); do
     [ -f "$file" ] && [ "$(stat -c %s "$file")" -ge 175 ] && break
     sleep 0.1
