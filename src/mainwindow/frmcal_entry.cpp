@@ -1,7 +1,7 @@
 // Entering reminders: the entry panel's procedures.
 #include "frmcal.h"
 
-#include "decimal_number.h"
+#include "storage/number_text.h"
 #include "month_calendar.h"
 #include "ui/messages.h"
 
@@ -16,7 +16,7 @@ namespace {
 // why not otherwise. Only the upper bound matters: negative values pass.
 bool timePartAccepted(Messages &messages, const QLineEdit &box, double highest,
                       const QString &notNumber, const QString &tooLarge) {
-    const std::optional<double> value = readDecimalNumber(box.text().toStdString());
+    const std::optional<double> value = readNumber(box.text().toStdString());
     if (!value) {
         messages.inform(notNumber);
         return false;

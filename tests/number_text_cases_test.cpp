@@ -1,5 +1,5 @@
-// Reading hour and minute text as decimal numbers.
-#include "mainwindow/decimal_number.h"
+// Reading hour and minute text as numbers: the cases the entry panel meets.
+#include "storage/number_text.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -49,7 +49,7 @@ TEST(DecimalNumber, ReadsOnlySignDigitsAndOneFraction) {
     };
     for (const NumberCase &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(readDecimalNumber(c.text), c.value);
+        EXPECT_EQ(readNumber(c.text), c.value);
     }
 }
 
