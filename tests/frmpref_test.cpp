@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -132,6 +133,21 @@ TEST_F(PrefWindow, LaysOutTheControlsAsDesigned) {
     EXPECT_FALSE(days()->isEditable());
     EXPECT_EQ(days()->currentIndex(), -1);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(prefsPath().string())));
+}
+
+TEST_F(PrefWindow, CaptionsFitWithinTheWindow) {
+    for (const char *name : {"chkWarning", "chkWarningPrior"}) {
+        SCOPED_TRACE(name);
+        QCheckBox *b = box(name);
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        const QRect text = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, b);
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), text.width());
+    }
+    // The label runs past the window's right edge; its caption must end before it.
+    auto *label = window->findChild<QLabel *>("Label2");
+    EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()), window->width());
 }
 
 TEST_F(PrefWindow, FirstOpeningWithNoFileShowsNothingChosen) {

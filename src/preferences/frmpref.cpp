@@ -84,9 +84,10 @@ frmPref::frmPref(const std::string &programFolder, FileSystem &fs, Messages &mes
                    Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    // The same face as the main window, so every caption fits the place the layout gives it.
+    // The main window's face, a little smaller, so that "Display warning on reminder day"
+    // fits the width the layout gives its check box.
     QFont small(QStringLiteral("Liberation Sans"));
-    small.setPointSize(8);
+    small.setPointSizeF(7.5);
     setFont(small);
     const qreal dpi = logicalDpiY();
     resize(twipsToPixels(kClientWidth, dpi), twipsToPixels(kClientHeight, dpi));
