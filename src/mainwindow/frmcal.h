@@ -96,6 +96,8 @@ private:
     void PairReminderSelection(int row);
     void ToggleIncludeTime();
     void OnSetReminderClicked();
+    // What DailyReminder and YearlyReminder share: the panel's record for the displayed date.
+    void AppendEnteredReminder(bool yearly);
     void LoadPreferencesWindow();
     void PreferencesClosed();
     void ClosePreferences();
