@@ -7,10 +7,22 @@ source "$(dirname "$0")/common.bash" "$1"
 start_xvfb
 start_program
 main=$(wait_window "Furrowbook from the Tilthwise")
-xdotool mousemove --window "$main" 50 8 click 1
-sleep 0.5
-xdotool key Down Return
-pref=$(wait_window "Calendar Preferences")
+
+# Tools, then Preferences; on a loaded machine the menu may open after the keys were sent,
+# so a try that showed no window is made again.
+pref=""
+for _ in 1 2 3 4 5; do
+    xdotool mousemove --window "$main" 50 8 click 1
+    sleep 0.7
+    xdotool key Down Return
+    for _ in $(seq 30); do
+        pref=$(xdotool search --onlyvisible --name '^Calendar Preferences$' 2>/dev/null | head -n 1 || true)
+        [ -n "$pref" ] && break 2
+        sleep 0.1
+    done
+    xdotool key Escape Escape
+done
+[ -n "$pref" ] || fail "Tools > Preferences showed no window"
 
 props=$(xprop -id "$pref")
 owner=$(awk '/^WM_TRANSIENT_FOR/ {print $NF}' <<<"$props")
