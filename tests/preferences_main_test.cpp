@@ -125,6 +125,17 @@ TEST_F(MainWithPrefs, ShownPreferencesDisableTheMainWindowUntilClosedAnyWay) {
     }
 }
 
+TEST_F(MainWithPrefs, AnUnreadableFileEndsWithTheSystemsDescriptionAndNoDisabledWindow) {
+    std::filesystem::remove(folder / "Preferences.rmx");
+    std::filesystem::create_directory(folder / "Preferences.rmx");
+    control<QAction>("mnuPref")->trigger();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].kind, QStringLiteral("fatal"));
+    EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral("directory")))
+        << messages.boxes[0].text.toStdString();
+    EXPECT_TRUE(window.isEnabled());
+}
+
 TEST_F(MainWithPrefs, NextOpeningLoadsTheWindowAfresh) {
     openPreferences();
     auto *days = prefControl<QComboBox>("cmbWarning");

@@ -21,6 +21,9 @@ void frmCal::OpenPreferences() {
         pref_->windowHandle()->setTransientParent(own);
     }
     pref_->show();
+    // A window that could not read its file has closed again and given this one back.
+    if (!pref_ || !pref_->isVisible())
+        return;
     pref_->raise();
     pref_->activateWindow();
     setEnabled(false);
