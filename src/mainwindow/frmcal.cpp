@@ -111,7 +111,9 @@ frmCal::frmCal(ProgramPaths paths, Clock &clock, Messages &messages, FileSystem 
     connectSignals();
 }
 
-frmCal::~frmCal() = default;
+frmCal::~frmCal() {
+    UnloadPreferences();
+}
 
 void frmCal::buildControls() {
     auto *client = new QWidget(this);
@@ -245,6 +247,7 @@ bool frmCal::Load() {
 }
 
 void frmCal::closeEvent(QCloseEvent *event) {
+    ClosePreferences();
     tmrToday_->stop();
     event->accept();
 }

@@ -1,13 +1,16 @@
 // The main window: month calendar, day view, entry panel, clock and menus.
 #pragma once
 
+#include "preferences/frmpref.h"
 #include "preferences/prefs_record.h"
+#include "preferences/reminder_entry_panel.h"
 #include "program_paths.h"
 #include "storage/date.h"
 #include "storage/file_system.h"
 #include "storage/reminder_store.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QCheckBox;
@@ -25,7 +28,7 @@ class Clock;
 class Messages;
 class MonthCalendar;
 
-class frmCal : public QMainWindow {
+class frmCal : public QMainWindow, public ReminderEntryPanel {
     Q_OBJECT
 public:
     frmCal(ProgramPaths paths, Clock &clock, Messages &messages, FileSystem &fs = realFileSystem(),
@@ -39,10 +42,10 @@ public:
     // Rebuilds the day view for the displayed date.
     void RefreshDay();
     // Moves the calendar to today and refreshes.
-    void GetDayMonthYear();
+    void GetDayMonthYear() override;
 
     // Entry panel.
-    void SetReminder();
+    void SetReminder() override;
     void DailyReminder();
     void YearlyReminder();
 
@@ -52,10 +55,21 @@ public:
     void DeleteRemindersMonth();
     void DeleteAllReminders();
 
+    // Shows the preferences window, loading it first when it is not loaded, and disables
+    // this window until the preferences window closes.
     void OpenPreferences();
     // Loads the preferences window hidden and sets its two check boxes from the stored
     // switches, saving nothing.
     void MirrorPreferences(const PrefsRecord &prefs);
+    // The preferences window while it is loaded, else null.
+    frmPref *preferencesWindow() const { return pref_; }
+
+    // The entry panel as the preferences window's default-reminders command drives it.
+    void SelectYearlyEvent() override;
+    void SetIncludeTime(bool include) override;
+    void SetCalendarDay(int day) override;
+    void SetCalendarMonth(int month) override;
+    void SetReminderText(const QString &text) override;
 
     // The look-ahead: moves the date `daysPrior` days on, refreshes, shows its digest.
     void CheckReminders(int &day, int &month, int &year);
@@ -86,6 +100,10 @@ private:
     void OnSetReminderClicked();
     // What DailyReminder and YearlyReminder share: the panel's record for the displayed date.
     void AppendEnteredReminder(bool yearly);
+    void LoadPreferencesWindow();
+    void PreferencesClosed();
+    void ClosePreferences();
+    void UnloadPreferences();
 
     ProgramPaths paths_;
     Clock &clock_;
@@ -120,6 +138,8 @@ private:
     QAction *mnuAllReminders_ = nullptr;
     QAction *mnuExit_ = nullptr;
     QAction *mnuPref_ = nullptr;
+    // Deletes itself when closed.
+    QPointer<frmPref> pref_;
 
     // Run-time values of the start-up sequence.
     int daysPrior_ = 0;
