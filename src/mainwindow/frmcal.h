@@ -38,6 +38,8 @@ public:
 
     // Rebuilds the day view for the displayed date.
     void RefreshDay();
+    // Draws bold the days of the shown month that list at least one reminder.
+    void MarkDays();
     // Moves the calendar to today and refreshes.
     void GetDayMonthYear();
 
@@ -69,6 +71,8 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    // Tab follows the window: calendar, entry panel top to bottom, then the day view.
+    void orderTabs();
     void connectSignals();
     // Runs an entry point from the event loop through the error guard; a failure it
     // cannot handle ends the program.
@@ -77,6 +81,7 @@ private:
 
     void LoadSteps();
     void StartUp();
+    void ShowEntries(const std::vector<ReminderEntry> &entries);
     void UpdateClock();
     void PairTimeSelection(int row);
     void PairReminderSelection(int row);

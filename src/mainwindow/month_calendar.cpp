@@ -2,6 +2,7 @@
 #include "month_calendar.h"
 
 #include <QDate>
+#include <QTextCharFormat>
 #include <algorithm>
 
 namespace fb {
@@ -33,6 +34,19 @@ void MonthCalendar::setYear(int year) {
 }
 void MonthCalendar::setDate(const Date &date) {
     select(date.day, date.month, date.year);
+}
+
+void MonthCalendar::markDays(const std::vector<int> &days) {
+    // A null date clears the marks of every page at once.
+    setDateTextFormat(QDate(), QTextCharFormat());
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    for (int day : days)
+        setDateTextFormat(QDate(yearShown(), monthShown(), day), bold);
+}
+
+bool MonthCalendar::isMarked(int day) const {
+    return dateTextFormat(QDate(yearShown(), monthShown(), day)).fontWeight() == QFont::Bold;
 }
 
 void MonthCalendar::select(int day, int month, int year) {
