@@ -27,6 +27,7 @@ fail() {
 # Starts Xvfb on the first free display; extra arguments go to Xvfb (for example -dpi 192).
 start_xvfb() {
     local fifo=$WORK/display
+    rm -f "$fifo"
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!
@@ -35,10 +36,30 @@ start_xvfb() {
     export DISPLAY=":$number"
 }
 
-# Starts the copied executable in its program folder, in the background.
+# Ends the X server started by start_xvfb, so that another can start.
+stop_xvfb() {
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+}
+
+# Starts the copied executable in its program folder, in the background. A watcher of our
+# own waits for it and writes its exit status, because a command substitution (such as
+# `status=$(wait_exit)`) cannot wait for a process its parent started.
 start_program() {
-    (cd "$PROGRAM_FOLDER" && exec ./furrowbook) >"$WORK/program.log" 2>&1 &
-    APP_PID=$!
+    rm -f "$WORK/app_pid" "$WORK/exit_status"
+    (
+        cd "$PROGRAM_FOLDER"
+        ./furrowbook >"$WORK/program.log" 2>&1 &
+        echo $! >"$WORK/app_pid.new" && mv "$WORK/app_pid.new" "$WORK/app_pid"
+        status=0
+        wait $! || status=$?
+        echo "$status" >"$WORK/exit_status.new" && mv "$WORK/exit_status.new" "$WORK/exit_status"
+    ) &
+    for _ in $(seq 100); do
+        [ -s "$WORK/app_pid" ] && break
+        sleep 0.05
+    done
+    APP_PID=$(cat "$WORK/app_pid")
 }
 
 # Waits until a window with exactly this caption is mapped; prints its id.
@@ -58,12 +79,9 @@ wait_window() {
 
 # Waits for the program to end; prints its exit status.
 wait_exit() {
-    local status=0
     for _ in $(seq 100); do
-        if ! kill -0 "$APP_PID" 2>/dev/null; then
-            wait "$APP_PID" || status=$?
-            APP_PID=""
-            echo "$status"
+        if [ -s "$WORK/exit_status" ]; then
+            cat "$WORK/exit_status"
             return 0
         fi
         sleep 0.1
