@@ -4,10 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -46,15 +45,20 @@ const FullMonth &month() {
     return m;
 }
 
-// The least any marking must do: open and read every day file once.
+// The least any marking must do: open, size, read and close every day file once, through
+// the same file-system calls the store makes.
 void ReadDayFileBytes(benchmark::State &state) {
     fb::ReminderStore store(month().str());
+    fb::FileSystem &fs = fb::realFileSystem();
+    std::vector<unsigned char> bytes;
     for (auto _ : state) {
         std::size_t total = 0;
         for (int day = 1; day <= 31; ++day) {
-            std::ifstream in(store.dayFile(day, 10), std::ios::binary);
-            const std::string bytes(std::istreambuf_iterator<char>(in), {});
-            total += bytes.size();
+            const std::string path = store.dayFile(day, 10);
+            const fb::FileSystem::Handle h = fs.openForReading(path);
+            bytes.resize(fs.size(h, path));
+            total += fs.readAt(h, path, 0, bytes.data(), bytes.size());
+            fs.close(h, path);
         }
         benchmark::DoNotOptimize(total);
     }
