@@ -87,6 +87,8 @@ private:
     void PairReminderSelection(int row);
     void ToggleIncludeTime();
     void OnSetReminderClicked();
+    // What DailyReminder and YearlyReminder share: the panel's record for the displayed date.
+    void AppendEnteredReminder(bool yearly);
 
     ProgramPaths paths_;
     Clock &clock_;

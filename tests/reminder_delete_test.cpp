@@ -1,0 +1,345 @@
+// Deleting one reminder, a day, a month or everything through the real buttons and menu.
+#include "reminder_window_fixture.h"
+
+#include "storage/storage_error.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <map>
+
+namespace fb::test {
+namespace {
+
+// The real file system with a log of every path it was asked about, failing the removal
+// or listing of files under one folder once `skip` removals there have succeeded.
+class LoggedFailingFileSystem final : public FileSystem {
+public:
+    enum class Fail { nothing, remove, list };
+
+    void failUnder(const std::filesystem::path &folder, Fail what, int skip = 0) {
+        prefix_ = folder.string() + "/";
+        what_ = what;
+        skip_ = skip;
+    }
+    // Paths touched after the failure was thrown, in order.
+    std::vector<std::string> callsAfterFailure;
+    bool failed = false;
+
+    Handle openOrCreate(const std::string &path) override {
+        note(path);
+        return real_.openOrCreate(path);
+    }
+    Handle openForReading(const std::string &path) override {
+        note(path);
+        return real_.openForReading(path);
+    }
+    std::uint64_t size(Handle h, const std::string &path) override { return real_.size(h, path); }
+    std::size_t readAt(Handle h, const std::string &path, std::uint64_t offset, unsigned char *out,
+                       std::size_t n) override {
+        return real_.readAt(h, path, offset, out, n);
+    }
+    void writeAt(Handle h, const std::string &path, std::uint64_t offset, const unsigned char *data,
+                 std::size_t n) override {
+        note(path);
+        real_.writeAt(h, path, offset, data, n);
+    }
+    void sync(Handle h, const std::string &path) override { real_.sync(h, path); }
+    void close(Handle h, const std::string &path) override { real_.close(h, path); }
+    bool exists(const std::string &path) override {
+        note(path);
+        return real_.exists(path);
+    }
+    bool isFolder(const std::string &path) override {
+        note(path);
+        return real_.isFolder(path);
+    }
+    void makeFolder(const std::string &path) override {
+        note(path);
+        real_.makeFolder(path);
+    }
+    void removeFile(const std::string &path) override {
+        note(path);
+        if (what_ == Fail::remove && path.starts_with(prefix_) && skip_-- == 0)
+            fail("remove", path);
+        real_.removeFile(path);
+    }
+    std::vector<std::string> listFiles(const std::string &folder) override {
+        note(folder);
+        if (what_ == Fail::list && (folder + "/") == prefix_)
+            fail("list", folder);
+        return real_.listFiles(folder);
+    }
+
+private:
+    void note(const std::string &path) {
+        if (failed)
+            callsAfterFailure.push_back(path);
+    }
+    [[noreturn]] void fail(const std::string &operation, const std::string &path) {
+        failed = true;
+        throw StorageError(std::make_error_code(std::errc::io_error), operation, path);
+    }
+
+    PosixFileSystem real_;
+    std::string prefix_;
+    Fail what_ = Fail::nothing;
+    int skip_ = 0;
+};
+
+class ReminderDeleteTest : public ReminderWindowTest {
+protected:
+    ReminderDeleteTest() { fileSystem = &fs; }
+
+    void click(const char *button) {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
+    void trigger(const char *item) { child<QAction>(item)->trigger(); }
+    void select(int row) { child<QListWidget>("lstReminders")->setCurrentRow(row); }
+
+    // Every file under the program folder with its bytes.
+    std::map<std::string, Bytes> snapshot() const {
+        std::map<std::string, Bytes> files;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.path()))
+            if (entry.is_regular_file())
+                files[entry.path().lexically_relative(folder.path()).string()] =
+                    readBytes(entry.path());
+        return files;
+    }
+    std::vector<std::string> filesIn(int month) const {
+        std::vector<std::string> names;
+        for (const auto &entry :
+             std::filesystem::directory_iterator(folder / std::to_string(month)))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    LoggedFailingFileSystem fs;
+};
+
+const QString kTitle = QStringLiteral("Delete Reminders?");
+const QString kDayText =
+    QStringLiteral("Are you sure you want to delete all the reminders for today?");
+const QString kMonthText =
+    QStringLiteral("Are you sure you want to delete all the reminders this month?");
+const QString kAllText = QStringLiteral("Are you sure you want to delete all the reminders?");
+
+TEST_F(ReminderDeleteTest, AnsweringNoChangesNothing) {
+    writeDay(14, 9, {oneDayReminder("Dentist", 2009), yearlyReminder("Birthday", 2001)});
+    writeDay(3, 9, {oneDayReminder("Haircut", 2010)});
+    writeDay(1, 1, {yearlyReminder("New Year", 2001)});
+    showDate(14, 9, 2009);
+    const auto before = snapshot();
+
+    struct Route {
+        const char *name;
+        bool viaMenu;
+        const QString &text;
+    };
+    const Route routes[] = {
+        {"cmdDelAllRemindersToday", false, kDayText}, {"mnuRemindersToday", true, kDayText},
+        {"cmdDelRemindersMonth", false, kMonthText},  {"mnuRemindersMonth", true, kMonthText},
+        {"cmdDelAllReminders", false, kAllText},      {"mnuAllReminders", true, kAllText},
+    };
+    for (const Route &r : routes) {
+        SCOPED_TRACE(r.name);
+        messages.boxes.clear();
+        messages.answers = {false};
+        r.viaMenu ? trigger(r.name) : click(r.name);
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].kind, QStringLiteral("confirm"));
+        EXPECT_EQ(messages.boxes[0].text, r.text);
+        EXPECT_EQ(messages.boxes[0].title, kTitle);
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(listedTexts(), (QStringList{"Dentist", "Birthday"}));
+    }
+}
+
+TEST_F(ReminderDeleteTest, DayCommandWithAnEmptyViewAsksNothingAndChangesNothing) {
+    writeDay(14, 9, {oneDayReminder("Dentist", 2008)});
+    showDate(14, 9, 2009);
+    ASSERT_TRUE(listedTexts().isEmpty());
+    const auto before = snapshot();
+
+    messages.answers = {true};
+    click("cmdDelAllRemindersToday");
+    trigger("mnuRemindersToday");
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ReminderDeleteTest, DayCommandRemovesTheDayOfEveryYear) {
+    writeDay(14, 9,
+             {oneDayReminder("Old", 2008), yearlyReminder("Birthday", 2001),
+              oneDayReminder("Dentist", 2009)});
+    writeDay(15, 9, {oneDayReminder("Haircut", 2009)});
+    showDate(14, 9, 2009);
+
+    messages.answers = {true};
+    click("cmdDelAllRemindersToday");
+    EXPECT_FALSE(std::filesystem::exists(dayFile(14, 9)));
+    EXPECT_TRUE(std::filesystem::exists(dayFile(15, 9)));
+    EXPECT_TRUE(listedTexts().isEmpty());
+}
+
+TEST_F(ReminderDeleteTest, DeletingTheOnlyReminderEmptiesTheView) {
+    writeDay(14, 9, {oneDayReminder("Dentist", 2009)});
+    showDate(14, 9, 2009);
+    trigger("mnuReminder");
+    EXPECT_TRUE(listedTexts().isEmpty());
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(ReminderDeleteTest, TextsDifferingInOuterSpacesCountAsOne) {
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        writeDay(14, 9, {oneDayReminder(" Dentist", 2009), oneDayReminder("Dentist  ", 2009)});
+        showDate(14, 9, 2009);
+        select(row);
+        click("cmdDelReminder");
+
+        const std::vector<ReminderRecord> records = readDay(14, 9);
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0].year, 0);
+        EXPECT_EQ(trimSpaces(records[0].text), "");
+        EXPECT_EQ(trimSpaces(records[1].text), "Dentist");
+        EXPECT_EQ(listedTexts(), QStringList{"Dentist"});
+    }
+}
+
+TEST_F(ReminderDeleteTest, OnlyTheListedRecordIsBlankedNotASameTextOneOfAnotherYear) {
+    ReminderRecord listed = oneDayReminder("Dentist", 2009);
+    listed.includeTime = kTrue;
+    listed.time = "9:30";
+    listed.reservedA = 7;
+    writeDay(14, 9, {oneDayReminder("Dentist", 2008), listed});
+    const Bytes before = readBytes(dayFile(14, 9));
+    showDate(14, 9, 2009);
+    click("cmdDelReminder");
+
+    const Bytes after = readBytes(dayFile(14, 9));
+    ASSERT_EQ(after.size(), 2 * ReminderRecord::kLength);
+    // The other year's reminder keeps every byte, and keeps the file alive.
+    EXPECT_TRUE(std::equal(after.begin(), after.begin() + ReminderRecord::kLength, before.begin()));
+    const ReminderRecord blanked = readDay(14, 9)[1];
+    EXPECT_EQ(blanked.text, std::string(160, ' '));
+    EXPECT_EQ(blanked.time, "     ");
+    EXPECT_EQ(blanked.year, 0);
+    EXPECT_EQ(blanked.reservedA, 7);
+    EXPECT_EQ(blanked.includeTime, kTrue);
+    EXPECT_TRUE(listedTexts().isEmpty());
+
+    showDate(14, 9, 2008);
+    EXPECT_EQ(listedTexts(), QStringList{"Dentist"});
+}
+
+TEST_F(ReminderDeleteTest, EmptyOrUnselectedEntryIsNotDeletedWithDeleteReminder) {
+    writeDay(14, 9, {oneDayReminder("", 2009), oneDayReminder("Dentist", 2009)});
+    const Bytes before = readBytes(dayFile(14, 9));
+    showDate(14, 9, 2009);
+
+    select(0);
+    click("cmdDelReminder");
+    EXPECT_EQ(readBytes(dayFile(14, 9)), before);
+    EXPECT_EQ(listedTexts(), (QStringList{"", "Dentist"}));
+
+    select(1);
+    child<QListWidget>("lstReminders")->clearSelection();
+    click("cmdDelReminder");
+    EXPECT_EQ(readBytes(dayFile(14, 9)), before);
+
+    // The day command does remove the empty entry.
+    messages.answers = {true};
+    click("cmdDelAllRemindersToday");
+    EXPECT_TRUE(listedTexts().isEmpty());
+}
+
+TEST_F(ReminderDeleteTest, MonthCommandRemovesTheMonthOfEveryYear) {
+    writeDay(5, 3, {oneDayReminder("Trip", 2009), oneDayReminder("Trip", 2010)});
+    writeDay(20, 3, {yearlyReminder("Birthday", 2001)});
+    writeBytes(folder / "3" / "notes.txt", {'n'});
+    writeBytes(folder / "3" / ".hidden", {'h'});
+    writeDay(1, 4, {yearlyReminder("Fools", 2001)});
+    showDate(5, 3, 2009);
+
+    messages.answers = {true};
+    trigger("mnuRemindersMonth");
+    EXPECT_EQ(filesIn(3), std::vector<std::string>{".hidden"});
+    EXPECT_TRUE(std::filesystem::exists(dayFile(1, 4)));
+    EXPECT_TRUE(listedTexts().isEmpty());
+    showDate(5, 3, 2010);
+    EXPECT_TRUE(listedTexts().isEmpty());
+}
+
+TEST_F(ReminderDeleteTest, EverythingCommandEmptiesEveryMonth) {
+    writeDay(14, 9, {oneDayReminder("Dentist", 2009)});
+    writeDay(1, 1, {yearlyReminder("New Year", 2001)});
+    writeDay(31, 12, {oneDayReminder("Party", 2030)});
+    writeBytes(folder / "12" / ".hidden", {'h'});
+    showDate(14, 9, 2009);
+
+    messages.answers = {true};
+    click("cmdDelAllReminders");
+    for (int m = 1; m <= 12; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(filesIn(m),
+                  m == 12 ? std::vector<std::string>{".hidden"} : std::vector<std::string>{});
+    }
+    EXPECT_TRUE(listedTexts().isEmpty());
+}
+
+TEST_F(ReminderDeleteTest, MonthCommandEndsSilentlyAtAFailure) {
+    struct Case {
+        const char *name;
+        LoggedFailingFileSystem::Fail what;
+        std::size_t left; // of the four day files
+    };
+    const Case cases[] = {{"listing fails", LoggedFailingFileSystem::Fail::list, 4},
+                          {"second removal fails", LoggedFailingFileSystem::Fail::remove, 3}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int day = 1; day <= 4; ++day)
+            writeDay(day, 3, {oneDayReminder("Day " + std::to_string(day), 2009)});
+        showDate(1, 3, 2009);
+        ASSERT_EQ(listedTexts(), QStringList{"Day 1"});
+        fs.failed = false;
+        fs.callsAfterFailure.clear();
+        fs.failUnder(folder / "3", c.what, 1);
+
+        messages.boxes.clear();
+        messages.answers = {true};
+        click("cmdDelRemindersMonth");
+        EXPECT_EQ(messages.boxes.size(), 1u); // the confirmation only: no failure box
+        EXPECT_TRUE(fs.failed);
+        EXPECT_EQ(filesIn(3).size(), c.left);
+        // No refresh: nothing looked at the disk again once the failure came.
+        EXPECT_TRUE(fs.callsAfterFailure.empty());
+        EXPECT_EQ(listedTexts(), QStringList{"Day 1"});
+        EXPECT_TRUE(window->isVisible());
+        fs.failUnder(folder / "3", LoggedFailingFileSystem::Fail::nothing);
+    }
+}
+
+TEST_F(ReminderDeleteTest, EverythingCommandGoesOnWithTheNextMonthAfterAFailure) {
+    writeDay(1, 2, {oneDayReminder("February", 2009)});
+    for (int day = 1; day <= 3; ++day)
+        writeDay(day, 3, {oneDayReminder("March", 2009)});
+    writeDay(1, 4, {oneDayReminder("April", 2009)});
+    showDate(1, 4, 2009);
+    fs.failUnder(folder / "3", LoggedFailingFileSystem::Fail::remove, 1);
+
+    messages.answers = {true};
+    click("cmdDelAllReminders");
+    EXPECT_EQ(messages.boxes.size(), 1u);
+    EXPECT_TRUE(fs.failed);
+    EXPECT_TRUE(filesIn(2).empty());
+    // One file went before the failure; the rest of that month was abandoned.
+    EXPECT_EQ(filesIn(3).size(), 2u);
+    EXPECT_TRUE(filesIn(4).empty());
+    // The view was refreshed: April's reminder is gone from it.
+    EXPECT_TRUE(listedTexts().isEmpty());
+    EXPECT_TRUE(window->isVisible());
+}
+
+} // namespace
+} // namespace fb::test
