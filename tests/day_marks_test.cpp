@@ -4,6 +4,8 @@
 #include "storage/reminder_store.h"
 #include "test_support.h"
 
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTextCharFormat>
 #include <gmock/gmock.h>
 
@@ -126,6 +128,26 @@ TEST_F(CalendarMarks, FollowStoringAndDeleting) {
     window_.RefreshDay();
     EXPECT_THAT(marked(), IsEmpty());
     EXPECT_TRUE(messages_.boxes.empty());
+}
+
+TEST_F(CalendarMarks, FollowTheWindowsOwnEntryAndDeleteCommands) {
+    auto *text = window_.findChild<QLineEdit *>("txtReminder");
+    text->setText("Dentist");
+    window_.SetReminder();
+    EXPECT_THAT(marked(), ElementsAre(14));
+    window_.DeleteReminder();
+    EXPECT_THAT(marked(), IsEmpty());
+
+    window_.findChild<QRadioButton *>("optYearly")->setChecked(true);
+    text->setText("Birthday");
+    window_.SetReminder();
+    cal().setDate({2, 9, 2009});
+    text->setText("Market");
+    window_.SetReminder();
+    EXPECT_THAT(marked(), ElementsAre(2, 14));
+    messages_.answers = {true};
+    window_.DeleteRemindersMonth();
+    EXPECT_THAT(marked(), IsEmpty());
 }
 
 TEST_F(CalendarMarks, FollowTheShownMonthAndYear) {

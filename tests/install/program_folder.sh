@@ -22,7 +22,5 @@ entry="$PREFIX/furrowbook.desktop"
 grep -qx "Exec=\"$PREFIX/furrowbook\"" "$entry" || fail "Exec line: $(grep ^Exec= "$entry")"
 grep -qx "Icon=$PREFIX/furrowbook.svg" "$entry" || fail "Icon line: $(grep ^Icon= "$entry")"
 grep -qx "Type=Application" "$entry" || fail "no Type line"
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$entry" || fail "desktop-file-validate"
-fi
+desktop-file-validate "$entry" || fail "the desktop entry does not validate"
 echo "install: executable, icon and desktop entry in $PREFIX"
