@@ -9,8 +9,7 @@ source "$(dirname "$0")/common.bash" "$1"
 for run in 96:1 192:1 192:0; do
     dpi=${run%:*}
     export QT_ENABLE_HIGHDPI_SCALING=${run#*:}
-    # -noreset keeps the resource set below when its client disconnects.
-    start_xvfb -screen 0 2048x1536x24 -dpi "$dpi" -noreset
+    start_xvfb -screen 0 2048x1536x24 -dpi "$dpi"
     echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
     start_program
     window=$(wait_window "Furrowbook from the Tilthwise")
