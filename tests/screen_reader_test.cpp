@@ -5,10 +5,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
 #include <gmock/gmock.h>
 
 namespace fb {
@@ -47,6 +50,45 @@ TEST_F(ScreenReaderView, TabFollowsTheWindow) {
     EXPECT_THAT(reached, ElementsAre("txtReminder", "optDay", "optYearly", "chkIncTime", "txtHour",
                                      "txtMinute", "cmdSetReminder", "lstRemindTime", "lstReminders",
                                      "cmdDelReminder"));
+}
+
+// Pressing Tab from the calendar, as a keyboard user does: disabled boxes are passed over,
+// and the two options are one stop, the one last chosen (the arrow keys move between them).
+// The steps run in order on one window, each after the clicks of the steps before it.
+TEST_F(ScreenReaderView, TabKeyWalksTheWindow) {
+    const struct {
+        const char *name;
+        QStringList clicks;
+        QStringList stops;
+    } steps[] = {
+        {"at start",
+         {},
+         {"txtReminder", "optDay", "chkIncTime", "cmdSetReminder", "lstRemindTime", "lstReminders",
+          "cmdDelReminder", "cal"}},
+        {"yearly with a time",
+         {"optYearly", "chkIncTime"},
+         {"txtReminder", "optYearly", "chkIncTime", "txtHour", "txtMinute", "cmdSetReminder",
+          "lstRemindTime", "lstReminders", "cmdDelReminder", "cal"}},
+    };
+    window_.show();
+    QApplication::setActiveWindow(&window_);
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        for (const QString &name : step.clicks)
+            QTest::mouseClick(window_.findChild<QAbstractButton *>(name), Qt::LeftButton);
+        window_.calendar()->setFocus();
+        QStringList stops;
+        for (qsizetype i = 0; i < step.stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            // The calendar takes the focus in its day grid, a part of its own.
+            const bool inCalendar = window_.calendar()->isAncestorOf(focus);
+            stops.append(inCalendar ? QStringLiteral("cal") : focus->objectName());
+        }
+        EXPECT_EQ(stops.join(QLatin1Char(' ')).toStdString(),
+                  step.stops.join(QLatin1Char(' ')).toStdString());
+    }
 }
 
 TEST_F(ScreenReaderView, EveryControlHasAName) {
