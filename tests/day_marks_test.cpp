@@ -119,6 +119,7 @@ TEST_F(CalendarMarks, FollowStoringAndDeleting) {
     window_.store().append(20, 9, yearly("Birthday", 2001));
     window_.RefreshDay();
     EXPECT_THAT(marked(), ElementsAre(14, 20));
+    EXPECT_EQ(cal().accessibleDescription(), "Days with reminders: 14, 20");
 
     window_.store().removeDay(20, 9);
     window_.RefreshDay();
@@ -127,6 +128,7 @@ TEST_F(CalendarMarks, FollowStoringAndDeleting) {
     window_.store().blankFirstListed({14, 9, 2009}, "Dentist");
     window_.RefreshDay();
     EXPECT_THAT(marked(), IsEmpty());
+    EXPECT_EQ(cal().accessibleDescription(), "No reminders this month");
     EXPECT_TRUE(messages_.boxes.empty());
 }
 

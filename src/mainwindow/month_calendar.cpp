@@ -2,6 +2,7 @@
 #include "month_calendar.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QTextCharFormat>
 #include <algorithm>
 
@@ -41,8 +42,15 @@ void MonthCalendar::markDays(const std::vector<int> &days) {
     setDateTextFormat(QDate(), QTextCharFormat());
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
-    for (int day : days)
+    QStringList spoken;
+    for (int day : days) {
         setDateTextFormat(QDate(yearShown(), monthShown(), day), bold);
+        spoken.append(QString::number(day));
+    }
+    // Bold means nothing to a screen reader: the calendar says in words which days are marked.
+    setAccessibleDescription(
+        spoken.isEmpty() ? tr("No reminders this month")
+                         : tr("Days with reminders: %1").arg(spoken.join(QStringLiteral(", "))));
 }
 
 bool MonthCalendar::isMarked(int day) const {

@@ -25,7 +25,8 @@ public:
     void setYear(int year);
     void setDate(const Date &date);
 
-    // Draws the given days of the shown month bold and every other day plain.
+    // Draws the given days of the shown month bold and every other day plain, and names
+    // them in the accessible description.
     void markDays(const std::vector<int> &days);
     // Whether the day of the shown month is drawn bold.
     bool isMarked(int day) const;

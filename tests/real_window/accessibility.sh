@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A screen reader's view of the real window: with accessibility on, AT-SPI finds the program,
-# reads today's reminder from the "Reminders" list and presses "Set Reminder", which stores
-# a record in today's day file.
+# reads today's reminder from the "Reminders" list, hears today named among the days with
+# reminders, and presses "Set Reminder", which stores a record in today's day file.
 if [ -z "${FURROWBOOK_IN_DBUS_SESSION:-}" ]; then
     # A private session bus, so the accessibility bus and the program meet nobody else's.
     FURROWBOOK_IN_DBUS_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
@@ -30,7 +30,7 @@ window=$(wait_window "Furrowbook from the Tilthwise")
 # The calendar has the focus: a step forward and back is a user's pick of today.
 xdotool mousemove --window "$window" 100 100 key Right Left
 
-"$PYTHON" "$CHECK" furrowbook "Water the seedlings" || fail "AT-SPI check"
+"$PYTHON" "$CHECK" furrowbook "Water the seedlings" "$day" || fail "AT-SPI check"
 
 # Set Reminder with an empty text and One Day Event stores an empty one-day record.
 size=$(stat -c %s "$DAY_FILE")

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Through AT-SPI, as a screen reader would: finds the running program, checks that its
-"Reminders" list holds the expected entry, presses "Set Reminder", and checks that the list
-then holds one more entry. Arguments: application name, expected reminder text."""
+"Reminders" list holds the expected entry and that the calendar names the day as one with
+reminders, presses "Set Reminder", and checks that the list then holds one more entry.
+Arguments: application name, expected reminder text, day of the month."""
 import sys
 import time
 
@@ -49,19 +50,26 @@ def press(button):
 
 
 def main():
-    app_name, expected = sys.argv[1], sys.argv[2]
+    app_name, expected, day = sys.argv[1], sys.argv[2], sys.argv[3]
     app = find_application(app_name)
     reminders = find(app, pyatspi.ROLE_LIST, "Reminders")
     find(app, pyatspi.ROLE_LIST, "Reminder times")
     if not wait_for(lambda: expected in entries(reminders)):
         sys.exit(f"the Reminders list holds {entries(reminders)!r}, not {expected!r}")
+    calendar = pyatspi.findDescendant(app, lambda a: a.name == "Calendar")
+    if calendar is None:
+        sys.exit("no accessible named 'Calendar'")
+    marked = calendar.description.removeprefix("Days with reminders: ").split(", ")
+    if day not in marked:
+        sys.exit(f"the calendar's description {calendar.description!r} does not name day {day}")
     before = len(entries(reminders))
 
     if not press(find(app, pyatspi.ROLE_PUSH_BUTTON, "Set Reminder")):
         sys.exit("pressing Set Reminder failed")
     if not wait_for(lambda: len(entries(reminders)) == before + 1):
         sys.exit(f"after Set Reminder the list holds {entries(reminders)!r}")
-    print(f"AT-SPI: Reminders list {entries(reminders)!r}; Set Reminder pressed")
+    print(f"AT-SPI: {calendar.description!r}; Reminders list {entries(reminders)!r}; "
+          "Set Reminder pressed")
 
 
 if __name__ == "__main__":
