@@ -77,3 +77,4 @@ void MarkMonth(benchmark::State &state) {
 BENCHMARK(MarkMonth);
 
 } // namespace
+BENCHMARK_MAIN();

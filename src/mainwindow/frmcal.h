@@ -73,6 +73,8 @@ private:
     void buildMenus();
     // Tab follows the window: calendar, entry panel top to bottom, then the day view.
     void orderTabs();
+    // Fills the two lists of the day view and selects their first entries.
+    void ShowEntries(const std::vector<ReminderEntry> &entries);
     void connectSignals();
     // Runs an entry point from the event loop through the error guard; a failure it
     // cannot handle ends the program.
@@ -81,7 +83,6 @@ private:
 
     void LoadSteps();
     void StartUp();
-    void ShowEntries(const std::vector<ReminderEntry> &entries);
     void UpdateClock();
     void PairTimeSelection(int row);
     void PairReminderSelection(int row);
