@@ -8,8 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev
-    xvfb xdotool x11-utils imagemagick fonts-dejavu-core fonts-liberation2
-    dbus-x11 at-spi2-core python3-pyatspi
+    xvfb xdotool x11-utils x11-xserver-utils imagemagick fonts-dejavu-core fonts-liberation2
+    dbus-x11 at-spi2-core python3-pyatspi desktop-file-utils
 )
 
 missing=()

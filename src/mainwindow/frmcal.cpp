@@ -107,6 +107,7 @@ frmCal::frmCal(ProgramPaths paths, Clock &clock, Messages &messages, FileSystem 
     small.setPointSize(8);
     setFont(small);
     buildControls();
+    orderTabs();
     buildMenus();
     connectSignals();
 }
@@ -122,7 +123,7 @@ void frmCal::buildControls() {
     const qreal dpi = client->logicalDpiY();
     client->setFixedSize(twipsToPixels(kClientWidth, dpi), twipsToPixels(kClientHeight, dpi));
 
-    Frame1_ = make<QGroupBox>(client, "Frame1", kFrame1, tr("Calendar"));
+    Frame1_ = make<QGroupBox>(client, "Frame1", kFrame1, tr("Month calendar"));
     cal_ = make<MonthCalendar>(Frame1_, "cal", kCal, tr("Calendar"));
     cal_->setDate(
         {clock_.now().date().day(), clock_.now().date().month(), clock_.now().date().year()});
@@ -136,15 +137,21 @@ void frmCal::buildControls() {
                                        QStringLiteral("Delete All Reminders This Month"));
     cmdDelAllRemindersToday_ = makeButton(Frame3_, "cmdDelAllRemindersToday", kDelToday,
                                           QStringLiteral("Delete All Reminders Today"));
+    // Covered by cmdDelReminder: Tab must not land on a button nobody can see.
+    for (QPushButton *covered :
+         {cmdDelAllReminders_, cmdDelRemindersMonth_, cmdDelAllRemindersToday_})
+        covered->setFocusPolicy(Qt::NoFocus);
     // Stacked last, so it covers the other three, which the menu reaches.
     cmdDelReminder_ =
         makeButton(Frame3_, "cmdDelReminder", kDelReminder, QStringLiteral("Delete Reminder"));
 
     fraReminder_ = make<QGroupBox>(client, "fraReminder", kFraReminder, tr("New reminder"));
-    makeLabel(fraReminder_, "Label1", kLabel1, QStringLiteral("Reminder Time:"));
+    QLabel *label1 = makeLabel(fraReminder_, "Label1", kLabel1, QStringLiteral("Reminder Time:"));
     txtHour_ = make<QLineEdit>(fraReminder_, "txtHour", kHour, tr("Hour"));
     txtHour_->setText(QStringLiteral("00"));
     txtHour_->setEnabled(false);
+    txtHour_->setAccessibleDescription(tr("Hour of the reminder, 0 to 23"));
+    label1->setBuddy(txtHour_);
     QLabel *colon = makeLabel(fraReminder_, "lblRemTime", kRemTime, QStringLiteral(":"));
     QFont bold = colon->font();
     bold.setBold(true);
@@ -153,6 +160,7 @@ void frmCal::buildControls() {
     txtMinute_ = make<QLineEdit>(fraReminder_, "txtMinute", kMinute, tr("Minute"));
     txtMinute_->setText(QStringLiteral("00"));
     txtMinute_->setEnabled(false);
+    txtMinute_->setAccessibleDescription(tr("Minute of the reminder, 0 to 59"));
     makeLabel(fraReminder_, "Label2", kLabel2, QStringLiteral("Time Now:"));
     lblTime_ = make<QLabel>(fraReminder_, "lblTime", kTime, tr("Time now"));
     lblTime_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -179,6 +187,14 @@ void frmCal::buildControls() {
     cal_->setFocus();
 }
 
+void frmCal::orderTabs() {
+    QWidget *const order[] = {cal_,           txtReminder_,  optDay_,        optYearly_,
+                              chkIncTime_,    txtHour_,      txtMinute_,     cmdSetReminder_,
+                              lstRemindTime_, lstReminders_, cmdDelReminder_};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
 void frmCal::buildMenus() {
     QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
@@ -201,6 +217,7 @@ void frmCal::buildMenus() {
 
 void frmCal::connectSignals() {
     connect(cal_, &MonthCalendar::dateChangedByUser, this, &frmCal::Guarded<&frmCal::RefreshDay>);
+    connect(cal_, &QCalendarWidget::currentPageChanged, this, &frmCal::Guarded<&frmCal::MarkDays>);
     connect(lstReminders_, &QListWidget::currentRowChanged, this, &frmCal::PairReminderSelection);
     connect(lstRemindTime_, &QListWidget::currentRowChanged, this, &frmCal::PairTimeSelection);
     connect(tmrToday_, &QTimer::timeout, this, &frmCal::UpdateClock);

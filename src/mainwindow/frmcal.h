@@ -41,6 +41,8 @@ public:
 
     // Rebuilds the day view for the displayed date.
     void RefreshDay();
+    // Draws bold the days of the shown month that list at least one reminder.
+    void MarkDays();
     // Moves the calendar to today and refreshes.
     void GetDayMonthYear() override;
 
@@ -83,6 +85,10 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    // Tab follows the window: calendar, entry panel top to bottom, then the day view.
+    void orderTabs();
+    // Fills the two lists of the day view and selects their first entries.
+    void ShowEntries(const std::vector<ReminderEntry> &entries);
     void connectSignals();
     // Runs an entry point from the event loop through the error guard; a failure it
     // cannot handle ends the program.

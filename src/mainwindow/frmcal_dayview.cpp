@@ -16,14 +16,22 @@ void frmCal::RefreshDay() {
     lstReminders_->clear();
     lstRemindTime_->clear();
     const Date shown = cal_->date();
-    fraReminder_->setTitle(
-        QStringLiteral("%1/%2/%3").arg(shown.day).arg(shown.month).arg(shown.year));
+    const QString caption =
+        QStringLiteral("%1/%2/%3").arg(shown.day).arg(shown.month).arg(shown.year);
+    fraReminder_->setTitle(caption);
+    // A screen reader speaks the accessible name instead of the caption, so it carries both.
+    fraReminder_->setAccessibleName(tr("New reminder for %1").arg(caption));
 
     const std::vector<ReminderEntry> entries = store_.list(shown);
-    if (entries.empty()) {
+    if (entries.empty())
         store_.removeDayIfUnused(shown);
-        return;
-    }
+    else
+        ShowEntries(entries);
+    // Every change of a day file ends here, so the marks follow each one.
+    MarkDays();
+}
+
+void frmCal::ShowEntries(const std::vector<ReminderEntry> &entries) {
     QStringList times;
     QStringList texts;
     times.reserve(static_cast<qsizetype>(entries.size()));
@@ -35,6 +43,10 @@ void frmCal::RefreshDay() {
     lstRemindTime_->addItems(times);
     lstReminders_->addItems(texts);
     lstReminders_->setCurrentRow(0);
+}
+
+void frmCal::MarkDays() {
+    cal_->markDays(store_.daysWithReminders(cal_->monthShown(), cal_->yearShown()));
 }
 
 void frmCal::GetDayMonthYear() {
@@ -56,11 +68,16 @@ void frmCal::PairTimeSelection(int row) {
 void frmCal::UpdateClock() {
     const QDateTime now = clock_.now();
     const QLocale locale = QLocale::system();
-    lblDate_->setText(locale.toString(now.date(), QLocale::ShortFormat));
+    const QString date = locale.toString(now.date(), QLocale::ShortFormat);
     // The long time form, without the time zone some locales append to it.
     QString timeFormat = locale.timeFormat(QLocale::LongFormat);
     timeFormat.remove(QLatin1Char('t'));
-    lblTime_->setText(locale.toString(now.time(), timeFormat.trimmed()));
+    const QString time = locale.toString(now.time(), timeFormat.trimmed());
+    lblDate_->setText(date);
+    lblTime_->setText(time);
+    // A label's accessible name hides its text from a screen reader, so the name holds it.
+    lblDate_->setAccessibleName(tr("Today's date %1").arg(date));
+    lblTime_->setAccessibleName(tr("Time now %1").arg(time));
 }
 
 } // namespace fb

@@ -2,6 +2,8 @@
 #include "month_calendar.h"
 
 #include <QDate>
+#include <QStringList>
+#include <QTextCharFormat>
 #include <algorithm>
 
 namespace fb {
@@ -33,6 +35,26 @@ void MonthCalendar::setYear(int year) {
 }
 void MonthCalendar::setDate(const Date &date) {
     select(date.day, date.month, date.year);
+}
+
+void MonthCalendar::markDays(const std::vector<int> &days) {
+    // A null date clears the marks of every page at once.
+    setDateTextFormat(QDate(), QTextCharFormat());
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QStringList spoken;
+    for (int day : days) {
+        setDateTextFormat(QDate(yearShown(), monthShown(), day), bold);
+        spoken.append(QString::number(day));
+    }
+    // Bold means nothing to a screen reader: the calendar says in words which days are marked.
+    setAccessibleDescription(
+        spoken.isEmpty() ? tr("No reminders this month")
+                         : tr("Days with reminders: %1").arg(spoken.join(QStringLiteral(", "))));
+}
+
+bool MonthCalendar::isMarked(int day) const {
+    return dateTextFormat(QDate(yearShown(), monthShown(), day)).fontWeight() == QFont::Bold;
 }
 
 void MonthCalendar::select(int day, int month, int year) {

@@ -4,6 +4,7 @@
 #include "storage/date.h"
 
 #include <QCalendarWidget>
+#include <vector>
 
 namespace fb {
 
@@ -23,6 +24,12 @@ public:
     void setMonth(int month);
     void setYear(int year);
     void setDate(const Date &date);
+
+    // Draws the given days of the shown month bold and every other day plain, and names
+    // them in the accessible description.
+    void markDays(const std::vector<int> &days);
+    // Whether the day of the shown month is drawn bold.
+    bool isMarked(int day) const;
 
 signals:
     void dateChangedByUser();

@@ -68,6 +68,26 @@ std::vector<ReminderEntry> ReminderStore::list(const Date &date) {
     return entries;
 }
 
+std::vector<int> ReminderStore::daysWithReminders(int month, int year) {
+    std::vector<int> days;
+    for (int day = 1; day <= daysInMonth(month, year); ++day) {
+        const std::string path = dayFile(day, month);
+        if (!fs_.exists(path))
+            continue;
+        RecordFile file(fs_);
+        file.openForReading(path, L);
+        const Bytes all = file.readAllRecords();
+        file.close();
+        for (std::size_t off = 0; off + L <= all.size(); off += L) {
+            if (listedIn(all.data() + off, year)) {
+                days.push_back(day);
+                break;
+            }
+        }
+    }
+    return days;
+}
+
 bool ReminderStore::removeDayIfUnused(const Date &date) {
     const std::string path = dayFile(date.day, date.month);
     if (!fs_.exists(path))

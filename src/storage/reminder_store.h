@@ -30,6 +30,10 @@ public:
     // lists nothing, and listing never creates a file.
     std::vector<ReminderEntry> list(const Date &date);
 
+    // The days of the month, in order, on which `list` shows at least one entry in `year`.
+    // Reads only: a missing month folder or day file holds nothing, and nothing is created.
+    std::vector<int> daysWithReminders(int month, int year);
+
     // Removes the date's day file when it holds nothing anyone could list in any year.
     // One-day reminders of other years keep the file alive. Returns whether it removed.
     bool removeDayIfUnused(const Date &date);

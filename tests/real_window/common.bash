@@ -14,31 +14,73 @@ APP_PID=""
 
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "$WORK/program.log" ]; then sed 's/^/program: /' "$WORK/program.log" >&2; fi
+    if [ -s "$WORK/exit_status" ]; then echo "program exit status $(cat "$WORK/exit_status")" >&2; fi
     exit 1
 }
 
-# Starts Xvfb on the first free display; extra arguments go to Xvfb (for example -dpi 192).
+# Starts Xvfb on a free display; extra arguments go to Xvfb (for example -dpi 192).
+# The number is picked at random from a high range rather than with -displayfd: a server
+# searching with -displayfd from 0 replaces the socket of a running server on its way, so
+# servers of parallel runs made that way cut each other off.
 start_xvfb() {
-    local fifo=$WORK/display
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$fifo" >/dev/null 2>&1 &
-    XVFB_PID=$!
     local number
-    read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
-    export DISPLAY=":$number"
+    for _ in $(seq 30); do
+        number=$((RANDOM % 900 + 100))
+        [ -e "/tmp/.X${number}-lock" ] && continue
+        # Xvfb takes the lock before it makes its socket, and gives up when the number is taken.
+        # -noreset: the probe below is the first client, and the reset that follows its
+        # leaving would drop a client connecting meanwhile.
+        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset "$@" \
+            >"$WORK/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        for _ in $(seq 200); do
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            if DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
+                export DISPLAY=":$number"
+                return 0
+            fi
+            sleep 0.05
+        done
+        stop_xvfb
+    done
+    fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
 }
 
-# Starts the copied executable in its program folder, in the background.
+# Ends the X server started by start_xvfb and waits until it is gone.
+stop_xvfb() {
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+    XVFB_PID=""
+}
+
+# Starts the copied executable in its program folder, in the background. A watcher of our
+# own waits for it and writes its exit status, because a command substitution (such as
+# `status=$(wait_exit)`) cannot wait for a process its parent started.
 start_program() {
-    (cd "$PROGRAM_FOLDER" && exec ./furrowbook) >"$WORK/program.log" 2>&1 &
-    APP_PID=$!
+    rm -f "$WORK/app_pid" "$WORK/exit_status"
+    (
+        cd "$PROGRAM_FOLDER"
+        ./furrowbook >"$WORK/program.log" 2>&1 &
+        echo $! >"$WORK/app_pid.new" && mv "$WORK/app_pid.new" "$WORK/app_pid"
+        status=0
+        wait $! || status=$?
+        echo "$status" >"$WORK/exit_status.new" && mv "$WORK/exit_status.new" "$WORK/exit_status"
+    ) &
+    for _ in $(seq 100); do
+        [ -s "$WORK/app_pid" ] && break
+        sleep 0.05
+    done
+    APP_PID=$(cat "$WORK/app_pid")
 }
 
 # Waits until a window with exactly this caption is mapped; prints its id.
@@ -58,12 +100,9 @@ wait_window() {
 
 # Waits for the program to end; prints its exit status.
 wait_exit() {
-    local status=0
     for _ in $(seq 100); do
-        if ! kill -0 "$APP_PID" 2>/dev/null; then
-            wait "$APP_PID" || status=$?
-            APP_PID=""
-            echo "$status"
+        if [ -s "$WORK/exit_status" ]; then
+            cat "$WORK/exit_status"
             return 0
         fi
         sleep 0.1
