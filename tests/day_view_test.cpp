@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -182,6 +183,36 @@ TEST(ErrorGuard, APlainFileWhereAMonthFolderMustBeEndsTheLoad) {
     EXPECT_TRUE(messages.boxes[0].text.contains(description))
         << messages.boxes[0].text.toStdString();
     EXPECT_TRUE(fs::is_regular_file(folder / "3"));
+}
+
+} // namespace
+} // namespace fb
+
+namespace fb {
+namespace {
+
+TEST(ErrorGuard, AFailureInTheEventLoopEndsTheProgramWithAFailureStatus) {
+    TempFolder folder;
+    FixedClock clock{QDateTime(QDate(2010, 1, 1), QTime(9, 0))};
+    RecordedMessages messages;
+    frmCal window({folder.str(), (folder / "furrowbook").string(), folder.str()}, clock, messages);
+    window.store().ensureMonthFolders();
+    window.calendar()->setDate({1, 1, 2010});
+    // A folder where the day file must be cannot be read as one.
+    fs::create_directory(folder / "1" / "2.rmd");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTimer::singleShot(0, &window, [&window] {
+        QTest::keyClick(window.calendar()->findChild<QTableView *>(), Qt::Key_Right);
+    });
+    QTimer::singleShot(10000, &window, [] { QCoreApplication::exit(99); });
+    const int status = QCoreApplication::exec();
+
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].kind, QStringLiteral("fatal"));
+    EXPECT_FALSE(window.isVisible());
 }
 
 } // namespace
