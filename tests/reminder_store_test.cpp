@@ -375,3 +375,51 @@ TEST(EnsureMonthFolders, APlainFileWhereAFolderMustBeFails) {
 
 } // namespace
 } // namespace fb
+
+namespace fb {
+namespace {
+
+// Long files are read a block at a time; every record must be seen once, in order, whatever
+// the file's length against the blocks.
+class LongFileTest : public StoreTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LongFileTest, EveryRecordIsSeenOnceInOrder) {
+    const int n = GetParam();
+    std::vector<ReminderRecord> records;
+    std::vector<std::string> expected;
+    for (int i = 1; i <= n; ++i) {
+        records.push_back(oneDay(std::to_string(i), i % 3 == 0 ? 2010 : 2009));
+        if (i % 3 == 0)
+            expected.push_back(padded(std::to_string(i)));
+    }
+    // The last record alone differs: a listed match, and a reminder of another year.
+    records.back() = oneDay("Last", 2010);
+    if (n % 3 != 0)
+        expected.push_back(padded("Last"));
+    else
+        expected.back() = padded("Last");
+    const Bytes before = fileOf(records);
+    writeDay(14, 9, before);
+
+    EXPECT_EQ(texts(store.list({14, 9, 2010})), expected);
+
+    ASSERT_TRUE(store.blankFirstListed({14, 9, 2010}, "Last"));
+    const Bytes after = readBytes(day(14, 9));
+    ASSERT_EQ(after.size(), n * L);
+    EXPECT_EQ(decodeReminder(after.data() + (n - 1) * L).year, 0);
+    EXPECT_TRUE(std::equal(after.begin(), after.end() - L, before.begin()));
+}
+
+TEST_P(LongFileTest, AReminderOfAnotherYearAtTheEndKeepsTheFile) {
+    const int n = GetParam();
+    std::vector<ReminderRecord> records(n, blanked(oneDay("x", 2010)));
+    records.back() = oneDay("Later", 2030);
+    writeDay(14, 9, fileOf(records));
+    EXPECT_FALSE(store.removeDayIfUnused({14, 9, 2010}));
+    EXPECT_TRUE(fs::exists(day(14, 9)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongFileTest, ::testing::Values(15, 16, 17, 48, 49, 1000, 1500));
+
+} // namespace
+} // namespace fb

@@ -78,6 +78,14 @@ Bytes RecordFile::readAllRecords() {
     return all;
 }
 
+std::size_t RecordFile::readRecords(std::uint64_t first, unsigned char *out, std::size_t count) {
+    requireOpen();
+    if (first == 0)
+        throw std::logic_error("records are numbered from 1");
+    const std::size_t got = fs_.readAt(handle_, path_, (first - 1) * length_, out, count * length_);
+    return got / length_;
+}
+
 void RecordFile::close() {
     if (handle_ < 0)
         return;
