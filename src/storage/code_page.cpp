@@ -75,6 +75,13 @@ char32_t nextCodePoint(std::string_view s, std::size_t &i) {
         }
         cp = (cp << 6) | (b & 0x3F);
     }
+    // Overlong forms would smuggle ASCII (even NUL) past the check; surrogates and code
+    // points past U+10FFFF are not characters.
+    constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        ++i;
+        return 0xFFFD;
+    }
     i += extra + 1;
     return cp;
 }

@@ -8,10 +8,6 @@
 
 namespace fb {
 
-std::int16_t readInt16(const unsigned char *at) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
-}
-
 void writeInt16(unsigned char *at, std::int16_t value) {
     const auto u = static_cast<std::uint16_t>(value);
     at[0] = static_cast<unsigned char>(u & 0xFF);

@@ -15,7 +15,9 @@ constexpr std::int16_t kTrue = -1;
 constexpr std::int16_t kFalse = 0;
 
 // Little-endian 16-bit integers, packed with no gaps.
-std::int16_t readInt16(const unsigned char *at);
+inline std::int16_t readInt16(const unsigned char *at) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
+}
 void writeInt16(unsigned char *at, std::int16_t value);
 
 // Only exactly -1 counts as true.

@@ -80,7 +80,13 @@ void PosixFileSystem::close(Handle h, const std::string &path) {
 
 bool PosixFileSystem::exists(const std::string &path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+    if (::stat(path.c_str(), &st) == 0)
+        return true;
+    // Only a path that is plainly not there is missing; a path that cannot be examined
+    // must not pass for an empty day.
+    if (errno == ENOENT || errno == ENOTDIR)
+        return false;
+    throwErrno("examine", path);
 }
 
 bool PosixFileSystem::isFolder(const std::string &path) {

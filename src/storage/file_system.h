@@ -30,6 +30,8 @@ public:
     virtual void sync(Handle h, const std::string &path) = 0;
     virtual void close(Handle h, const std::string &path) = 0;
 
+    // False only when the path or one of its folders is missing; throws when the path
+    // cannot be examined.
     virtual bool exists(const std::string &path) = 0;
     // False when the path is missing, is not a folder, or cannot be examined.
     virtual bool isFolder(const std::string &path) = 0;

@@ -42,6 +42,8 @@ void RecordFile::requireOpen() const {
 
 Bytes RecordFile::read(std::uint64_t n) {
     requireOpen();
+    if (n == 0)
+        throw std::logic_error("records are numbered from 1");
     Bytes record(length_, 0);
     const std::size_t got = fs_.readAt(handle_, path_, (n - 1) * length_, record.data(), length_);
     if (got < length_) {
@@ -55,6 +57,8 @@ Bytes RecordFile::read(std::uint64_t n) {
 
 void RecordFile::write(std::uint64_t n, const Bytes &record) {
     requireOpen();
+    if (n == 0)
+        throw std::logic_error("records are numbered from 1");
     if (record.size() != length_)
         throw std::logic_error("record of the wrong length");
     fs_.writeAt(handle_, path_, (n - 1) * length_, record.data(), length_);
@@ -72,6 +76,14 @@ Bytes RecordFile::readAllRecords() {
     // A file that shrank under us keeps only its whole records.
     all.resize(got - got % length_);
     return all;
+}
+
+std::size_t RecordFile::readRecords(std::uint64_t first, unsigned char *out, std::size_t count) {
+    requireOpen();
+    if (first == 0)
+        throw std::logic_error("records are numbered from 1");
+    const std::size_t got = fs_.readAt(handle_, path_, (first - 1) * length_, out, count * length_);
+    return got / length_;
 }
 
 void RecordFile::close() {

@@ -30,6 +30,10 @@ public:
     std::uint64_t recordCount();
     // Every whole record's bytes in one read, for scans that visit them all.
     Bytes readAllRecords();
+    // Reads up to `count` whole records from record `first` into `out` (count x L bytes);
+    // returns how many whole records it got. A long file is scanned block by block with
+    // this, so the scan needs no buffer of the file's size.
+    std::size_t readRecords(std::uint64_t first, unsigned char *out, std::size_t count);
     // Flushes what was written to the device and closes; reports a failure of either.
     void close();
 

@@ -11,6 +11,7 @@ namespace {
 constexpr std::size_t L = ReminderRecord::kLength;
 constexpr std::size_t kYear = 164;
 constexpr std::size_t kYearly = 166;
+constexpr std::size_t kTime = 170;
 
 bool textNotBlank(const unsigned char *at) {
     return std::any_of(at, at + ReminderRecord::kTextWidth,
@@ -27,6 +28,26 @@ bool listedIn(const unsigned char *at, int year) {
 
 bool isDatedOneDay(const unsigned char *at) {
     return !isTrue(readInt16(at + kYearly)) && readInt16(at + kYear) != 0;
+}
+
+// Visits every whole record in file order until `visit` returns false. A block of records
+// at a time keeps the buffer small and in cache however long the file is; the block grows
+// from a few records, so the usual short file costs no large buffer.
+template <class Visit> void scanRecords(RecordFile &file, Visit visit) {
+    constexpr std::size_t kFirstBlock = 16;
+    constexpr std::size_t kLargestBlock = 512;
+    Bytes block;
+    std::uint64_t first = 1;
+    for (std::size_t count = kFirstBlock;; count = std::min(count * 2, kLargestBlock)) {
+        block.resize(count * L);
+        const std::size_t got = file.readRecords(first, block.data(), count);
+        for (std::size_t i = 0; i < got; ++i)
+            if (!visit(first + i, block.data() + i * L))
+                return;
+        if (got < count)
+            return;
+        first += count;
+    }
 }
 } // namespace
 
@@ -56,15 +77,14 @@ std::vector<ReminderEntry> ReminderStore::list(const Date &date) {
         return entries;
     RecordFile file(fs_);
     file.openForReading(path, L);
-    const Bytes all = file.readAllRecords();
+    scanRecords(file, [&](std::uint64_t, const unsigned char *at) {
+        // Only the two shown fields of listed records are decoded.
+        if (listedIn(at, date.year))
+            entries.push_back({readFixedText(at + kTime, ReminderRecord::kTimeWidth),
+                               readFixedText(at, ReminderRecord::kTextWidth)});
+        return true;
+    });
     file.close();
-    for (std::size_t off = 0; off + L <= all.size(); off += L) {
-        const unsigned char *at = all.data() + off;
-        if (!listedIn(at, date.year))
-            continue;
-        const ReminderRecord r = decodeReminder(at);
-        entries.push_back({r.time, r.text});
-    }
     return entries;
 }
 
@@ -94,13 +114,14 @@ bool ReminderStore::removeDayIfUnused(const Date &date) {
         return false;
     RecordFile file(fs_);
     file.openForReading(path, L);
-    const Bytes all = file.readAllRecords();
+    bool used = false;
+    scanRecords(file, [&](std::uint64_t, const unsigned char *at) {
+        used = isDatedOneDay(at) || listedIn(at, date.year);
+        return !used;
+    });
     file.close();
-    for (std::size_t off = 0; off + L <= all.size(); off += L) {
-        const unsigned char *at = all.data() + off;
-        if (isDatedOneDay(at) || listedIn(at, date.year))
-            return false;
-    }
+    if (used)
+        return false;
     fs_.removeFile(path);
     return true;
 }
@@ -119,21 +140,24 @@ bool ReminderStore::blankFirstListed(const Date &date, std::string_view text) {
     const std::string_view wanted = trimSpaces(text);
     RecordFile file(fs_);
     file.open(path, L);
-    const Bytes all = file.readAllRecords();
-    for (std::size_t off = 0; off + L <= all.size(); off += L) {
-        const unsigned char *at = all.data() + off;
+    std::uint64_t found = 0;
+    ReminderRecord match;
+    scanRecords(file, [&](std::uint64_t n, const unsigned char *at) {
         if (!listedIn(at, date.year))
-            continue;
+            return true;
         ReminderRecord r = decodeReminder(at);
         if (trimSpaces(r.text) != wanted)
-            continue;
-        r.blank();
-        file.write(off / L + 1, encodeReminder(r));
-        file.close();
-        return true;
+            return true;
+        found = n;
+        match = std::move(r);
+        return false;
+    });
+    if (found != 0) {
+        match.blank();
+        file.write(found, encodeReminder(match));
     }
     file.close();
-    return false;
+    return found != 0;
 }
 
 void ReminderStore::removeDay(int day, int month) {

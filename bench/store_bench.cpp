@@ -1,0 +1,207 @@
+// How listing and appending scale with the size of a day file, beside reading its bytes raw.
+#include "storage/reminder_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using fb::ReminderRecord;
+using fb::ReminderStore;
+
+constexpr int kListYear = 2010;
+constexpr int kListMonth = 1;
+constexpr int kAppendMonth = 2;
+
+// Day files of n records in a fresh program folder, removed again at the end of the run.
+// The mix: one record in ten is a yearly reminder, one in fifty a blanked slot, and the
+// rest one-day reminders spread over two hundred years, a few with a time.
+class Fixture {
+public:
+    Fixture() {
+        std::string pattern = (fs::temp_directory_path() / "furrowbook-bench.XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder");
+        folder_ = pattern;
+        store_ = std::make_unique<ReminderStore>(folder_.string());
+        store_->ensureMonthFolders();
+    }
+    ~Fixture() {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    ReminderStore &store() { return *store_; }
+
+    // The day of `month` whose file holds n records; built on first use.
+    int dayWith(int month, std::int64_t n) {
+        auto &days = days_[month];
+        if (auto found = days.find(n); found != days.end())
+            return found->second;
+        const int day = static_cast<int>(days.size()) + 1;
+        writeDay(day, month, n);
+        days.emplace(n, day);
+        return day;
+    }
+
+private:
+    void writeDay(int day, int month, std::int64_t n) {
+        fb::Bytes all;
+        all.reserve(static_cast<std::size_t>(n) * ReminderRecord::kLength);
+        for (std::int64_t i = 0; i < n; ++i) {
+            ReminderRecord r;
+            r.text = "Reminder number " + std::to_string(i) + " of a long day file";
+            r.year = static_cast<std::int16_t>(1900 + i * 7 % 200);
+            r.yearly = fb::toFlag(i % 10 == 3);
+            if (i % 4 == 0) {
+                r.includeTime = fb::kTrue;
+                r.time = "9:30";
+            }
+            if (i % 50 == 7)
+                r.blank();
+            const fb::Bytes one = fb::encodeReminder(r);
+            all.insert(all.end(), one.begin(), one.end());
+        }
+        // Synced, so no iteration pays for flushing the fixture itself.
+        const int fd = ::open(store_->dayFile(day, month).c_str(),
+                              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, all.data(), all.size()) != static_cast<ssize_t>(all.size()) ||
+            ::fsync(fd) != 0 || ::close(fd) != 0)
+            throw std::runtime_error("cannot write a day file");
+    }
+
+    fs::path folder_;
+    std::unique_ptr<ReminderStore> store_;
+    std::map<int, std::map<std::int64_t, int>> days_;
+};
+
+Fixture *fixture = nullptr;
+
+void BM_List(benchmark::State &state) {
+    const int day = fixture->dayWith(kListMonth, state.range(0));
+    std::size_t listed = 0;
+    for (auto _ : state) {
+        auto entries = fixture->store().list({day, kListMonth, kListYear});
+        listed = entries.size();
+        benchmark::DoNotOptimize(entries.data());
+    }
+    state.counters["listed"] = static_cast<double>(listed);
+}
+
+// The floor for any scan: the same file's bytes in one read into a fresh buffer.
+void BM_ReadWholeFile(benchmark::State &state) {
+    const std::string path =
+        fixture->store().dayFile(fixture->dayWith(kListMonth, state.range(0)), kListMonth);
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        ::fstat(fd, &st);
+        const auto size = static_cast<std::size_t>(st.st_size);
+        std::unique_ptr<unsigned char[]> buffer(new unsigned char[size]);
+        if (::read(fd, buffer.get(), size) != static_cast<ssize_t>(size))
+            state.SkipWithError("short read");
+        ::close(fd);
+        benchmark::DoNotOptimize(buffer.get());
+    }
+}
+
+// Each append is cut off again, and the cut synced, outside the timed part: every
+// iteration appends to a settled file of the same size.
+void BM_Append(benchmark::State &state) {
+    const int day = fixture->dayWith(kAppendMonth, state.range(0));
+    const std::string path = fixture->store().dayFile(day, kAppendMonth);
+    const auto size = static_cast<off_t>(state.range(0) * ReminderRecord::kLength);
+    ReminderRecord added;
+    added.text = "Appended";
+    added.year = kListYear;
+    for (auto _ : state) {
+        fixture->store().append(day, kAppendMonth, added);
+        state.PauseTiming();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0 || ::ftruncate(fd, size) != 0 || ::fdatasync(fd) != 0 || ::close(fd) != 0)
+            state.SkipWithError("cannot cut the file back");
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_ReadWholeFile)->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_List)->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_Append)->Arg(1)->Arg(100000);
+
+// Prints what the run shows beside the targets: list against the raw read, and append to
+// a long file against append to a short one.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    using ConsoleReporter::ConsoleReporter;
+    void ReportRuns(const std::vector<Run> &runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        // With --benchmark_repetitions the median stands for the benchmark.
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            PerIteration &t = times_[run.run_name.str()];
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), true};
+            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !t.median) {
+                const auto n = static_cast<double>(run.iterations);
+                t = {run.real_accumulated_time / n, run.cpu_accumulated_time / n, false};
+            }
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        ratio("list / read whole file, 10 records", "BM_List/10", "BM_ReadWholeFile/10", 0);
+        ratio("list / read whole file, 1,000 records", "BM_List/1000", "BM_ReadWholeFile/1000", 0);
+        ratio("list / read whole file, 100,000 records", "BM_List/100000",
+              "BM_ReadWholeFile/100000", 2.0);
+        ratio("append to 100,000 / append to 1", "BM_Append/100000", "BM_Append/1", 1.5);
+    }
+
+private:
+    void ratio(const char *what, const std::string &measured, const std::string &baseline,
+               double target) {
+        const auto m = times_.find(measured);
+        const auto b = times_.find(baseline);
+        if (m == times_.end() || b == times_.end() || b->second.real <= 0 || b->second.cpu <= 0)
+            return;
+        const double real = m->second.real / b->second.real;
+        const double cpu = m->second.cpu / b->second.cpu;
+        std::printf("%-42s real %6.2fx  cpu %6.2fx", what, real, cpu);
+        if (target > 0)
+            std::printf("  (target %.1fx real: %s)", target, real <= target ? "met" : "MISSED");
+        std::printf("\n");
+    }
+
+    struct PerIteration {
+        double real = 0;
+        double cpu = 0;
+        bool median = false;
+    };
+    std::map<std::string, PerIteration> times_;
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Fixture files;
+    fixture = &files;
+    RatioReporter reporter(::isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                   : benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,219 @@
+// The main window's day view: the listed entries, the paired lists, the caption, the error guard.
+#include "mainwindow/frmcal.h"
+#include "mainwindow/month_calendar.h"
+#include "storage/reminder_record.h"
+#include "test_support.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace fb {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FixedClock;
+using test::RecordedMessages;
+using test::TempFolder;
+using test::writeBytes;
+
+ReminderRecord record(const std::string &text, int year, bool isYearly, const std::string &time) {
+    ReminderRecord r;
+    r.text = text;
+    r.year = static_cast<std::int16_t>(year);
+    r.yearly = toFlag(isYearly);
+    r.includeTime = toFlag(!time.empty());
+    r.time = time;
+    return r;
+}
+
+std::string padded(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+QStringList itemsOf(const QListWidget *list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->item(i)->text());
+    return items;
+}
+
+class DayViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directory(folder / "home");
+        window.store().ensureMonthFolders();
+        window.calendar()->setDate({1, 1, 2010});
+        ASSERT_NE(times, nullptr);
+        ASSERT_NE(reminders, nullptr);
+    }
+
+    void writeDay(int d, int m, const std::vector<ReminderRecord> &records) {
+        Bytes all;
+        for (const ReminderRecord &r : records) {
+            const Bytes one = encodeReminder(r);
+            all.insert(all.end(), one.begin(), one.end());
+        }
+        writeBytes(folder / std::to_string(m) / (std::to_string(d) + ".rmd"), all);
+    }
+
+    // Moves the selection one day on with the keyboard, as a user would.
+    void userPicksNextDay() {
+        auto *view = window.calendar()->findChild<QTableView *>();
+        ASSERT_NE(view, nullptr);
+        QTest::keyClick(view, Qt::Key_Right);
+    }
+
+    TempFolder folder;
+    FixedClock clock{QDateTime(QDate(2010, 1, 1), QTime(9, 0))};
+    RecordedMessages messages;
+    frmCal window{{folder.str(), (folder / "furrowbook").string(), (folder / "home").string()},
+                  clock,
+                  messages};
+    QListWidget *times = window.findChild<QListWidget *>(QStringLiteral("lstRemindTime"));
+    QListWidget *reminders = window.findChild<QListWidget *>(QStringLiteral("lstReminders"));
+};
+
+TEST_F(DayViewTest, ListsEntriesInOrderWithPaddingAndSelectsTheFirst) {
+    writeDay(1, 1,
+             {record("Dentist", 2010, false, "9:30"), record("New Year", 2000, true, ""),
+              record("Other year", 2011, false, ""), record("", 2010, false, "")});
+    window.RefreshDay();
+
+    EXPECT_EQ(itemsOf(reminders), QStringList({QString::fromStdString(padded("Dentist", 160)),
+                                               QString::fromStdString(padded("New Year", 160)),
+                                               QString(160, QLatin1Char(' '))}));
+    EXPECT_EQ(itemsOf(times), QStringList({"9:30 ", "     ", "     "}));
+    EXPECT_EQ(reminders->currentRow(), 0);
+    EXPECT_EQ(times->currentRow(), 0);
+    EXPECT_TRUE(reminders->item(0)->isSelected());
+    EXPECT_TRUE(times->item(0)->isSelected());
+    EXPECT_EQ(window.findChild<QGroupBox *>(QStringLiteral("fraReminder"))->title(),
+              QStringLiteral("1/1/2010"));
+}
+
+TEST_F(DayViewTest, EveryRefreshSelectsEntryZeroAgain) {
+    writeDay(1, 1, {record("A", 2010, false, ""), record("B", 2010, false, "")});
+    window.RefreshDay();
+    reminders->setCurrentRow(1);
+    window.RefreshDay();
+    EXPECT_EQ(reminders->currentRow(), 0);
+    EXPECT_EQ(times->currentRow(), 0);
+}
+
+TEST_F(DayViewTest, SelectingAnEntryInOneListSelectsItInTheOther) {
+    writeDay(1, 1,
+             {record("A", 2010, false, "1:00"), record("B", 2010, false, "2:00"),
+              record("C", 2010, false, "3:00")});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.RefreshDay();
+
+    const struct {
+        const char *clicked;
+        int row;
+    } cases[] = {{"lstRemindTime", 2},
+                 {"lstReminders", 1},
+                 {"lstReminders", 2},
+                 {"lstRemindTime", 0},
+                 {"lstReminders", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.clicked) + " row " + std::to_string(c.row));
+        QListWidget *list = window.findChild<QListWidget *>(QString::fromLatin1(c.clicked));
+        const QRect rect = list->visualItemRect(list->item(c.row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        EXPECT_EQ(times->currentRow(), c.row);
+        EXPECT_EQ(reminders->currentRow(), c.row);
+        EXPECT_TRUE(times->item(c.row)->isSelected());
+        EXPECT_TRUE(reminders->item(c.row)->isSelected());
+    }
+}
+
+TEST_F(DayViewTest, OnlyTheUsersPickRefreshes) {
+    writeDay(2, 1, {record("Second", 2010, false, "")});
+    window.RefreshDay();
+    window.calendar()->setDate({2, 1, 2010});
+    EXPECT_EQ(reminders->count(), 0);
+
+    window.calendar()->setDate({1, 1, 2010});
+    userPicksNextDay();
+    EXPECT_EQ(window.calendar()->date(), (Date{2, 1, 2010}));
+    EXPECT_EQ(itemsOf(reminders), QStringList{QString::fromStdString(padded("Second", 160))});
+    EXPECT_EQ(window.findChild<QGroupBox *>(QStringLiteral("fraReminder"))->title(),
+              QStringLiteral("2/1/2010"));
+}
+
+TEST_F(DayViewTest, PickingADayWithNoFileLeavesNoFileBehind) {
+    userPicksNextDay();
+    EXPECT_EQ(window.calendar()->date(), (Date{2, 1, 2010}));
+    EXPECT_FALSE(fs::exists(folder / "1" / "2.rmd"));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(DayViewTest, AnEmptyDayKeepsRemindersOfOtherYears) {
+    writeDay(1, 1, {record("Next year", 2011, false, "")});
+    writeDay(2, 1, {record("   ", 2009, true, "")});
+    window.RefreshDay();
+    EXPECT_EQ(reminders->count(), 0);
+    EXPECT_TRUE(fs::exists(folder / "1" / "1.rmd"));
+    userPicksNextDay();
+    EXPECT_FALSE(fs::exists(folder / "1" / "2.rmd"));
+}
+
+TEST(ErrorGuard, APlainFileWhereAMonthFolderMustBeEndsTheLoad) {
+    TempFolder folder;
+    writeBytes(folder / "3", Bytes(1, 'x'));
+    FixedClock clock{QDateTime(QDate(2010, 1, 1), QTime(9, 0))};
+    RecordedMessages messages;
+    frmCal window({folder.str(), (folder / "furrowbook").string(), folder.str()}, clock, messages);
+
+    EXPECT_FALSE(window.Load());
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].kind, QStringLiteral("fatal"));
+    EXPECT_EQ(messages.boxes[0].title, QStringLiteral("Calendar"));
+    const QString description =
+        QString::fromStdString(std::error_code(EEXIST, std::generic_category()).message());
+    EXPECT_TRUE(messages.boxes[0].text.contains(description))
+        << messages.boxes[0].text.toStdString();
+    EXPECT_TRUE(fs::is_regular_file(folder / "3"));
+}
+
+} // namespace
+} // namespace fb
+
+namespace fb {
+namespace {
+
+TEST(ErrorGuard, AFailureInTheEventLoopEndsTheProgramWithAFailureStatus) {
+    TempFolder folder;
+    FixedClock clock{QDateTime(QDate(2010, 1, 1), QTime(9, 0))};
+    RecordedMessages messages;
+    frmCal window({folder.str(), (folder / "furrowbook").string(), folder.str()}, clock, messages);
+    window.store().ensureMonthFolders();
+    window.calendar()->setDate({1, 1, 2010});
+    // A folder where the day file must be cannot be read as one.
+    fs::create_directory(folder / "1" / "2.rmd");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTimer::singleShot(0, &window, [&window] {
+        QTest::keyClick(window.calendar()->findChild<QTableView *>(), Qt::Key_Right);
+    });
+    QTimer::singleShot(10000, &window, [] { QCoreApplication::exit(99); });
+    const int status = QCoreApplication::exec();
+
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].kind, QStringLiteral("fatal"));
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
+} // namespace fb
