@@ -4,6 +4,7 @@
 #include "storage_error.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -96,6 +97,11 @@ void PosixFileSystem::makeFolder(const std::string &path) {
 void PosixFileSystem::removeFile(const std::string &path) {
     if (::unlink(path.c_str()) != 0)
         throwErrno("remove", path);
+}
+
+void PosixFileSystem::replaceFile(const std::string &from, const std::string &to) {
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        throwErrno("replace", to);
 }
 
 std::vector<std::string> PosixFileSystem::listFiles(const std::string &folder) {

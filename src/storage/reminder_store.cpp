@@ -98,8 +98,9 @@ bool ReminderStore::blankFirstListed(const Date &date, std::string_view text) {
         return false;
     const std::string_view wanted = trimSpaces(text);
     RecordFile file(fs_);
-    file.open(path, L);
+    file.openForReading(path, L);
     const Bytes all = file.readAllRecords();
+    file.close();
     for (std::size_t off = 0; off + L <= all.size(); off += L) {
         const unsigned char *at = all.data() + off;
         if (!listedIn(at, date.year))
@@ -108,11 +109,10 @@ bool ReminderStore::blankFirstListed(const Date &date, std::string_view text) {
         if (trimSpaces(r.text) != wanted)
             continue;
         r.blank();
-        file.write(off / L + 1, encodeReminder(r));
-        file.close();
+        // Written in place, a record cut short by a failing disk would show half its text.
+        rewriteRecords(fs_, path, L, {{off / L + 1, encodeReminder(r)}});
         return true;
     }
-    file.close();
     return false;
 }
 
