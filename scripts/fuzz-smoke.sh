@@ -14,7 +14,8 @@ cmake --build --preset fuzz
 work=$(mktemp -d /tmp/furrowbook-fuzz-smoke.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
-for harness in day_file prefs_file; do
+for harness in $(ls fuzz/corpus); do
+    [ -x "build/fuzz/fuzz/fuzz_$harness" ] || { echo "fuzz: $harness is not built here"; continue; }
     mkdir -p "$work/$harness" "fuzz/regressions/$harness"
     log=$work/$harness.log
     if ! "build/fuzz/fuzz/fuzz_$harness" -max_total_time=$seconds -runs=$max_runs \
