@@ -35,10 +35,24 @@ start_xvfb() {
     export DISPLAY=":$number"
 }
 
-# Starts the copied executable in its program folder, in the background.
+# Starts the copied executable in its program folder, in the background. A watcher
+# writes its exit status to a file, because wait_exit usually runs in a command
+# substitution, a subshell that cannot wait for its parent's child.
 start_program() {
-    (cd "$PROGRAM_FOLDER" && exec ./furrowbook) >"$WORK/program.log" 2>&1 &
-    APP_PID=$!
+    rm -f "$WORK/program.pid" "$WORK/program.status"
+    (
+        cd "$PROGRAM_FOLDER"
+        ./furrowbook &
+        echo $! >"$WORK/program.pid"
+        status=0
+        wait $! || status=$?
+        echo "$status" >"$WORK/program.status"
+    ) >"$WORK/program.log" 2>&1 &
+    for _ in $(seq 100); do
+        [ -s "$WORK/program.pid" ] && break
+        sleep 0.05
+    done
+    APP_PID=$(cat "$WORK/program.pid")
 }
 
 # Waits until a window with exactly this caption is mapped; prints its id.
@@ -50,7 +64,10 @@ wait_window() {
             echo "$id"
             return 0
         fi
-        kill -0 "$APP_PID" 2>/dev/null || fail "the program ended before showing '$caption'"
+        if ! kill -0 "$APP_PID" 2>/dev/null; then
+            cat "$WORK/program.log" >&2
+            fail "the program ended before showing '$caption'"
+        fi
         sleep 0.1
     done
     fail "no window '$caption' appeared"
@@ -58,12 +75,10 @@ wait_window() {
 
 # Waits for the program to end; prints its exit status.
 wait_exit() {
-    local status=0
     for _ in $(seq 100); do
-        if ! kill -0 "$APP_PID" 2>/dev/null; then
-            wait "$APP_PID" || status=$?
+        if [ -s "$WORK/program.status" ]; then
             APP_PID=""
-            echo "$status"
+            cat "$WORK/program.status"
             return 0
         fi
         sleep 0.1
