@@ -134,6 +134,10 @@ std::vector<std::string> PosixFileSystem::listFiles(const std::string &folder) {
     return names;
 }
 
+void FileSystem::replaceFile(const std::string &from, const std::string &to) {
+    realFileSystem().replaceFile(from, to);
+}
+
 FileSystem &realFileSystem() {
     static PosixFileSystem fs;
     return fs;
