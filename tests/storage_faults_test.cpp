@@ -79,6 +79,16 @@ View prefsView(const stdfs::path &root) {
                                     "," + std::to_string(p.daysPrior)}};
 }
 
+// The whole records of one file as any reader gets them, for files whose every record is
+// read by someone (the hand-off file's records are read by the companion program).
+std::function<View(const stdfs::path &)> wholeRecordsView(std::string name, std::size_t length) {
+    return [name = std::move(name), length](const stdfs::path &root) {
+        Bytes bytes = readBytes(root / name);
+        bytes.resize(bytes.size() - bytes.size() % length);
+        return View{{name, std::string(bytes.begin(), bytes.end())}};
+    };
+}
+
 // Two day files in September, one in March, a stray file and the preferences.
 void populate(const stdfs::path &root) {
     ReminderStore store(root.string());
@@ -160,6 +170,15 @@ const std::vector<WriteCase> &writeCases() {
              return true;
          },
          prefsView,
+         [](const std::string &f) {
+             return f == "Preferences.rmx" || f == ".Preferences.rmx.new";
+         }},
+        {"savePreferencesAsWholeRecords", populate,
+         [](FileSystem &fs, const std::string &root) {
+             PrefsFile(root, fs).save({kFalse, kTrue, 12});
+             return true;
+         },
+         wholeRecordsView("Preferences.rmx", PrefsRecord::kLength),
          [](const std::string &f) {
              return f == "Preferences.rmx" || f == ".Preferences.rmx.new";
          }},
