@@ -29,10 +29,8 @@ PrefsRecord PrefsFile::read() {
 }
 
 void PrefsFile::save(const PrefsRecord &record) {
-    RecordFile file(fs_);
-    file.open(path_, PrefsRecord::kLength);
-    file.write(1, encodePrefs(record));
-    file.close();
+    // Never half of one record and half of the other, whatever the disk does.
+    rewriteRecords(fs_, path_, PrefsRecord::kLength, {{1, encodePrefs(record)}});
 }
 
 } // namespace fb

@@ -4,6 +4,7 @@
 #include "storage_error.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,6 +105,11 @@ void PosixFileSystem::removeFile(const std::string &path) {
         throwErrno("remove", path);
 }
 
+void PosixFileSystem::replaceFile(const std::string &from, const std::string &to) {
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        throwErrno("replace", to);
+}
+
 std::vector<std::string> PosixFileSystem::listFiles(const std::string &folder) {
     DIR *dir = ::opendir(folder.c_str());
     if (!dir)
@@ -132,6 +138,10 @@ std::vector<std::string> PosixFileSystem::listFiles(const std::string &folder) {
         throwErrno("list", folder);
     }
     return names;
+}
+
+void FileSystem::replaceFile(const std::string &from, const std::string &to) {
+    realFileSystem().replaceFile(from, to);
 }
 
 FileSystem &realFileSystem() {

@@ -37,6 +37,9 @@ public:
     virtual bool isFolder(const std::string &path) = 0;
     virtual void makeFolder(const std::string &path) = 0;
     virtual void removeFile(const std::string &path) = 0;
+    // Puts `from` in the place of `to` in one step: a reader sees the old file or the new.
+    // A layer that only watches or fails other calls passes this one to the real system.
+    virtual void replaceFile(const std::string &from, const std::string &to);
     // Names of the entries of a folder that are not folders and not hidden.
     virtual std::vector<std::string> listFiles(const std::string &folder) = 0;
 };
@@ -57,6 +60,7 @@ public:
     bool isFolder(const std::string &path) override;
     void makeFolder(const std::string &path) override;
     void removeFile(const std::string &path) override;
+    void replaceFile(const std::string &from, const std::string &to) override;
     std::vector<std::string> listFiles(const std::string &folder) override;
 };
 

@@ -1,6 +1,9 @@
 // A flat file of equal-length records numbered from 1.
 #include "record_file.h"
 
+#include "storage_error.h"
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace fb {
@@ -82,6 +85,11 @@ std::size_t RecordFile::readRecords(std::uint64_t first, unsigned char *out, std
     requireOpen();
     if (first == 0)
         throw std::logic_error("records are numbered from 1");
+    // Bounded by the file's size: a device behind the path may never report an end.
+    const std::uint64_t whole = recordCount();
+    if (first > whole)
+        return 0;
+    count = static_cast<std::size_t>(std::min<std::uint64_t>(count, whole - (first - 1)));
     const std::size_t got = fs_.readAt(handle_, path_, (first - 1) * length_, out, count * length_);
     return got / length_;
 }
@@ -103,6 +111,53 @@ void RecordFile::close() {
         }
     }
     fs_.close(h, path_);
+}
+
+std::string rewriteCopyPath(const std::string &path) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    return path.substr(0, nameStart) + "." + path.substr(nameStart) + ".new";
+}
+
+void rewriteRecords(FileSystem &fs, const std::string &path, std::size_t recordLength,
+                    const std::vector<std::pair<std::uint64_t, Bytes>> &records) {
+    Bytes content;
+    if (fs.exists(path)) {
+        RecordFile old(fs);
+        old.openForReading(path, 1);
+        content = old.readAllRecords();
+        old.close();
+    }
+    for (const auto &[n, record] : records) {
+        if (n == 0 || record.size() != recordLength)
+            throw std::logic_error("record of the wrong number or length");
+        const std::size_t at = (n - 1) * recordLength;
+        if (content.size() < at + recordLength)
+            content.resize(at + recordLength, 0);
+        std::copy(record.begin(), record.end(), content.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    if (content.empty())
+        return;
+
+    const std::string copy = rewriteCopyPath(path);
+    // A copy left behind by an earlier failure could be longer than the new content.
+    if (fs.exists(copy))
+        fs.removeFile(copy);
+    try {
+        RecordFile out(fs);
+        out.open(copy, content.size());
+        out.write(1, content);
+        out.close();
+        fs.replaceFile(copy, path);
+    } catch (const StorageError &e) {
+        try {
+            fs.removeFile(copy);
+        } catch (...) {
+            // The copy is hidden and the next rewrite removes it first.
+        }
+        // The user knows the file, not the hidden copy it was being written through.
+        throw StorageError(e.code(), e.operation(), path);
+    }
 }
 
 } // namespace fb

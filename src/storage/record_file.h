@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fb {
 
@@ -47,5 +49,16 @@ private:
     bool endOfFile_ = false;
     bool written_ = false;
 };
+
+// Replaces records of a file so that every reader sees either the old file or the new one,
+// never a half-written record: the new content goes to a hidden copy beside the file, which
+// then takes its place in one step. A failure on the way leaves the old file whole. Bytes
+// outside the given records, a torn tail included, are kept; a record past the end
+// extends the file, and records skipped over read back as all zero.
+void rewriteRecords(FileSystem &fs, const std::string &path, std::size_t recordLength,
+                    const std::vector<std::pair<std::uint64_t, Bytes>> &records);
+
+// The hidden copy that rewriteRecords writes beside `path`.
+std::string rewriteCopyPath(const std::string &path);
 
 } // namespace fb

@@ -139,7 +139,7 @@ bool ReminderStore::blankFirstListed(const Date &date, std::string_view text) {
         return false;
     const std::string_view wanted = trimSpaces(text);
     RecordFile file(fs_);
-    file.open(path, L);
+    file.openForReading(path, L);
     std::uint64_t found = 0;
     ReminderRecord match;
     scanRecords(file, [&](std::uint64_t n, const unsigned char *at) {
@@ -152,12 +152,13 @@ bool ReminderStore::blankFirstListed(const Date &date, std::string_view text) {
         match = std::move(r);
         return false;
     });
-    if (found != 0) {
-        match.blank();
-        file.write(found, encodeReminder(match));
-    }
     file.close();
-    return found != 0;
+    if (found == 0)
+        return false;
+    match.blank();
+    // Written in place, a record cut short by a failing disk would show half its text.
+    rewriteRecords(fs_, path, L, {{found, encodeReminder(match)}});
+    return true;
 }
 
 void ReminderStore::removeDay(int day, int month) {

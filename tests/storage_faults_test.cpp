@@ -1,0 +1,334 @@
+// Every writing operation, failed at each of its file-system calls in turn: afterwards a
+// user sees the state before or the state after, and no other file has changed.
+#include "faulty_file_system.h"
+#include "test_support.h"
+
+#include "preferences/prefs_record.h"
+#include "storage/reminder_store.h"
+#include "storage/storage_error.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace fb::test {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+// Every file under the program folder, hidden ones included, by relative path.
+using Snapshot = std::map<std::string, Bytes>;
+// What a user can see, by the relative path of the file it comes from.
+using View = std::map<std::string, std::string>;
+
+Snapshot snapshot(const stdfs::path &root) {
+    Snapshot files;
+    for (const auto &entry : stdfs::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files[stdfs::relative(entry.path(), root).string()] = readBytes(entry.path());
+    return files;
+}
+
+ReminderRecord reminder(const std::string &text, int year, bool yearly,
+                        const std::string &time = "") {
+    ReminderRecord r;
+    r.text = text;
+    r.year = static_cast<std::int16_t>(year);
+    r.yearly = toFlag(yearly);
+    r.includeTime = toFlag(!time.empty());
+    r.time = time;
+    return r;
+}
+
+// Each whole record that the day view of some year lists; a torn tail is never seen.
+std::string dayFileView(const Bytes &bytes) {
+    std::string seen;
+    for (std::size_t off = 0; off + ReminderRecord::kLength <= bytes.size();
+         off += ReminderRecord::kLength) {
+        const ReminderRecord r = decodeReminder(bytes.data() + off);
+        if (r.isYearly() ? trimSpaces(r.text).empty() : r.year == 0)
+            continue;
+        seen += std::to_string(r.year) + (r.isYearly() ? " yearly " : " once ") + r.time + " " +
+                std::string(trimSpaces(r.text)) + "\n";
+    }
+    return seen;
+}
+
+View reminderView(const stdfs::path &root) {
+    View view;
+    for (const auto &[name, bytes] : snapshot(root))
+        if (name.ends_with(".rmd") && stdfs::path(name).filename().string()[0] != '.') {
+            // A day file that shows nothing looks to a user just like a missing one.
+            std::string seen = dayFileView(bytes);
+            if (!seen.empty())
+                view[name] = std::move(seen);
+        }
+    return view;
+}
+
+// A missing or short file reads as all zero, so that is what a user gets from it.
+View prefsView(const stdfs::path &root) {
+    Bytes bytes = readBytes(root / "Preferences.rmx");
+    bytes.resize(std::max(bytes.size(), PrefsRecord::kLength), 0);
+    const PrefsRecord p = decodePrefs(bytes.data());
+    return {{"Preferences.rmx", std::to_string(p.warnAhead) + "," + std::to_string(p.warnOnDay) +
+                                    "," + std::to_string(p.daysPrior)}};
+}
+
+// The whole records of one file as any reader gets them, for files whose every record is
+// read by someone (the hand-off file's records are read by the companion program).
+std::function<View(const stdfs::path &)> wholeRecordsView(std::string name, std::size_t length) {
+    return [name = std::move(name), length](const stdfs::path &root) {
+        Bytes bytes = readBytes(root / name);
+        bytes.resize(bytes.size() - bytes.size() % length);
+        return View{{name, std::string(bytes.begin(), bytes.end())}};
+    };
+}
+
+// Two day files in September, one in March, a stray file and the preferences.
+void populate(const stdfs::path &root) {
+    ReminderStore store(root.string());
+    store.ensureMonthFolders();
+    store.append(14, 9, reminder("Birthday", 2009, true));
+    store.append(14, 9, reminder("Dentist", 2010, false, "10:30"));
+    store.append(14, 9, reminder("Dentist", 2011, false));
+    store.append(15, 9, reminder("Rent", 2010, false));
+    store.append(5, 3, reminder("Spring", 2001, true));
+    writeBytes(root / "9" / "notes.txt", {'n', 'o', 't', 'e'});
+    PrefsFile(root.string()).save({kTrue, kFalse, 5});
+}
+
+void populateWithoutPrefs(const stdfs::path &root) {
+    populate(root);
+    stdfs::remove(root / "Preferences.rmx");
+}
+
+struct WriteCase {
+    const char *name;
+    std::function<void(const stdfs::path &)> prepare;
+    // Runs the operation; false when it reports a failure without throwing.
+    std::function<bool(FileSystem &, const std::string &root)> run;
+    std::function<View(const stdfs::path &)> view;
+    // Whether the operation may change this file (relative path).
+    std::function<bool(const std::string &)> owns;
+    bool swallowsFailures = false;
+};
+
+bool ownsDayFile(const std::string &file, const char *name) {
+    // The hidden copy a rewrite leaves when even its removal fails is invisible.
+    return file == std::string("9/") + name || file == std::string("9/.") + name + ".new";
+}
+
+const std::vector<WriteCase> &writeCases() {
+    static const std::vector<WriteCase> cases = {
+        {"append", populate,
+         [](FileSystem &fs, const std::string &root) {
+             ReminderStore(root, fs).append(14, 9, reminder("Dinner", 2010, false, "19:00"));
+             return true;
+         },
+         reminderView, [](const std::string &f) { return ownsDayFile(f, "14.rmd"); }},
+        {"appendCreatingTheFile", populate,
+         [](FileSystem &fs, const std::string &root) {
+             ReminderStore(root, fs).append(20, 9, reminder("Harvest", 2010, true));
+             return true;
+         },
+         reminderView, [](const std::string &f) { return ownsDayFile(f, "20.rmd"); }},
+        {"blankOneDay", populate,
+         [](FileSystem &fs, const std::string &root) {
+             return ReminderStore(root, fs).blankFirstListed({14, 9, 2010}, "  Dentist ");
+         },
+         reminderView, [](const std::string &f) { return ownsDayFile(f, "14.rmd"); }},
+        {"blankYearly", populate,
+         [](FileSystem &fs, const std::string &root) {
+             return ReminderStore(root, fs).blankFirstListed({14, 9, 2015}, "Birthday");
+         },
+         reminderView, [](const std::string &f) { return ownsDayFile(f, "14.rmd"); }},
+        {"removeDay", populate,
+         [](FileSystem &fs, const std::string &root) {
+             ReminderStore(root, fs).removeDay(14, 9);
+             return true;
+         },
+         reminderView, [](const std::string &f) { return f == "9/14.rmd"; }},
+        {"removeMonth", populate,
+         [](FileSystem &fs, const std::string &root) {
+             ReminderStore(root, fs).removeMonth(9);
+             return true;
+         },
+         reminderView, [](const std::string &f) { return f.starts_with("9/"); }},
+        {"removeAll", populate,
+         [](FileSystem &fs, const std::string &root) {
+             return ReminderStore(root, fs).removeAll();
+         },
+         reminderView, [](const std::string &f) { return f != "Preferences.rmx"; }, true},
+        {"savePreferences", populate,
+         [](FileSystem &fs, const std::string &root) {
+             PrefsFile(root, fs).save({kFalse, kTrue, 12});
+             return true;
+         },
+         prefsView,
+         [](const std::string &f) {
+             return f == "Preferences.rmx" || f == ".Preferences.rmx.new";
+         }},
+        {"savePreferencesAsWholeRecords", populate,
+         [](FileSystem &fs, const std::string &root) {
+             PrefsFile(root, fs).save({kFalse, kTrue, 12});
+             return true;
+         },
+         wholeRecordsView("Preferences.rmx", PrefsRecord::kLength),
+         [](const std::string &f) {
+             return f == "Preferences.rmx" || f == ".Preferences.rmx.new";
+         }},
+        {"savePreferencesCreatingTheFile", populateWithoutPrefs,
+         [](FileSystem &fs, const std::string &root) {
+             PrefsFile(root, fs).save({kFalse, kTrue, 12});
+             return true;
+         },
+         prefsView,
+         [](const std::string &f) {
+             return f == "Preferences.rmx" || f == ".Preferences.rmx.new";
+         }},
+    };
+    return cases;
+}
+
+struct FaultMode {
+    const char *name;
+    bool persistent;
+    std::optional<std::size_t> tornBytes;
+};
+
+const FaultMode kModes[] = {
+    {"once", false, std::nullopt},
+    {"fromThenOn", true, std::nullopt},
+    {"tornWriteOnce", false, 3},
+    {"tornWriteFromThenOn", true, 87},
+};
+
+std::optional<std::string> lookup(const View &view, const std::string &key) {
+    const auto it = view.find(key);
+    return it == view.end() ? std::nullopt : std::optional(it->second);
+}
+
+void PrintTo(const WriteCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+// A copy of a prepared folder, made without syncing every file again.
+void copyFolder(const stdfs::path &from, const stdfs::path &to) {
+    stdfs::copy(from, to, stdfs::copy_options::recursive | stdfs::copy_options::overwrite_existing);
+}
+
+class WriteFaults : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteFaults, LeaveTheStateBeforeOrAfterAndReportTheFailure) {
+    const WriteCase &c = GetParam();
+    TempFolder original;
+    c.prepare(original.path());
+    const Snapshot filesBefore = snapshot(original.path());
+    const View before = c.view(original.path());
+    TempFolder completed;
+    copyFolder(original.path(), completed.path());
+    ASSERT_TRUE(c.run(realFileSystem(), completed.str()));
+    const View after = c.view(completed.path());
+    ASSERT_NE(before, after) << "the operation must change what a user sees";
+
+    for (const FaultMode &mode : kModes) {
+        for (int call = 1;; ++call) {
+            SCOPED_TRACE(std::string(mode.name) + ", failing call " + std::to_string(call));
+            ASSERT_LT(call, 200) << "the operation never completed";
+            TempFolder folder;
+            copyFolder(original.path(), folder.path());
+            FaultyFileSystem faulty({call, mode.persistent, mode.tornBytes});
+            bool threw = false;
+            bool reportedOk = false;
+            try {
+                reportedOk = c.run(faulty, folder.str());
+            } catch (const StorageError &e) {
+                threw = true;
+                EXPECT_EQ(e.code(), std::error_code(EIO, std::generic_category()));
+            }
+
+            const View now = c.view(folder.path());
+            if (!faulty.injected()) {
+                EXPECT_FALSE(threw);
+                EXPECT_TRUE(reportedOk);
+                EXPECT_EQ(now, after);
+                break;
+            }
+            if (c.swallowsFailures) {
+                EXPECT_FALSE(threw);
+                EXPECT_FALSE(reportedOk) << "the failure must be reported";
+            } else {
+                EXPECT_TRUE(threw) << "the failure must reach the caller";
+            }
+
+            std::set<std::string> keys;
+            for (const View *v : {&before, &after, &now})
+                for (const auto &[key, seen] : *v)
+                    keys.insert(key);
+            for (const std::string &key : keys) {
+                const auto seen = lookup(now, key);
+                EXPECT_TRUE(seen == lookup(before, key) || seen == lookup(after, key))
+                    << key << " shows a state that is neither before nor after:\n"
+                    << seen.value_or("(gone)");
+            }
+
+            const Snapshot filesNow = snapshot(folder.path());
+            for (const auto &[name, bytes] : filesBefore)
+                if (!c.owns(name)) {
+                    const auto it = filesNow.find(name);
+                    EXPECT_TRUE(it != filesNow.end() && it->second == bytes) << name << " changed";
+                }
+            for (const auto &[name, bytes] : filesNow) {
+                EXPECT_TRUE(filesBefore.contains(name) || c.owns(name)) << name << " appeared";
+                // Only an append cut short leaves a torn last record.
+                if (name.ends_with(".rmd") && !mode.tornBytes) {
+                    EXPECT_EQ(bytes.size() % ReminderRecord::kLength, 0u) << name;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, WriteFaults, ::testing::ValuesIn(writeCases()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A last append cut off after any number of bytes is never seen, and the next append
+// takes its place as a whole record.
+TEST(TornAppend, IsIgnoredAndOverwrittenByTheNextAppendForEveryCutLength) {
+    const Date day{14, 9, 2010};
+    for (std::size_t cut = 0; cut < ReminderRecord::kLength; ++cut) {
+        SCOPED_TRACE("cut after " + std::to_string(cut) + " bytes");
+        TempFolder folder;
+        ReminderStore store(folder.str());
+        store.ensureMonthFolders();
+        Bytes bytes;
+        for (const ReminderRecord &r :
+             {reminder("Birthday", 2009, true), reminder("Dentist", 2010, false, "10:30"),
+              reminder("Torn", 2010, false)}) {
+            const Bytes record = encodeReminder(r);
+            bytes.insert(bytes.end(), record.begin(), record.end());
+        }
+        const stdfs::path file = store.dayFile(14, 9);
+        writeBytes(file, Bytes(bytes.begin(), bytes.begin() + 2 * ReminderRecord::kLength));
+        const auto earlier = store.list(day);
+        ASSERT_EQ(earlier.size(), 2u);
+        bytes.resize(2 * ReminderRecord::kLength + cut);
+        writeBytes(file, bytes);
+
+        EXPECT_EQ(store.list(day), earlier);
+        store.append(14, 9, reminder("Next", 2010, false));
+        EXPECT_EQ(stdfs::file_size(file), 3 * ReminderRecord::kLength);
+        const auto entries = store.list(day);
+        ASSERT_EQ(entries.size(), 3u);
+        EXPECT_EQ(std::vector(entries.begin(), entries.begin() + 2), earlier);
+        EXPECT_EQ(trimSpaces(entries[2].text), "Next");
+    }
+}
+
+} // namespace
+} // namespace fb::test
