@@ -1,6 +1,8 @@
 // The 175-byte record of a day file.
 #include "reminder_record.h"
 
+#include <algorithm>
+
 namespace fb {
 namespace {
 constexpr std::size_t kReservedA = 160;
@@ -10,13 +12,6 @@ constexpr std::size_t kYearly = 166;
 constexpr std::size_t kIncludeTime = 168;
 constexpr std::size_t kTime = 170;
 } // namespace
-
-bool ReminderRecord::listedIn(int displayedYear) const {
-    if (isYearly())
-        return !trimSpaces(text).empty();
-    // A one-day record is listed for its year whatever its text, even empty.
-    return year == displayedYear;
-}
 
 void ReminderRecord::blank() {
     text.assign(kTextWidth, ' ');
@@ -46,6 +41,25 @@ ReminderRecord decodeReminder(const unsigned char *at) {
     r.includeTime = readInt16(at + kIncludeTime);
     r.time = readFixedText(at + kTime, ReminderRecord::kTimeWidth);
     return r;
+}
+
+bool listedIn(const unsigned char *record, int year) {
+    if (isTrue(readInt16(record + kYearly)))
+        return std::any_of(record, record + ReminderRecord::kTextWidth,
+                           [](unsigned char c) { return c != ' '; });
+    return readInt16(record + kYear) == year;
+}
+
+bool isDatedOneDay(const unsigned char *record) {
+    return !isTrue(readInt16(record + kYearly)) && readInt16(record + kYear) != 0;
+}
+
+std::string timeOf(const unsigned char *record) {
+    return readFixedText(record + kTime, ReminderRecord::kTimeWidth);
+}
+
+std::string textOf(const unsigned char *record) {
+    return readFixedText(record, ReminderRecord::kTextWidth);
 }
 
 } // namespace fb

@@ -23,10 +23,6 @@ struct ReminderRecord {
     std::string time; // UTF-8; padding included when decoded
 
     bool isYearly() const { return isTrue(yearly); }
-    // A one-day reminder of some year: blanked records (year 0) are not.
-    bool isDatedOneDay() const { return !isYearly() && year != 0; }
-    // Whether the day view of a date in `displayedYear` lists this record.
-    bool listedIn(int displayedYear) const;
     // Clears text and time and sets the year to 0; other fields keep their values.
     void blank();
 };
@@ -34,5 +30,17 @@ struct ReminderRecord {
 Bytes encodeReminder(const ReminderRecord &record);
 // Decodes one record from exactly kLength bytes at `at`.
 ReminderRecord decodeReminder(const unsigned char *at);
+
+// Rules read straight off a record's bytes, so that long files are scanned without
+// decoding the records nobody will see.
+
+// Whether the day view of a date in `year` lists the record: a yearly reminder whose text
+// is not blank, or any other record of that year, whatever its text.
+bool listedIn(const unsigned char *record, int year);
+// A one-day reminder of some year; blanked records (year 0) are not.
+bool isDatedOneDay(const unsigned char *record);
+// The two fields the day view shows, padding included.
+std::string timeOf(const unsigned char *record);
+std::string textOf(const unsigned char *record);
 
 } // namespace fb

@@ -9,27 +9,6 @@
 namespace fb {
 namespace {
 constexpr std::size_t L = ReminderRecord::kLength;
-constexpr std::size_t kYear = 164;
-constexpr std::size_t kYearly = 166;
-constexpr std::size_t kTime = 170;
-
-bool textNotBlank(const unsigned char *at) {
-    return std::any_of(at, at + ReminderRecord::kTextWidth,
-                       [](unsigned char c) { return c != ' '; });
-}
-
-// The listing rule read straight off the bytes, so that long files are scanned without
-// decoding the records nobody will see.
-bool listedIn(const unsigned char *at, int year) {
-    if (isTrue(readInt16(at + kYearly)))
-        return textNotBlank(at);
-    return readInt16(at + kYear) == year;
-}
-
-bool isDatedOneDay(const unsigned char *at) {
-    return !isTrue(readInt16(at + kYearly)) && readInt16(at + kYear) != 0;
-}
-
 // Visits every whole record in file order until `visit` returns false. A block of records
 // at a time keeps the buffer small and in cache however long the file is; the block grows
 // from a few records, so the usual short file costs no large buffer.
@@ -48,6 +27,17 @@ template <class Visit> void scanRecords(RecordFile &file, Visit visit) {
             return;
         first += count;
     }
+}
+
+// Scans the day file at `path` read-only; a missing file is scanned as empty and stays
+// missing.
+template <class Visit> void scanDayFile(FileSystem &fs, const std::string &path, Visit visit) {
+    if (!fs.exists(path))
+        return;
+    RecordFile file(fs);
+    file.openForReading(path, L);
+    scanRecords(file, visit);
+    file.close();
 }
 } // namespace
 
@@ -71,39 +61,25 @@ void ReminderStore::ensureMonthFolders() {
 }
 
 std::vector<ReminderEntry> ReminderStore::list(const Date &date) {
-    const std::string path = dayFile(date.day, date.month);
     std::vector<ReminderEntry> entries;
-    if (!fs_.exists(path))
-        return entries;
-    RecordFile file(fs_);
-    file.openForReading(path, L);
-    scanRecords(file, [&](std::uint64_t, const unsigned char *at) {
-        // Only the two shown fields of listed records are decoded.
+    scanDayFile(fs_, dayFile(date.day, date.month), [&](std::uint64_t, const unsigned char *at) {
         if (listedIn(at, date.year))
-            entries.push_back({readFixedText(at + kTime, ReminderRecord::kTimeWidth),
-                               readFixedText(at, ReminderRecord::kTextWidth)});
+            entries.push_back({timeOf(at), textOf(at)});
         return true;
     });
-    file.close();
     return entries;
 }
 
 std::vector<int> ReminderStore::daysWithReminders(int month, int year) {
     std::vector<int> days;
     for (int day = 1; day <= daysInMonth(month, year); ++day) {
-        const std::string path = dayFile(day, month);
-        if (!fs_.exists(path))
-            continue;
-        RecordFile file(fs_);
-        file.openForReading(path, L);
-        const Bytes all = file.readAllRecords();
-        file.close();
-        for (std::size_t off = 0; off + L <= all.size(); off += L) {
-            if (listedIn(all.data() + off, year)) {
-                days.push_back(day);
-                break;
-            }
-        }
+        bool listed = false;
+        scanDayFile(fs_, dayFile(day, month), [&](std::uint64_t, const unsigned char *at) {
+            listed = listedIn(at, year);
+            return !listed;
+        });
+        if (listed)
+            days.push_back(day);
     }
     return days;
 }
@@ -112,14 +88,11 @@ bool ReminderStore::removeDayIfUnused(const Date &date) {
     const std::string path = dayFile(date.day, date.month);
     if (!fs_.exists(path))
         return false;
-    RecordFile file(fs_);
-    file.openForReading(path, L);
     bool used = false;
-    scanRecords(file, [&](std::uint64_t, const unsigned char *at) {
+    scanDayFile(fs_, path, [&](std::uint64_t, const unsigned char *at) {
         used = isDatedOneDay(at) || listedIn(at, date.year);
         return !used;
     });
-    file.close();
     if (used)
         return false;
     fs_.removeFile(path);
@@ -135,24 +108,16 @@ void ReminderStore::append(int day, int month, const ReminderRecord &record) {
 
 bool ReminderStore::blankFirstListed(const Date &date, std::string_view text) {
     const std::string path = dayFile(date.day, date.month);
-    if (!fs_.exists(path))
-        return false;
     const std::string_view wanted = trimSpaces(text);
-    RecordFile file(fs_);
-    file.openForReading(path, L);
     std::uint64_t found = 0;
     ReminderRecord match;
-    scanRecords(file, [&](std::uint64_t n, const unsigned char *at) {
-        if (!listedIn(at, date.year))
-            return true;
-        ReminderRecord r = decodeReminder(at);
-        if (trimSpaces(r.text) != wanted)
+    scanDayFile(fs_, path, [&](std::uint64_t n, const unsigned char *at) {
+        if (!listedIn(at, date.year) || trimSpaces(textOf(at)) != wanted)
             return true;
         found = n;
-        match = std::move(r);
+        match = decodeReminder(at);
         return false;
     });
-    file.close();
     if (found == 0)
         return false;
     match.blank();
