@@ -3,6 +3,7 @@
 
 #include "month_calendar.h"
 #include "ui/clock.h"
+#include "ui/controls.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
@@ -51,32 +52,9 @@ constexpr TwipRect kOptYearly{240, 1560, 1455, 255};
 constexpr TwipRect kIncTime{5400, 1200, 1335, 495};
 constexpr TwipRect kSetReminder{6840, 1320, 1335, 375};
 
-template <typename W>
-W *make(QWidget *parent, const char *name, const TwipRect &place, const QString &accessibleName) {
-    auto *w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setAccessibleName(accessibleName);
-    placeInTwips(w, place);
-    return w;
-}
-
-QLabel *makeLabel(QWidget *parent, const char *name, const TwipRect &place, const QString &text) {
-    auto *label = make<QLabel>(parent, name, place, text);
-    label->setText(text);
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const TwipRect &place,
-                        const QString &text) {
-    auto *button = make<QPushButton>(parent, name, place, text);
-    button->setText(text);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QListWidget *makeList(QWidget *parent, const char *name, const TwipRect &place,
                       const QString &accessibleName) {
-    auto *list = make<QListWidget>(parent, name, place, accessibleName);
+    auto *list = makeControl<QListWidget>(parent, name, place, accessibleName);
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -123,12 +101,12 @@ void frmCal::buildControls() {
     const qreal dpi = client->logicalDpiY();
     client->setFixedSize(twipsToPixels(kClientWidth, dpi), twipsToPixels(kClientHeight, dpi));
 
-    Frame1_ = make<QGroupBox>(client, "Frame1", kFrame1, tr("Month calendar"));
-    cal_ = make<MonthCalendar>(Frame1_, "cal", kCal, tr("Calendar"));
+    Frame1_ = makeControl<QGroupBox>(client, "Frame1", kFrame1, tr("Month calendar"));
+    cal_ = makeControl<MonthCalendar>(Frame1_, "cal", kCal, tr("Calendar"));
     cal_->setDate(
         {clock_.now().date().day(), clock_.now().date().month(), clock_.now().date().year()});
 
-    Frame3_ = make<QGroupBox>(client, "Frame3", kFrame3, tr("Reminders of the day"));
+    Frame3_ = makeControl<QGroupBox>(client, "Frame3", kFrame3, tr("Reminders of the day"));
     lstRemindTime_ = makeList(Frame3_, "lstRemindTime", kRemindTime, tr("Reminder times"));
     lstReminders_ = makeList(Frame3_, "lstReminders", kReminders, tr("Reminders"));
     cmdDelAllReminders_ =
@@ -145,38 +123,39 @@ void frmCal::buildControls() {
     cmdDelReminder_ =
         makeButton(Frame3_, "cmdDelReminder", kDelReminder, QStringLiteral("Delete Reminder"));
 
-    fraReminder_ = make<QGroupBox>(client, "fraReminder", kFraReminder, tr("New reminder"));
-    QLabel *label1 = makeLabel(fraReminder_, "Label1", kLabel1, QStringLiteral("Reminder Time:"));
-    txtHour_ = make<QLineEdit>(fraReminder_, "txtHour", kHour, tr("Hour"));
+    fraReminder_ = makeControl<QGroupBox>(client, "fraReminder", kFraReminder, tr("New reminder"));
+    QLabel *label1 =
+        makeCaptioned<QLabel>(fraReminder_, "Label1", kLabel1, QStringLiteral("Reminder Time:"));
+    txtHour_ = makeControl<QLineEdit>(fraReminder_, "txtHour", kHour, tr("Hour"));
     txtHour_->setText(QStringLiteral("00"));
     txtHour_->setEnabled(false);
     txtHour_->setAccessibleDescription(tr("Hour of the reminder, 0 to 23"));
     label1->setBuddy(txtHour_);
-    QLabel *colon = makeLabel(fraReminder_, "lblRemTime", kRemTime, QStringLiteral(":"));
+    QLabel *colon =
+        makeCaptioned<QLabel>(fraReminder_, "lblRemTime", kRemTime, QStringLiteral(":"));
     QFont bold = colon->font();
     bold.setBold(true);
     colon->setFont(bold);
     colon->setAlignment(Qt::AlignCenter);
-    txtMinute_ = make<QLineEdit>(fraReminder_, "txtMinute", kMinute, tr("Minute"));
+    txtMinute_ = makeControl<QLineEdit>(fraReminder_, "txtMinute", kMinute, tr("Minute"));
     txtMinute_->setText(QStringLiteral("00"));
     txtMinute_->setEnabled(false);
     txtMinute_->setAccessibleDescription(tr("Minute of the reminder, 0 to 59"));
-    makeLabel(fraReminder_, "Label2", kLabel2, QStringLiteral("Time Now:"));
-    lblTime_ = make<QLabel>(fraReminder_, "lblTime", kTime, tr("Time now"));
+    makeCaptioned<QLabel>(fraReminder_, "Label2", kLabel2, QStringLiteral("Time Now:"));
+    lblTime_ = makeControl<QLabel>(fraReminder_, "lblTime", kTime, tr("Time now"));
     lblTime_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    makeLabel(fraReminder_, "Label3", kLabel3, QStringLiteral("Todays Date:"));
-    lblDate_ = make<QLabel>(fraReminder_, "lblDate", kDate, tr("Today's date"));
+    makeCaptioned<QLabel>(fraReminder_, "Label3", kLabel3, QStringLiteral("Todays Date:"));
+    lblDate_ = makeControl<QLabel>(fraReminder_, "lblDate", kDate, tr("Today's date"));
     lblDate_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    txtReminder_ = make<QLineEdit>(fraReminder_, "txtReminder", kReminder, tr("Reminder text"));
-    optDay_ = make<QRadioButton>(fraReminder_, "optDay", kOptDay, QStringLiteral("One Day Event"));
-    optDay_->setText(QStringLiteral("One Day Event"));
+    txtReminder_ =
+        makeControl<QLineEdit>(fraReminder_, "txtReminder", kReminder, tr("Reminder text"));
+    optDay_ = makeCaptioned<QRadioButton>(fraReminder_, "optDay", kOptDay,
+                                          QStringLiteral("One Day Event"));
     optDay_->setChecked(true);
-    optYearly_ =
-        make<QRadioButton>(fraReminder_, "optYearly", kOptYearly, QStringLiteral("Yearly Event"));
-    optYearly_->setText(QStringLiteral("Yearly Event"));
-    chkIncTime_ = make<WrappedCheckBox>(fraReminder_, "chkIncTime", kIncTime,
-                                        QStringLiteral("Include Time of Reminder"));
-    chkIncTime_->setText(QStringLiteral("Include Time of Reminder"));
+    optYearly_ = makeCaptioned<QRadioButton>(fraReminder_, "optYearly", kOptYearly,
+                                             QStringLiteral("Yearly Event"));
+    chkIncTime_ = makeCaptioned<WrappedCheckBox>(fraReminder_, "chkIncTime", kIncTime,
+                                                 QStringLiteral("Include Time of Reminder"));
     cmdSetReminder_ =
         makeButton(fraReminder_, "cmdSetReminder", kSetReminder, QStringLiteral("Set Reminder"));
 

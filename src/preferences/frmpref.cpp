@@ -2,6 +2,7 @@
 #include "frmpref.h"
 
 #include "reminder_entry_panel.h"
+#include "ui/controls.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
@@ -29,30 +30,6 @@ constexpr TwipRect kDefaults{1920, 1200, 1215, 495};
 constexpr TwipRect kOK{3240, 1200, 1215, 495};
 
 constexpr int kMostDaysPrior = 25;
-
-template <typename W>
-W *make(QWidget *parent, const char *name, const TwipRect &place, const QString &text) {
-    auto *w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setAccessibleName(text);
-    placeInTwips(w, place);
-    return w;
-}
-
-QCheckBox *makeCheckBox(QWidget *parent, const char *name, const TwipRect &place,
-                        const QString &text) {
-    auto *box = make<QCheckBox>(parent, name, place, text);
-    box->setText(text);
-    return box;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const TwipRect &place,
-                        const QString &text) {
-    QPushButton *button = make<WrappedPushButton>(parent, name, place, text);
-    button->setText(text);
-    button->setAutoDefault(false);
-    return button;
-}
 
 QString defaultsReport() {
     return QStringList{
@@ -98,19 +75,18 @@ frmPref::frmPref(const std::string &programFolder, FileSystem &fs, Messages &mes
 frmPref::~frmPref() = default;
 
 void frmPref::buildControls() {
-    chkWarning_ = makeCheckBox(this, "chkWarning", kWarning,
-                               QStringLiteral("Display warning on reminder day"));
+    chkWarning_ = makeCaptioned<QCheckBox>(this, "chkWarning", kWarning,
+                                           QStringLiteral("Display warning on reminder day"));
     chkWarning_->setChecked(true);
-    chkWarningPrior_ =
-        makeCheckBox(this, "chkWarningPrior", kWarningPrior, QStringLiteral("Display warning"));
+    chkWarningPrior_ = makeCaptioned<QCheckBox>(this, "chkWarningPrior", kWarningPrior,
+                                                QStringLiteral("Display warning"));
     chkWarningPrior_->setChecked(true);
     // Made before the days list, which overlaps its left edge and must stay on top.
-    auto *label =
-        make<QLabel>(this, "Label2", kLabel2, QStringLiteral("days prior to the reminder day"));
-    label->setText(label->accessibleName());
+    auto *label = makeCaptioned<QLabel>(this, "Label2", kLabel2,
+                                        QStringLiteral("days prior to the reminder day"));
 
-    cmbWarning_ = make<QComboBox>(this, "cmbWarning", kWarningDays,
-                                  QStringLiteral("Days prior to the reminder day"));
+    cmbWarning_ = makeControl<QComboBox>(this, "cmbWarning", kWarningDays,
+                                         QStringLiteral("Days prior to the reminder day"));
     cmbWarning_->setEditable(false);
     // Added in ascending order, which is the list's sorted order.
     for (int days = 1; days <= kMostDaysPrior; ++days)
@@ -118,9 +94,9 @@ void frmPref::buildControls() {
     cmbWarning_->setCurrentIndex(-1);
     label->setBuddy(cmbWarning_);
 
-    cmdDefaults_ =
-        makeButton(this, "cmdDefaults", kDefaults, QStringLiteral("Load Default Reminders"));
-    cmdOK_ = makeButton(this, "cmdOK", kOK, QStringLiteral("OK"));
+    cmdDefaults_ = makeButton<WrappedPushButton>(this, "cmdDefaults", kDefaults,
+                                                 QStringLiteral("Load Default Reminders"));
+    cmdOK_ = makeButton<WrappedPushButton>(this, "cmdOK", kOK, QStringLiteral("OK"));
 
     cmbWarning_->setFocus();
 }

@@ -1,0 +1,39 @@
+// Creating a window's controls at their places in twips, named for tests and screen readers.
+#pragma once
+
+#include "twips.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QString>
+
+namespace fb {
+
+// A control of kind W inside `parent`, with the object name the window's table gives it.
+template <typename W>
+W *makeControl(QWidget *parent, const char *name, const TwipRect &place,
+               const QString &accessibleName) {
+    auto *w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setAccessibleName(accessibleName);
+    placeInTwips(w, place);
+    return w;
+}
+
+// A control whose caption is also what a screen reader calls it.
+template <typename W>
+W *makeCaptioned(QWidget *parent, const char *name, const TwipRect &place, const QString &caption) {
+    auto *w = makeControl<W>(parent, name, place, caption);
+    w->setText(caption);
+    return w;
+}
+
+// A button that Enter in some other control never presses by itself.
+template <typename B = QPushButton>
+B *makeButton(QWidget *parent, const char *name, const TwipRect &place, const QString &caption) {
+    auto *button = makeCaptioned<B>(parent, name, place, caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace fb
