@@ -11,6 +11,9 @@ namespace fb {
 MonthCalendar::MonthCalendar(QWidget *parent) : QCalendarWidget(parent) {
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setGridVisible(false);
+    // Records keep the year in 16 bits and year 0 marks a deleted reminder, so the calendar
+    // stays within the years a record can hold.
+    setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     connect(this, &QCalendarWidget::selectionChanged, this, &MonthCalendar::onSelectionChanged);
 }
 
