@@ -4,6 +4,7 @@
 #include "handoff/handoff_file.h"
 #include "storage/date.h"
 #include "storage/file_system.h"
+#include "storage/record_file.h"
 
 #include <algorithm>
 
@@ -48,5 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     fuzz::check(file.size() <= kBefore + L ||
                     std::equal(file.begin() + kBefore + L, file.end(), after.begin() + kBefore + L),
                 "the check changed a later record");
+    fuzz::check(!realFileSystem().exists(rewriteCopyPath(handoff.path())),
+                "the check left its copy behind");
     return 0;
 }

@@ -1,7 +1,8 @@
-// Hostile reminder texts, flags, years and preferences files: none crashes, none spills
-// into another record, each is stored and listed by the ordinary rules.
+// Hostile reminder texts, flags, years, preferences files and hand-off files: none crashes,
+// none spills into another record, each is stored and listed by the ordinary rules.
 #include "test_support.h"
 
+#include "handoff/handoff_file.h"
 #include "preferences/prefs_record.h"
 #include "storage/reminder_store.h"
 
@@ -115,6 +116,69 @@ TEST(HostileInput, OddPreferencesFilesReadAsStoredAndSaveOnlyTheirFirstRecord) {
         if (c.bytes.size() > expected.size())
             expected.insert(expected.end(), c.bytes.begin() + 6, c.bytes.end());
         EXPECT_EQ(readBytes(prefs.path()), expected);
+    }
+}
+
+constexpr std::size_t kHandoffLength = HandoffRecord::kLength;
+
+void putHandoffRecord(Bytes &file, std::uint64_t n, const Bytes &record) {
+    if (file.size() < n * kHandoffLength)
+        file.resize(n * kHandoffLength, 0);
+    std::copy(record.begin(), record.end(),
+              file.begin() + static_cast<long>((n - 1) * kHandoffLength));
+}
+
+// The companion's records 14 to 16 over `records` empty records of its own.
+Bytes handoffFile(std::size_t records, const Bytes &pending, const Bytes &month, const Bytes &day) {
+    Bytes file(records * kHandoffLength, 0);
+    for (std::size_t n = 0; n < records; ++n)
+        file[n * kHandoffLength] = static_cast<unsigned char>('A' + n % 26);
+    putHandoffRecord(file, kPendingRecord, pending);
+    putHandoffRecord(file, kMonthRecord, month);
+    putHandoffRecord(file, kDayRecord, day);
+    return file;
+}
+
+Bytes handoffText(const std::string &text) {
+    return encodeHandoff({text});
+}
+
+const Bytes kNulRecord(kHandoffLength, 0);
+
+struct OddHandoffFile {
+    const char *name;
+    Bytes bytes;
+    std::optional<DayMonth> request;
+};
+
+const OddHandoffFile kOddHandoffFiles[] = {
+    {"threeBytes", {'a', 'b', 'c'}, std::nullopt},
+    {"nulsInMonthAndDay", handoffFile(16, handoffText("1"), kNulRecord, kNulRecord), std::nullopt},
+    {"nulsInTheDay", handoffFile(16, handoffText("1"), handoffText("3"), kNulRecord), std::nullopt},
+    {"pendingRecordOfNuls", handoffFile(16, kNulRecord, handoffText("3"), handoffText("5")),
+     std::nullopt},
+    {"aThousandRecords", handoffFile(1000, handoffText("1"), handoffText("3"), handoffText("5")),
+     DayMonth{5, 3}},
+};
+
+// The start-up pair over each file: a short file grows to the pending record with the
+// gap read as empty records, and every byte outside records 12 to 14 stays as it was.
+TEST(HostileInput, OddHandoffFilesKeepTheCompanionsBytesAndHonourARequestAtMostOnce) {
+    for (const OddHandoffFile &c : kOddHandoffFiles) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        HandoffFile handoff((folder / "rmx_log.rmx").string());
+        writeBytes(handoff.path(), c.bytes);
+
+        handoff.recordLocation("/opt/furrowbook", "/opt/furrowbook/furrowbook");
+        EXPECT_EQ(handoff.CheckReminder(2009), c.request);
+
+        Bytes expected = c.bytes;
+        putHandoffRecord(expected, kProgramFolderRecord, handoffText("/opt/furrowbook"));
+        putHandoffRecord(expected, kExecutableRecord, handoffText("/opt/furrowbook/furrowbook"));
+        putHandoffRecord(expected, kPendingRecord, handoffText("0"));
+        EXPECT_EQ(readBytes(handoff.path()), expected);
+        EXPECT_EQ(handoff.CheckReminder(2009), std::nullopt) << "a request honoured twice";
     }
 }
 

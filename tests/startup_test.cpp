@@ -109,6 +109,7 @@ TEST(StartUp, FirstStartInAnEmptyFolderCreatesTheFilesAndShowsNoDigest) {
     EXPECT_EQ(recordOf(handoff, 13), padded(start.executable()));
     EXPECT_EQ(recordOf(handoff, 14), padded("0"));
     EXPECT_FALSE(std::filesystem::exists(start.program / "rmx_log.rmx"));
+    EXPECT_FALSE(std::filesystem::exists(start.home / ".rmx_log.rmx.new"));
 
     EXPECT_TRUE(start.messages.boxes.empty());
     EXPECT_EQ(start.shown(), (Date{14, 9, 2009}));

@@ -3,6 +3,7 @@
 #include "faulty_file_system.h"
 #include "test_support.h"
 
+#include "handoff/handoff_file.h"
 #include "preferences/prefs_record.h"
 #include "storage/reminder_store.h"
 #include "storage/storage_error.h"
@@ -107,6 +108,42 @@ void populateWithoutPrefs(const stdfs::path &root) {
     stdfs::remove(root / "Preferences.rmx");
 }
 
+// The hand-off file as the companion leaves it: its own first record, the location of an
+// earlier install, `pending` in record 14 with a request for 5 March, and a record of its
+// own after them.
+void populateWithHandoff(const stdfs::path &root, const std::string &pending) {
+    populate(root);
+    constexpr std::size_t L = HandoffRecord::kLength;
+    Bytes bytes(17 * L, 0);
+    const std::pair<std::uint64_t, std::string> records[] = {
+        {1, "companion"}, {12, "/old/folder"}, {13, "/old/folder/furrowbook"},
+        {14, pending},    {15, "3"},           {16, "5"},
+        {17, "later"}};
+    for (const auto &[n, text] : records) {
+        const Bytes record = encodeHandoff({text});
+        std::copy(record.begin(), record.end(), bytes.begin() + static_cast<long>((n - 1) * L));
+    }
+    writeBytes(root / "rmx_log.rmx", bytes);
+}
+
+bool ownsHandoffFile(const std::string &file) {
+    return file == "rmx_log.rmx" || file == ".rmx_log.rmx.new";
+}
+
+bool recordLocation(FileSystem &fs, const std::string &root) {
+    HandoffFile(joinPath(root, "rmx_log.rmx"), fs)
+        .recordLocation("/new/folder", "/new/folder/furrowbook");
+    return true;
+}
+
+// The check's answer does not show in the file; the file is what the loop compares.
+bool checkRequest(FileSystem &fs, const std::string &root) {
+    HandoffFile(joinPath(root, "rmx_log.rmx"), fs).CheckReminder(2009);
+    return true;
+}
+
+const auto handoffView = wholeRecordsView("rmx_log.rmx", HandoffRecord::kLength);
+
 struct WriteCase {
     const char *name;
     std::function<void(const stdfs::path &)> prepare;
@@ -191,6 +228,16 @@ const std::vector<WriteCase> &writeCases() {
          [](const std::string &f) {
              return f == "Preferences.rmx" || f == ".Preferences.rmx.new";
          }},
+        {"recordLocation", [](const stdfs::path &root) { populateWithHandoff(root, "1"); },
+         recordLocation, handoffView, ownsHandoffFile},
+        {"recordLocationCreatingTheFile", populate, recordLocation, handoffView, ownsHandoffFile},
+        // A one after a space: the reset torn after its first byte would read "01", a
+        // request that the next start honours although the companion never made it.
+        {"checkWithARequest", [](const stdfs::path &root) { populateWithHandoff(root, " 1"); },
+         checkRequest, handoffView, ownsHandoffFile},
+        {"checkWithNoRequest",
+         [](const stdfs::path &root) { populateWithHandoff(root, std::string(160, '\0')); },
+         checkRequest, handoffView, ownsHandoffFile},
     };
     return cases;
 }
@@ -202,9 +249,8 @@ struct FaultMode {
 };
 
 const FaultMode kModes[] = {
-    {"once", false, std::nullopt},
-    {"fromThenOn", true, std::nullopt},
-    {"tornWriteOnce", false, 3},
+    {"once", false, std::nullopt},     {"fromThenOn", true, std::nullopt},
+    {"tornWriteOnce", false, 3},       {"tornWriteOfOneByte", false, 1},
     {"tornWriteFromThenOn", true, 87},
 };
 

@@ -63,27 +63,31 @@ std::optional<DayMonth> decodeRequest(const unsigned char *pendingMonthDay, int 
 
 HandoffFile::HandoffFile(std::string path, FileSystem &fs) : path_(std::move(path)), fs_(fs) {}
 
+// Both programs' records go through rewriteRecords: a disk that fails part-way must never
+// leave the companion a folder of one install beside the executable of another, nor a
+// pending record torn into a request ("0" over " 1" reads "01") that nobody made.
 void HandoffFile::recordLocation(const std::string &programFolder,
                                  const std::string &executablePath) {
-    RecordFile file(fs_);
-    file.open(path_, HandoffRecord::kLength);
-    file.write(kProgramFolderRecord, encodeHandoff({programFolder}));
-    file.write(kExecutableRecord, encodeHandoff({executablePath}));
-    file.close();
+    rewriteRecords(fs_, path_, HandoffRecord::kLength,
+                   {{kProgramFolderRecord, encodeHandoff({programFolder})},
+                    {kExecutableRecord, encodeHandoff({executablePath})}});
 }
 
 std::optional<DayMonth> HandoffFile::CheckReminder(int year) {
-    RecordFile file(fs_);
-    file.open(path_, HandoffRecord::kLength);
-    const std::string pending = textOf(file.read(kPendingRecord));
     std::optional<DayMonth> request;
-    if (requestPending(pending)) {
-        const std::string month = textOf(file.read(kMonthRecord));
-        const std::string day = textOf(file.read(kDayRecord));
-        request = decodeRequest(pending, month, day, year);
+    // A missing file holds no request; the reset below creates it.
+    if (fs_.exists(path_)) {
+        RecordFile file(fs_);
+        file.openForReading(path_, HandoffRecord::kLength);
+        const std::string pending = textOf(file.read(kPendingRecord));
+        if (requestPending(pending)) {
+            const std::string month = textOf(file.read(kMonthRecord));
+            const std::string day = textOf(file.read(kDayRecord));
+            request = decodeRequest(pending, month, day, year);
+        }
+        file.close();
     }
-    file.write(kPendingRecord, encodeHandoff({"0"}));
-    file.close();
+    rewriteRecords(fs_, path_, HandoffRecord::kLength, {{kPendingRecord, encodeHandoff({"0"})}});
     return request;
 }
 
