@@ -1,5 +1,5 @@
 // The reminder store: listing rules, appending, blanking and the three removals.
-#include "failing_file_system.h"
+#include "faulty_file_system.h"
 #include "storage/reminder_store.h"
 #include "storage/storage_error.h"
 #include "test_support.h"
@@ -13,7 +13,9 @@ namespace fb {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FailingFileSystem;
+using test::FaultyFileSystem;
+using Call = FaultyFileSystem::Call;
+using Fault = FaultyFileSystem::Fault;
 using test::readBytes;
 using test::TempFolder;
 using test::writeBytes;
@@ -325,8 +327,7 @@ TEST_F(MonthTest, RemoveMonthRemovesEveryFileButHiddenOnes) {
 }
 
 TEST_F(MonthTest, RemoveMonthStopsAtTheFirstFailureAndKeepsWhatItRemoved) {
-    FailingFileSystem failing;
-    failing.failOn(FailingFileSystem::Call::remove, "", 5);
+    FaultyFileSystem failing(Fault().on(Call::remove).after(5).fromThenOn());
     ReminderStore failingStore(folder.str(), failing);
     EXPECT_THROW(failingStore.removeMonth(2), StorageError);
     EXPECT_EQ(failing.failures(), 1);
@@ -346,8 +347,8 @@ TEST_F(StoreTest, RemoveAllAbandonsOnlyTheMonthThatFails) {
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= 3; ++d)
             writeDay(d, m, fileOf({oneDay("x", 2010)}));
-    FailingFileSystem failing;
-    failing.failOn(FailingFileSystem::Call::remove, (folder / "5" / "").string(), 1);
+    FaultyFileSystem failing(
+        Fault().on(Call::remove).under((folder / "5").string()).after(1).fromThenOn());
     ReminderStore failingStore(folder.str(), failing);
     EXPECT_FALSE(failingStore.removeAll());
     EXPECT_EQ(failing.failures(), 1);

@@ -242,7 +242,10 @@ TEST_P(WriteFaults, LeaveTheStateBeforeOrAfterAndReportTheFailure) {
             ASSERT_LT(call, 200) << "the operation never completed";
             TempFolder folder;
             copyFolder(original.path(), folder.path());
-            FaultyFileSystem faulty({call, mode.persistent, mode.tornBytes});
+            FaultyFileSystem faulty(FaultyFileSystem::Fault()
+                                        .after(call - 1)
+                                        .fromThenOn(mode.persistent)
+                                        .tornWrite(mode.tornBytes));
             bool threw = false;
             bool reportedOk = false;
             try {
