@@ -24,15 +24,6 @@ protected:
     void trigger(const char *item) { child<QAction>(item)->trigger(); }
     void select(int row) { child<QListWidget>("lstReminders")->setCurrentRow(row); }
 
-    // Every file under the program folder with its bytes.
-    std::map<std::string, Bytes> snapshot() const {
-        std::map<std::string, Bytes> files;
-        for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.path()))
-            if (entry.is_regular_file())
-                files[entry.path().lexically_relative(folder.path()).string()] =
-                    readBytes(entry.path());
-        return files;
-    }
     std::vector<std::string> filesIn(int month) const {
         std::vector<std::string> names;
         for (const auto &entry :
@@ -57,7 +48,7 @@ TEST_F(ReminderDeleteTest, AnsweringNoChangesNothing) {
     writeDay(3, 9, {oneDayReminder("Haircut", 2010)});
     writeDay(1, 1, {yearlyReminder("New Year", 2001)});
     showDate(14, 9, 2009);
-    const auto before = snapshot();
+    const auto before = filesUnder(folder.path());
 
     struct Route {
         const char *name;
@@ -78,7 +69,7 @@ TEST_F(ReminderDeleteTest, AnsweringNoChangesNothing) {
         EXPECT_EQ(messages.boxes[0].kind, QStringLiteral("confirm"));
         EXPECT_EQ(messages.boxes[0].text, r.text);
         EXPECT_EQ(messages.boxes[0].title, kTitle);
-        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(filesUnder(folder.path()), before);
         EXPECT_EQ(listedTexts(), (QStringList{"Dentist", "Birthday"}));
     }
 }
@@ -87,13 +78,13 @@ TEST_F(ReminderDeleteTest, DayCommandWithAnEmptyViewAsksNothingAndChangesNothing
     writeDay(14, 9, {oneDayReminder("Dentist", 2008)});
     showDate(14, 9, 2009);
     ASSERT_TRUE(listedTexts().isEmpty());
-    const auto before = snapshot();
+    const auto before = filesUnder(folder.path());
 
     messages.answers = {true};
     click("cmdDelAllRemindersToday");
     trigger("mnuRemindersToday");
     EXPECT_TRUE(messages.boxes.empty());
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(filesUnder(folder.path()), before);
 }
 
 TEST_F(ReminderDeleteTest, DayCommandRemovesTheDayOfEveryYear) {

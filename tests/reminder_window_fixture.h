@@ -14,19 +14,6 @@
 
 namespace fb::test {
 
-inline ReminderRecord oneDayReminder(const std::string &text, int year) {
-    ReminderRecord r;
-    r.text = text;
-    r.year = static_cast<std::int16_t>(year);
-    return r;
-}
-
-inline ReminderRecord yearlyReminder(const std::string &text, int year) {
-    ReminderRecord r = oneDayReminder(text, year);
-    r.yearly = kTrue;
-    return r;
-}
-
 // Today is 14 September 2009; the window shows it, over the twelve month folders.
 class ReminderWindowTest : public ::testing::Test {
 protected:

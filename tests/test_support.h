@@ -1,7 +1,9 @@
-// Shared fixtures: temporary program folders, a fixed clock, recorded message boxes.
+// Shared fixtures: temporary program folders and their files, reminder records, a fixed
+// clock, recorded message boxes.
 #pragma once
 
 #include "storage/fields.h"
+#include "storage/reminder_record.h"
 #include "ui/clock.h"
 #include "ui/messages.h"
 
@@ -9,6 +11,7 @@
 #include <QStringList>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace fb::test {
@@ -31,6 +34,14 @@ private:
 
 Bytes readBytes(const std::filesystem::path &file);
 void writeBytes(const std::filesystem::path &file, const Bytes &bytes);
+// Every file under a folder, hidden ones included, by its path relative to the folder.
+std::map<std::string, Bytes> filesUnder(const std::filesystem::path &root);
+
+// A reminder as the entry panel stores it: with a time only when one is given.
+ReminderRecord reminderRecord(const std::string &text, int year, bool yearly,
+                              const std::string &time = "");
+ReminderRecord oneDayReminder(const std::string &text, int year, const std::string &time = "");
+ReminderRecord yearlyReminder(const std::string &text, int year, const std::string &time = "");
 
 class FixedClock final : public Clock {
 public:
