@@ -47,12 +47,8 @@ protected:
     }
 
     void writeDay(int d, int m, const std::vector<ReminderRecord> &records) {
-        Bytes all;
-        for (const ReminderRecord &r : records) {
-            const Bytes one = encodeReminder(r);
-            all.insert(all.end(), one.begin(), one.end());
-        }
-        writeBytes(folder / std::to_string(m) / (std::to_string(d) + ".rmd"), all);
+        writeBytes(folder / std::to_string(m) / (std::to_string(d) + ".rmd"),
+                   test::bytesOf(records));
     }
 
     // Moves the selection one day on with the keyboard, as a user would.

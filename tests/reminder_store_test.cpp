@@ -13,6 +13,7 @@ namespace fb {
 namespace {
 
 namespace fs = std::filesystem;
+using test::bytesOf;
 using test::FaultyFileSystem;
 using Call = FaultyFileSystem::Call;
 using Fault = FaultyFileSystem::Fault;
@@ -27,15 +28,6 @@ constexpr std::size_t L = ReminderRecord::kLength;
 ReminderRecord blanked(ReminderRecord r) {
     r.blank();
     return r;
-}
-
-Bytes fileOf(const std::vector<ReminderRecord> &records) {
-    Bytes all;
-    for (const ReminderRecord &r : records) {
-        const Bytes one = encodeReminder(r);
-        all.insert(all.end(), one.begin(), one.end());
-    }
-    return all;
 }
 
 std::string padded(std::string text, std::size_t width = ReminderRecord::kTextWidth) {
@@ -107,31 +99,31 @@ INSTANTIATE_TEST_SUITE_P(
     Listing, ListTest,
     ::testing::Values(
         ListCase{"YearlyInItsOwnYear",
-                 fileOf({yearlyReminder("Birthday", 2009)}),
+                 bytesOf({yearlyReminder("Birthday", 2009)}),
                  2009,
                  {padded("Birthday")}},
         ListCase{"YearlyInALaterYear",
-                 fileOf({yearlyReminder("Birthday", 2009)}),
+                 bytesOf({yearlyReminder("Birthday", 2009)}),
                  2031,
                  {padded("Birthday")}},
         ListCase{"YearlyInAnEarlierYear",
-                 fileOf({yearlyReminder("Birthday", 2009)}),
+                 bytesOf({yearlyReminder("Birthday", 2009)}),
                  1999,
                  {padded("Birthday")}},
         ListCase{"OneDayInItsYear",
-                 fileOf({oneDayReminder("Dentist", 2010)}),
+                 bytesOf({oneDayReminder("Dentist", 2010)}),
                  2010,
                  {padded("Dentist")}},
-        ListCase{"OneDayNotInAnotherYear", fileOf({oneDayReminder("Dentist", 2010)}), 2009, {}},
-        ListCase{"YearlyWithBlankTextNotListed", fileOf({yearlyReminder("   ", 2009)}), 2009, {}},
+        ListCase{"OneDayNotInAnotherYear", bytesOf({oneDayReminder("Dentist", 2010)}), 2009, {}},
+        ListCase{"YearlyWithBlankTextNotListed", bytesOf({yearlyReminder("   ", 2009)}), 2009, {}},
         ListCase{"OneDayWithBlankTextListedEmpty",
-                 fileOf({oneDayReminder("", 2010)}),
+                 bytesOf({oneDayReminder("", 2010)}),
                  2010,
                  {padded("")}},
         ListCase{
-            "BlankedOneDayNeverListed", fileOf({blanked(oneDayReminder("Gone", 2010))}), 2010, {}},
+            "BlankedOneDayNeverListed", bytesOf({blanked(oneDayReminder("Gone", 2010))}), 2010, {}},
         ListCase{
-            "BlankedYearlyNeverListed", fileOf({blanked(yearlyReminder("Gone", 2010))}), 2010, {}},
+            "BlankedYearlyNeverListed", bytesOf({blanked(yearlyReminder("Gone", 2010))}), 2010, {}},
         ListCase{"NulPaddingKept",
                  withNulText("Hi", 2010, false),
                  2010,
@@ -141,20 +133,20 @@ INSTANTIATE_TEST_SUITE_P(
             "YearlyWithNulTextListed", withNulText("", 2009, true), 2020, {std::string(160, '\0')}},
         ListCase{"FlagOneIsOneDay", flagged(oneDayReminder("Odd", 2010), 1), 2011, {}},
         ListCase{"TornTailIgnored",
-                 concat(fileOf({oneDayReminder("Whole", 2010)}), Bytes(100, 'x')),
+                 concat(bytesOf({oneDayReminder("Whole", 2010)}), Bytes(100, 'x')),
                  2010,
                  {padded("Whole")}},
-        ListCase{
-            "RecordOrderKept",
-            fileOf({oneDayReminder("A", 2010), yearlyReminder("B", 2009), oneDayReminder("C", 2011),
-                    blanked(oneDayReminder("D", 2010)), oneDayReminder("E", 2010)}),
-            2010,
-            {padded("A"), padded("B"), padded("E")}}),
+        ListCase{"RecordOrderKept",
+                 bytesOf({oneDayReminder("A", 2010), yearlyReminder("B", 2009),
+                          oneDayReminder("C", 2011), blanked(oneDayReminder("D", 2010)),
+                          oneDayReminder("E", 2010)}),
+                 2010,
+                 {padded("A"), padded("B"), padded("E")}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, EntriesCarryTheStoredTime) {
     writeDay(14, 9,
-             fileOf({oneDayReminder("Dentist", 2010, "9:30"), yearlyReminder("Party", 2009)}));
+             bytesOf({oneDayReminder("Dentist", 2010, "9:30"), yearlyReminder("Party", 2009)}));
     const auto entries = store.list({14, 9, 2010});
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].time, "9:30 ");
@@ -201,13 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AppendCase{"NoFileYet", {}, 0},
         AppendCase{"BlankSlotIsNotReused",
-                   fileOf({oneDayReminder("A", 2010), blanked(oneDayReminder("B", 2010)),
-                           yearlyReminder("C", 2009)}),
+                   bytesOf({oneDayReminder("A", 2010), blanked(oneDayReminder("B", 2010)),
+                            yearlyReminder("C", 2009)}),
                    3 * L},
         // The torn tail of an interrupted write is overwritten by the next record.
         AppendCase{
             "TornTailOverwritten",
-            concat(fileOf({oneDayReminder("A", 2010), oneDayReminder("B", 2010)}), Bytes(60, 'x')),
+            concat(bytesOf({oneDayReminder("A", 2010), oneDayReminder("B", 2010)}), Bytes(60, 'x')),
             2 * L}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -222,7 +214,7 @@ TEST_F(StoreTest, BlankFirstListedBlanksOnlyTheFirstListedMatch) {
     shown.reservedA = 7;
     shown.reservedB = -3;
     const ReminderRecord yearlyOne = yearlyReminder("Dentist", 2008);
-    const Bytes before = fileOf({otherYear, oneDayReminder("Dentist!", 2010), shown, yearlyOne});
+    const Bytes before = bytesOf({otherYear, oneDayReminder("Dentist!", 2010), shown, yearlyOne});
     writeDay(14, 9, before);
 
     ASSERT_TRUE(store.blankFirstListed({14, 9, 2010}, "  Dentist  "));
@@ -250,7 +242,7 @@ TEST_F(StoreTest, BlankFirstListedBlanksOnlyTheFirstListedMatch) {
 }
 
 TEST_F(StoreTest, BlankFirstListedBlanksAnEmptyEntry) {
-    writeDay(14, 9, fileOf({oneDayReminder("", 2010)}));
+    writeDay(14, 9, bytesOf({oneDayReminder("", 2010)}));
     ASSERT_TRUE(store.blankFirstListed({14, 9, 2010}, padded("")));
     EXPECT_TRUE(store.list({14, 9, 2010}).empty());
 }
@@ -280,18 +272,20 @@ TEST_P(RemoveDayIfUnusedTest, KeepsOnlyFilesWithRemindersOfOtherYears) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RemovalAfterEmptyListing, RemoveDayIfUnusedTest,
-    ::testing::Values(
-        UnusedCase{"OneDayOfAnotherYearSurvives",
-                   fileOf({blanked(oneDayReminder("A", 2010)), oneDayReminder("Dentist", 2009)}),
-                   false},
-        UnusedCase{"BlankOnlyGoes",
-                   fileOf({blanked(oneDayReminder("A", 2010)), blanked(yearlyReminder("B", 2009))}),
-                   true},
-        UnusedCase{"YearlyWithBlankTextGoes", fileOf({yearlyReminder("  ", 2009)}), true},
-        UnusedCase{"EmptyGoes", {}, true}, UnusedCase{"TornRecordOnlyGoes", Bytes(100, 'x'), true}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RemovalAfterEmptyListing, RemoveDayIfUnusedTest,
+                         ::testing::Values(UnusedCase{"OneDayOfAnotherYearSurvives",
+                                                      bytesOf({blanked(oneDayReminder("A", 2010)),
+                                                               oneDayReminder("Dentist", 2009)}),
+                                                      false},
+                                           UnusedCase{"BlankOnlyGoes",
+                                                      bytesOf({blanked(oneDayReminder("A", 2010)),
+                                                               blanked(yearlyReminder("B", 2009))}),
+                                                      true},
+                                           UnusedCase{"YearlyWithBlankTextGoes",
+                                                      bytesOf({yearlyReminder("  ", 2009)}), true},
+                                           UnusedCase{"EmptyGoes", {}, true},
+                                           UnusedCase{"TornRecordOnlyGoes", Bytes(100, 'x'), true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, RemoveDayIfUnusedWithoutAFileDoesNothing) {
     EXPECT_FALSE(store.removeDayIfUnused({14, 9, 2010}));
@@ -299,8 +293,8 @@ TEST_F(StoreTest, RemoveDayIfUnusedWithoutAFileDoesNothing) {
 }
 
 TEST_F(StoreTest, RemoveDayRemovesOnlyThatDay) {
-    writeDay(14, 9, fileOf({oneDayReminder("A", 2010)}));
-    writeDay(15, 9, fileOf({oneDayReminder("B", 2010)}));
+    writeDay(14, 9, bytesOf({oneDayReminder("A", 2010)}));
+    writeDay(15, 9, bytesOf({oneDayReminder("B", 2010)}));
     store.removeDay(14, 9);
     EXPECT_EQ(namesIn(folder / "9"), std::vector<std::string>{"15.rmd"});
     EXPECT_THROW(store.removeDay(14, 9), StorageError);
@@ -312,7 +306,7 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         for (int d = 1; d <= 29; ++d)
-            writeDay(d, 2, fileOf({oneDayReminder("x", 2012)}));
+            writeDay(d, 2, bytesOf({oneDayReminder("x", 2012)}));
         for (const char *odd : {"notes.txt", "README", "odd name.rmd", "7.RMD"})
             writeBytes(folder / "2" / odd, Bytes(3, 'o'));
         writeBytes(folder / "2" / ".x", Bytes(3, 'h'));
@@ -342,7 +336,7 @@ TEST_F(MonthTest, RemoveMonthStopsAtTheFirstFailureAndKeepsWhatItRemoved) {
 TEST_F(StoreTest, RemoveAllEmptiesEveryMonth) {
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= 3; ++d)
-            writeDay(d, m, fileOf({oneDayReminder("x", 2010)}));
+            writeDay(d, m, bytesOf({oneDayReminder("x", 2010)}));
     EXPECT_TRUE(store.removeAll());
     for (int m = 1; m <= 12; ++m)
         EXPECT_TRUE(namesIn(folder / std::to_string(m)).empty()) << m;
@@ -351,7 +345,7 @@ TEST_F(StoreTest, RemoveAllEmptiesEveryMonth) {
 TEST_F(StoreTest, RemoveAllAbandonsOnlyTheMonthThatFails) {
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= 3; ++d)
-            writeDay(d, m, fileOf({oneDayReminder("x", 2010)}));
+            writeDay(d, m, bytesOf({oneDayReminder("x", 2010)}));
     FaultyFileSystem failing(
         Fault().on(Call::remove).under((folder / "5").string()).after(1).fromThenOn());
     ReminderStore failingStore(folder.str(), failing);
@@ -404,7 +398,7 @@ TEST_P(LongFileTest, EveryRecordIsSeenOnceInOrder) {
         expected.push_back(padded("Last"));
     else
         expected.back() = padded("Last");
-    const Bytes before = fileOf(records);
+    const Bytes before = bytesOf(records);
     writeDay(14, 9, before);
 
     EXPECT_EQ(texts(store.list({14, 9, 2010})), expected);
@@ -420,7 +414,7 @@ TEST_P(LongFileTest, AReminderOfAnotherYearAtTheEndKeepsTheFile) {
     const int n = GetParam();
     std::vector<ReminderRecord> records(n, blanked(oneDayReminder("x", 2010)));
     records.back() = oneDayReminder("Later", 2030);
-    writeDay(14, 9, fileOf(records));
+    writeDay(14, 9, bytesOf(records));
     EXPECT_FALSE(store.removeDayIfUnused({14, 9, 2010}));
     EXPECT_TRUE(fs::exists(day(14, 9)));
 }

@@ -63,11 +63,8 @@ struct Start {
     }
     Date shown() const { return window->calendar()->date(); }
     QStringList listed() const {
-        QStringList texts;
-        const auto *list = window->findChild<QListWidget *>(QStringLiteral("lstReminders"));
-        for (int i = 0; i < list->count(); ++i)
-            texts.append(list->item(i)->text().trimmed());
-        return texts;
+        return test::trimmedItems(
+            *window->findChild<QListWidget *>(QStringLiteral("lstReminders")));
     }
     QStringList informed() const {
         QStringList texts;

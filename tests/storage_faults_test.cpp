@@ -28,9 +28,7 @@ using View = std::map<std::string, std::string>;
 // Each whole record that the day view of some year lists; a torn tail is never seen.
 std::string dayFileView(const Bytes &bytes) {
     std::string seen;
-    for (std::size_t off = 0; off + ReminderRecord::kLength <= bytes.size();
-         off += ReminderRecord::kLength) {
-        const ReminderRecord r = decodeReminder(bytes.data() + off);
+    for (const ReminderRecord &r : recordsOf(bytes)) {
         if (r.isYearly() ? trimSpaces(r.text).empty() : r.year == 0)
             continue;
         seen += std::to_string(r.year) + (r.isYearly() ? " yearly " : " once ") + r.time + " " +
@@ -104,6 +102,15 @@ bool ownsDayFile(const std::string &file, const char *name) {
     return file == std::string("9/") + name || file == std::string("9/.") + name + ".new";
 }
 
+bool savePreferences(FileSystem &fs, const std::string &root) {
+    PrefsFile(root, fs).save({kFalse, kTrue, 12});
+    return true;
+}
+
+bool ownsPreferences(const std::string &file) {
+    return file == "Preferences.rmx" || file == ".Preferences.rmx.new";
+}
+
 const std::vector<WriteCase> &writeCases() {
     static const std::vector<WriteCase> cases = {
         {"append", populate,
@@ -145,33 +152,11 @@ const std::vector<WriteCase> &writeCases() {
              return ReminderStore(root, fs).removeAll();
          },
          reminderView, [](const std::string &f) { return f != "Preferences.rmx"; }, true},
-        {"savePreferences", populate,
-         [](FileSystem &fs, const std::string &root) {
-             PrefsFile(root, fs).save({kFalse, kTrue, 12});
-             return true;
-         },
-         prefsView,
-         [](const std::string &f) {
-             return f == "Preferences.rmx" || f == ".Preferences.rmx.new";
-         }},
-        {"savePreferencesAsWholeRecords", populate,
-         [](FileSystem &fs, const std::string &root) {
-             PrefsFile(root, fs).save({kFalse, kTrue, 12});
-             return true;
-         },
-         wholeRecordsView("Preferences.rmx", PrefsRecord::kLength),
-         [](const std::string &f) {
-             return f == "Preferences.rmx" || f == ".Preferences.rmx.new";
-         }},
-        {"savePreferencesCreatingTheFile", populateWithoutPrefs,
-         [](FileSystem &fs, const std::string &root) {
-             PrefsFile(root, fs).save({kFalse, kTrue, 12});
-             return true;
-         },
-         prefsView,
-         [](const std::string &f) {
-             return f == "Preferences.rmx" || f == ".Preferences.rmx.new";
-         }},
+        {"savePreferences", populate, savePreferences, prefsView, ownsPreferences},
+        {"savePreferencesAsWholeRecords", populate, savePreferences,
+         wholeRecordsView("Preferences.rmx", PrefsRecord::kLength), ownsPreferences},
+        {"savePreferencesCreatingTheFile", populateWithoutPrefs, savePreferences, prefsView,
+         ownsPreferences},
     };
     return cases;
 }
@@ -290,13 +275,9 @@ TEST(TornAppend, IsIgnoredAndOverwrittenByTheNextAppendForEveryCutLength) {
         TempFolder folder;
         ReminderStore store(folder.str());
         store.ensureMonthFolders();
-        Bytes bytes;
-        for (const ReminderRecord &r : {reminderRecord("Birthday", 2009, true),
-                                        reminderRecord("Dentist", 2010, false, "10:30"),
-                                        reminderRecord("Torn", 2010, false)}) {
-            const Bytes record = encodeReminder(r);
-            bytes.insert(bytes.end(), record.begin(), record.end());
-        }
+        Bytes bytes = bytesOf({reminderRecord("Birthday", 2009, true),
+                               reminderRecord("Dentist", 2010, false, "10:30"),
+                               reminderRecord("Torn", 2010, false)});
         const stdfs::path file = store.dayFile(14, 9);
         writeBytes(file, Bytes(bytes.begin(), bytes.begin() + 2 * ReminderRecord::kLength));
         const auto earlier = store.list(day);

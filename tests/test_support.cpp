@@ -79,4 +79,28 @@ ReminderRecord yearlyReminder(const std::string &text, int year, const std::stri
     return reminderRecord(text, year, true, time);
 }
 
+Bytes bytesOf(const std::vector<ReminderRecord> &records) {
+    Bytes bytes;
+    for (const ReminderRecord &r : records) {
+        const Bytes one = encodeReminder(r);
+        bytes.insert(bytes.end(), one.begin(), one.end());
+    }
+    return bytes;
+}
+
+std::vector<ReminderRecord> recordsOf(const Bytes &bytes) {
+    std::vector<ReminderRecord> records;
+    for (std::size_t at = 0; at + ReminderRecord::kLength <= bytes.size();
+         at += ReminderRecord::kLength)
+        records.push_back(decodeReminder(bytes.data() + at));
+    return records;
+}
+
+QStringList trimmedItems(const QListWidget &list) {
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts.append(list.item(i)->text().trimmed());
+    return texts;
+}
+
 } // namespace fb::test
