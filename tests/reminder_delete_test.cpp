@@ -1,9 +1,6 @@
 // Deleting one reminder, a day, a month or everything through the real buttons and menu.
 #include "faulty_file_system.h"
 #include "reminder_window_fixture.h"
-
-#include "storage/storage_error.h"
-
 #include <QAction>
 #include <QPushButton>
 #include <map>
