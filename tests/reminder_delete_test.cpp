@@ -1,6 +1,7 @@
 // Deleting one reminder, a day, a month or everything through the real buttons and menu.
 #include "faulty_file_system.h"
 #include "reminder_window_fixture.h"
+
 #include <QAction>
 #include <QPushButton>
 #include <map>
