@@ -15,22 +15,11 @@
 namespace fb {
 namespace {
 
+using test::oneDayReminder;
 using test::TempFolder;
+using test::yearlyReminder;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-ReminderRecord oneDay(const std::string &text, int year) {
-    ReminderRecord r;
-    r.text = text;
-    r.year = static_cast<std::int16_t>(year);
-    return r;
-}
-
-ReminderRecord yearly(const std::string &text, int addedIn) {
-    ReminderRecord r = oneDay(text, addedIn);
-    r.yearly = kTrue;
-    return r;
-}
 
 // Every path under the folder, to show that marking neither creates nor removes anything.
 std::set<std::string> tree(const TempFolder &folder) {
@@ -44,17 +33,17 @@ TEST(DaysWithReminders, FollowTheDayViewsListingRule) {
     TempFolder folder;
     ReminderStore store(folder.str());
     store.ensureMonthFolders();
-    store.append(1, 9, yearly("Birthday", 2001)); // yearly: every year
-    store.append(2, 9, yearly("   ", 2009));      // yearly without text: never listed
-    store.append(3, 9, oneDay("Dentist", 2009));  // this year
-    store.append(4, 9, oneDay("Dentist", 2010));  // another year only
-    store.append(5, 9, oneDay("", 2009));         // empty one-day: listed as an empty entry
-    ReminderRecord blanked = oneDay("gone", 2009);
+    store.append(1, 9, yearlyReminder("Birthday", 2001)); // yearly: every year
+    store.append(2, 9, yearlyReminder("   ", 2009));      // yearly without text: never listed
+    store.append(3, 9, oneDayReminder("Dentist", 2009));  // this year
+    store.append(4, 9, oneDayReminder("Dentist", 2010));  // another year only
+    store.append(5, 9, oneDayReminder("", 2009));         // empty one-day: listed as an empty entry
+    ReminderRecord blanked = oneDayReminder("gone", 2009);
     blanked.blank();
     store.append(6, 9, blanked);
-    store.append(7, 9, oneDay("Other year", 2010)); // a second record that is listed
-    store.append(7, 9, oneDay("Dentist", 2009));
-    store.append(30, 9, oneDay("Last day", 2009));
+    store.append(7, 9, oneDayReminder("Other year", 2010)); // a second record that is listed
+    store.append(7, 9, oneDayReminder("Dentist", 2009));
+    store.append(30, 9, oneDayReminder("Last day", 2009));
 
     EXPECT_THAT(store.daysWithReminders(9, 2009), ElementsAre(1, 3, 5, 7, 30));
     EXPECT_THAT(store.daysWithReminders(9, 2010), ElementsAre(1, 4, 7));
@@ -64,7 +53,7 @@ TEST(DaysWithReminders, OnlyDaysOfThatMonthInThatYear) {
     TempFolder folder;
     ReminderStore store(folder.str());
     store.ensureMonthFolders();
-    store.append(29, 2, yearly("Leap day", 2008));
+    store.append(29, 2, yearlyReminder("Leap day", 2008));
     EXPECT_THAT(store.daysWithReminders(2, 2008), ElementsAre(29));
     EXPECT_THAT(store.daysWithReminders(2, 2009), IsEmpty());
 }
@@ -76,8 +65,8 @@ TEST(DaysWithReminders, ReadOnly) {
     EXPECT_THAT(tree(folder), IsEmpty());
 
     store.ensureMonthFolders();
-    store.append(4, 3, oneDay("Other year", 2010));
-    ReminderRecord blanked = oneDay("gone", 2009);
+    store.append(4, 3, oneDayReminder("Other year", 2010));
+    ReminderRecord blanked = oneDayReminder("gone", 2009);
     blanked.blank();
     store.append(5, 3, blanked);
     const auto before = tree(folder);
@@ -115,8 +104,8 @@ protected:
 
 TEST_F(CalendarMarks, FollowStoringAndDeleting) {
     EXPECT_THAT(marked(), IsEmpty());
-    window_.store().append(14, 9, oneDay("Dentist", 2009));
-    window_.store().append(20, 9, yearly("Birthday", 2001));
+    window_.store().append(14, 9, oneDayReminder("Dentist", 2009));
+    window_.store().append(20, 9, yearlyReminder("Birthday", 2001));
     window_.RefreshDay();
     EXPECT_THAT(marked(), ElementsAre(14, 20));
     EXPECT_EQ(cal().accessibleDescription(), "Days with reminders: 14, 20");
@@ -153,10 +142,10 @@ TEST_F(CalendarMarks, FollowTheWindowsOwnEntryAndDeleteCommands) {
 }
 
 TEST_F(CalendarMarks, FollowTheShownMonthAndYear) {
-    window_.store().append(14, 9, oneDay("Dentist", 2009));
-    window_.store().append(3, 10, oneDay("Harvest", 2009));
-    window_.store().append(5, 9, oneDay("Next year", 2010));
-    window_.store().append(6, 9, yearly("Birthday", 2001));
+    window_.store().append(14, 9, oneDayReminder("Dentist", 2009));
+    window_.store().append(3, 10, oneDayReminder("Harvest", 2009));
+    window_.store().append(5, 9, oneDayReminder("Next year", 2010));
+    window_.store().append(6, 9, yearlyReminder("Birthday", 2001));
     window_.RefreshDay();
     EXPECT_THAT(marked(), ElementsAre(6, 14));
 
@@ -175,8 +164,8 @@ TEST_F(CalendarMarks, FollowTheShownMonthAndYear) {
 }
 
 TEST_F(CalendarMarks, MovingAroundNeverCreatesOrRemovesFiles) {
-    window_.store().append(4, 9, oneDay("Other year", 2010));
-    ReminderRecord blanked = oneDay("gone", 2009);
+    window_.store().append(4, 9, oneDayReminder("Other year", 2010));
+    ReminderRecord blanked = oneDayReminder("gone", 2009);
     blanked.blank();
     window_.store().append(5, 9, blanked);
     const auto before = tree(folder_);

@@ -20,18 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::FixedClock;
 using test::RecordedMessages;
+using test::reminderRecord;
 using test::TempFolder;
 using test::writeBytes;
-
-ReminderRecord record(const std::string &text, int year, bool isYearly, const std::string &time) {
-    ReminderRecord r;
-    r.text = text;
-    r.year = static_cast<std::int16_t>(year);
-    r.yearly = toFlag(isYearly);
-    r.includeTime = toFlag(!time.empty());
-    r.time = time;
-    return r;
-}
 
 std::string padded(std::string text, std::size_t width) {
     text.resize(width, ' ');
@@ -56,12 +47,8 @@ protected:
     }
 
     void writeDay(int d, int m, const std::vector<ReminderRecord> &records) {
-        Bytes all;
-        for (const ReminderRecord &r : records) {
-            const Bytes one = encodeReminder(r);
-            all.insert(all.end(), one.begin(), one.end());
-        }
-        writeBytes(folder / std::to_string(m) / (std::to_string(d) + ".rmd"), all);
+        writeBytes(folder / std::to_string(m) / (std::to_string(d) + ".rmd"),
+                   test::bytesOf(records));
     }
 
     // Moves the selection one day on with the keyboard, as a user would.
@@ -83,8 +70,9 @@ protected:
 
 TEST_F(DayViewTest, ListsEntriesInOrderWithPaddingAndSelectsTheFirst) {
     writeDay(1, 1,
-             {record("Dentist", 2010, false, "9:30"), record("New Year", 2000, true, ""),
-              record("Other year", 2011, false, ""), record("", 2010, false, "")});
+             {reminderRecord("Dentist", 2010, false, "9:30"),
+              reminderRecord("New Year", 2000, true, ""),
+              reminderRecord("Other year", 2011, false, ""), reminderRecord("", 2010, false, "")});
     window.RefreshDay();
 
     EXPECT_EQ(itemsOf(reminders), QStringList({QString::fromStdString(padded("Dentist", 160)),
@@ -100,7 +88,7 @@ TEST_F(DayViewTest, ListsEntriesInOrderWithPaddingAndSelectsTheFirst) {
 }
 
 TEST_F(DayViewTest, EveryRefreshSelectsEntryZeroAgain) {
-    writeDay(1, 1, {record("A", 2010, false, ""), record("B", 2010, false, "")});
+    writeDay(1, 1, {reminderRecord("A", 2010, false, ""), reminderRecord("B", 2010, false, "")});
     window.RefreshDay();
     reminders->setCurrentRow(1);
     window.RefreshDay();
@@ -110,8 +98,8 @@ TEST_F(DayViewTest, EveryRefreshSelectsEntryZeroAgain) {
 
 TEST_F(DayViewTest, SelectingAnEntryInOneListSelectsItInTheOther) {
     writeDay(1, 1,
-             {record("A", 2010, false, "1:00"), record("B", 2010, false, "2:00"),
-              record("C", 2010, false, "3:00")});
+             {reminderRecord("A", 2010, false, "1:00"), reminderRecord("B", 2010, false, "2:00"),
+              reminderRecord("C", 2010, false, "3:00")});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.RefreshDay();
@@ -137,7 +125,7 @@ TEST_F(DayViewTest, SelectingAnEntryInOneListSelectsItInTheOther) {
 }
 
 TEST_F(DayViewTest, OnlyTheUsersPickRefreshes) {
-    writeDay(2, 1, {record("Second", 2010, false, "")});
+    writeDay(2, 1, {reminderRecord("Second", 2010, false, "")});
     window.RefreshDay();
     window.calendar()->setDate({2, 1, 2010});
     EXPECT_EQ(reminders->count(), 0);
@@ -158,8 +146,8 @@ TEST_F(DayViewTest, PickingADayWithNoFileLeavesNoFileBehind) {
 }
 
 TEST_F(DayViewTest, AnEmptyDayKeepsRemindersOfOtherYears) {
-    writeDay(1, 1, {record("Next year", 2011, false, "")});
-    writeDay(2, 1, {record("   ", 2009, true, "")});
+    writeDay(1, 1, {reminderRecord("Next year", 2011, false, "")});
+    writeDay(2, 1, {reminderRecord("   ", 2009, true, "")});
     window.RefreshDay();
     EXPECT_EQ(reminders->count(), 0);
     EXPECT_TRUE(fs::exists(folder / "1" / "1.rmd"));

@@ -1,18 +1,39 @@
-// A file system for tests that fails the call it is told to.
+// A file system for tests that fails the calls it is told to.
 #include "faulty_file_system.h"
 
 #include "storage/storage_error.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
 
 namespace fb::test {
 
-bool FaultyFileSystem::fails() {
-    ++calls_;
-    const bool now =
-        fault_.call > 0 && (calls_ == fault_.call || (fault_.persistent && calls_ > fault_.call));
-    injected_ = injected_ || now;
+void FaultyFileSystem::failOn(Fault fault) {
+    fault_ = std::move(fault);
+    counted_ = 0;
+    failures_ = 0;
+    pathsAfterFailure_.clear();
+}
+
+bool FaultyFileSystem::counts(Call call, const std::string &path) const {
+    if (!fault_ || (fault_->call_ != Call::any && fault_->call_ != call))
+        return false;
+    const std::string &folder = fault_->folder_;
+    return folder.empty() || path == folder ||
+           (path.starts_with(folder) && path[folder.size()] == '/');
+}
+
+bool FaultyFileSystem::fails(Call call, const std::string &path) {
+    if (failures_ > 0)
+        pathsAfterFailure_.push_back(path);
+    if (!counts(call, path))
+        return false;
+    ++counted_;
+    const bool now = counted_ == fault_->successes_ + 1 ||
+                     (fault_->persistent_ && counted_ > fault_->successes_ + 1);
+    if (now)
+        ++failures_;
     return now;
 }
 
@@ -21,82 +42,86 @@ void FaultyFileSystem::fail(const char *operation, const std::string &path) {
 }
 
 FileSystem::Handle FaultyFileSystem::openOrCreate(const std::string &path) {
-    if (fails())
+    if (fails(Call::open, path))
         fail("open", path);
     return real_.openOrCreate(path);
 }
 
 FileSystem::Handle FaultyFileSystem::openForReading(const std::string &path) {
-    if (fails())
+    if (fails(Call::open, path))
         fail("open", path);
     return real_.openForReading(path);
 }
 
 std::uint64_t FaultyFileSystem::size(Handle h, const std::string &path) {
-    if (fails())
+    if (fails(Call::size, path))
         fail("examine", path);
     return real_.size(h, path);
 }
 
 std::size_t FaultyFileSystem::readAt(Handle h, const std::string &path, std::uint64_t offset,
                                      unsigned char *out, std::size_t n) {
-    if (fails())
+    if (fails(Call::read, path))
         fail("read", path);
     return real_.readAt(h, path, offset, out, n);
 }
 
 void FaultyFileSystem::writeAt(Handle h, const std::string &path, std::uint64_t offset,
                                const unsigned char *data, std::size_t n) {
-    if (fails()) {
-        if (fault_.tornBytes)
-            real_.writeAt(h, path, offset, data, std::min(*fault_.tornBytes, n));
+    if (fails(Call::write, path)) {
+        if (fault_->tornBytes_)
+            real_.writeAt(h, path, offset, data, std::min(*fault_->tornBytes_, n));
         fail("write", path);
     }
     real_.writeAt(h, path, offset, data, n);
 }
 
 void FaultyFileSystem::sync(Handle h, const std::string &path) {
-    if (fails())
+    if (fails(Call::sync, path))
         fail("write", path);
     real_.sync(h, path);
 }
 
 void FaultyFileSystem::close(Handle h, const std::string &path) {
     // The handle is gone even when closing reports an error, as with close(2).
-    const bool failing = fails();
+    const bool failing = fails(Call::close, path);
     real_.close(h, path);
     if (failing)
         fail("close", path);
 }
 
 bool FaultyFileSystem::exists(const std::string &path) {
+    if (failures_ > 0)
+        pathsAfterFailure_.push_back(path);
     return real_.exists(path);
 }
 
 bool FaultyFileSystem::isFolder(const std::string &path) {
+    if (failures_ > 0)
+        pathsAfterFailure_.push_back(path);
     return real_.isFolder(path);
 }
 
 void FaultyFileSystem::makeFolder(const std::string &path) {
-    if (fails())
+    if (fails(Call::makeFolder, path))
         fail("create folder", path);
     real_.makeFolder(path);
 }
 
 void FaultyFileSystem::removeFile(const std::string &path) {
-    if (fails())
+    if (fails(Call::remove, path))
         fail("remove", path);
     real_.removeFile(path);
 }
 
 void FaultyFileSystem::replaceFile(const std::string &from, const std::string &to) {
-    if (fails())
+    if (fails(Call::replace, to))
         fail("replace", to);
     real_.replaceFile(from, to);
 }
 
 std::vector<std::string> FaultyFileSystem::listFiles(const std::string &folder) {
-    if (fails())
+    if (fails(Call::list, folder))
         fail("list", folder);
     return real_.listFiles(folder);
 }

@@ -68,20 +68,11 @@ protected:
     QStringList listed(const Date &date) {
         window.calendar()->setDate(date);
         window.RefreshDay();
-        QStringList texts;
-        auto *list = control<QListWidget>("lstReminders");
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text().trimmed();
-        return texts;
+        return test::trimmedItems(*control<QListWidget>("lstReminders"));
     }
     std::vector<ReminderRecord> records(int day, int month) const {
-        const Bytes bytes =
-            readBytes(folder / std::to_string(month) / (std::to_string(day) + ".rmd"));
-        std::vector<ReminderRecord> out;
-        for (std::size_t at = 0; at + ReminderRecord::kLength <= bytes.size();
-             at += ReminderRecord::kLength)
-            out.push_back(decodeReminder(bytes.data() + at));
-        return out;
+        return test::recordsOf(
+            readBytes(folder / std::to_string(month) / (std::to_string(day) + ".rmd")));
     }
 
     TempFolder folder;

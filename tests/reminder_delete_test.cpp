@@ -1,7 +1,6 @@
 // Deleting one reminder, a day, a month or everything through the real buttons and menu.
+#include "faulty_file_system.h"
 #include "reminder_window_fixture.h"
-
-#include "storage/storage_error.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -10,81 +9,8 @@
 namespace fb::test {
 namespace {
 
-// The real file system with a log of every path it was asked about, failing the removal
-// or listing of files under one folder once `skip` removals there have succeeded.
-class LoggedFailingFileSystem final : public FileSystem {
-public:
-    enum class Fail { nothing, remove, list };
-
-    void failUnder(const std::filesystem::path &folder, Fail what, int skip = 0) {
-        prefix_ = folder.string() + "/";
-        what_ = what;
-        skip_ = skip;
-    }
-    // Paths touched after the failure was thrown, in order.
-    std::vector<std::string> callsAfterFailure;
-    bool failed = false;
-
-    Handle openOrCreate(const std::string &path) override {
-        note(path);
-        return real_.openOrCreate(path);
-    }
-    Handle openForReading(const std::string &path) override {
-        note(path);
-        return real_.openForReading(path);
-    }
-    std::uint64_t size(Handle h, const std::string &path) override { return real_.size(h, path); }
-    std::size_t readAt(Handle h, const std::string &path, std::uint64_t offset, unsigned char *out,
-                       std::size_t n) override {
-        return real_.readAt(h, path, offset, out, n);
-    }
-    void writeAt(Handle h, const std::string &path, std::uint64_t offset, const unsigned char *data,
-                 std::size_t n) override {
-        note(path);
-        real_.writeAt(h, path, offset, data, n);
-    }
-    void sync(Handle h, const std::string &path) override { real_.sync(h, path); }
-    void close(Handle h, const std::string &path) override { real_.close(h, path); }
-    bool exists(const std::string &path) override {
-        note(path);
-        return real_.exists(path);
-    }
-    bool isFolder(const std::string &path) override {
-        note(path);
-        return real_.isFolder(path);
-    }
-    void makeFolder(const std::string &path) override {
-        note(path);
-        real_.makeFolder(path);
-    }
-    void removeFile(const std::string &path) override {
-        note(path);
-        if (what_ == Fail::remove && path.starts_with(prefix_) && skip_-- == 0)
-            fail("remove", path);
-        real_.removeFile(path);
-    }
-    std::vector<std::string> listFiles(const std::string &folder) override {
-        note(folder);
-        if (what_ == Fail::list && (folder + "/") == prefix_)
-            fail("list", folder);
-        return real_.listFiles(folder);
-    }
-
-private:
-    void note(const std::string &path) {
-        if (failed)
-            callsAfterFailure.push_back(path);
-    }
-    [[noreturn]] void fail(const std::string &operation, const std::string &path) {
-        failed = true;
-        throw StorageError(std::make_error_code(std::errc::io_error), operation, path);
-    }
-
-    PosixFileSystem real_;
-    std::string prefix_;
-    Fail what_ = Fail::nothing;
-    int skip_ = 0;
-};
+using Call = FaultyFileSystem::Call;
+using Fault = FaultyFileSystem::Fault;
 
 class ReminderDeleteTest : public ReminderWindowTest {
 protected:
@@ -96,15 +22,6 @@ protected:
     void trigger(const char *item) { child<QAction>(item)->trigger(); }
     void select(int row) { child<QListWidget>("lstReminders")->setCurrentRow(row); }
 
-    // Every file under the program folder with its bytes.
-    std::map<std::string, Bytes> snapshot() const {
-        std::map<std::string, Bytes> files;
-        for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.path()))
-            if (entry.is_regular_file())
-                files[entry.path().lexically_relative(folder.path()).string()] =
-                    readBytes(entry.path());
-        return files;
-    }
     std::vector<std::string> filesIn(int month) const {
         std::vector<std::string> names;
         for (const auto &entry :
@@ -114,7 +31,7 @@ protected:
         return names;
     }
 
-    LoggedFailingFileSystem fs;
+    FaultyFileSystem fs;
 };
 
 const QString kTitle = QStringLiteral("Delete Reminders?");
@@ -129,7 +46,7 @@ TEST_F(ReminderDeleteTest, AnsweringNoChangesNothing) {
     writeDay(3, 9, {oneDayReminder("Haircut", 2010)});
     writeDay(1, 1, {yearlyReminder("New Year", 2001)});
     showDate(14, 9, 2009);
-    const auto before = snapshot();
+    const auto before = filesUnder(folder.path());
 
     struct Route {
         const char *name;
@@ -150,7 +67,7 @@ TEST_F(ReminderDeleteTest, AnsweringNoChangesNothing) {
         EXPECT_EQ(messages.boxes[0].kind, QStringLiteral("confirm"));
         EXPECT_EQ(messages.boxes[0].text, r.text);
         EXPECT_EQ(messages.boxes[0].title, kTitle);
-        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(filesUnder(folder.path()), before);
         EXPECT_EQ(listedTexts(), (QStringList{"Dentist", "Birthday"}));
     }
 }
@@ -159,13 +76,13 @@ TEST_F(ReminderDeleteTest, DayCommandWithAnEmptyViewAsksNothingAndChangesNothing
     writeDay(14, 9, {oneDayReminder("Dentist", 2008)});
     showDate(14, 9, 2009);
     ASSERT_TRUE(listedTexts().isEmpty());
-    const auto before = snapshot();
+    const auto before = filesUnder(folder.path());
 
     messages.answers = {true};
     click("cmdDelAllRemindersToday");
     trigger("mnuRemindersToday");
     EXPECT_TRUE(messages.boxes.empty());
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(filesUnder(folder.path()), before);
 }
 
 TEST_F(ReminderDeleteTest, DayCommandRemovesTheDayOfEveryYear) {
@@ -291,32 +208,31 @@ TEST_F(ReminderDeleteTest, EverythingCommandEmptiesEveryMonth) {
 TEST_F(ReminderDeleteTest, MonthCommandEndsSilentlyAtAFailure) {
     struct Case {
         const char *name;
-        LoggedFailingFileSystem::Fail what;
+        Call what;
+        int after;
         std::size_t left; // of the four day files
     };
-    const Case cases[] = {{"listing fails", LoggedFailingFileSystem::Fail::list, 4},
-                          {"second removal fails", LoggedFailingFileSystem::Fail::remove, 3}};
+    const Case cases[] = {{"listing fails", Call::list, 0, 4},
+                          {"second removal fails", Call::remove, 1, 3}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         for (int day = 1; day <= 4; ++day)
             writeDay(day, 3, {oneDayReminder("Day " + std::to_string(day), 2009)});
         showDate(1, 3, 2009);
         ASSERT_EQ(listedTexts(), QStringList{"Day 1"});
-        fs.failed = false;
-        fs.callsAfterFailure.clear();
-        fs.failUnder(folder / "3", c.what, 1);
+        fs.failOn(Fault().on(c.what).under((folder / "3").string()).after(c.after));
 
         messages.boxes.clear();
         messages.answers = {true};
         click("cmdDelRemindersMonth");
         EXPECT_EQ(messages.boxes.size(), 1u); // the confirmation only: no failure box
-        EXPECT_TRUE(fs.failed);
+        EXPECT_TRUE(fs.injected());
         EXPECT_EQ(filesIn(3).size(), c.left);
         // No refresh: nothing looked at the disk again once the failure came.
-        EXPECT_TRUE(fs.callsAfterFailure.empty());
+        EXPECT_TRUE(fs.pathsAfterFailure().empty());
         EXPECT_EQ(listedTexts(), QStringList{"Day 1"});
         EXPECT_TRUE(window->isVisible());
-        fs.failUnder(folder / "3", LoggedFailingFileSystem::Fail::nothing);
+        fs.failNothing();
     }
 }
 
@@ -326,12 +242,12 @@ TEST_F(ReminderDeleteTest, EverythingCommandGoesOnWithTheNextMonthAfterAFailure)
         writeDay(day, 3, {oneDayReminder("March", 2009)});
     writeDay(1, 4, {oneDayReminder("April", 2009)});
     showDate(1, 4, 2009);
-    fs.failUnder(folder / "3", LoggedFailingFileSystem::Fail::remove, 1);
+    fs.failOn(Fault().on(Call::remove).under((folder / "3").string()).after(1));
 
     messages.answers = {true};
     click("cmdDelAllReminders");
     EXPECT_EQ(messages.boxes.size(), 1u);
-    EXPECT_TRUE(fs.failed);
+    EXPECT_TRUE(fs.injected());
     EXPECT_TRUE(filesIn(2).empty());
     // One file went before the failure; the rest of that month was abandoned.
     EXPECT_EQ(filesIn(3).size(), 2u);

@@ -1,5 +1,5 @@
 // The reminder store: listing rules, appending, blanking and the three removals.
-#include "failing_file_system.h"
+#include "faulty_file_system.h"
 #include "storage/reminder_store.h"
 #include "storage/storage_error.h"
 #include "test_support.h"
@@ -13,41 +13,21 @@ namespace fb {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FailingFileSystem;
+using test::bytesOf;
+using test::FaultyFileSystem;
+using Call = FaultyFileSystem::Call;
+using Fault = FaultyFileSystem::Fault;
+using test::oneDayReminder;
 using test::readBytes;
 using test::TempFolder;
 using test::writeBytes;
+using test::yearlyReminder;
 
 constexpr std::size_t L = ReminderRecord::kLength;
-
-ReminderRecord oneDay(const std::string &text, int year, const std::string &time = "") {
-    ReminderRecord r;
-    r.text = text;
-    r.year = static_cast<std::int16_t>(year);
-    r.yearly = kFalse;
-    r.includeTime = toFlag(!time.empty());
-    r.time = time;
-    return r;
-}
-
-ReminderRecord yearly(const std::string &text, int year) {
-    ReminderRecord r = oneDay(text, year);
-    r.yearly = kTrue;
-    return r;
-}
 
 ReminderRecord blanked(ReminderRecord r) {
     r.blank();
     return r;
-}
-
-Bytes fileOf(const std::vector<ReminderRecord> &records) {
-    Bytes all;
-    for (const ReminderRecord &r : records) {
-        const Bytes one = encodeReminder(r);
-        all.insert(all.end(), one.begin(), one.end());
-    }
-    return all;
 }
 
 std::string padded(std::string text, std::size_t width = ReminderRecord::kTextWidth) {
@@ -99,7 +79,7 @@ TEST_P(ListTest, ListsWhatTheDisplayedYearShows) {
 }
 
 Bytes withNulText(const std::string &text, int year, bool isYearly) {
-    Bytes bytes = encodeReminder(isYearly ? yearly("", year) : oneDay("", year));
+    Bytes bytes = encodeReminder(isYearly ? yearlyReminder("", year) : oneDayReminder("", year));
     std::fill(bytes.begin(), bytes.begin() + ReminderRecord::kTextWidth, 0);
     std::copy(text.begin(), text.end(), bytes.begin());
     return bytes;
@@ -118,20 +98,32 @@ Bytes flagged(ReminderRecord r, std::int16_t flag) {
 INSTANTIATE_TEST_SUITE_P(
     Listing, ListTest,
     ::testing::Values(
-        ListCase{
-            "YearlyInItsOwnYear", fileOf({yearly("Birthday", 2009)}), 2009, {padded("Birthday")}},
-        ListCase{
-            "YearlyInALaterYear", fileOf({yearly("Birthday", 2009)}), 2031, {padded("Birthday")}},
+        ListCase{"YearlyInItsOwnYear",
+                 bytesOf({yearlyReminder("Birthday", 2009)}),
+                 2009,
+                 {padded("Birthday")}},
+        ListCase{"YearlyInALaterYear",
+                 bytesOf({yearlyReminder("Birthday", 2009)}),
+                 2031,
+                 {padded("Birthday")}},
         ListCase{"YearlyInAnEarlierYear",
-                 fileOf({yearly("Birthday", 2009)}),
+                 bytesOf({yearlyReminder("Birthday", 2009)}),
                  1999,
                  {padded("Birthday")}},
-        ListCase{"OneDayInItsYear", fileOf({oneDay("Dentist", 2010)}), 2010, {padded("Dentist")}},
-        ListCase{"OneDayNotInAnotherYear", fileOf({oneDay("Dentist", 2010)}), 2009, {}},
-        ListCase{"YearlyWithBlankTextNotListed", fileOf({yearly("   ", 2009)}), 2009, {}},
-        ListCase{"OneDayWithBlankTextListedEmpty", fileOf({oneDay("", 2010)}), 2010, {padded("")}},
-        ListCase{"BlankedOneDayNeverListed", fileOf({blanked(oneDay("Gone", 2010))}), 2010, {}},
-        ListCase{"BlankedYearlyNeverListed", fileOf({blanked(yearly("Gone", 2010))}), 2010, {}},
+        ListCase{"OneDayInItsYear",
+                 bytesOf({oneDayReminder("Dentist", 2010)}),
+                 2010,
+                 {padded("Dentist")}},
+        ListCase{"OneDayNotInAnotherYear", bytesOf({oneDayReminder("Dentist", 2010)}), 2009, {}},
+        ListCase{"YearlyWithBlankTextNotListed", bytesOf({yearlyReminder("   ", 2009)}), 2009, {}},
+        ListCase{"OneDayWithBlankTextListedEmpty",
+                 bytesOf({oneDayReminder("", 2010)}),
+                 2010,
+                 {padded("")}},
+        ListCase{
+            "BlankedOneDayNeverListed", bytesOf({blanked(oneDayReminder("Gone", 2010))}), 2010, {}},
+        ListCase{
+            "BlankedYearlyNeverListed", bytesOf({blanked(yearlyReminder("Gone", 2010))}), 2010, {}},
         ListCase{"NulPaddingKept",
                  withNulText("Hi", 2010, false),
                  2010,
@@ -139,20 +131,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Trimming removes spaces only, so NUL text is not blank.
         ListCase{
             "YearlyWithNulTextListed", withNulText("", 2009, true), 2020, {std::string(160, '\0')}},
-        ListCase{"FlagOneIsOneDay", flagged(oneDay("Odd", 2010), 1), 2011, {}},
+        ListCase{"FlagOneIsOneDay", flagged(oneDayReminder("Odd", 2010), 1), 2011, {}},
         ListCase{"TornTailIgnored",
-                 concat(fileOf({oneDay("Whole", 2010)}), Bytes(100, 'x')),
+                 concat(bytesOf({oneDayReminder("Whole", 2010)}), Bytes(100, 'x')),
                  2010,
                  {padded("Whole")}},
         ListCase{"RecordOrderKept",
-                 fileOf({oneDay("A", 2010), yearly("B", 2009), oneDay("C", 2011),
-                         blanked(oneDay("D", 2010)), oneDay("E", 2010)}),
+                 bytesOf({oneDayReminder("A", 2010), yearlyReminder("B", 2009),
+                          oneDayReminder("C", 2011), blanked(oneDayReminder("D", 2010)),
+                          oneDayReminder("E", 2010)}),
                  2010,
                  {padded("A"), padded("B"), padded("E")}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, EntriesCarryTheStoredTime) {
-    writeDay(14, 9, fileOf({oneDay("Dentist", 2010, "9:30"), yearly("Party", 2009)}));
+    writeDay(14, 9,
+             bytesOf({oneDayReminder("Dentist", 2010, "9:30"), yearlyReminder("Party", 2009)}));
     const auto entries = store.list({14, 9, 2010});
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].time, "9:30 ");
@@ -184,7 +178,7 @@ TEST_P(AppendTest, WritesAfterTheLastWholeRecord) {
     const AppendCase &c = GetParam();
     if (!c.before.empty())
         writeDay(5, 3, c.before);
-    const ReminderRecord added = oneDay("New", 2010, "10:15");
+    const ReminderRecord added = oneDayReminder("New", 2010, "10:15");
     store.append(5, 3, added);
 
     const Bytes after = readBytes(day(5, 3));
@@ -199,25 +193,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AppendCase{"NoFileYet", {}, 0},
         AppendCase{"BlankSlotIsNotReused",
-                   fileOf({oneDay("A", 2010), blanked(oneDay("B", 2010)), yearly("C", 2009)}),
+                   bytesOf({oneDayReminder("A", 2010), blanked(oneDayReminder("B", 2010)),
+                            yearlyReminder("C", 2009)}),
                    3 * L},
         // The torn tail of an interrupted write is overwritten by the next record.
-        AppendCase{"TornTailOverwritten",
-                   concat(fileOf({oneDay("A", 2010), oneDay("B", 2010)}), Bytes(60, 'x')), 2 * L}),
+        AppendCase{
+            "TornTailOverwritten",
+            concat(bytesOf({oneDayReminder("A", 2010), oneDayReminder("B", 2010)}), Bytes(60, 'x')),
+            2 * L}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, AppendingWithoutItsMonthFolderFails) {
     fs::remove(folder / "3");
-    EXPECT_THROW(store.append(5, 3, oneDay("New", 2010)), StorageError);
+    EXPECT_THROW(store.append(5, 3, oneDayReminder("New", 2010)), StorageError);
 }
 
 TEST_F(StoreTest, BlankFirstListedBlanksOnlyTheFirstListedMatch) {
-    ReminderRecord otherYear = oneDay("Dentist", 2009, "8:00");
-    ReminderRecord shown = oneDay("Dentist", 2010, "9:30");
+    ReminderRecord otherYear = oneDayReminder("Dentist", 2009, "8:00");
+    ReminderRecord shown = oneDayReminder("Dentist", 2010, "9:30");
     shown.reservedA = 7;
     shown.reservedB = -3;
-    const ReminderRecord yearlyOne = yearly("Dentist", 2008);
-    const Bytes before = fileOf({otherYear, oneDay("Dentist!", 2010), shown, yearlyOne});
+    const ReminderRecord yearlyOne = yearlyReminder("Dentist", 2008);
+    const Bytes before = bytesOf({otherYear, oneDayReminder("Dentist!", 2010), shown, yearlyOne});
     writeDay(14, 9, before);
 
     ASSERT_TRUE(store.blankFirstListed({14, 9, 2010}, "  Dentist  "));
@@ -245,7 +242,7 @@ TEST_F(StoreTest, BlankFirstListedBlanksOnlyTheFirstListedMatch) {
 }
 
 TEST_F(StoreTest, BlankFirstListedBlanksAnEmptyEntry) {
-    writeDay(14, 9, fileOf({oneDay("", 2010)}));
+    writeDay(14, 9, bytesOf({oneDayReminder("", 2010)}));
     ASSERT_TRUE(store.blankFirstListed({14, 9, 2010}, padded("")));
     EXPECT_TRUE(store.list({14, 9, 2010}).empty());
 }
@@ -275,16 +272,20 @@ TEST_P(RemoveDayIfUnusedTest, KeepsOnlyFilesWithRemindersOfOtherYears) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RemovalAfterEmptyListing, RemoveDayIfUnusedTest,
-    ::testing::Values(
-        UnusedCase{"OneDayOfAnotherYearSurvives",
-                   fileOf({blanked(oneDay("A", 2010)), oneDay("Dentist", 2009)}), false},
-        UnusedCase{"BlankOnlyGoes",
-                   fileOf({blanked(oneDay("A", 2010)), blanked(yearly("B", 2009))}), true},
-        UnusedCase{"YearlyWithBlankTextGoes", fileOf({yearly("  ", 2009)}), true},
-        UnusedCase{"EmptyGoes", {}, true}, UnusedCase{"TornRecordOnlyGoes", Bytes(100, 'x'), true}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RemovalAfterEmptyListing, RemoveDayIfUnusedTest,
+                         ::testing::Values(UnusedCase{"OneDayOfAnotherYearSurvives",
+                                                      bytesOf({blanked(oneDayReminder("A", 2010)),
+                                                               oneDayReminder("Dentist", 2009)}),
+                                                      false},
+                                           UnusedCase{"BlankOnlyGoes",
+                                                      bytesOf({blanked(oneDayReminder("A", 2010)),
+                                                               blanked(yearlyReminder("B", 2009))}),
+                                                      true},
+                                           UnusedCase{"YearlyWithBlankTextGoes",
+                                                      bytesOf({yearlyReminder("  ", 2009)}), true},
+                                           UnusedCase{"EmptyGoes", {}, true},
+                                           UnusedCase{"TornRecordOnlyGoes", Bytes(100, 'x'), true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, RemoveDayIfUnusedWithoutAFileDoesNothing) {
     EXPECT_FALSE(store.removeDayIfUnused({14, 9, 2010}));
@@ -292,8 +293,8 @@ TEST_F(StoreTest, RemoveDayIfUnusedWithoutAFileDoesNothing) {
 }
 
 TEST_F(StoreTest, RemoveDayRemovesOnlyThatDay) {
-    writeDay(14, 9, fileOf({oneDay("A", 2010)}));
-    writeDay(15, 9, fileOf({oneDay("B", 2010)}));
+    writeDay(14, 9, bytesOf({oneDayReminder("A", 2010)}));
+    writeDay(15, 9, bytesOf({oneDayReminder("B", 2010)}));
     store.removeDay(14, 9);
     EXPECT_EQ(namesIn(folder / "9"), std::vector<std::string>{"15.rmd"});
     EXPECT_THROW(store.removeDay(14, 9), StorageError);
@@ -305,7 +306,7 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         for (int d = 1; d <= 29; ++d)
-            writeDay(d, 2, fileOf({oneDay("x", 2012)}));
+            writeDay(d, 2, bytesOf({oneDayReminder("x", 2012)}));
         for (const char *odd : {"notes.txt", "README", "odd name.rmd", "7.RMD"})
             writeBytes(folder / "2" / odd, Bytes(3, 'o'));
         writeBytes(folder / "2" / ".x", Bytes(3, 'h'));
@@ -325,8 +326,7 @@ TEST_F(MonthTest, RemoveMonthRemovesEveryFileButHiddenOnes) {
 }
 
 TEST_F(MonthTest, RemoveMonthStopsAtTheFirstFailureAndKeepsWhatItRemoved) {
-    FailingFileSystem failing;
-    failing.failOn(FailingFileSystem::Call::remove, "", 5);
+    FaultyFileSystem failing(Fault().on(Call::remove).after(5).fromThenOn());
     ReminderStore failingStore(folder.str(), failing);
     EXPECT_THROW(failingStore.removeMonth(2), StorageError);
     EXPECT_EQ(failing.failures(), 1);
@@ -336,7 +336,7 @@ TEST_F(MonthTest, RemoveMonthStopsAtTheFirstFailureAndKeepsWhatItRemoved) {
 TEST_F(StoreTest, RemoveAllEmptiesEveryMonth) {
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= 3; ++d)
-            writeDay(d, m, fileOf({oneDay("x", 2010)}));
+            writeDay(d, m, bytesOf({oneDayReminder("x", 2010)}));
     EXPECT_TRUE(store.removeAll());
     for (int m = 1; m <= 12; ++m)
         EXPECT_TRUE(namesIn(folder / std::to_string(m)).empty()) << m;
@@ -345,9 +345,9 @@ TEST_F(StoreTest, RemoveAllEmptiesEveryMonth) {
 TEST_F(StoreTest, RemoveAllAbandonsOnlyTheMonthThatFails) {
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= 3; ++d)
-            writeDay(d, m, fileOf({oneDay("x", 2010)}));
-    FailingFileSystem failing;
-    failing.failOn(FailingFileSystem::Call::remove, (folder / "5" / "").string(), 1);
+            writeDay(d, m, bytesOf({oneDayReminder("x", 2010)}));
+    FaultyFileSystem failing(
+        Fault().on(Call::remove).under((folder / "5").string()).after(1).fromThenOn());
     ReminderStore failingStore(folder.str(), failing);
     EXPECT_FALSE(failingStore.removeAll());
     EXPECT_EQ(failing.failures(), 1);
@@ -388,17 +388,17 @@ TEST_P(LongFileTest, EveryRecordIsSeenOnceInOrder) {
     std::vector<ReminderRecord> records;
     std::vector<std::string> expected;
     for (int i = 1; i <= n; ++i) {
-        records.push_back(oneDay(std::to_string(i), i % 3 == 0 ? 2010 : 2009));
+        records.push_back(oneDayReminder(std::to_string(i), i % 3 == 0 ? 2010 : 2009));
         if (i % 3 == 0)
             expected.push_back(padded(std::to_string(i)));
     }
     // The last record alone differs: a listed match, and a reminder of another year.
-    records.back() = oneDay("Last", 2010);
+    records.back() = oneDayReminder("Last", 2010);
     if (n % 3 != 0)
         expected.push_back(padded("Last"));
     else
         expected.back() = padded("Last");
-    const Bytes before = fileOf(records);
+    const Bytes before = bytesOf(records);
     writeDay(14, 9, before);
 
     EXPECT_EQ(texts(store.list({14, 9, 2010})), expected);
@@ -412,9 +412,9 @@ TEST_P(LongFileTest, EveryRecordIsSeenOnceInOrder) {
 
 TEST_P(LongFileTest, AReminderOfAnotherYearAtTheEndKeepsTheFile) {
     const int n = GetParam();
-    std::vector<ReminderRecord> records(n, blanked(oneDay("x", 2010)));
-    records.back() = oneDay("Later", 2030);
-    writeDay(14, 9, fileOf(records));
+    std::vector<ReminderRecord> records(n, blanked(oneDayReminder("x", 2010)));
+    records.back() = oneDayReminder("Later", 2030);
+    writeDay(14, 9, bytesOf(records));
     EXPECT_FALSE(store.removeDayIfUnused({14, 9, 2010}));
     EXPECT_TRUE(fs::exists(day(14, 9)));
 }

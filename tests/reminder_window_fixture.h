@@ -9,23 +9,9 @@
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <initializer_list>
 #include <memory>
 
 namespace fb::test {
-
-inline ReminderRecord oneDayReminder(const std::string &text, int year) {
-    ReminderRecord r;
-    r.text = text;
-    r.year = static_cast<std::int16_t>(year);
-    return r;
-}
-
-inline ReminderRecord yearlyReminder(const std::string &text, int year) {
-    ReminderRecord r = oneDayReminder(text, year);
-    r.yearly = kTrue;
-    return r;
-}
 
 // Today is 14 September 2009; the window shows it, over the twelve month folders.
 class ReminderWindowTest : public ::testing::Test {
@@ -54,22 +40,12 @@ protected:
         return folder / std::to_string(month) / (std::to_string(day) + ".rmd");
     }
 
-    void writeDay(int day, int month, std::initializer_list<ReminderRecord> records) const {
-        Bytes bytes;
-        for (const ReminderRecord &r : records) {
-            const Bytes one = encodeReminder(r);
-            bytes.insert(bytes.end(), one.begin(), one.end());
-        }
-        writeBytes(dayFile(day, month), bytes);
+    void writeDay(int day, int month, const std::vector<ReminderRecord> &records) const {
+        writeBytes(dayFile(day, month), bytesOf(records));
     }
 
     std::vector<ReminderRecord> readDay(int day, int month) const {
-        const Bytes bytes = readBytes(dayFile(day, month));
-        std::vector<ReminderRecord> records;
-        for (std::size_t at = 0; at + ReminderRecord::kLength <= bytes.size();
-             at += ReminderRecord::kLength)
-            records.push_back(decodeReminder(bytes.data() + at));
-        return records;
+        return recordsOf(readBytes(dayFile(day, month)));
     }
 
     // Shows a date as the user would find it: the calendar moved, then the view refreshed.
@@ -79,13 +55,7 @@ protected:
     }
 
     // The texts of the day view, trimmed of their padding.
-    QStringList listedTexts() const {
-        QStringList texts;
-        auto *list = child<QListWidget>("lstReminders");
-        for (int i = 0; i < list->count(); ++i)
-            texts.append(list->item(i)->text().trimmed());
-        return texts;
-    }
+    QStringList listedTexts() const { return trimmedItems(*child<QListWidget>("lstReminders")); }
 
     TempFolder folder;
     // A test may put a failing layer here before SetUp builds the window.

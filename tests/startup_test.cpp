@@ -51,13 +51,7 @@ struct Start {
                   bool yearly) {
         ReminderStore store(program.str());
         store.ensureMonthFolders();
-        ReminderRecord r;
-        r.text = text;
-        r.time = time;
-        r.year = static_cast<std::int16_t>(year);
-        r.yearly = toFlag(yearly);
-        r.includeTime = toFlag(!time.empty());
-        store.append(day, month, r);
+        store.append(day, month, test::reminderRecord(text, year, yearly, time));
     }
     std::filesystem::path handoff() const { return home / "rmx_log.rmx"; }
     std::string executable() const { return (program / "furrowbook").string(); }
@@ -69,11 +63,8 @@ struct Start {
     }
     Date shown() const { return window->calendar()->date(); }
     QStringList listed() const {
-        QStringList texts;
-        const auto *list = window->findChild<QListWidget *>(QStringLiteral("lstReminders"));
-        for (int i = 0; i < list->count(); ++i)
-            texts.append(list->item(i)->text().trimmed());
-        return texts;
+        return test::trimmedItems(
+            *window->findChild<QListWidget *>(QStringLiteral("lstReminders")));
     }
     QStringList informed() const {
         QStringList texts;

@@ -26,31 +26,10 @@ using Snapshot = std::map<std::string, Bytes>;
 // What a user can see, by the relative path of the file it comes from.
 using View = std::map<std::string, std::string>;
 
-Snapshot snapshot(const stdfs::path &root) {
-    Snapshot files;
-    for (const auto &entry : stdfs::recursive_directory_iterator(root))
-        if (entry.is_regular_file())
-            files[stdfs::relative(entry.path(), root).string()] = readBytes(entry.path());
-    return files;
-}
-
-ReminderRecord reminder(const std::string &text, int year, bool yearly,
-                        const std::string &time = "") {
-    ReminderRecord r;
-    r.text = text;
-    r.year = static_cast<std::int16_t>(year);
-    r.yearly = toFlag(yearly);
-    r.includeTime = toFlag(!time.empty());
-    r.time = time;
-    return r;
-}
-
 // Each whole record that the day view of some year lists; a torn tail is never seen.
 std::string dayFileView(const Bytes &bytes) {
     std::string seen;
-    for (std::size_t off = 0; off + ReminderRecord::kLength <= bytes.size();
-         off += ReminderRecord::kLength) {
-        const ReminderRecord r = decodeReminder(bytes.data() + off);
+    for (const ReminderRecord &r : recordsOf(bytes)) {
         if (r.isYearly() ? trimSpaces(r.text).empty() : r.year == 0)
             continue;
         seen += std::to_string(r.year) + (r.isYearly() ? " yearly " : " once ") + r.time + " " +
@@ -61,7 +40,7 @@ std::string dayFileView(const Bytes &bytes) {
 
 View reminderView(const stdfs::path &root) {
     View view;
-    for (const auto &[name, bytes] : snapshot(root))
+    for (const auto &[name, bytes] : filesUnder(root))
         if (name.ends_with(".rmd") && stdfs::path(name).filename().string()[0] != '.') {
             // A day file that shows nothing looks to a user just like a missing one.
             std::string seen = dayFileView(bytes);
@@ -94,11 +73,11 @@ std::function<View(const stdfs::path &)> wholeRecordsView(std::string name, std:
 void populate(const stdfs::path &root) {
     ReminderStore store(root.string());
     store.ensureMonthFolders();
-    store.append(14, 9, reminder("Birthday", 2009, true));
-    store.append(14, 9, reminder("Dentist", 2010, false, "10:30"));
-    store.append(14, 9, reminder("Dentist", 2011, false));
-    store.append(15, 9, reminder("Rent", 2010, false));
-    store.append(5, 3, reminder("Spring", 2001, true));
+    store.append(14, 9, reminderRecord("Birthday", 2009, true));
+    store.append(14, 9, reminderRecord("Dentist", 2010, false, "10:30"));
+    store.append(14, 9, reminderRecord("Dentist", 2011, false));
+    store.append(15, 9, reminderRecord("Rent", 2010, false));
+    store.append(5, 3, reminderRecord("Spring", 2001, true));
     writeBytes(root / "9" / "notes.txt", {'n', 'o', 't', 'e'});
     PrefsFile(root.string()).save({kTrue, kFalse, 5});
 }
@@ -160,17 +139,26 @@ bool ownsDayFile(const std::string &file, const char *name) {
     return file == std::string("9/") + name || file == std::string("9/.") + name + ".new";
 }
 
+bool savePreferences(FileSystem &fs, const std::string &root) {
+    PrefsFile(root, fs).save({kFalse, kTrue, 12});
+    return true;
+}
+
+bool ownsPreferences(const std::string &file) {
+    return file == "Preferences.rmx" || file == ".Preferences.rmx.new";
+}
+
 const std::vector<WriteCase> &writeCases() {
     static const std::vector<WriteCase> cases = {
         {"append", populate,
          [](FileSystem &fs, const std::string &root) {
-             ReminderStore(root, fs).append(14, 9, reminder("Dinner", 2010, false, "19:00"));
+             ReminderStore(root, fs).append(14, 9, reminderRecord("Dinner", 2010, false, "19:00"));
              return true;
          },
          reminderView, [](const std::string &f) { return ownsDayFile(f, "14.rmd"); }},
         {"appendCreatingTheFile", populate,
          [](FileSystem &fs, const std::string &root) {
-             ReminderStore(root, fs).append(20, 9, reminder("Harvest", 2010, true));
+             ReminderStore(root, fs).append(20, 9, reminderRecord("Harvest", 2010, true));
              return true;
          },
          reminderView, [](const std::string &f) { return ownsDayFile(f, "20.rmd"); }},
@@ -201,33 +189,11 @@ const std::vector<WriteCase> &writeCases() {
              return ReminderStore(root, fs).removeAll();
          },
          reminderView, [](const std::string &f) { return f != "Preferences.rmx"; }, true},
-        {"savePreferences", populate,
-         [](FileSystem &fs, const std::string &root) {
-             PrefsFile(root, fs).save({kFalse, kTrue, 12});
-             return true;
-         },
-         prefsView,
-         [](const std::string &f) {
-             return f == "Preferences.rmx" || f == ".Preferences.rmx.new";
-         }},
-        {"savePreferencesAsWholeRecords", populate,
-         [](FileSystem &fs, const std::string &root) {
-             PrefsFile(root, fs).save({kFalse, kTrue, 12});
-             return true;
-         },
-         wholeRecordsView("Preferences.rmx", PrefsRecord::kLength),
-         [](const std::string &f) {
-             return f == "Preferences.rmx" || f == ".Preferences.rmx.new";
-         }},
-        {"savePreferencesCreatingTheFile", populateWithoutPrefs,
-         [](FileSystem &fs, const std::string &root) {
-             PrefsFile(root, fs).save({kFalse, kTrue, 12});
-             return true;
-         },
-         prefsView,
-         [](const std::string &f) {
-             return f == "Preferences.rmx" || f == ".Preferences.rmx.new";
-         }},
+        {"savePreferences", populate, savePreferences, prefsView, ownsPreferences},
+        {"savePreferencesAsWholeRecords", populate, savePreferences,
+         wholeRecordsView("Preferences.rmx", PrefsRecord::kLength), ownsPreferences},
+        {"savePreferencesCreatingTheFile", populateWithoutPrefs, savePreferences, prefsView,
+         ownsPreferences},
         {"recordLocation", [](const stdfs::path &root) { populateWithHandoff(root, "1"); },
          recordLocation, handoffView, ownsHandoffFile},
         {"recordLocationCreatingTheFile", populate, recordLocation, handoffView, ownsHandoffFile},
@@ -274,7 +240,7 @@ TEST_P(WriteFaults, LeaveTheStateBeforeOrAfterAndReportTheFailure) {
     const WriteCase &c = GetParam();
     TempFolder original;
     c.prepare(original.path());
-    const Snapshot filesBefore = snapshot(original.path());
+    const Snapshot filesBefore = filesUnder(original.path());
     const View before = c.view(original.path());
     TempFolder completed;
     copyFolder(original.path(), completed.path());
@@ -288,7 +254,10 @@ TEST_P(WriteFaults, LeaveTheStateBeforeOrAfterAndReportTheFailure) {
             ASSERT_LT(call, 200) << "the operation never completed";
             TempFolder folder;
             copyFolder(original.path(), folder.path());
-            FaultyFileSystem faulty({call, mode.persistent, mode.tornBytes});
+            FaultyFileSystem faulty(FaultyFileSystem::Fault()
+                                        .after(call - 1)
+                                        .fromThenOn(mode.persistent)
+                                        .tornWrite(mode.tornBytes));
             bool threw = false;
             bool reportedOk = false;
             try {
@@ -323,7 +292,7 @@ TEST_P(WriteFaults, LeaveTheStateBeforeOrAfterAndReportTheFailure) {
                     << seen.value_or("(gone)");
             }
 
-            const Snapshot filesNow = snapshot(folder.path());
+            const Snapshot filesNow = filesUnder(folder.path());
             for (const auto &[name, bytes] : filesBefore)
                 if (!c.owns(name)) {
                     const auto it = filesNow.find(name);
@@ -352,13 +321,9 @@ TEST(TornAppend, IsIgnoredAndOverwrittenByTheNextAppendForEveryCutLength) {
         TempFolder folder;
         ReminderStore store(folder.str());
         store.ensureMonthFolders();
-        Bytes bytes;
-        for (const ReminderRecord &r :
-             {reminder("Birthday", 2009, true), reminder("Dentist", 2010, false, "10:30"),
-              reminder("Torn", 2010, false)}) {
-            const Bytes record = encodeReminder(r);
-            bytes.insert(bytes.end(), record.begin(), record.end());
-        }
+        Bytes bytes = bytesOf({reminderRecord("Birthday", 2009, true),
+                               reminderRecord("Dentist", 2010, false, "10:30"),
+                               reminderRecord("Torn", 2010, false)});
         const stdfs::path file = store.dayFile(14, 9);
         writeBytes(file, Bytes(bytes.begin(), bytes.begin() + 2 * ReminderRecord::kLength));
         const auto earlier = store.list(day);
@@ -367,7 +332,7 @@ TEST(TornAppend, IsIgnoredAndOverwrittenByTheNextAppendForEveryCutLength) {
         writeBytes(file, bytes);
 
         EXPECT_EQ(store.list(day), earlier);
-        store.append(14, 9, reminder("Next", 2010, false));
+        store.append(14, 9, reminderRecord("Next", 2010, false));
         EXPECT_EQ(stdfs::file_size(file), 3 * ReminderRecord::kLength);
         const auto entries = store.list(day);
         ASSERT_EQ(entries.size(), 3u);

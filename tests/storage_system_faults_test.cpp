@@ -33,19 +33,12 @@ std::map<std::string, Bytes> everyFile(const stdfs::path &root) {
     return files;
 }
 
-ReminderRecord reminder(const std::string &text, int year) {
-    ReminderRecord r;
-    r.text = text;
-    r.year = static_cast<std::int16_t>(year);
-    return r;
-}
-
 // Fills a program folder with day files around September 14 and the preferences.
 void populate(const stdfs::path &root) {
     ReminderStore store(root.string());
     store.ensureMonthFolders();
-    store.append(15, 9, reminder("Rent", 2010));
-    store.append(5, 3, reminder("Spring", 2010));
+    store.append(15, 9, oneDayReminder("Rent", 2010));
+    store.append(5, 3, oneDayReminder("Spring", 2010));
     PrefsFile(root.string()).save({kTrue, kTrue, 3});
 }
 
@@ -91,7 +84,7 @@ TEST(SystemFaults, PlainFileWhereAMonthFolderMustBe) {
              [](const std::string &root) { ReminderStore(root).ensureMonthFolders(); }, EEXIST},
             {"append",
              [](const std::string &root) {
-                 ReminderStore(root).append(14, 9, reminder("a", 2010));
+                 ReminderStore(root).append(14, 9, oneDayReminder("a", 2010));
              },
              ENOTDIR},
             {"removeDay", [](const std::string &root) { ReminderStore(root).removeDay(14, 9); },
@@ -122,7 +115,7 @@ TEST(SystemFaults, FolderWhereADayFileMustBe) {
              [](const std::string &root) { ReminderStore(root).removeDayIfUnused(kDay); }, EISDIR},
             {"append",
              [](const std::string &root) {
-                 ReminderStore(root).append(14, 9, reminder("a", 2010));
+                 ReminderStore(root).append(14, 9, oneDayReminder("a", 2010));
              },
              EISDIR},
             {"blank",
@@ -144,7 +137,7 @@ TEST(SystemFaults, DayFileLeadingToAFullDevice) {
         {
             {"append",
              [](const std::string &root) {
-                 ReminderStore(root).append(14, 9, reminder("a", 2010));
+                 ReminderStore(root).append(14, 9, oneDayReminder("a", 2010));
              },
              ENOSPC},
             {"list lists nothing",
@@ -196,7 +189,7 @@ TEST(SystemFaults, ReadOnlyFileSystem) {
         GTEST_SKIP() << mount.reason();
     const stdfs::path root = folder / "ro";
     populate(root);
-    ReminderStore(root.string()).append(14, 9, reminder("Dentist", 2010));
+    ReminderStore(root.string()).append(14, 9, oneDayReminder("Dentist", 2010));
     stdfs::remove(root / "12");
     mount.makeReadOnly();
     if (!mount.reason().empty())
@@ -207,7 +200,9 @@ TEST(SystemFaults, ReadOnlyFileSystem) {
             {"ensureMonthFolders",
              [](const std::string &r) { ReminderStore(r).ensureMonthFolders(); }, EROFS},
             {"append",
-             [](const std::string &r) { ReminderStore(r).append(14, 9, reminder("a", 2010)); },
+             [](const std::string &r) {
+                 ReminderStore(r).append(14, 9, oneDayReminder("a", 2010));
+             },
              EROFS},
             {"blank",
              [](const std::string &r) { ReminderStore(r).blankFirstListed(kDay, "Dentist"); },

@@ -52,4 +52,55 @@ void RecordedMessages::fatal(const QString &text) {
     boxes.push_back({QStringLiteral("fatal"), text, kAppTitle});
 }
 
+std::map<std::string, Bytes> filesUnder(const std::filesystem::path &root) {
+    std::map<std::string, Bytes> files;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), root).string()] = readBytes(entry.path());
+    return files;
+}
+
+ReminderRecord reminderRecord(const std::string &text, int year, bool yearly,
+                              const std::string &time) {
+    ReminderRecord r;
+    r.text = text;
+    r.year = static_cast<std::int16_t>(year);
+    r.yearly = toFlag(yearly);
+    r.includeTime = toFlag(!time.empty());
+    r.time = time;
+    return r;
+}
+
+ReminderRecord oneDayReminder(const std::string &text, int year, const std::string &time) {
+    return reminderRecord(text, year, false, time);
+}
+
+ReminderRecord yearlyReminder(const std::string &text, int year, const std::string &time) {
+    return reminderRecord(text, year, true, time);
+}
+
+Bytes bytesOf(const std::vector<ReminderRecord> &records) {
+    Bytes bytes;
+    for (const ReminderRecord &r : records) {
+        const Bytes one = encodeReminder(r);
+        bytes.insert(bytes.end(), one.begin(), one.end());
+    }
+    return bytes;
+}
+
+std::vector<ReminderRecord> recordsOf(const Bytes &bytes) {
+    std::vector<ReminderRecord> records;
+    for (std::size_t at = 0; at + ReminderRecord::kLength <= bytes.size();
+         at += ReminderRecord::kLength)
+        records.push_back(decodeReminder(bytes.data() + at));
+    return records;
+}
+
+QStringList trimmedItems(const QListWidget &list) {
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts.append(list.item(i)->text().trimmed());
+    return texts;
+}
+
 } // namespace fb::test

@@ -1,15 +1,20 @@
-// Shared fixtures: temporary program folders, a fixed clock, recorded message boxes.
+// Shared fixtures: temporary program folders and their files, reminder records and day files,
+// the texts of a list, a fixed clock, recorded message boxes.
 #pragma once
 
 #include "storage/fields.h"
+#include "storage/reminder_record.h"
 #include "ui/clock.h"
 #include "ui/messages.h"
 
 #include <QDateTime>
+#include <QListWidget>
 #include <QStringList>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace fb::test {
 
@@ -31,6 +36,21 @@ private:
 
 Bytes readBytes(const std::filesystem::path &file);
 void writeBytes(const std::filesystem::path &file, const Bytes &bytes);
+// Every file under a folder, hidden ones included, by its path relative to the folder.
+std::map<std::string, Bytes> filesUnder(const std::filesystem::path &root);
+
+// A reminder as the entry panel stores it: with a time only when one is given.
+ReminderRecord reminderRecord(const std::string &text, int year, bool yearly,
+                              const std::string &time = "");
+ReminderRecord oneDayReminder(const std::string &text, int year, const std::string &time = "");
+ReminderRecord yearlyReminder(const std::string &text, int year, const std::string &time = "");
+// A day file holding these records in order.
+Bytes bytesOf(const std::vector<ReminderRecord> &records);
+// The whole records of a day file; a torn tail is left out, as the store leaves it out.
+std::vector<ReminderRecord> recordsOf(const Bytes &bytes);
+
+// The items of a list of the window, trimmed of their padding.
+QStringList trimmedItems(const QListWidget &list);
 
 class FixedClock final : public Clock {
 public:
