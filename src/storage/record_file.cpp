@@ -19,19 +19,20 @@ RecordFile::~RecordFile() {
 }
 
 void RecordFile::open(const std::string &path, std::size_t recordLength) {
-    if (handle_ >= 0)
-        throw std::logic_error("record file already open");
-    handle_ = fs_.openOrCreate(path);
-    path_ = path;
-    length_ = recordLength;
-    endOfFile_ = false;
-    written_ = false;
+    attach(path, recordLength, &FileSystem::openOrCreate);
 }
 
 void RecordFile::openForReading(const std::string &path, std::size_t recordLength) {
+    attach(path, recordLength, &FileSystem::openForReading);
+}
+
+void RecordFile::attach(const std::string &path, std::size_t recordLength,
+                        FileSystem::Handle (FileSystem::*opener)(const std::string &)) {
     if (handle_ >= 0)
         throw std::logic_error("record file already open");
-    handle_ = fs_.openForReading(path);
+    if (recordLength == 0)
+        throw std::logic_error("records need a length");
+    handle_ = (fs_.*opener)(path);
     path_ = path;
     length_ = recordLength;
     endOfFile_ = false;

@@ -40,6 +40,8 @@ public:
     void close();
 
 private:
+    void attach(const std::string &path, std::size_t recordLength,
+                FileSystem::Handle (FileSystem::*opener)(const std::string &));
     void requireOpen() const;
 
     FileSystem &fs_;
