@@ -1,8 +1,8 @@
 // Entering reminders: the entry panel's procedures.
 #include "frmcal.h"
 
-#include "storage/number_text.h"
 #include "month_calendar.h"
+#include "storage/number_text.h"
 #include "ui/messages.h"
 
 #include <QCheckBox>
