@@ -87,8 +87,9 @@ private:
     void buildMenus();
     // Tab follows the window: calendar, entry panel top to bottom, then the day view.
     void orderTabs();
-    // Fills the two lists of the day view and selects their first entries.
-    void ShowEntries(const std::vector<ReminderEntry> &entries);
+    // Fills the two lists of the day view with the entries listed for `date` and selects
+    // their first entries; returns whether anything was listed.
+    bool ShowEntries(const Date &date);
     void connectSignals();
     // Runs an entry point from the event loop through the error guard; a failure it
     // cannot handle ends the program.

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QStringList>
+#include <unordered_map>
 
 namespace fb {
 
@@ -22,27 +23,31 @@ void frmCal::RefreshDay() {
     // A screen reader speaks the accessible name instead of the caption, so it carries both.
     fraReminder_->setAccessibleName(tr("New reminder for %1").arg(caption));
 
-    const std::vector<ReminderEntry> entries = store_.list(shown);
-    if (entries.empty())
+    if (!ShowEntries(shown))
         store_.removeDayIfUnused(shown);
-    else
-        ShowEntries(entries);
     // Every change of a day file ends here, so the marks follow each one.
     MarkDays();
 }
 
-void frmCal::ShowEntries(const std::vector<ReminderEntry> &entries) {
+bool frmCal::ShowEntries(const Date &date) {
     QStringList times;
     QStringList texts;
-    times.reserve(static_cast<qsizetype>(entries.size()));
-    texts.reserve(static_cast<qsizetype>(entries.size()));
-    for (const ReminderEntry &e : entries) {
-        times.append(QString::fromStdString(e.time));
-        texts.append(QString::fromStdString(e.text));
-    }
+    // A day holds few distinct times (most entries have none at all): entries with equal
+    // times share one string, which saves a conversion and an allocation each.
+    std::unordered_map<std::string, QString> timeStrings;
+    store_.forEachListed(date, [&](std::string_view time, std::string_view text) {
+        auto [known, added] = timeStrings.try_emplace(std::string(time));
+        if (added)
+            known->second = QString::fromUtf8(time.data(), static_cast<qsizetype>(time.size()));
+        times.append(known->second);
+        texts.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    });
+    if (texts.isEmpty())
+        return false;
     lstRemindTime_->addItems(times);
     lstReminders_->addItems(texts);
     lstReminders_->setCurrentRow(0);
+    return true;
 }
 
 void frmCal::MarkDays() {

@@ -97,14 +97,24 @@ std::string utf8ToCp1252(std::string_view utf8) {
 }
 
 std::string cp1252ToUtf8(std::string_view bytes) {
-    // Plain ASCII, by far the usual text, is already UTF-8.
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; }))
-        return std::string(bytes);
-    std::string out;
-    out.reserve(bytes.size());
+    std::string scratch;
+    const std::string_view utf8 = cp1252AsUtf8(bytes, scratch);
+    return utf8.data() == scratch.data() ? std::move(scratch) : std::string(utf8);
+}
+
+std::string_view cp1252AsUtf8(std::string_view bytes, std::string &scratch) {
+    // Plain ASCII, by far the usual text, is already UTF-8. Every byte is looked at, with
+    // no early exit, so the compiler can test many at once.
+    unsigned char any = 0;
     for (char c : bytes)
-        appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
-    return out;
+        any |= static_cast<unsigned char>(c);
+    if ((any & 0x80) == 0)
+        return bytes;
+    scratch.clear();
+    scratch.reserve(bytes.size() * 2);
+    for (char c : bytes)
+        appendUtf8(scratch, codePointOf(static_cast<unsigned char>(c)));
+    return scratch;
 }
 
 } // namespace fb

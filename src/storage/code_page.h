@@ -13,5 +13,8 @@ std::string utf8ToCp1252(std::string_view utf8);
 // Each byte becomes one character; bytes Windows-1252 leaves undefined decode to the C1
 // control of the same value, so every byte survives a round trip.
 std::string cp1252ToUtf8(std::string_view bytes);
+// The same text without a copy when the bytes are plain ASCII, which is already UTF-8;
+// otherwise decoded into `scratch`, which the result then points into.
+std::string_view cp1252AsUtf8(std::string_view bytes, std::string &scratch);
 
 } // namespace fb

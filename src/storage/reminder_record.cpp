@@ -1,6 +1,8 @@
 // The 175-byte record of a day file.
 #include "reminder_record.h"
 
+#include "code_page.h"
+
 #include <algorithm>
 
 namespace fb {
@@ -60,6 +62,16 @@ std::string timeOf(const unsigned char *record) {
 
 std::string textOf(const unsigned char *record) {
     return readFixedText(record, ReminderRecord::kTextWidth);
+}
+
+std::string_view timeOf(const unsigned char *record, std::string &scratch) {
+    return cp1252AsUtf8(
+        {reinterpret_cast<const char *>(record) + kTime, ReminderRecord::kTimeWidth}, scratch);
+}
+
+std::string_view textOf(const unsigned char *record, std::string &scratch) {
+    return cp1252AsUtf8({reinterpret_cast<const char *>(record), ReminderRecord::kTextWidth},
+                        scratch);
 }
 
 } // namespace fb

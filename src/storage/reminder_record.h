@@ -42,5 +42,9 @@ bool isDatedOneDay(const unsigned char *record);
 // The two fields the day view shows, padding included.
 std::string timeOf(const unsigned char *record);
 std::string textOf(const unsigned char *record);
+// The same as views of UTF-8 with no copy when the field is plain ASCII, as it nearly always
+// is; otherwise decoded into `scratch`, which the view then shows.
+std::string_view timeOf(const unsigned char *record, std::string &scratch);
+std::string_view textOf(const unsigned char *record, std::string &scratch);
 
 } // namespace fb

@@ -70,6 +70,17 @@ std::vector<ReminderEntry> ReminderStore::list(const Date &date) {
     return entries;
 }
 
+void ReminderStore::forEachListed(
+    const Date &date, const std::function<void(std::string_view, std::string_view)> &show) {
+    std::string timeScratch;
+    std::string textScratch;
+    scanDayFile(fs_, dayFile(date.day, date.month), [&](std::uint64_t, const unsigned char *at) {
+        if (listedIn(at, date.year))
+            show(timeOf(at, timeScratch), textOf(at, textScratch));
+        return true;
+    });
+}
+
 std::vector<int> ReminderStore::daysWithReminders(int month, int year) {
     std::vector<int> days;
     for (int day = 1; day <= daysInMonth(month, year); ++day) {

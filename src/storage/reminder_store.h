@@ -5,6 +5,7 @@
 #include "file_system.h"
 #include "reminder_record.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,11 @@ public:
     // The entries listed for a date, in record order. A missing day file or month folder
     // lists nothing, and listing never creates a file.
     std::vector<ReminderEntry> list(const Date &date);
+    // The same entries handed one by one to `show` as UTF-8 time and text (padding
+    // included), valid only during the call: a long day is listed without a copy of each.
+    void
+    forEachListed(const Date &date,
+                  const std::function<void(std::string_view time, std::string_view text)> &show);
 
     // The days of the month, in order, on which `list` shows at least one entry in `year`.
     // Reads only: a missing month folder or day file holds nothing, and nothing is created.
