@@ -16,6 +16,23 @@ std::string textOf(const Bytes &record) {
     return decodeHandoff(record.data()).text;
 }
 
+using Changes = std::vector<std::pair<std::uint64_t, Bytes>>;
+
+// Whether the file already holds exactly these records. Every start records the location
+// and resets the request; when the file says so already, nothing is rewritten, and the
+// start waits for no flush to the device.
+bool holdsAlready(FileSystem &fs, const std::string &path, const Changes &records) {
+    if (!fs.exists(path))
+        return false;
+    RecordFile file(fs);
+    file.openForReading(path, HandoffRecord::kLength);
+    bool same = true;
+    for (const auto &[n, bytes] : records)
+        same = same && file.read(n) == bytes;
+    file.close();
+    return same;
+}
+
 } // namespace
 
 Bytes encodeHandoff(const HandoffRecord &record) {
@@ -68,18 +85,23 @@ HandoffFile::HandoffFile(std::string path, FileSystem &fs) : path_(std::move(pat
 // pending record torn into a request ("0" over " 1" reads "01") that nobody made.
 void HandoffFile::recordLocation(const std::string &programFolder,
                                  const std::string &executablePath) {
-    rewriteRecords(fs_, path_, HandoffRecord::kLength,
-                   {{kProgramFolderRecord, encodeHandoff({programFolder})},
-                    {kExecutableRecord, encodeHandoff({executablePath})}});
+    const Changes location{{kProgramFolderRecord, encodeHandoff({programFolder})},
+                           {kExecutableRecord, encodeHandoff({executablePath})}};
+    if (!holdsAlready(fs_, path_, location))
+        rewriteRecords(fs_, path_, HandoffRecord::kLength, location);
 }
 
 std::optional<DayMonth> HandoffFile::CheckReminder(int year) {
     std::optional<DayMonth> request;
+    const Bytes reset = encodeHandoff({"0"});
+    bool resetAlready = false;
     // A missing file holds no request; the reset below creates it.
     if (fs_.exists(path_)) {
         RecordFile file(fs_);
         file.openForReading(path_, HandoffRecord::kLength);
-        const std::string pending = textOf(file.read(kPendingRecord));
+        const Bytes pendingRecord = file.read(kPendingRecord);
+        resetAlready = pendingRecord == reset;
+        const std::string pending = textOf(pendingRecord);
         if (requestPending(pending)) {
             const std::string month = textOf(file.read(kMonthRecord));
             const std::string day = textOf(file.read(kDayRecord));
@@ -87,7 +109,8 @@ std::optional<DayMonth> HandoffFile::CheckReminder(int year) {
         }
         file.close();
     }
-    rewriteRecords(fs_, path_, HandoffRecord::kLength, {{kPendingRecord, encodeHandoff({"0"})}});
+    if (!resetAlready)
+        rewriteRecords(fs_, path_, HandoffRecord::kLength, {{kPendingRecord, reset}});
     return request;
 }
 
