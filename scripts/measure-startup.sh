@@ -12,9 +12,9 @@ cd "$(dirname "$0")/.."
 RUNS=${1:-7}
 BUILD=${2:-build/release}
 PROGRAM=$BUILD/bin/furrowbook
-PROGRAM_PROBE=$BUILD/bench/furrowbook_first_paint
-BARE=$BUILD/bench/bare_window
-BARE_PROBE=$BUILD/bench/bare_window_first_paint
+PROGRAM_PROBE=$BUILD/bin/furrowbook_first_paint
+BARE=$BUILD/bin/bare_window
+BARE_PROBE=$BUILD/bin/bare_window_first_paint
 for exe in "$PROGRAM" "$PROGRAM_PROBE" "$BARE" "$BARE_PROBE"; do
     [ -x "$exe" ] || { echo "missing $exe: build the release preset first" >&2; exit 1; }
 done
