@@ -75,7 +75,14 @@ class ListTest : public StoreTest, public ::testing::WithParamInterface<ListCase
 TEST_P(ListTest, ListsWhatTheDisplayedYearShows) {
     const ListCase &c = GetParam();
     writeDay(14, 9, c.file);
-    EXPECT_EQ(texts(store.list({14, 9, c.year})), c.listed);
+    const std::vector<ReminderEntry> listed = store.list({14, 9, c.year});
+    EXPECT_EQ(texts(listed), c.listed);
+    // The day view takes the same entries as views of the file's text, without copies.
+    std::vector<ReminderEntry> viewed;
+    store.forEachListed({14, 9, c.year}, [&viewed](std::string_view time, std::string_view text) {
+        viewed.push_back({std::string(time), std::string(text)});
+    });
+    EXPECT_EQ(viewed, listed);
 }
 
 Bytes withNulText(const std::string &text, int year, bool isYearly) {
@@ -136,6 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
                  concat(bytesOf({oneDayReminder("Whole", 2010)}), Bytes(100, 'x')),
                  2010,
                  {padded("Whole")}},
+        // Each decoded text needs its own room while the next is decoded.
+        ListCase{"Windows1252TextDecoded",
+                 fileOf({oneDay("Caf\xC3\xA9", 2010, "9:30"),
+                         oneDay("No\xC3\xABl \xE2\x82\xAC", 2010), oneDay("Plain", 2010)}),
+                 2010,
+                 {"Caf\xC3\xA9" + std::string(156, ' '),
+                  "No\xC3\xABl \xE2\x82\xAC" + std::string(154, ' '), padded("Plain")}},
         ListCase{"RecordOrderKept",
                  bytesOf({oneDayReminder("A", 2010), yearlyReminder("B", 2009),
                           oneDayReminder("C", 2011), blanked(oneDayReminder("D", 2010)),
