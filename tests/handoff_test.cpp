@@ -1,4 +1,5 @@
 // The hand-off file: its place, the location records and the decoding of a date request.
+#include "faulty_file_system.h"
 #include "handoff/handoff_file.h"
 #include "storage/storage_error.h"
 #include "test_support.h"
@@ -10,6 +11,9 @@
 namespace fb {
 namespace {
 
+using test::FaultyFileSystem;
+using Call = FaultyFileSystem::Call;
+using Fault = FaultyFileSystem::Fault;
 using test::readBytes;
 using test::TempFolder;
 using test::writeBytes;
@@ -108,69 +112,26 @@ TEST(HandoffFile, CheckReminderConsumesTheRequest) {
     EXPECT_EQ(file.CheckReminder(2009), std::nullopt);
 }
 
-// Counts what reaches the device, passing every call on to the real file system.
-class CountingFileSystem final : public FileSystem {
-public:
-    Handle openOrCreate(const std::string &path) override { return real_.openOrCreate(path); }
-    Handle openForReading(const std::string &path) override { return real_.openForReading(path); }
-    std::uint64_t size(Handle h, const std::string &path) override { return real_.size(h, path); }
-    std::size_t readAt(Handle h, const std::string &path, std::uint64_t offset, unsigned char *out,
-                       std::size_t n) override {
-        return real_.readAt(h, path, offset, out, n);
-    }
-    void writeAt(Handle h, const std::string &path, std::uint64_t offset, const unsigned char *data,
-                 std::size_t n) override {
-        ++writes;
-        real_.writeAt(h, path, offset, data, n);
-    }
-    void sync(Handle h, const std::string &path) override {
-        ++syncs;
-        real_.sync(h, path);
-    }
-    void close(Handle h, const std::string &path) override { real_.close(h, path); }
-    bool exists(const std::string &path) override { return real_.exists(path); }
-    bool isFolder(const std::string &path) override { return real_.isFolder(path); }
-    void makeFolder(const std::string &path) override { real_.makeFolder(path); }
-    void removeFile(const std::string &path) override { real_.removeFile(path); }
-    void replaceFile(const std::string &from, const std::string &to) override {
-        ++replaces;
-        real_.replaceFile(from, to);
-    }
-    std::vector<std::string> listFiles(const std::string &folder) override {
-        return real_.listFiles(folder);
-    }
-
-    int writes = 0;
-    int syncs = 0;
-    int replaces = 0;
-
-private:
-    PosixFileSystem real_;
-};
-
 // Every start records the location and resets the request; when the file already says so,
-// the bytes stay as they are and nothing waits for the device.
+// the bytes stay as they are and nothing waits for the device. A file system that fails
+// every write, flush and replacement shows that none is tried.
 TEST(HandoffFile, AStartThatChangesNothingWritesNothing) {
     TempFolder folder;
     const auto path = folder / "rmx_log.rmx";
-    CountingFileSystem fs;
-    HandoffFile file(path.string(), fs);
-    file.recordLocation("/opt/furrowbook", "/opt/furrowbook/furrowbook");
-    file.CheckReminder(2009);
-    EXPECT_GT(fs.syncs, 0) << "the first start writes the file";
+    HandoffFile(path.string()).recordLocation("/opt/furrowbook", "/opt/furrowbook/furrowbook");
+    HandoffFile(path.string()).CheckReminder(2009);
     const Bytes first = readBytes(path);
 
-    fs.writes = fs.syncs = fs.replaces = 0;
-    file.recordLocation("/opt/furrowbook", "/opt/furrowbook/furrowbook");
-    EXPECT_EQ(file.CheckReminder(2009), std::nullopt);
-    EXPECT_EQ(fs.writes, 0);
-    EXPECT_EQ(fs.syncs, 0);
-    EXPECT_EQ(fs.replaces, 0);
-    EXPECT_EQ(readBytes(path), first);
-
-    file.recordLocation("/moved/away", "/moved/away/furrowbook");
-    EXPECT_GT(fs.writes, 0) << "a moved program records its new place";
-    EXPECT_EQ(recordOf(readBytes(path), 12), encodeHandoff({"/moved/away"}));
+    for (const Call call : {Call::write, Call::sync, Call::replace}) {
+        SCOPED_TRACE(static_cast<int>(call));
+        FaultyFileSystem failing(Fault().on(call).fromThenOn());
+        HandoffFile file(path.string(), failing);
+        EXPECT_NO_THROW(file.recordLocation("/opt/furrowbook", "/opt/furrowbook/furrowbook"));
+        EXPECT_EQ(file.CheckReminder(2009), std::nullopt);
+        EXPECT_EQ(readBytes(path), first);
+        EXPECT_THROW(file.recordLocation("/moved/away", "/moved/away/furrowbook"), StorageError)
+            << "a moved program records its new place";
+    }
 }
 
 TEST(HandoffFile, AFolderThatCannotHoldTheFileIsReported) {

@@ -145,8 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {padded("Whole")}},
         // Each decoded text needs its own room while the next is decoded.
         ListCase{"Windows1252TextDecoded",
-                 fileOf({oneDay("Caf\xC3\xA9", 2010, "9:30"),
-                         oneDay("No\xC3\xABl \xE2\x82\xAC", 2010), oneDay("Plain", 2010)}),
+                 bytesOf({oneDayReminder("Caf\xC3\xA9", 2010, "9:30"),
+                          oneDayReminder("No\xC3\xABl \xE2\x82\xAC", 2010),
+                          oneDayReminder("Plain", 2010)}),
                  2010,
                  {"Caf\xC3\xA9" + std::string(156, ' '),
                   "No\xC3\xABl \xE2\x82\xAC" + std::string(154, ' '), padded("Plain")}},
