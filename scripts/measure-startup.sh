@@ -23,39 +23,21 @@ for tool in Xvfb xdotool xdpyinfo dbus-launch /usr/bin/time python3; do
 done
 
 WORK=$(mktemp -d /tmp/furrowbook-startup.XXXXXX)
-XVFB_PID=""
 RUN_PID=""
 DBUS_SESSION_BUS_PID=""
 cleanup() {
     [ -n "$RUN_PID" ] && kill "$RUN_PID" 2>/dev/null || true
     [ -n "$DBUS_SESSION_BUS_PID" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-# A private X server on a free display number.
-start_xvfb() {
-    local number
-    for _ in $(seq 30); do
-        number=$((RANDOM % 900 + 100))
-        [ -e "/tmp/.X${number}-lock" ] && continue
-        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        for _ in $(seq 200); do
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            if DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
-                export DISPLAY=":$number"
-                return 0
-            fi
-            sleep 0.05
-        done
-        kill "$XVFB_PID" 2>/dev/null || true
-        XVFB_PID=""
-    done
-    echo "Xvfb did not start" >&2
+fail() {
+    echo "$*" >&2
     exit 1
 }
+source tests/real_window/xvfb.bash
 
 # A fresh program folder holding a copy of the executable, and a fresh home folder.
 fresh_folders() {
