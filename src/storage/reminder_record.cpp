@@ -56,14 +56,6 @@ bool isDatedOneDay(const unsigned char *record) {
     return !isTrue(readInt16(record + kYearly)) && readInt16(record + kYear) != 0;
 }
 
-std::string timeOf(const unsigned char *record) {
-    return readFixedText(record + kTime, ReminderRecord::kTimeWidth);
-}
-
-std::string textOf(const unsigned char *record) {
-    return readFixedText(record, ReminderRecord::kTextWidth);
-}
-
 std::string_view timeOf(const unsigned char *record, std::string &scratch) {
     return cp1252AsUtf8(
         {reinterpret_cast<const char *>(record) + kTime, ReminderRecord::kTimeWidth}, scratch);

@@ -39,11 +39,9 @@ ReminderRecord decodeReminder(const unsigned char *at);
 bool listedIn(const unsigned char *record, int year);
 // A one-day reminder of some year; blanked records (year 0) are not.
 bool isDatedOneDay(const unsigned char *record);
-// The two fields the day view shows, padding included.
-std::string timeOf(const unsigned char *record);
-std::string textOf(const unsigned char *record);
-// The same as views of UTF-8 with no copy when the field is plain ASCII, as it nearly always
-// is; otherwise decoded into `scratch`, which the view then shows.
+// The two fields the day view shows, padding included, as views of UTF-8: no copy when the
+// field is plain ASCII, as it nearly always is; otherwise decoded into `scratch`, which the
+// view then shows.
 std::string_view timeOf(const unsigned char *record, std::string &scratch);
 std::string_view textOf(const unsigned char *record, std::string &scratch);
 

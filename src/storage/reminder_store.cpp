@@ -62,10 +62,8 @@ void ReminderStore::ensureMonthFolders() {
 
 std::vector<ReminderEntry> ReminderStore::list(const Date &date) {
     std::vector<ReminderEntry> entries;
-    scanDayFile(fs_, dayFile(date.day, date.month), [&](std::uint64_t, const unsigned char *at) {
-        if (listedIn(at, date.year))
-            entries.push_back({timeOf(at), textOf(at)});
-        return true;
+    forEachListed(date, [&](std::string_view time, std::string_view text) {
+        entries.push_back({std::string(time), std::string(text)});
     });
     return entries;
 }
@@ -122,8 +120,9 @@ bool ReminderStore::blankFirstListed(const Date &date, std::string_view text) {
     const std::string_view wanted = trimSpaces(text);
     std::uint64_t found = 0;
     ReminderRecord match;
+    std::string scratch;
     scanDayFile(fs_, path, [&](std::uint64_t n, const unsigned char *at) {
-        if (!listedIn(at, date.year) || trimSpaces(textOf(at)) != wanted)
+        if (!listedIn(at, date.year) || trimSpaces(textOf(at, scratch)) != wanted)
             return true;
         found = n;
         match = decodeReminder(at);
