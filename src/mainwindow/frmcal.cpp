@@ -224,10 +224,7 @@ void frmCal::connectSignals() {
 }
 
 bool frmCal::runEntry(void (frmCal::*procedure)()) {
-    const bool ok = runGuarded(messages_, [this, procedure] { (this->*procedure)(); });
-    if (!ok)
-        close();
-    return ok;
+    return runWindowEntry(*this, messages_, procedure);
 }
 
 void frmCal::LoadSteps() {

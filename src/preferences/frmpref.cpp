@@ -113,10 +113,7 @@ void frmPref::connectSignals() {
 }
 
 bool frmPref::runEntry(void (frmPref::*procedure)()) {
-    const bool ok = runGuarded(messages_, [this, procedure] { (this->*procedure)(); });
-    if (!ok)
-        close();
-    return ok;
+    return runWindowEntry(*this, messages_, procedure);
 }
 
 bool frmPref::event(QEvent *event) {
