@@ -1,0 +1,103 @@
+// Notices shown through org.freedesktop.Notifications on the session bus.
+#include "notification_service.h"
+
+#include "storage/storage_error.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QStringList>
+#include <QVariantMap>
+#include <exception>
+#include <iostream>
+
+namespace fb {
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+// A service that does not answer within this long counts as absent until the next minute.
+constexpr int kCallTimeoutMs = 10000;
+
+QDBusMessage call(QDBusConnection &bus, const QString &method, const QVariantList &arguments) {
+    QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
+    message.setArguments(arguments);
+    return bus.call(message, QDBus::Block, kCallTimeoutMs);
+}
+
+std::string reasonOf(const QDBusMessage &reply) {
+    return reply.errorMessage().isEmpty() ? reply.errorName().toStdString()
+                                          : reply.errorMessage().toStdString();
+}
+
+} // namespace
+
+DesktopNotifications::DesktopNotifications(QDBusConnection bus, QString icon, OpenDay open)
+    : bus_(std::move(bus)), icon_(std::move(icon)), open_(std::move(open)) {
+    // Any sender: the service may start, stop and start again while we run.
+    bus_.connect(QString(), kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                 SLOT(actionInvoked(uint, QString)));
+    bus_.connect(QString(), kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                 SLOT(notificationClosed(uint, uint)));
+}
+
+bool DesktopNotifications::bodyIsMarkup() {
+    const QDBusMessage reply = call(bus_, QStringLiteral("GetCapabilities"), {});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    return reply.arguments().constFirst().toStringList().contains(QStringLiteral("body-markup"));
+}
+
+bool DesktopNotifications::post(const Notice &notice, std::string &reason) {
+    if (!bus_.isConnected()) {
+        reason = bus_.lastError().message().toStdString();
+        if (reason.empty())
+            reason = "no session bus";
+        return false;
+    }
+    // A service that reads markup would take a '<' or '&' in a reminder's text for a tag.
+    const QString owner =
+        bus_.interface() ? bus_.interface()->serviceOwner(kService).value() : QString();
+    if (owner != serviceOwner_) {
+        serviceOwner_ = owner;
+        markup_ = !owner.isEmpty() && bodyIsMarkup();
+    }
+    QString body = QString::fromStdString(bodyOf(notice));
+    if (markup_)
+        body = body.toHtmlEscaped();
+
+    const QDBusMessage reply = call(
+        bus_, QStringLiteral("Notify"),
+        {QStringLiteral("Furrowbook"), 0u, icon_, QString::fromStdString(summaryOf(notice)), body,
+         QStringList{QStringLiteral("default"), QStringLiteral("Open")}, QVariantMap(), -1});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        reason = reasonOf(reply);
+        serviceOwner_.clear();
+        return false;
+    }
+    shown_[reply.arguments().constFirst().toUInt()] = notice.day;
+    return true;
+}
+
+void DesktopNotifications::actionInvoked(uint id, const QString &action) {
+    const auto shown = shown_.find(id);
+    if (shown == shown_.end() || action != QStringLiteral("default"))
+        return;
+    const Date day = shown->second;
+    // The slot is an entry point from the event loop: a failure to open is told and the
+    // notifier goes on.
+    try {
+        open_(day);
+    } catch (const StorageError &error) {
+        std::cerr << "furrow: cannot open the calendar: " << error.description() << std::endl;
+    } catch (const std::exception &error) {
+        std::cerr << "furrow: cannot open the calendar: " << error.what() << std::endl;
+    }
+}
+
+void DesktopNotifications::notificationClosed(uint id, uint) {
+    shown_.erase(id);
+}
+
+} // namespace fb

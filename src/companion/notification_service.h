@@ -1,0 +1,50 @@
+// Showing a notice on the desktop: the interface the notifier posts through, and the
+// freedesktop notification service on the session bus behind it.
+#pragma once
+
+#include "notify_schedule.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace fb {
+
+class NotificationPoster {
+public:
+    virtual ~NotificationPoster() = default;
+    // Shows the notice; false, with the service's reason in `reason`, when nothing was shown.
+    virtual bool post(const Notice &notice, std::string &reason) = 0;
+};
+
+// org.freedesktop.Notifications: each notice carries an "Open" action that calls `open` with
+// the notice's day when the user chooses it.
+class DesktopNotifications final : public QObject, public NotificationPoster {
+    Q_OBJECT
+public:
+    using OpenDay = std::function<void(const Date &day)>;
+
+    // `icon` is an image file's path or an icon name.
+    DesktopNotifications(QDBusConnection bus, QString icon, OpenDay open);
+    bool post(const Notice &notice, std::string &reason) override;
+
+private slots:
+    void actionInvoked(uint id, const QString &action);
+    void notificationClosed(uint id, uint why);
+
+private:
+    // Whether the service reads the body as markup, asked once per service start.
+    bool bodyIsMarkup();
+
+    QDBusConnection bus_;
+    QString icon_;
+    OpenDay open_;
+    QString serviceOwner_; // the unique bus name that answered last; a new one is asked again
+    bool markup_ = false;
+    std::map<uint, Date> shown_; // the notices of ours still on screen, by the service's id
+};
+
+} // namespace fb

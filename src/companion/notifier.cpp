@@ -1,0 +1,106 @@
+// The notifier's minute-by-minute checks and the `notify` run.
+#include "notifier.h"
+
+#include "quit_on_signal.h"
+#include "storage/storage_error.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QUrl>
+#include <iostream>
+
+namespace fb {
+
+namespace {
+
+std::string dayText(const Date &day) {
+    return std::to_string(day.day) + "/" + std::to_string(day.month) + "/" +
+           std::to_string(day.year);
+}
+
+} // namespace
+
+Notifier::Notifier(ReminderStore &store, const Clock &clock, NotificationPoster &poster,
+                   std::ostream &errors)
+    : store_(store), clock_(clock), poster_(poster), errors_(errors) {
+    // Woken once a minute, right at its start: a coarse timer could wake it seconds early.
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &Notifier::checkAndWait);
+}
+
+void Notifier::start() {
+    checkAndWait();
+}
+
+void Notifier::tellOnce(std::string &told, const std::string &problem) {
+    if (problem != told)
+        errors_ << "furrow: " << problem << std::endl;
+    told = problem;
+}
+
+void Notifier::check() {
+    const QDateTime now = clock_.now();
+    const Date today{now.date().day(), now.date().month(), now.date().year()};
+    const int minute = now.time().hour() * 60 + now.time().minute();
+    std::vector<ReminderEntry> listed;
+    try {
+        listed = store_.list(today);
+        toldReading_.clear();
+    } catch (const StorageError &error) {
+        // The day is skipped this minute and read again the next.
+        tellOnce(toldReading_,
+                 "cannot read the reminders of " + dayText(today) + ": " + error.description());
+        schedule_.unread(today, minute);
+        return;
+    }
+    for (const Notice &notice : schedule_.check(today, minute, listed)) {
+        std::string reason;
+        if (!poster_.post(notice, reason)) {
+            // What was not shown stays due and is tried again at the next minute.
+            tellOnce(toldPosting_, "no notification service on the session bus (" + reason +
+                                       "); trying again every minute");
+            return;
+        }
+        toldPosting_.clear();
+        schedule_.posted(notice);
+    }
+}
+
+void Notifier::checkAndWait() {
+    try {
+        check();
+    } catch (const std::exception &error) {
+        errors_ << "furrow: " << error.what() << std::endl;
+        QCoreApplication::exit(1);
+        return;
+    }
+    waitForNextMinute();
+}
+
+void Notifier::waitForNextMinute() {
+    const QTime now = clock_.now().time();
+    timer_.start(60000 - (now.second() * 1000 + now.msec()));
+}
+
+QString notificationIcon(const std::string &programFolder) {
+    const QFileInfo icon(QString::fromStdString(programFolder) + QStringLiteral("/furrowbook.svg"));
+    if (icon.isFile())
+        return QUrl::fromLocalFile(icon.absoluteFilePath()).toString();
+    return QStringLiteral("x-office-calendar");
+}
+
+int runNotify(const std::string &programFolder, const DesktopNotifications::OpenDay &open) {
+    QuitOnSignal quitOnSignal;
+    SystemClock clock;
+    ReminderStore store(programFolder);
+    DesktopNotifications desktop(QDBusConnection::sessionBus(), notificationIcon(programFolder),
+                                 open);
+    Notifier notifier(store, clock, desktop, std::cerr);
+    notifier.start();
+    return QCoreApplication::exec();
+}
+
+} // namespace fb

@@ -1,0 +1,52 @@
+// The notifier: every minute it lists today's reminders and shows the ones that are due.
+#pragma once
+
+#include "notification_service.h"
+#include "notify_schedule.h"
+#include "storage/reminder_store.h"
+#include "ui/clock.h"
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace fb {
+
+class Notifier final : public QObject {
+    Q_OBJECT
+public:
+    // Problems are told on `errors`, each once until it goes away; none of them ends the run.
+    Notifier(ReminderStore &store, const Clock &clock, NotificationPoster &poster,
+             std::ostream &errors);
+
+    // Checks at once, then at the start of every minute.
+    void start();
+    // Lists today's reminders afresh and posts what is due now.
+    void check();
+
+private:
+    void checkAndWait();
+    void waitForNextMinute();
+    void tellOnce(std::string &told, const std::string &problem);
+
+    ReminderStore &store_;
+    const Clock &clock_;
+    NotificationPoster &poster_;
+    std::ostream &errors_;
+    NotifySchedule schedule_;
+    QTimer timer_;
+    std::string toldReading_; // the problem last told, empty once it went away
+    std::string toldPosting_;
+};
+
+// The icon notices show: the calendar's own, beside it in the program folder, or else the
+// desktop's icon for calendars.
+QString notificationIcon(const std::string &programFolder);
+
+// Shows the reminders of the program folder until SIGTERM or SIGINT; `open` opens the
+// calendar on a day. Needs a QCoreApplication. Returns the exit status.
+int runNotify(const std::string &programFolder, const DesktopNotifications::OpenDay &open);
+
+} // namespace fb
