@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <exception>
-#include <iostream>
+#include <ostream>
 
 namespace fb {
 
@@ -33,8 +33,9 @@ std::string reasonOf(const QDBusMessage &reply) {
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications(QDBusConnection bus, QString icon, OpenDay open)
-    : bus_(std::move(bus)), icon_(std::move(icon)), open_(std::move(open)) {
+DesktopNotifications::DesktopNotifications(QDBusConnection bus, QString icon, OpenDay open,
+                                           std::ostream &errors)
+    : bus_(std::move(bus)), icon_(std::move(icon)), open_(std::move(open)), errors_(errors) {
     // Any sender: the service may start, stop and start again while we run.
     bus_.connect(QString(), kPath, kInterface, QStringLiteral("ActionInvoked"), this,
                  SLOT(actionInvoked(uint, QString)));
@@ -90,9 +91,9 @@ void DesktopNotifications::actionInvoked(uint id, const QString &action) {
     try {
         open_(day);
     } catch (const StorageError &error) {
-        std::cerr << "furrow: cannot open the calendar: " << error.description() << std::endl;
+        errors_ << "furrow: cannot open the calendar: " << error.description() << std::endl;
     } catch (const std::exception &error) {
-        std::cerr << "furrow: cannot open the calendar: " << error.what() << std::endl;
+        errors_ << "furrow: cannot open the calendar: " << error.what() << std::endl;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <string>
 
@@ -27,8 +28,8 @@ class DesktopNotifications final : public QObject, public NotificationPoster {
 public:
     using OpenDay = std::function<void(const Date &day)>;
 
-    // `icon` is an image file's path or an icon name.
-    DesktopNotifications(QDBusConnection bus, QString icon, OpenDay open);
+    // `icon` is an image file's URL or an icon name; a failure to open is told on `errors`.
+    DesktopNotifications(QDBusConnection bus, QString icon, OpenDay open, std::ostream &errors);
     bool post(const Notice &notice, std::string &reason) override;
 
 private slots:
@@ -42,6 +43,7 @@ private:
     QDBusConnection bus_;
     QString icon_;
     OpenDay open_;
+    std::ostream &errors_;
     QString serviceOwner_; // the unique bus name that answered last; a new one is asked again
     bool markup_ = false;
     std::map<uint, Date> shown_; // the notices of ours still on screen, by the service's id

@@ -1,15 +1,18 @@
 // The notifier's minute-by-minute checks and the `notify` run.
 #include "notifier.h"
 
+#include "open_date.h"
+#include "program_location.h"
 #include "quit_on_signal.h"
 #include "storage/storage_error.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QUrl>
-#include <iostream>
+#include <ostream>
 
 namespace fb {
 
@@ -92,13 +95,25 @@ QString notificationIcon(const std::string &programFolder) {
     return QStringLiteral("x-office-calendar");
 }
 
-int runNotify(const std::string &programFolder, const DesktopNotifications::OpenDay &open) {
+int runNotify(Invocation &invocation) {
+    QCommandLineParser parser;
+    if (const std::optional<int> done = parseVerbArguments(invocation, parser))
+        return *done;
+    if (!parser.positionalArguments().isEmpty())
+        throw UsageError("notify: unexpected argument '" +
+                         parser.positionalArguments().first().toStdString() + "'");
+    CompanionServices &services = invocation.services;
+    const ProgramLocation location =
+        locateProgram(invocation.folder, services.homeFolder, services.fs);
+
     QuitOnSignal quitOnSignal;
-    SystemClock clock;
-    ReminderStore store(programFolder);
-    DesktopNotifications desktop(QDBusConnection::sessionBus(), notificationIcon(programFolder),
-                                 open);
-    Notifier notifier(store, clock, desktop, std::cerr);
+    ReminderStore store(location.folder, services.fs);
+    const auto open = [&location, &services](const Date &day) {
+        openCalendarOn(location, {day.day, day.month}, services.fs, services.startDetached);
+    };
+    DesktopNotifications desktop(QDBusConnection::sessionBus(), notificationIcon(location.folder),
+                                 open, services.err);
+    Notifier notifier(store, services.clock, desktop, services.err);
     notifier.start();
     return QCoreApplication::exec();
 }

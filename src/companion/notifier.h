@@ -1,6 +1,7 @@
 // The notifier: every minute it lists today's reminders and shows the ones that are due.
 #pragma once
 
+#include "invocation.h"
 #include "notification_service.h"
 #include "notify_schedule.h"
 #include "storage/reminder_store.h"
@@ -45,8 +46,9 @@ private:
 // desktop's icon for calendars.
 QString notificationIcon(const std::string &programFolder);
 
-// Shows the reminders of the program folder until SIGTERM or SIGINT; `open` opens the
-// calendar on a day. Needs a QCoreApplication. Returns the exit status.
-int runNotify(const std::string &programFolder, const DesktopNotifications::OpenDay &open);
+// `furrow notify`: shows the reminders of the program folder as they fall due, until SIGTERM
+// or SIGINT end it with status 0; a notice's "Open" opens the calendar on its day. Runs the
+// QCoreApplication's event loop.
+int runNotify(Invocation &invocation);
 
 } // namespace fb
