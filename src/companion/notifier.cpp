@@ -77,7 +77,10 @@ void Notifier::checkAndWait() {
         check();
     } catch (const std::exception &error) {
         errors_ << "furrow: " << error.what() << std::endl;
-        QCoreApplication::exit(1);
+        // Queued, so that a failure of the first check, made before the event loop runs,
+        // ends the run too.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
         return;
     }
     waitForNextMinute();
