@@ -20,7 +20,7 @@ BARE=$(realpath "$BUILD/bin/bare_bus" 2>/dev/null || true)
 for exe in "$FURROW" "$BARE"; do
     [ -x "$exe" ] || { echo "missing $BUILD/bin/furrow or bare_bus: build the release preset first" >&2; exit 1; }
 done
-for tool in dbus-run-session dunst Xvfb xdpyinfo python3; do
+for tool in dbus-run-session dunst dunstctl Xvfb xdpyinfo python3; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
@@ -97,6 +97,11 @@ for run in $(seq "$RUNS"); do
         "$((bare_ticks2 - bare_ticks)) $((bare_switches2 - bare_switches)) $bare_kb" >>"$WORK/results"
     echo "run $run: $(tail -n 1 "$WORK/results")" >&2
 done
+
+# Each run's start-up list, as the server received it.
+shown=0
+for kind in displayed history waiting; do shown=$((shown + $(dunstctl count "$kind"))); done
+[ "$shown" = "$RUNS" ] || fail "dunst received $shown notices from $RUNS runs of furrow"
 
 python3 - "$WORK/results" "$RUNS" <<'PY'
 import statistics, sys
