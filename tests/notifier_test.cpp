@@ -23,7 +23,8 @@ class RecordedPoster final : public NotificationPoster {
 public:
     bool post(const Notice &notice, std::string &reason) override {
         if (!serviceUp) {
-            reason = "The name org.freedesktop.Notifications was not provided";
+            // The reason differs from try to try, as a bus's may.
+            reason = "Service not found (try " + std::to_string(++failedTries) + ")";
             return false;
         }
         posts.push_back(summaryOf(notice) + "|" + bodyOf(notice));
@@ -31,6 +32,7 @@ public:
         return true;
     }
     bool serviceUp = true;
+    int failedTries = 0;
     std::vector<std::string> posts;
     std::vector<Date> days;
 };
@@ -154,9 +156,8 @@ TEST_F(NotifierTest, WithoutAServiceSaysSoOnceAndPostsWhenItIsBack) {
     poster.serviceUp = false;
     EXPECT_THAT(checkAt("2026-12-13 09:29"), IsEmpty());
     EXPECT_THAT(checkAt("2026-12-13 09:30"), IsEmpty());
-    EXPECT_EQ(errors.str(), "furrow: no notification service on the session bus (The name "
-                            "org.freedesktop.Notifications was not provided); trying again "
-                            "every minute\n");
+    EXPECT_EQ(errors.str(), "furrow: no notification service on the session bus (Service not "
+                            "found (try 1)); trying again every minute\n");
     poster.serviceUp = true;
     EXPECT_THAT(checkAt("2026-12-13 09:31"),
                 ElementsAre("Reminders for today|Bins", "Reminder|09:30  Dentist"));

@@ -63,11 +63,14 @@ void Notifier::check() {
         std::string reason;
         if (!poster_.post(notice, reason)) {
             // What was not shown stays due and is tried again at the next minute.
-            tellOnce(toldPosting_, "no notification service on the session bus (" + reason +
-                                       "); trying again every minute");
+            // Said once for the whole time the service is missing, whatever its reasons.
+            if (!toldPosting_)
+                errors_ << "furrow: no notification service on the session bus (" << reason
+                        << "); trying again every minute" << std::endl;
+            toldPosting_ = true;
             return;
         }
-        toldPosting_.clear();
+        toldPosting_ = false;
         schedule_.posted(notice);
     }
 }

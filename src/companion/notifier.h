@@ -38,8 +38,8 @@ private:
     std::ostream &errors_;
     NotifySchedule schedule_;
     QTimer timer_;
-    std::string toldReading_; // the problem last told, empty once it went away
-    std::string toldPosting_;
+    std::string toldReading_;  // the problem last told, empty once it went away
+    bool toldPosting_ = false; // that no notice could be shown
 };
 
 // The icon notices show: the calendar's own, beside it in the program folder, or else the
