@@ -76,6 +76,8 @@ int runAgenda(Invocation &invocation) {
     const QDate today = services.clock.now().date();
     printAgenda(store, {today.day(), today.month(), today.year()}, *days, services.out);
     services.out.flush();
+    if (!services.out)
+        throw CompanionError("cannot write the agenda to standard output");
     return 0;
 }
 

@@ -38,6 +38,10 @@ ProgramLocation locateProgram(const std::optional<std::string> &folder,
     if (!recorded(programFolder) || !recorded(executable))
         throw CompanionError("the hand-off file '" + path +
                              "' does not say where the calendar is: " + kHowToFix);
+    // A calendar moved since its last start would otherwise show an empty agenda.
+    if (!fs.isFolder(programFolder))
+        throw CompanionError("the program folder '" + programFolder + "' named in '" + path +
+                             "' is not a folder: " + kHowToFix);
     return {programFolder, executable, path};
 }
 
