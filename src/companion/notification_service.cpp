@@ -3,7 +3,6 @@
 
 #include "storage/storage_error.h"
 
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QStringList>
 #include <QVariantMap>
@@ -43,11 +42,16 @@ DesktopNotifications::DesktopNotifications(QDBusConnection bus, QString icon, Op
                  SLOT(notificationClosed(uint, uint)));
 }
 
-bool DesktopNotifications::bodyIsMarkup() {
+bool DesktopNotifications::askCapabilities(std::string &reason) {
+    // Asking also starts a service the bus starts on demand.
     const QDBusMessage reply = call(bus_, QStringLiteral("GetCapabilities"), {});
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        reason = reasonOf(reply);
         return false;
-    return reply.arguments().constFirst().toStringList().contains(QStringLiteral("body-markup"));
+    }
+    markup_ = reply.arguments().constFirst().toStringList().contains(QStringLiteral("body-markup"));
+    askedServer_ = reply.service();
+    return true;
 }
 
 bool DesktopNotifications::post(const Notice &notice, std::string &reason) {
@@ -57,13 +61,9 @@ bool DesktopNotifications::post(const Notice &notice, std::string &reason) {
             reason = "no session bus";
         return false;
     }
+    if (askedServer_.isEmpty() && !askCapabilities(reason))
+        return false;
     // A service that reads markup would take a '<' or '&' in a reminder's text for a tag.
-    const QString owner =
-        bus_.interface() ? bus_.interface()->serviceOwner(kService).value() : QString();
-    if (owner != serviceOwner_) {
-        serviceOwner_ = owner;
-        markup_ = !owner.isEmpty() && bodyIsMarkup();
-    }
     QString body = QString::fromStdString(bodyOf(notice));
     if (markup_)
         body = body.toHtmlEscaped();
@@ -74,9 +74,12 @@ bool DesktopNotifications::post(const Notice &notice, std::string &reason) {
          QStringList{QStringLiteral("default"), QStringLiteral("Open")}, QVariantMap(), -1});
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         reason = reasonOf(reply);
-        serviceOwner_.clear();
+        askedServer_.clear();
         return false;
     }
+    // Another server took the name since it was asked: ask the new one before the next post.
+    if (reply.service() != askedServer_)
+        askedServer_.clear();
     shown_[reply.arguments().constFirst().toUInt()] = notice.day;
     return true;
 }

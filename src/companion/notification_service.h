@@ -37,14 +37,15 @@ private slots:
     void notificationClosed(uint id, uint why);
 
 private:
-    // Whether the service reads the body as markup, asked once per service start.
-    bool bodyIsMarkup();
+    // Learns whether the server reads the body as markup; false with the reason when no
+    // server answers.
+    bool askCapabilities(std::string &reason);
 
     QDBusConnection bus_;
     QString icon_;
     OpenDay open_;
     std::ostream &errors_;
-    QString serviceOwner_; // the unique bus name that answered last; a new one is asked again
+    QString askedServer_; // the unique bus name of the server asked; empty: ask before posting
     bool markup_ = false;
     std::map<uint, Date> shown_; // the notices of ours still on screen, by the service's id
 };
