@@ -1,0 +1,164 @@
+// Export: a VEVENT per listed record, built with libical and turned into text by it.
+#include "ical_export.h"
+
+#include "libical_handle.h"
+#include "storage/code_page.h"
+#include "storage/date.h"
+#include "storage/number_text.h"
+#include "storage/reminder_record.h"
+
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+namespace fb::ical {
+namespace {
+
+constexpr std::size_t kYearOffset = 164;
+constexpr std::size_t kYearlyOffset = 166;
+constexpr std::size_t kTimeOffset = 170;
+// The years an iCalendar date can hold.
+constexpr int kFirstYear = 1;
+constexpr int kLastYear = 9999;
+
+struct ClockTime {
+    int hour;
+    int minute;
+};
+
+// A stored time that reads as a clock time: an hour 0-23, ':', a minute 0-59.
+std::optional<ClockTime> clockTimeOf(std::string_view time) {
+    const std::size_t colon = time.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const auto hour = readWholeNumber(time.substr(0, colon));
+    const auto minute = readWholeNumber(time.substr(colon + 1));
+    if (!hour || !minute || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59)
+        return std::nullopt;
+    return ClockTime{*hour, *minute};
+}
+
+// Stored Windows-1252 bytes as UTF-8 text for iCalendar, which cannot carry control
+// characters: each becomes a space.
+std::string textFor(std::string_view bytes) {
+    std::string text(trimSpaces(bytes));
+    for (char &c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return cp1252ToUtf8(trimSpaces(text));
+}
+
+// Stays the same for the same record in the same place, however often the folder is
+// exported: the place, and a 64-bit FNV-1a hash of the record's bytes.
+std::string uidOf(int day, int month, std::uint64_t n, const unsigned char *record) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::size_t i = 0; i < ReminderRecord::kLength; ++i)
+        hash = (hash ^ record[i]) * 1099511628211ull;
+    char uid[96];
+    std::snprintf(uid, sizeof uid, "%d-%d-%llu-%016llx@furrowbook", month, day,
+                  static_cast<unsigned long long>(n), static_cast<unsigned long long>(hash));
+    return uid;
+}
+
+// The year a yearly reminder starts in: its stored year, or for 29 February stored in a
+// common year the next leap year, since the day view lists it only in leap years.
+int firstYearListed(int day, int month, int year) {
+    while (year <= kLastYear && day > daysInMonth(month, year))
+        ++year;
+    return year;
+}
+
+class CalendarBuilder {
+public:
+    explicit CalendarBuilder(std::time_t stamp)
+        : calendar_(icalcomponent_new(ICAL_VCALENDAR_COMPONENT)),
+          stamp_(icaltime_from_timet_with_zone(stamp, 0, icaltimezone_get_utc_timezone())) {
+        icalcomponent_add_property(calendar_.get(),
+                                   icalproperty_new_prodid("-//Tilthwise//Furrowbook//EN"));
+        icalcomponent_add_property(calendar_.get(), icalproperty_new_version("2.0"));
+    }
+
+    // Adds the record's event when the day view lists it in some year.
+    void add(int day, int month, std::uint64_t n, const unsigned char *record) {
+        const bool yearly = isTrue(readInt16(record + kYearlyOffset));
+        int year = readInt16(record + kYearOffset);
+        // Listed in its own year: a yearly reminder with a text, or any one-day reminder,
+        // of which the blanked ones (year 0) fall outside the years below.
+        if (!listedIn(record, year))
+            return;
+        if (yearly)
+            year = firstYearListed(day, month, year);
+        if (year < kFirstYear || year > kLastYear || day > daysInMonth(month, year))
+            return;
+
+        const std::string_view storedTime(reinterpret_cast<const char *>(record) + kTimeOffset,
+                                          ReminderRecord::kTimeWidth);
+        const std::optional<ClockTime> time = clockTimeOf(storedTime);
+        std::string summary =
+            textFor({reinterpret_cast<const char *>(record), ReminderRecord::kTextWidth});
+        // A time no clock shows is still what the user typed: it leads the summary.
+        if (!time && !trimSpaces(storedTime).empty()) {
+            const std::string typed = textFor(storedTime);
+            summary = summary.empty() ? typed : typed + " " + summary;
+        }
+
+        icaltimetype start = time ? icaltime_null_time() : icaltime_null_date();
+        start.year = year;
+        start.month = month;
+        start.day = day;
+        if (time) {
+            start.hour = time->hour;
+            start.minute = time->minute;
+        }
+
+        icalcomponent *event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+        icalcomponent_add_property(event,
+                                   icalproperty_new_uid(uidOf(day, month, n, record).c_str()));
+        icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp_));
+        icalcomponent_add_property(event, icalproperty_new_dtstart(start));
+        if (yearly) {
+            icalrecurrencetype rule;
+            icalrecurrencetype_clear(&rule);
+            rule.freq = ICAL_YEARLY_RECURRENCE;
+            icalcomponent_add_property(event, icalproperty_new_rrule(rule));
+        }
+        icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
+        if (time)
+            icalcomponent_add_component(event, alarmAtStart(summary));
+        icalcomponent_add_component(calendar_.get(), event);
+        ++events_;
+    }
+
+    ExportedCalendar finish() { return {textOf(calendar_.get()), events_}; }
+
+private:
+    // Other calendars alert at the reminder's time.
+    static icalcomponent *alarmAtStart(const std::string &summary) {
+        icalcomponent *alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+        icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+        icaltriggertype trigger;
+        trigger.time = icaltime_null_time();
+        trigger.duration = icaldurationtype_null_duration();
+        icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+        icalcomponent_add_property(alarm, icalproperty_new_description(summary.c_str()));
+        return alarm;
+    }
+
+    Component calendar_;
+    icaltimetype stamp_;
+    int events_ = 0;
+};
+
+} // namespace
+
+ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp) {
+    CalendarBuilder builder(stamp);
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= daysInMonth(month, 2000); ++day)
+            store.forEachRecord(day, month, [&](std::uint64_t n, const unsigned char *record) {
+                builder.add(day, month, n, record);
+            });
+    return builder.finish();
+}
+
+} // namespace fb::ical
