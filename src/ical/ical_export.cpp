@@ -122,7 +122,9 @@ public:
             rule.freq = ICAL_YEARLY_RECURRENCE;
             icalcomponent_add_property(event, icalproperty_new_rrule(rule));
         }
-        icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
+        // An event without a summary has an empty one; libical reads no empty SUMMARY.
+        if (!summary.empty())
+            icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
         if (time)
             icalcomponent_add_component(event, alarmAtStart(summary));
         icalcomponent_add_component(calendar_.get(), event);

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kFirstYear = 1;
 constexpr int kLastYear = 9999;
+// The properties that say when an event happens.
+constexpr const char *kWhen[] = {"DTSTART", "RRULE", "RDATE", "EXDATE", "EXRULE", "RECURRENCE-ID"};
 
 bool startsWithWord(std::string_view text, std::string_view word) {
     return text.size() >= word.size() &&
@@ -132,13 +134,35 @@ std::string storedText(const char *summary) {
     return cp1252ToUtf8(bytes);
 }
 
-Examined examine(icalcomponent *event) {
-    // A property libical could not read is gone from the event: what is left may repeat
-    // otherwise than the file says.
-    if (icalproperty *error = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY)) {
-        const char *what = icalproperty_get_xlicerror(error);
-        return std::string("a property could not be read (") + (what ? what : "") + ")";
+// A property libical could not read is gone from the event, and what is left may repeat
+// otherwise than the file says. An empty property that only carries text (an empty
+// SUMMARY, as some programs write) just leaves that text empty.
+std::optional<std::string> unreadProperty(icalcomponent *event) {
+    for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
+        const std::string what = icalproperty_get_xlicerror(p) ? icalproperty_get_xlicerror(p) : "";
+        const bool emptyText =
+            what.starts_with("No value for ") &&
+            std::none_of(std::begin(kWhen), std::end(kWhen), [&](const char *name) {
+                return what.find(std::string(" ") + name + " ") != std::string::npos;
+            });
+        if (!emptyText)
+            return "a property could not be read (" + std::string(trimWhite(what)) + ")";
     }
+    return std::nullopt;
+}
+
+Examined examine(icalcomponent *event) {
+    switch (icalcomponent_isa(event)) {
+    case ICAL_VTODO_COMPONENT:
+        return "it is a to-do, not an event";
+    case ICAL_VJOURNAL_COMPONENT:
+        return "it is a journal entry, not an event";
+    default:
+        break;
+    }
+    if (auto why = unreadProperty(event))
+        return std::move(*why);
     if (countOf(event, ICAL_RECURRENCEID_PROPERTY) > 0)
         return "it changes one occurrence of a repeating event";
     if (countOf(event, ICAL_RDATE_PROPERTY) > 0 || countOf(event, ICAL_EXDATE_PROPERTY) > 0 ||
@@ -209,22 +233,15 @@ std::string summaryOf(icalcomponent *c) {
     return summary && *summary ? summary : "(no summary)";
 }
 
-void collect(icalcomponent *calendar, std::vector<icalcomponent *> &events, ImportCounts &counts) {
+// The events, to-dos and journal entries of a calendar, in file order.
+void collect(icalcomponent *calendar, std::vector<icalcomponent *> &entries) {
     for (icalcomponent *c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
          c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
-        switch (icalcomponent_isa(c)) {
-        case ICAL_VEVENT_COMPONENT:
-            events.push_back(c);
-            break;
-        case ICAL_VTODO_COMPONENT:
-            counts.leftOut.push_back({summaryOf(c), "it is a to-do, not an event"});
-            break;
-        case ICAL_VJOURNAL_COMPONENT:
-            counts.leftOut.push_back({summaryOf(c), "it is a journal entry, not an event"});
-            break;
-        default:
-            break; // time zones and the like serve the events
-        }
+        const icalcomponent_kind kind = icalcomponent_isa(c);
+        // Time zones and the like only serve the events.
+        if (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT ||
+            kind == ICAL_VJOURNAL_COMPONENT)
+            entries.push_back(c);
     }
 }
 
@@ -239,12 +256,12 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store) {
     ImportCounts counts;
     std::vector<icalcomponent *> events;
     if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
-        collect(root.get(), events, counts);
+        collect(root.get(), events);
     } else if (icalcomponent_isa(root.get()) == ICAL_XROOT_COMPONENT) {
         for (icalcomponent *c =
                  icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT);
              c; c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
-            collect(c, events, counts);
+            collect(c, events);
     } else {
         throw NotImportable("The file is not an iCalendar file.");
     }
