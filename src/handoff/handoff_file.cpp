@@ -114,4 +114,13 @@ std::optional<DayMonth> HandoffFile::CheckReminder(int year) {
     return request;
 }
 
+void HandoffFile::requestDate(DayMonth date) {
+    // One replacement carries all three records: the calendar never sees "1" beside the
+    // month or day of an older request.
+    rewriteRecords(fs_, path_, HandoffRecord::kLength,
+                   {{kPendingRecord, encodeHandoff({"1"})},
+                    {kMonthRecord, encodeHandoff({std::to_string(date.month)})},
+                    {kDayRecord, encodeHandoff({std::to_string(date.day)})}});
+}
+
 } // namespace fb

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh folder (with a space in its path) gives a program folder:
-# the executable, its icon and a desktop entry pointing at both.
+# the executable, its icon and a desktop entry pointing at both, and the companion command
+# beside it, whose autostart entry the desktop accepts.
 # Arguments: the cmake executable and the build folder.
 set -euo pipefail
 CMAKE=$1
@@ -23,4 +24,18 @@ grep -qx "Exec=\"$PREFIX/furrowbook\"" "$entry" || fail "Exec line: $(grep ^Exec
 grep -qx "Icon=$PREFIX/furrowbook.svg" "$entry" || fail "Icon line: $(grep ^Icon= "$entry")"
 grep -qx "Type=Application" "$entry" || fail "no Type line"
 desktop-file-validate "$entry" || fail "the desktop entry does not validate"
-echo "install: executable, icon and desktop entry in $PREFIX"
+
+[ -x "$PREFIX/furrow" ] || fail "no companion command"
+export HOME="$WORK/home"
+mkdir -p "$HOME"
+"$PREFIX/furrow" --install-autostart >/dev/null || fail "furrow --install-autostart failed"
+autostart="$HOME/.config/autostart/furrow.desktop"
+grep -qx "Exec=\"$PREFIX/furrow\" notify" "$autostart" || fail "autostart Exec line: $(grep ^Exec= "$autostart")"
+desktop-file-validate "$autostart" || fail "the autostart entry does not validate"
+status=0
+"$PREFIX/furrow" open 30 2 2>/dev/null || status=$?
+[ "$status" = 2 ] || fail "furrow open 30 2 ended with $status, not the usage error 2"
+status=0
+"$PREFIX/furrow" agenda 2>/dev/null || status=$?
+[ "$status" = 1 ] || fail "furrow agenda with no hand-off file ended with $status, not 1"
+echo "install: executable, icon, desktop entry and furrow with its autostart entry in $PREFIX"

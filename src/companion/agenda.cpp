@@ -1,0 +1,72 @@
+// `furrow agenda`.
+#include "agenda.h"
+
+#include "program_location.h"
+#include "storage/fields.h"
+#include "storage/number_text.h"
+#include "storage/reminder_store.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace fb {
+
+Date nextDay(Date date) {
+    if (++date.day > daysInMonth(date.month, date.year)) {
+        date.day = 1;
+        if (++date.month > 12) {
+            date.month = 1;
+            ++date.year;
+        }
+    }
+    return date;
+}
+
+void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream &out) {
+    std::string line;
+    Date date = first;
+    for (int i = 0; i < days; ++i, date = nextDay(date)) {
+        char stamp[16];
+        std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d  ", date.year, date.month, date.day);
+        store.forEachListed(date, [&](std::string_view time, std::string_view text) {
+            const std::string_view shownTime = trimSpaces(time);
+            line.assign(stamp);
+            line.append(shownTime);
+            if (shownTime.size() < 5)
+                line.append(5 - shownTime.size(), ' ');
+            line.append("  ");
+            line.append(trimSpaces(text));
+            line.push_back('\n');
+            out.write(line.data(), static_cast<std::streamsize>(line.size()));
+        });
+    }
+}
+
+int runAgenda(Invocation &invocation) {
+    QCommandLineParser parser;
+    const QCommandLineOption daysOption(QStringLiteral("days"),
+                                        QStringLiteral("How many days from today, 1 to 366 (1)."),
+                                        QStringLiteral("N"), QStringLiteral("1"));
+    parser.addOption(daysOption);
+    if (const std::optional<int> done = parseVerbArguments(invocation, parser))
+        return *done;
+    if (!parser.positionalArguments().isEmpty())
+        throw UsageError("agenda: unexpected argument '" +
+                         parser.positionalArguments().first().toStdString() + "'");
+    const std::string daysText = parser.value(daysOption).toStdString();
+    const std::optional<int> days = readWholeNumber(daysText);
+    if (!days || *days < 1 || *days > kMaxAgendaDays)
+        throw UsageError("agenda: --days takes a number from 1 to 366, not '" + daysText + "'");
+
+    CompanionServices &services = invocation.services;
+    const ProgramLocation location =
+        locateProgram(invocation.folder, services.homeFolder, services.fs);
+    ReminderStore store(location.folder, services.fs);
+    const QDate today = services.clock.now().date();
+    printAgenda(store, {today.day(), today.month(), today.year()}, *days, services.out);
+    services.out.flush();
+    return 0;
+}
+
+} // namespace fb

@@ -1,0 +1,66 @@
+// The autostart entry of `furrow notify`.
+#include "autostart.h"
+
+#include "invocation.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace fb {
+
+std::string desktopExecArgument(const std::string &path) {
+    std::string quoted = "\"";
+    for (const char c : path) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            throw CompanionError("the path '" + path +
+                                 "' holds a control character, which an autostart entry "
+                                 "cannot start");
+        switch (c) {
+        case '"':
+        case '`':
+        case '$':
+            quoted += '\\';
+            quoted += c;
+            break;
+        case '\\':
+            // Escaped for the quoted argument, and each backslash again for the string.
+            quoted += "\\\\\\\\";
+            break;
+        case '%':
+            quoted += "%%";
+            break;
+        default:
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+std::string installAutostart(const std::string &home, const std::string &executable) {
+    const QString folder = QDir(QString::fromStdString(home)).filePath(".config/autostart");
+    if (!QDir().mkpath(folder))
+        throw CompanionError("cannot create the folder '" + folder.toStdString() + "'");
+    const QString path = QDir(folder).filePath("furrow.desktop");
+    const std::string entry =
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Name=Furrowbook reminders\n"
+        "Comment=Shows each reminder of the Furrowbook calendar when it is due\n"
+        "Exec=" +
+        desktopExecArgument(executable) +
+        " notify\n"
+        "Terminal=false\n"
+        "NoDisplay=true\n"
+        "X-GNOME-Autostart-enabled=true\n";
+    // Written beside and renamed over, so a failure never leaves half an entry.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(entry.data(), static_cast<qint64>(entry.size())) !=
+            static_cast<qint64>(entry.size()) ||
+        !file.commit())
+        throw CompanionError("cannot write '" + path.toStdString() +
+                             "': " + file.errorString().toStdString());
+    return path.toStdString();
+}
+
+} // namespace fb

@@ -1,0 +1,91 @@
+// The global command line of `furrow` and the dispatch to its verbs.
+#include "companion.h"
+
+#include "autostart.h"
+#include "storage/storage_error.h"
+#include "verbs.h"
+
+#include <QCommandLineParser>
+
+namespace fb {
+namespace {
+
+QString verbList() {
+    QString text = QStringLiteral("Reminders of the Furrowbook calendar, outside its window.\n\n"
+                                  "Commands:\n");
+    for (const Verb &verb : companionVerbs())
+        text +=
+            QStringLiteral("  %1  %2\n")
+                .arg(QString::fromUtf8(verb.name).leftJustified(8), QString::fromUtf8(verb.help));
+    return text;
+}
+
+const Verb *findVerb(const QString &name) {
+    for (const Verb &verb : companionVerbs())
+        if (name == QString::fromUtf8(verb.name))
+            return &verb;
+    return nullptr;
+}
+
+int dispatch(const QStringList &arguments, CompanionServices &services) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(verbList());
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption folder(QStringLiteral("folder"),
+                                    QStringLiteral("Reminders of the program folder DIR."),
+                                    QStringLiteral("DIR"));
+    const QCommandLineOption autostart(
+        QStringLiteral("install-autostart"),
+        QStringLiteral("Start `furrow notify` at every login, then exit."));
+    parser.addOptions({folder, autostart});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do."),
+                                 QStringLiteral("command [arguments]"));
+    // What follows the verb is the verb's own.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!parser.parse(arguments))
+        throw UsageError(parser.errorText().toStdString());
+    if (parser.isSet(help)) {
+        services.out << parser.helpText().toStdString();
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        services.out << "furrow " << FURROWBOOK_VERSION << '\n';
+        return 0;
+    }
+    if (parser.isSet(autostart)) {
+        const std::string entry = installAutostart(services.homeFolder, services.executablePath);
+        services.out << "furrow notify starts at every login: " << entry << '\n';
+        return 0;
+    }
+    const QStringList rest = parser.positionalArguments();
+    if (rest.isEmpty())
+        throw UsageError("no command given (see furrow --help)");
+    const Verb *verb = findVerb(rest.first());
+    if (!verb)
+        throw UsageError("unknown command '" + rest.first().toStdString() +
+                         "' (see furrow --help)");
+    Invocation invocation{services, rest, std::nullopt};
+    if (parser.isSet(folder))
+        invocation.folder = parser.value(folder).toStdString();
+    return verb->run(invocation);
+}
+
+} // namespace
+
+int runCompanion(const QStringList &arguments, CompanionServices &services) {
+    try {
+        return dispatch(arguments, services);
+    } catch (const UsageError &e) {
+        services.err << "furrow: " << e.what() << '\n';
+        return 2;
+    } catch (const StorageError &e) {
+        services.err << "furrow: " << e.what() << '\n';
+        return 1;
+    } catch (const std::exception &e) {
+        services.err << "furrow: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace fb

@@ -1,0 +1,64 @@
+// What a verb of `furrow` is given: its own arguments and the outside world it may use.
+#pragma once
+
+#include "ui/clock.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+class QCommandLineParser;
+
+namespace fb {
+
+class FileSystem;
+
+// The outside world of one run; tests give a temporary home, a fixed clock, string streams
+// and a starter that only records what it was asked to start.
+struct CompanionServices {
+    std::string homeFolder;
+    // This executable's absolute path, for entries that start it again.
+    std::string executablePath;
+    FileSystem &fs;
+    const Clock &clock;
+    std::ostream &out;
+    std::ostream &err;
+    // Starts a program with no arguments and does not wait for it; throws CompanionError
+    // when it cannot be started.
+    std::function<void(const std::string &program)> startDetached;
+};
+
+struct Invocation {
+    CompanionServices &services;
+    // The verb's name, then every argument that followed it.
+    QStringList arguments;
+    // --folder given before the verb; the verb's own --folder replaces it.
+    std::optional<std::string> folder;
+};
+
+// A failure of the run: exit status 1, the message on one line of standard error.
+class CompanionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A command line that asks for something impossible: exit status 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses the verb's arguments with `parser`, to which --folder and --help are added. Returns
+// the exit status when the run ends here (0 after printing the verb's help); throws
+// UsageError for an argument the verb does not know.
+std::optional<int> parseVerbArguments(Invocation &invocation, QCommandLineParser &parser);
+
+// Starts a program detached, with no shell and no arguments, so that no character of its
+// path can become a command. Throws CompanionError with the system's reason.
+void startProgramDetached(const std::string &program);
+
+} // namespace fb

@@ -1,0 +1,30 @@
+// The one table through which `furrow` finds its verbs.
+#include "verbs.h"
+
+#include "agenda.h"
+#include "open_date.h"
+
+namespace fb {
+namespace {
+
+// HOW TO ADD A VERB
+// 1. Write `int runYourVerb(Invocation &)` in a file pair of its own in this folder (list
+//    the .cpp in CMakeLists.txt). Parse its arguments with parseVerbArguments, find the
+//    reminders with locateProgram(invocation.folder, ...), print through
+//    invocation.services.out, and return 0.
+// 2. Failures: throw UsageError for a bad command line (exit status 2) and CompanionError
+//    for anything else (exit status 1); a StorageError may pass through as it is. The
+//    dispatcher prints each as one line on standard error.
+// 3. Include its header above and add one row below: name, one line of help, function.
+constexpr Verb kVerbs[] = {
+    {"agenda", "Prints the reminders of today and the following days (--days N).", runAgenda},
+    {"open", "Opens the calendar on DAY MONTH.", runOpen},
+};
+
+} // namespace
+
+std::span<const Verb> companionVerbs() {
+    return kVerbs;
+}
+
+} // namespace fb

@@ -1,0 +1,18 @@
+// The verbs of `furrow`, each a function from its invocation to the exit status.
+#pragma once
+
+#include "invocation.h"
+
+#include <span>
+
+namespace fb {
+
+struct Verb {
+    const char *name;
+    const char *help; // one line, shown by --help
+    int (*run)(Invocation &);
+};
+
+std::span<const Verb> companionVerbs();
+
+} // namespace fb
