@@ -10,6 +10,7 @@ packages=(
     clang clang-format libclang-rt-14-dev
     xvfb xdotool x11-utils x11-xserver-utils imagemagick fonts-dejavu-core fonts-liberation2
     dbus-x11 at-spi2-core python3-pyatspi desktop-file-utils
+    libical-dev calcurse python3-icalendar
 )
 
 missing=()

@@ -2,6 +2,8 @@
 #include "verbs.h"
 
 #include "agenda.h"
+#include "calendar_export.h"
+#include "calendar_import.h"
 #include "open_date.h"
 
 namespace fb {
@@ -19,6 +21,8 @@ namespace {
 constexpr Verb kVerbs[] = {
     {"agenda", "Prints the reminders of today and the following days (--days N).", runAgenda},
     {"open", "Opens the calendar on DAY MONTH.", runOpen},
+    {"export", "Writes every reminder to an iCalendar FILE (- for standard output).", runExport},
+    {"import", "Adds the events of an iCalendar FILE as reminders.", runImport},
 };
 
 } // namespace
