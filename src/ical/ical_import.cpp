@@ -188,6 +188,12 @@ Examined examine(icalcomponent *event) {
     const LocalStart local = localStartOf(start);
     if (local.date.year < kFirstYear || local.date.year > kLastYear)
         return "its date is outside the years 1 to 9999";
+    // libical takes the digits of a date or time as they stand, 49 June included.
+    if (local.date.day < 1 || local.date.day > daysInMonth(local.date.month, local.date.year))
+        return "its date is not a day of the calendar";
+    if (local.time && (local.time->first < 0 || local.time->first > 23 || local.time->second < 0 ||
+                       local.time->second > 59))
+        return "its time is not a time of day";
     Planned planned{local.date, {}};
     ReminderRecord &r = planned.record;
     r.text = storedText(icalcomponent_get_summary(event));
