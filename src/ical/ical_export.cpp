@@ -8,8 +8,10 @@
 #include "storage/reminder_record.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace fb::ical {
 namespace {
@@ -68,14 +70,42 @@ int firstYearListed(int day, int month, int year) {
     return year;
 }
 
+// Parts of an event that only some events have, owned here while no event holds them.
+struct PropertyFree {
+    void operator()(icalproperty *p) const { icalproperty_free(p); }
+};
+using Property = std::unique_ptr<icalproperty, PropertyFree>;
+
+// Builds the calendar's text one event at a time: a single VEVENT whose values are set for
+// each record and which libical then turns into text, so no tree of every event is built
+// and freed again; the text is what the same tree would give.
 class CalendarBuilder {
 public:
     explicit CalendarBuilder(std::time_t stamp)
-        : calendar_(icalcomponent_new(ICAL_VCALENDAR_COMPONENT)),
-          stamp_(icaltime_from_timet_with_zone(stamp, 0, icaltimezone_get_utc_timezone())) {
-        icalcomponent_add_property(calendar_.get(),
+        : event_(icalcomponent_new(ICAL_VEVENT_COMPONENT)), uid_(icalproperty_new_uid("")),
+          start_(icalproperty_new_dtstart(icaltime_null_date())), rule_(yearlyRule()),
+          summary_(icalproperty_new_summary(" ")), alarm_(icalcomponent_new(ICAL_VALARM_COMPONENT)),
+          alarmText_(icalproperty_new_description(" ")) {
+        const Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+        icalcomponent_add_property(calendar.get(),
                                    icalproperty_new_prodid("-//Tilthwise//Furrowbook//EN"));
-        icalcomponent_add_property(calendar_.get(), icalproperty_new_version("2.0"));
+        icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+        text_ = textOf(calendar.get());
+        end_ = text_.substr(text_.rfind("END:VCALENDAR"));
+        text_.resize(text_.size() - end_.size());
+
+        icalcomponent_add_property(event_.get(), uid_);
+        icalcomponent_add_property(event_.get(),
+                                   icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
+                                       stamp, 0, icaltimezone_get_utc_timezone())));
+        icalcomponent_add_property(event_.get(), start_);
+        // Other calendars alert at the reminder's time.
+        icalcomponent_add_property(alarm_.get(), icalproperty_new_action(ICAL_ACTION_DISPLAY));
+        icaltriggertype trigger;
+        trigger.time = icaltime_null_time();
+        trigger.duration = icaldurationtype_null_duration();
+        icalcomponent_add_property(alarm_.get(), icalproperty_new_trigger(trigger));
+        icalcomponent_add_property(alarm_.get(), alarmText_);
     }
 
     // Adds the record's event when the day view lists it in some year.
@@ -110,44 +140,50 @@ public:
             start.hour = time->hour;
             start.minute = time->minute;
         }
-
-        icalcomponent *event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-        icalcomponent_add_property(event,
-                                   icalproperty_new_uid(uidOf(day, month, n, record).c_str()));
-        icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp_));
-        icalcomponent_add_property(event, icalproperty_new_dtstart(start));
-        if (yearly) {
-            icalrecurrencetype rule;
-            icalrecurrencetype_clear(&rule);
-            rule.freq = ICAL_YEARLY_RECURRENCE;
-            icalcomponent_add_property(event, icalproperty_new_rrule(rule));
-        }
+        icalproperty_set_uid(uid_, uidOf(day, month, n, record).c_str());
+        icalproperty_set_dtstart(start_, start);
+        // The parts only some events have join the event for its text and leave it again.
+        std::vector<icalproperty *> joined;
+        if (yearly)
+            joined.push_back(rule_.get());
         // An event without a summary has an empty one; libical reads no empty SUMMARY.
-        if (!summary.empty())
-            icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
+        if (!summary.empty()) {
+            icalproperty_set_summary(summary_.get(), summary.c_str());
+            joined.push_back(summary_.get());
+        }
+        for (icalproperty *p : joined)
+            icalcomponent_add_property(event_.get(), p);
+        if (time) {
+            icalproperty_set_description(alarmText_, summary.c_str());
+            icalcomponent_add_component(event_.get(), alarm_.get());
+        }
+        text_ += textOf(event_.get());
         if (time)
-            icalcomponent_add_component(event, alarmAtStart(summary));
-        icalcomponent_add_component(calendar_.get(), event);
+            icalcomponent_remove_component(event_.get(), alarm_.get());
+        for (icalproperty *p : joined)
+            icalcomponent_remove_property(event_.get(), p);
         ++events_;
     }
 
-    ExportedCalendar finish() { return {textOf(calendar_.get()), events_}; }
+    ExportedCalendar finish() { return {text_ + end_, events_}; }
 
 private:
-    // Other calendars alert at the reminder's time.
-    static icalcomponent *alarmAtStart(const std::string &summary) {
-        icalcomponent *alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
-        icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
-        icaltriggertype trigger;
-        trigger.time = icaltime_null_time();
-        trigger.duration = icaldurationtype_null_duration();
-        icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
-        icalcomponent_add_property(alarm, icalproperty_new_description(summary.c_str()));
-        return alarm;
+    static icalproperty *yearlyRule() {
+        icalrecurrencetype rule;
+        icalrecurrencetype_clear(&rule);
+        rule.freq = ICAL_YEARLY_RECURRENCE;
+        return icalproperty_new_rrule(rule);
     }
 
-    Component calendar_;
-    icaltimetype stamp_;
+    Component event_;
+    icalproperty *uid_;   // held by event_
+    icalproperty *start_; // held by event_
+    Property rule_;
+    Property summary_;
+    Component alarm_;
+    icalproperty *alarmText_; // held by alarm_
+    std::string text_;
+    std::string end_;
     int events_ = 0;
 };
 
