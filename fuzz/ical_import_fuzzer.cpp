@@ -15,7 +15,8 @@ namespace {
 
 void emptyMonthFolders(const std::string &root) {
     for (int m = 1; m <= 12; ++m)
-        for (const auto &entry : std::filesystem::directory_iterator(root + "/" + std::to_string(m)))
+        for (const auto &entry :
+             std::filesystem::directory_iterator(root + "/" + std::to_string(m)))
             std::filesystem::remove(entry.path());
 }
 
@@ -23,7 +24,8 @@ std::uintmax_t bytesUnder(const std::string &root) {
     std::uintmax_t total = 0;
     for (const auto &entry : std::filesystem::recursive_directory_iterator(root))
         if (entry.is_regular_file()) {
-            fuzz::check(entry.path().extension() == ".rmd", "an import left a file that is no day file");
+            fuzz::check(entry.path().extension() == ".rmd",
+                        "an import left a file that is no day file");
             fuzz::check(entry.file_size() % ReminderRecord::kLength == 0,
                         "an import left a torn record");
             total += entry.file_size();
