@@ -142,6 +142,23 @@ TEST_F(ICalendarTest, ExportWritesFloatingTimesWithAlarmsDatesOtherwiseAndYearly
     }
 }
 
+// Only what some day view lists leaves the folder, and each yearly reminder starts in a
+// year whose day view lists it.
+TEST_F(ICalendarTest, ExportLeavesOutWhatNoDayViewListsAndStartsYearlyOnesWhereListed) {
+    ReminderRecord yearlyBlankText = yearlyReminder("   ", 2010);
+    writeBytes(folder / "2" / "29.rmd",
+               bytesOf({oneDayReminder("Not a leap year", 2009), yearlyBlankText,
+                        blankedRecord(yearlyReminder("Gone", 2008)),
+                        yearlyReminder("Leap", 2009, "9:5")}));
+    writeBytes(folder / "4" / "31.rmd", bytesOf({oneDayReminder("No such day", 2010)}));
+    const ical::ExportedCalendar exported = ical::exportCalendar(store, kStamp);
+    EXPECT_EQ(exported.events, 1);
+    EXPECT_NE(
+        exported.text.find("DTSTART:20120229T090500\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Leap\r\n"),
+        std::string::npos)
+        << exported.text;
+}
+
 struct ImportCase {
     const char *name;
     std::string text;
