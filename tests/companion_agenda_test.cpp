@@ -152,7 +152,8 @@ struct AgendaLineCase {
     QStringList arguments;
     int status;
     std::string printed;
-    std::string error; // a part of the one line on standard error
+    std::string error;                    // a part of the one line on standard error
+    const char *recordedFolder = nullptr; // record 12 when not the program folder; "" blank
 };
 
 class AgendaCommandTest : public ::testing::TestWithParam<AgendaLineCase> {};
@@ -164,7 +165,10 @@ TEST_P(AgendaCommandTest, FindsTheRemindersAndChecksItsArguments) {
                                 {14, 12, {yearlyReminder("Tomorrow", 2000)}}});
     if (c.handoffFile) {
         Bytes file(11 * HandoffRecord::kLength, 0);
-        for (const std::string &text : {furrow.folder().string(), furrow.calendar().string()}) {
+        std::string folder = furrow.folder().string();
+        if (c.recordedFolder)
+            folder = *c.recordedFolder ? (furrow.home / c.recordedFolder).string() : "";
+        for (const std::string &text : {folder, furrow.calendar().string()}) {
             const Bytes record = encodeHandoff({text});
             file.insert(file.end(), record.begin(), record.end());
         }
@@ -210,6 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
                        1,
                        "",
                        "start the calendar once, or pass --folder"},
+        AgendaLineCase{
+            "RecordedFolderMovedAway", true, {"agenda"}, 1, "", "start the calendar once", "moved"},
+        AgendaLineCase{
+            "HandoffFileWithoutLocation", true, {"agenda"}, 1, "", "does not say where", ""},
         AgendaLineCase{"FolderThatIsNotOne",
                        false,
                        {"agenda", "--folder", "FOLDER/nothing"},

@@ -67,7 +67,17 @@ TEST(Fields, TrimmingRemovesSpacesOnly) {
                  {"     ", ""},
                  {"\tx\t", "\tx\t"},
                  {std::string("\0x\0", 3), std::string("\0x\0", 3)},
-                 {" a b ", "a b"}};
+                 {" a b ", "a b"},
+                 // Long runs of padding, stepped over eight at a time.
+                 {"Tea" + std::string(157, ' '), "Tea"},
+                 {"x" + std::string(8, ' '), "x"},
+                 {"x" + std::string(16, ' '), "x"},
+                 {"x" + std::string(17, ' '), "x"},
+                 {"abcdefgh" + std::string(24, ' '), "abcdefgh"},
+                 {"a" + std::string(20, ' ') + "\t" + std::string(7, ' '),
+                  "a" + std::string(20, ' ') + "\t"},
+                 {std::string(30, ' ') + "z" + std::string(9, ' '), "z"},
+                 {std::string(160, ' '), ""}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(trimSpaces(c.text), c.trimmed);

@@ -23,12 +23,22 @@ Date nextDay(Date date) {
     return date;
 }
 
+namespace {
+
+// "YYYY-MM-DD  ", the start of each of the day's lines.
+std::string dateStamp(const Date &date) {
+    char stamp[16];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d  ", date.year, date.month, date.day);
+    return stamp;
+}
+
+} // namespace
+
 void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream &out) {
     std::string line;
     Date date = first;
     for (int i = 0; i < days; ++i, date = nextDay(date)) {
-        char stamp[16];
-        std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d  ", date.year, date.month, date.day);
+        const std::string stamp = dateStamp(date);
         store.forEachListed(date, [&](std::string_view time, std::string_view text) {
             const std::string_view shownTime = trimSpaces(time);
             line.assign(stamp);
@@ -66,6 +76,8 @@ int runAgenda(Invocation &invocation) {
     const QDate today = services.clock.now().date();
     printAgenda(store, {today.day(), today.month(), today.year()}, *days, services.out);
     services.out.flush();
+    if (!services.out)
+        throw CompanionError("cannot write the agenda to standard output");
     return 0;
 }
 

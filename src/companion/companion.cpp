@@ -65,7 +65,7 @@ int dispatch(const QStringList &arguments, CompanionServices &services) {
     if (!verb)
         throw UsageError("unknown command '" + rest.first().toStdString() +
                          "' (see furrow --help)");
-    Invocation invocation{services, rest, std::nullopt};
+    Invocation invocation{services, rest, std::nullopt, verb->help};
     if (parser.isSet(folder))
         invocation.folder = parser.value(folder).toStdString();
     return verb->run(invocation);

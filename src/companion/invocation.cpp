@@ -7,6 +7,9 @@
 namespace fb {
 
 std::optional<int> parseVerbArguments(Invocation &invocation, QCommandLineParser &parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("furrow %1: %2")
+            .arg(invocation.arguments.first(), QString::fromStdString(invocation.help)));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption folder(QStringLiteral("folder"),
                                     QStringLiteral("Reminders of the program folder DIR."),

@@ -38,6 +38,8 @@ struct Invocation {
     QStringList arguments;
     // --folder given before the verb; the verb's own --folder replaces it.
     std::optional<std::string> folder;
+    // The verb's line of help, which heads its --help.
+    std::string help;
 };
 
 // A failure of the run: exit status 1, the message on one line of standard error.

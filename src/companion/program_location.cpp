@@ -3,18 +3,12 @@
 
 #include "handoff/handoff_file.h"
 #include "invocation.h"
-#include "storage/fields.h"
-#include "storage/record_file.h"
+#include "storage/file_system.h"
 
 namespace fb {
 namespace {
 
 constexpr const char *kHowToFix = "start the calendar once, or pass --folder DIR";
-
-// A record the calendar never wrote reads as NULs, which trimming keeps.
-bool recorded(const std::string &text) {
-    return !text.empty() && text.find('\0') == std::string::npos;
-}
 
 } // namespace
 
@@ -28,16 +22,14 @@ ProgramLocation locateProgram(const std::optional<std::string> &folder,
     const std::string path = handoffFilePath("", homeFolder);
     if (!fs.exists(path))
         throw CompanionError("no hand-off file '" + path + "': " + kHowToFix);
-    RecordFile file(fs);
-    file.openForReading(path, HandoffRecord::kLength);
-    const std::string programFolder(
-        trimSpaces(decodeHandoff(file.read(kProgramFolderRecord).data()).text));
-    const std::string executable(
-        trimSpaces(decodeHandoff(file.read(kExecutableRecord).data()).text));
-    file.close();
-    if (!recorded(programFolder) || !recorded(executable))
+    const auto [programFolder, executable] = HandoffFile(path, fs).recordedLocation();
+    if (programFolder.empty() || executable.empty())
         throw CompanionError("the hand-off file '" + path +
                              "' does not say where the calendar is: " + kHowToFix);
+    // A calendar moved since its last start would otherwise show an empty agenda.
+    if (!fs.isFolder(programFolder))
+        throw CompanionError("the program folder '" + programFolder + "' named in '" + path +
+                             "' is not a folder: " + kHowToFix);
     return {programFolder, executable, path};
 }
 

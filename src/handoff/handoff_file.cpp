@@ -114,6 +114,20 @@ std::optional<DayMonth> HandoffFile::CheckReminder(int year) {
     return request;
 }
 
+HandoffFile::Location HandoffFile::recordedLocation() {
+    if (!fs_.exists(path_))
+        return {};
+    RecordFile file(fs_);
+    file.openForReading(path_, HandoffRecord::kLength);
+    const auto recorded = [&](std::uint64_t n) {
+        const std::string text(trimSpaces(textOf(file.read(n))));
+        return text.find('\0') == std::string::npos ? text : std::string();
+    };
+    Location location{recorded(kProgramFolderRecord), recorded(kExecutableRecord)};
+    file.close();
+    return location;
+}
+
 void HandoffFile::requestDate(DayMonth date) {
     // One replacement carries all three records: the calendar never sees "1" beside the
     // month or day of an older request.

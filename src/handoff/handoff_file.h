@@ -60,6 +60,13 @@ public:
     // Consumes a pending date request: returns it when it is valid in `year`, and always
     // resets the pending record to "0" so that a request is honoured at most once.
     std::optional<DayMonth> CheckReminder(int year);
+    // The companion's side: the program folder and executable the calendar last recorded,
+    // trimmed; empty where the file or the record is missing or holds NULs (never written).
+    struct Location {
+        std::string programFolder;
+        std::string executable;
+    };
+    Location recordedLocation();
     // The companion's side: asks the calendar to open on `date` at its next start. Records
     // 1 to 13 are kept; a missing file is created with them all zero.
     void requestDate(DayMonth date);

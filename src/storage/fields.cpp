@@ -29,8 +29,20 @@ std::string_view trimSpaces(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
+    // A short text padded to 160 characters ends in a long run of spaces: step over them
+    // eight at a time.
+    constexpr std::uint64_t kEightSpaces = 0x2020202020202020ULL;
+    std::size_t end = text.size();
+    while (end - first >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + end - 8, 8);
+        if (word != kEightSpaces)
+            break;
+        end -= 8;
+    }
+    while (text[end - 1] == ' ')
+        --end;
+    return text.substr(first, end - first);
 }
 
 } // namespace fb

@@ -11,9 +11,9 @@ namespace {
 constexpr std::size_t L = ReminderRecord::kLength;
 // Visits every whole record in file order until `visit` returns false. A block of records
 // at a time keeps the buffer small and in cache however long the file is; the block grows
-// from a few records, so the usual short file costs no large buffer.
+// from 64 records (11 KB), so the usual short file costs one read and no large buffer.
 template <class Visit> void scanRecords(RecordFile &file, Visit visit) {
-    constexpr std::size_t kFirstBlock = 16;
+    constexpr std::size_t kFirstBlock = 64;
     constexpr std::size_t kLargestBlock = 512;
     Bytes block;
     std::uint64_t first = 1;
