@@ -11,6 +11,7 @@ packages=(
     xvfb xdotool x11-utils x11-xserver-utils imagemagick fonts-dejavu-core fonts-liberation2
     dbus-x11 at-spi2-core python3-pyatspi desktop-file-utils
     dbus-daemon dbus-bin dunst
+    libical-dev calcurse python3-icalendar
 )
 
 missing=()

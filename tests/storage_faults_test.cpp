@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include "handoff/handoff_file.h"
+#include "ical/ical_import.h"
 #include "preferences/prefs_record.h"
 #include "storage/reminder_store.h"
 #include "storage/storage_error.h"
@@ -139,6 +140,22 @@ bool ownsDayFile(const std::string &file, const char *name) {
     return file == std::string("9/") + name || file == std::string("9/.") + name + ".new";
 }
 
+bool importCalendar(FileSystem &fs, const std::string &root) {
+    ReminderStore store(root, fs);
+    ical::importCalendar("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n"
+                         "BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20100914T190000\r\n"
+                         "SUMMARY:Dinner\r\nEND:VEVENT\r\n"
+                         "BEGIN:VEVENT\r\nUID:2\r\nDTSTART;VALUE=DATE:20100914\r\n"
+                         "SUMMARY:Walk\r\nEND:VEVENT\r\n"
+                         "BEGIN:VEVENT\r\nUID:3\r\nDTSTART;VALUE=DATE:20100920\r\n"
+                         "RRULE:FREQ=YEARLY\r\nSUMMARY:Harvest\r\nEND:VEVENT\r\n"
+                         "BEGIN:VEVENT\r\nUID:4\r\nDTSTART;VALUE=DATE:20200305\r\n"
+                         "RRULE:FREQ=YEARLY\r\nSUMMARY:Spring\r\nEND:VEVENT\r\n"
+                         "END:VCALENDAR\r\n",
+                         store);
+    return true;
+}
+
 bool savePreferences(FileSystem &fs, const std::string &root) {
     PrefsFile(root, fs).save({kFalse, kTrue, 12});
     return true;
@@ -162,6 +179,17 @@ const std::vector<WriteCase> &writeCases() {
              return true;
          },
          reminderView, [](const std::string &f) { return ownsDayFile(f, "20.rmd"); }},
+        {"appendAll", populate,
+         [](FileSystem &fs, const std::string &root) {
+             ReminderStore(root, fs).appendAll(14, 9,
+                                               {reminderRecord("Dinner", 2010, false, "19:00"),
+                                                reminderRecord("Harvest", 2010, true)});
+             return true;
+         },
+         reminderView, [](const std::string &f) { return ownsDayFile(f, "14.rmd"); }},
+        // Two records for one day, one for a new day, one already there on a third.
+        {"importCalendar", populate, importCalendar, reminderView,
+         [](const std::string &f) { return ownsDayFile(f, "14.rmd") || ownsDayFile(f, "20.rmd"); }},
         {"blankOneDay", populate,
          [](FileSystem &fs, const std::string &root) {
              return ReminderStore(root, fs).blankFirstListed({14, 9, 2010}, "  Dentist ");

@@ -2,6 +2,8 @@
 #include "verbs.h"
 
 #include "agenda.h"
+#include "calendar_export.h"
+#include "calendar_import.h"
 #include "notifier.h"
 #include "open_date.h"
 
@@ -21,6 +23,8 @@ constexpr Verb kVerbs[] = {
     {"agenda", "Prints the reminders of today and the following days (--days N).", runAgenda},
     {"open", "Opens the calendar on DAY MONTH.", runOpen},
     {"notify", "Shows each of today's reminders when it falls due, until stopped.", runNotify},
+    {"export", "Writes every reminder to an iCalendar FILE (- for standard output).", runExport},
+    {"import", "Adds the events of an iCalendar FILE as reminders.", runImport},
 };
 
 } // namespace

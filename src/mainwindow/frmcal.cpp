@@ -4,6 +4,7 @@
 #include "month_calendar.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
+#include "ui/file_chooser.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
@@ -73,7 +74,7 @@ QAction *makeAction(QMenu *menu, const char *name, const QString &text) {
 frmCal::frmCal(ProgramPaths paths, Clock &clock, Messages &messages, FileSystem &fs,
                QWidget *parent)
     : QMainWindow(parent), paths_(std::move(paths)), clock_(clock), messages_(messages), fs_(fs),
-      store_(paths_.programFolder, fs) {
+      files_(&fileDialogs()), store_(paths_.programFolder, fs) {
     setObjectName(QStringLiteral("frmCal"));
     setWindowTitle(QStringLiteral("Furrowbook from the Tilthwise"));
     setWindowIcon(QIcon(QStringLiteral(":/furrowbook/furrowbook.svg")));
@@ -186,6 +187,8 @@ void frmCal::buildMenus() {
     mnuRemindersMonth_ =
         makeAction(mnuDelete, "mnuRemindersMonth", QStringLiteral("All Reminders This Month"));
     mnuAllReminders_ = makeAction(mnuDelete, "mnuAllReminders", QStringLiteral("All Reminders"));
+    mnuExport_ = makeAction(mnuFile, "mnuExport", QStringLiteral("&Export to iCalendar..."));
+    mnuImport_ = makeAction(mnuFile, "mnuImport", QStringLiteral("&Import iCalendar..."));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("Seperator2"));
     mnuExit_ = makeAction(mnuFile, "mnuExit", QStringLiteral("Exit"));
 
@@ -219,6 +222,8 @@ void frmCal::connectSignals() {
             &frmCal::Guarded<&frmCal::DeleteAllReminders>);
     connect(mnuAllReminders_, &QAction::triggered, this,
             &frmCal::Guarded<&frmCal::DeleteAllReminders>);
+    connect(mnuExport_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::ExportCalendar>);
+    connect(mnuImport_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::ImportCalendar>);
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
     connect(mnuPref_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::OpenPreferences>);
 }

@@ -25,6 +25,7 @@ class QTimer;
 namespace fb {
 
 class Clock;
+class FileChooser;
 class Messages;
 class MonthCalendar;
 
@@ -56,6 +57,12 @@ public:
     void DeleteRemindersToday();
     void DeleteRemindersMonth();
     void DeleteAllReminders();
+
+    // iCalendar files, through a file dialog; the counts or the failure in a message box.
+    void ExportCalendar();
+    void ImportCalendar();
+    // The file dialogs those commands show; the real ones unless a test answers them.
+    void setFileChooser(FileChooser &files);
 
     // Shows the preferences window, loading it first when it is not loaded, and disables
     // this window until the preferences window closes.
@@ -116,6 +123,7 @@ private:
     Clock &clock_;
     Messages &messages_;
     FileSystem &fs_;
+    FileChooser *files_;
     ReminderStore store_;
 
     QGroupBox *Frame1_ = nullptr;
@@ -143,6 +151,8 @@ private:
     QAction *mnuRemindersToday_ = nullptr;
     QAction *mnuRemindersMonth_ = nullptr;
     QAction *mnuAllReminders_ = nullptr;
+    QAction *mnuExport_ = nullptr;
+    QAction *mnuImport_ = nullptr;
     QAction *mnuExit_ = nullptr;
     QAction *mnuPref_ = nullptr;
     // Deletes itself when closed.

@@ -69,6 +69,16 @@ void RecordFile::write(std::uint64_t n, const Bytes &record) {
     written_ = true;
 }
 
+void RecordFile::writeRecords(std::uint64_t n, const Bytes &records) {
+    requireOpen();
+    if (n == 0)
+        throw std::logic_error("records are numbered from 1");
+    if (records.empty() || records.size() % length_ != 0)
+        throw std::logic_error("records of the wrong length");
+    fs_.writeAt(handle_, path_, (n - 1) * length_, records.data(), records.size());
+    written_ = true;
+}
+
 std::uint64_t RecordFile::recordCount() {
     requireOpen();
     return fs_.size(handle_, path_) / length_;

@@ -28,6 +28,8 @@ public:
     bool endOfFile() const { return endOfFile_; }
     // Writing past the end extends the file; skipped records read back as all zero.
     void write(std::uint64_t n, const Bytes &record);
+    // Writes whole records from record n on in one call, so they reach the file together.
+    void writeRecords(std::uint64_t n, const Bytes &records);
     // The number of whole records; a torn last record does not count.
     std::uint64_t recordCount();
     // Every whole record's bytes in one read, for scans that visit them all.

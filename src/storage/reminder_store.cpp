@@ -109,10 +109,30 @@ bool ReminderStore::removeDayIfUnused(const Date &date) {
 }
 
 void ReminderStore::append(int day, int month, const ReminderRecord &record) {
+    appendAll(day, month, {record});
+}
+
+void ReminderStore::appendAll(int day, int month, const std::vector<ReminderRecord> &records) {
+    if (records.empty())
+        return;
+    Bytes bytes;
+    bytes.reserve(records.size() * L);
+    for (const ReminderRecord &record : records) {
+        const Bytes one = encodeReminder(record);
+        bytes.insert(bytes.end(), one.begin(), one.end());
+    }
     RecordFile file(fs_);
     file.open(dayFile(day, month), L);
-    file.write(file.recordCount() + 1, encodeReminder(record));
+    file.writeRecords(file.recordCount() + 1, bytes);
     file.close();
+}
+
+void ReminderStore::forEachRecord(
+    int day, int month, const std::function<void(std::uint64_t, const unsigned char *)> &visit) {
+    scanDayFile(fs_, dayFile(day, month), [&](std::uint64_t n, const unsigned char *at) {
+        visit(n, at);
+        return true;
+    });
 }
 
 bool ReminderStore::blankFirstListed(const Date &date, std::string_view text) {

@@ -46,6 +46,17 @@ public:
 
     // Appends the record after every whole record of the day file, creating the file.
     void append(int day, int month, const ReminderRecord &record);
+    // Appends the records in order the same way, with one write and one flush, so that a
+    // day's records arrive together. A write cut short leaves at most a torn last record,
+    // which nobody sees and the next append overwrites.
+    void appendAll(int day, int month, const std::vector<ReminderRecord> &records);
+
+    // Hands every whole record of the day file to `visit` in file order with its number,
+    // as the record's bytes (valid only during the call). Reads only: a missing day file or
+    // month folder holds nothing, and nothing is created.
+    void
+    forEachRecord(int day, int month,
+                  const std::function<void(std::uint64_t n, const unsigned char *record)> &visit);
 
     // Blanks the first record, in file order, whose trimmed text equals the trimmed
     // `text` and that is listed for `date`. Returns whether a record was blanked.

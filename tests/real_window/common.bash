@@ -73,14 +73,15 @@ wait_exit() {
     fail "the program did not end"
 }
 
-# Ends the program as a user would: File, then Exit. On a loaded machine the menu may open
+# Ends the program as a user would: File, then Exit, its last item (Up from no selection
+# wraps to it, however many items come before). On a loaded machine the menu may open
 # after the keys were sent, so a try that did not end the program is made again.
 exit_through_menu() {
     local window=$1
     for _ in 1 2 3 4 5; do
         xdotool mousemove --window "$window" 18 8 click 1
         sleep 0.7
-        xdotool key Down Down Return
+        xdotool key Up Return
         for _ in $(seq 30); do
             kill -0 "$APP_PID" 2>/dev/null || return 0
             sleep 0.1

@@ -1,0 +1,70 @@
+// Any bytes as an iCalendar file imported into an empty program folder: the day files hold
+// whole records only, and importing the same bytes again adds nothing.
+#include "fuzz_support.h"
+
+#include "ical/ical_import.h"
+#include "storage/reminder_store.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+using namespace fb;
+
+namespace {
+
+void emptyMonthFolders(const std::string &root) {
+    for (int m = 1; m <= 12; ++m)
+        for (const auto &entry :
+             std::filesystem::directory_iterator(root + "/" + std::to_string(m)))
+            std::filesystem::remove(entry.path());
+}
+
+std::uintmax_t bytesUnder(const std::string &root) {
+    std::uintmax_t total = 0;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_regular_file()) {
+            fuzz::check(entry.path().extension() == ".rmd",
+                        "an import left a file that is no day file");
+            fuzz::check(entry.file_size() % ReminderRecord::kLength == 0,
+                        "an import left a torn record");
+            total += entry.file_size();
+        }
+    return total;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    // Date-times in zones land on one fixed clock, whatever the machine's zone.
+    ::setenv("TZ", "Europe/Berlin", 1);
+    ::tzset();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t size) {
+    const std::string &root = fuzz::scratchFolder();
+    emptyMonthFolders(root);
+    ReminderStore store(root);
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+
+    ical::ImportCounts first;
+    try {
+        first = ical::importCalendar(text, store);
+    } catch (const ical::NotImportable &) {
+        fuzz::check(bytesUnder(root) == 0, "a refused file imported something");
+        return 0;
+    }
+    const std::uintmax_t written = bytesUnder(root);
+    fuzz::check(written == static_cast<std::uintmax_t>(first.imported) * ReminderRecord::kLength,
+                "the day files do not hold one record per imported event");
+    fuzz::check(!ical::describeImport(first).empty(), "no counts to show");
+
+    const ical::ImportCounts again = ical::importCalendar(text, store);
+    fuzz::check(again.imported == 0, "importing the same file again added reminders");
+    fuzz::check(again.alreadyThere == first.imported + first.alreadyThere,
+                "importing again found other reminders already there");
+    fuzz::check(again.leftOut.size() == first.leftOut.size(), "importing again left out others");
+    fuzz::check(bytesUnder(root) == written, "importing again changed the day files");
+    return 0;
+}

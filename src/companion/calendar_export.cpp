@@ -1,0 +1,42 @@
+// `furrow export`.
+#include "calendar_export.h"
+
+#include "ical/ical_export.h"
+#include "ical/ical_text_file.h"
+#include "program_location.h"
+#include "storage/reminder_store.h"
+
+#include <QCommandLineParser>
+
+namespace fb {
+
+int runExport(Invocation &invocation) {
+    QCommandLineParser parser;
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("The iCalendar file to write, - for standard output."));
+    if (const std::optional<int> done = parseVerbArguments(invocation, parser))
+        return *done;
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 1)
+        throw UsageError("export: give one FILE, or - for standard output");
+    const std::string file = args[0].toStdString();
+
+    CompanionServices &services = invocation.services;
+    const ProgramLocation location =
+        locateProgram(invocation.folder, services.homeFolder, services.fs);
+    ReminderStore store(location.folder, services.fs);
+    const ical::ExportedCalendar calendar =
+        ical::exportCalendar(store, services.clock.now().toSecsSinceEpoch());
+    if (file == "-") {
+        // Standard output carries the calendar alone, so it can be piped on.
+        services.out << calendar.text;
+    } else {
+        ical::writeTextFile(services.fs, file, calendar.text);
+        services.out << "Exported: " << calendar.events << '\n';
+    }
+    services.out.flush();
+    return 0;
+}
+
+} // namespace fb

@@ -1,0 +1,37 @@
+// `furrow import`.
+#include "calendar_import.h"
+
+#include "ical/ical_import.h"
+#include "ical/ical_text_file.h"
+#include "program_location.h"
+#include "storage/reminder_store.h"
+
+#include <QCommandLineParser>
+
+namespace fb {
+
+int runImport(Invocation &invocation) {
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("The iCalendar file to read."));
+    if (const std::optional<int> done = parseVerbArguments(invocation, parser))
+        return *done;
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 1)
+        throw UsageError("import: give one FILE");
+
+    CompanionServices &services = invocation.services;
+    const ProgramLocation location =
+        locateProgram(invocation.folder, services.homeFolder, services.fs);
+    const std::string text = ical::readTextFile(services.fs, args[0].toStdString());
+    ReminderStore store(location.folder, services.fs);
+    try {
+        services.out << ical::describeImport(ical::importCalendar(text, store)) << '\n';
+    } catch (const ical::NotImportable &e) {
+        throw CompanionError("import: " + std::string(e.what()));
+    }
+    services.out.flush();
+    return 0;
+}
+
+} // namespace fb

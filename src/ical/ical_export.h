@@ -1,0 +1,20 @@
+// Turning the reminders of a program folder into one iCalendar file.
+#pragma once
+
+#include "storage/reminder_store.h"
+
+#include <ctime>
+#include <string>
+
+namespace fb::ical {
+
+struct ExportedCalendar {
+    std::string text; // UTF-8, lines ended by CR LF
+    int events = 0;
+};
+
+// One VEVENT per record that the day view lists in some year, in month, day and record
+// order; `stamp` (seconds since the epoch) is every event's DTSTAMP. Reads only.
+ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp);
+
+} // namespace fb::ical

@@ -1,0 +1,18 @@
+// Reading and writing a whole iCalendar file through the program's file-system seam.
+#pragma once
+
+#include "storage/file_system.h"
+
+#include <string>
+#include <string_view>
+
+namespace fb::ical {
+
+// The whole file as bytes; throws StorageError when it cannot be read.
+std::string readTextFile(FileSystem &fs, const std::string &path);
+
+// Puts `text` in the place of the file in one step, through a hidden copy beside it: a
+// failure on the way leaves the old file as it was. Throws StorageError.
+void writeTextFile(FileSystem &fs, const std::string &path, std::string_view text);
+
+} // namespace fb::ical

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# calcurse as a real peer: it imports our export of the fixture folder and lists the
+# expected appointments and events on chosen dates; its own export of a small data set
+# imports into an empty folder as the expected records.
+set -euo pipefail
+furrow=$1
+here=$(dirname "$0")
+work=$(mktemp -d /tmp/furrowbook-calcurse.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home TZ=UTC
+mkdir -p "$HOME" "$work/calcurse" "$work/theirs"
+status=0
+
+expect() { # what, expected, actual
+    if [ "$2" != "$3" ]; then
+        printf '%s differs.\nexpected:\n%s\nactual:\n%s\n' "$1" "$2" "$3"
+        status=1
+    fi
+}
+
+/usr/bin/python3 "$here/day_files.py" fixture "$work/folder"
+"$furrow" export --folder "$work/folder" "$work/ours.ics"
+calcurse -D "$work/calcurse" -i "$work/ours.ics" >/dev/null
+listed=$(for date in 2010-09-14 2011-09-14 2012-02-29 2013-02-28 2011-03-05 2011-01-01; do
+    calcurse -D "$work/calcurse" --input-datefmt 4 -Q --from "$date" --days 1
+done)
+expect "What calcurse lists of our export" "$(cat <<'LISTED'
+09/14/10:
+ * Rent
+ - 07:05 -> 07:05
+	Birthday
+ - 10:30 -> 10:30
+	Dentist
+09/14/11:
+ - 07:05 -> 07:05
+	Birthday
+02/29/12:
+ * Leap day
+ - 19:00 -> 19:00
+	Leap dinner
+03/05/11:
+ * Café crème €5, œuvre
+01/01/11:
+ * 7.5:0 Invalid time
+LISTED
+)" "$listed"
+# Timed reminders carry an alarm, which calcurse keeps as '!'.
+expect "calcurse's alarms" "3" "$(grep -c '!' "$work/calcurse/apts" || true)"
+
+# calcurse's own data: an appointment, a weekly one, a yearly event and a one-day event.
+cat >"$work/theirs/apts" <<'APTS'
+09/14/2010 @ 10:30 -> 09/14/2010 @ 11:00 |Dentist
+09/15/2010 @ 09:00 -> 09/15/2010 @ 09:30 {1W} |Standup
+09/14/1980 [1] {1Y} Birthday
+03/05/2011 [1] Spring fair
+APTS
+touch "$work/theirs/todo"
+calcurse -D "$work/theirs" --export=ical >"$work/theirs.ics"
+mkdir -p "$work/empty"
+for m in $(seq 1 12); do mkdir -p "$work/empty/$m"; done
+expect "The counts of importing calcurse's export" "Imported: 3
+Already there: 0
+Left out: 1
+  Standup: it repeats weekly" "$("$furrow" import --folder "$work/empty" "$work/theirs.ics")"
+expect "The records imported from calcurse" "3/5.rmd 2011 once Spring fair
+9/14.rmd 1980 yearly Birthday
+9/14.rmd 2010 once 10:30 Dentist" "$(/usr/bin/python3 "$here/day_files.py" show "$work/empty")"
+exit $status
