@@ -1,6 +1,7 @@
 // The main window's controls, menus and wiring.
 #include "frmcal.h"
 
+#include "find/frmfind.h"
 #include "month_calendar.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
@@ -241,6 +242,8 @@ bool frmCal::Load() {
 
 void frmCal::closeEvent(QCloseEvent *event) {
     ClosePreferences();
+    if (find_)
+        find_->close();
     tmrToday_->stop();
     event->accept();
 }

@@ -7,6 +7,7 @@
 #include "program_paths.h"
 #include "storage/date.h"
 #include "storage/file_system.h"
+#include "storage/reminder_search.h"
 #include "storage/reminder_store.h"
 
 #include <QMainWindow>
@@ -27,6 +28,7 @@ namespace fb {
 class Clock;
 class Messages;
 class MonthCalendar;
+class frmFind;
 
 class frmCal : public QMainWindow, public ReminderEntryPanel {
     Q_OBJECT
@@ -73,6 +75,15 @@ public:
     void SetCalendarMonth(int month) override;
     void SetReminderText(const QString &text) override;
 
+    // Shows the find window, loading it first when it is not loaded; this window stays
+    // usable beside it.
+    void OpenFind();
+    // Moves the calendar to the found reminder's date (a yearly one in the displayed year),
+    // refreshes the day view and selects that very record, even among equal texts.
+    void ShowFoundReminder(const FoundReminder &found);
+    // The find window while it is loaded, else null.
+    frmFind *findWindow() const;
+
     // The look-ahead: moves the date `daysPrior` days on, refreshes, shows its digest.
     void CheckReminders(int &day, int &month, int &year);
 
@@ -111,6 +122,7 @@ private:
     void PreferencesClosed();
     void ClosePreferences();
     void UnloadPreferences();
+    void ChooseFoundReminder(const FoundReminder &found);
 
     ProgramPaths paths_;
     Clock &clock_;
@@ -147,6 +159,9 @@ private:
     QAction *mnuPref_ = nullptr;
     // Deletes itself when closed.
     QPointer<frmPref> pref_;
+    QAction *mnuFind_ = nullptr;
+    // Owned by this window; hidden, not unloaded, when closed.
+    QPointer<frmFind> find_;
 
     // Run-time values of the start-up sequence.
     int daysPrior_ = 0;
