@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -189,6 +190,17 @@ void frmCal::buildMenus() {
     mnuAllReminders_ = makeAction(mnuDelete, "mnuAllReminders", QStringLiteral("All Reminders"));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("Seperator2"));
     mnuExit_ = makeAction(mnuFile, "mnuExit", QStringLiteral("Exit"));
+
+    QMenu *mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    // Names what it would take back once a delete has run; nothing to take back at start.
+    mnuUndo_ = makeAction(mnuEdit, "mnuUndo", QStringLiteral("&Undo"));
+    mnuUndo_->setShortcut(QKeySequence::Undo);
+    mnuUndo_->setEnabled(false);
+    mnuEdit->addSeparator();
+    mnuEditReminder_ = makeAction(mnuEdit, "mnuEditReminder", QStringLiteral("Edit &Reminder..."));
+    mnuEditReminder_->setShortcut(QKeySequence(Qt::Key_F2));
+    // Searching follows here, after a separator of its own (mnuFind).
 
     QMenu *mnuTools = menuBar()->addMenu(QStringLiteral("Tools"));
     mnuTools->setObjectName(QStringLiteral("mnuTools"));

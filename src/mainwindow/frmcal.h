@@ -156,6 +156,8 @@ private:
     QAction *mnuRemindersMonth_ = nullptr;
     QAction *mnuAllReminders_ = nullptr;
     QAction *mnuExit_ = nullptr;
+    QAction *mnuUndo_ = nullptr;
+    QAction *mnuEditReminder_ = nullptr;
     QAction *mnuPref_ = nullptr;
     // Deletes itself when closed.
     QPointer<frmPref> pref_;
