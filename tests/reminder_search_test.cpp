@@ -85,6 +85,10 @@ struct SearchCase {
     std::vector<std::string> found;
 };
 
+void PrintTo(const SearchCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
 class ReminderSearchTest : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(ReminderSearchTest, FindsListedRemindersHoldingEveryWord) {
@@ -142,6 +146,10 @@ struct IndexCase {
     const char *text;
     std::optional<std::size_t> index;
 };
+
+void PrintTo(const IndexCase &c, std::ostream *out) {
+    *out << c.name;
+}
 
 class ListedIndexTest : public ::testing::TestWithParam<IndexCase> {};
 

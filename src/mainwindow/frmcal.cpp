@@ -200,7 +200,9 @@ void frmCal::buildMenus() {
     mnuEdit->addSeparator();
     mnuEditReminder_ = makeAction(mnuEdit, "mnuEditReminder", QStringLiteral("Edit &Reminder..."));
     mnuEditReminder_->setShortcut(QKeySequence(Qt::Key_F2));
-    // Searching follows here, after a separator of its own (mnuFind).
+    mnuEdit->addSeparator();
+    mnuFind_ = makeAction(mnuEdit, "mnuFind", QStringLiteral("&Find..."));
+    mnuFind_->setShortcut(QKeySequence::Find);
 
     QMenu *mnuTools = menuBar()->addMenu(QStringLiteral("Tools"));
     mnuTools->setObjectName(QStringLiteral("mnuTools"));
@@ -234,6 +236,7 @@ void frmCal::connectSignals() {
             &frmCal::Guarded<&frmCal::DeleteAllReminders>);
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
     connect(mnuPref_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::OpenPreferences>);
+    connect(mnuFind_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::OpenFind>);
 }
 
 bool frmCal::runEntry(void (frmCal::*procedure)()) {
