@@ -17,34 +17,37 @@ namespace {
 constexpr std::size_t L = ReminderRecord::kLength;
 constexpr std::size_t kTextWidth = ReminderRecord::kTextWidth;
 
-// Windows-1252 bytes with every capital letter replaced by its small letter: ASCII, the
+// A Windows-1252 byte with a capital letter replaced by its small letter: ASCII, the
 // accented capitals of Latin-1 (but not the multiplication sign), and the four capitals
 // that Windows-1252 keeps at 0x8A-0x9F (S and Z with caron, the OE ligature, Y with
-// diaeresis). Comparing folded bytes ignores case and keeps every accent apart.
-constexpr std::array<unsigned char, 256> makeFoldTable() {
-    std::array<unsigned char, 256> fold{};
-    for (std::size_t b = 0; b < fold.size(); ++b)
-        fold[b] = static_cast<unsigned char>(b);
-    for (unsigned b = 'A'; b <= 'Z'; ++b)
-        fold[b] = static_cast<unsigned char>(b + 0x20);
-    for (unsigned b = 0xC0; b <= 0xDE; ++b)
-        if (b != 0xD7)
-            fold[b] = static_cast<unsigned char>(b + 0x20);
-    fold[0x8A] = 0x9A; // Š
-    fold[0x8C] = 0x9C; // Œ
-    fold[0x8E] = 0x9E; // Ž
-    fold[0x9F] = 0xFF; // Ÿ
-    return fold;
+// diaeresis). Comparing folded bytes ignores case and keeps every accent apart. Written
+// without branches or a table, so a loop over a record's text folds many bytes at once.
+constexpr unsigned char folded(unsigned char c) {
+    const bool ascii = static_cast<unsigned char>(c - 'A') < 26;
+    const bool latin = (static_cast<unsigned char>(c - 0xC0) < 0x1F) & (c != 0xD7);
+    const bool caron = (c == 0x8A) | (c == 0x8C) | (c == 0x8E);
+    const bool diaeresis = c == 0x9F;
+    return static_cast<unsigned char>(c + ((ascii | latin) << 5) + (caron << 4) + diaeresis * 0x60);
 }
-constexpr std::array<unsigned char, 256> kFold = makeFoldTable();
+static_assert(folded('A') == 'a' && folded('z') == 'z' && folded(0xC9) == 0xE9 &&
+              folded(0xD7) == 0xD7 && folded(0xDE) == 0xFE && folded(0xDF) == 0xDF &&
+              folded(0x8A) == 0x9A && folded(0x8C) == 0x9C && folded(0x8E) == 0x9E &&
+              folded(0x9F) == 0xFF);
 
 void foldInPlace(std::string &bytes) {
     for (char &c : bytes)
-        c = static_cast<char>(kFold[static_cast<unsigned char>(c)]);
+        c = static_cast<char>(folded(static_cast<unsigned char>(c)));
 }
 
-std::string trimmed(std::string_view text) {
-    return std::string(trimSpaces(text));
+// Trims in place: a found text needs no second copy.
+std::string trimmed(std::string &&text) {
+    const std::string_view kept = trimSpaces(text);
+    if (kept.empty())
+        return {};
+    const auto from = static_cast<std::size_t>(kept.data() - text.data());
+    text.erase(from + kept.size());
+    text.erase(0, from);
+    return std::move(text);
 }
 
 // A one-day reminder of some year, or a yearly one whose text is not blank: what the day
@@ -97,11 +100,12 @@ SearchWords::SearchWords(std::string_view utf8Query) {
 bool SearchWords::foundIn(std::string_view storedText) const {
     if (unmatchable_ || words_.empty())
         return false;
-    std::array<char, kTextWidth> folded;
-    const std::size_t n = std::min(storedText.size(), folded.size());
+    std::array<unsigned char, kTextWidth> lower;
+    const std::size_t n = std::min(storedText.size(), lower.size());
+    const auto *from = reinterpret_cast<const unsigned char *>(storedText.data());
     for (std::size_t i = 0; i < n; ++i)
-        folded[i] = static_cast<char>(kFold[static_cast<unsigned char>(storedText[i])]);
-    const std::string_view text(folded.data(), n);
+        lower[i] = folded(from[i]);
+    const std::string_view text(reinterpret_cast<const char *>(lower.data()), n);
     return std::all_of(words_.begin(), words_.end(), [&](const std::string &word) {
         return text.find(word) != std::string_view::npos;
     });
@@ -126,26 +130,27 @@ std::vector<FoundReminder> ReminderSearch::find(std::string_view query,
         for (int day = 1; day <= daysInMonth(month, 2000); ++day) {
             if (abandon && abandon())
                 return {};
+            const std::size_t first = found.size();
             scanExisting(
                 fs_, dayFile(day, month), block, [&](std::uint64_t n, const unsigned char *at) {
                     const std::string_view text(reinterpret_cast<const char *>(at), kTextWidth);
                     if (!words.foundIn(text))
                         return true;
-                    const ReminderRecord r = decodeReminder(at);
+                    ReminderRecord r = decodeReminder(at);
                     if (listedInSomeYear(at, r))
-                        found.push_back({month, day, r.year, r.isYearly(), n, trimmed(r.time),
-                                         trimmed(r.text)});
+                        found.push_back({month, day, r.year, r.isYearly(), n,
+                                         trimmed(std::move(r.time)), trimmed(std::move(r.text))});
                     return true;
                 });
+            // Files are read in calendar order, so only the order within a day is left
+            // to set.
+            std::stable_sort(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(),
+                             [](const FoundReminder &a, const FoundReminder &b) {
+                                 return std::tuple(!a.yearly, a.yearly ? 0 : a.year) <
+                                        std::tuple(!b.yearly, b.yearly ? 0 : b.year);
+                             });
         }
     }
-    // Files are read month by month and day by day, so only the order within a day is
-    // left to set.
-    std::stable_sort(found.begin(), found.end(),
-                     [](const FoundReminder &a, const FoundReminder &b) {
-                         return std::tuple(a.month, a.day, !a.yearly, a.yearly ? 0 : a.year) <
-                                std::tuple(b.month, b.day, !b.yearly, b.yearly ? 0 : b.year);
-                     });
     return found;
 }
 
