@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gmock/gmock.h>
 
 namespace fb {
@@ -52,15 +52,19 @@ protected:
     QAction *findAction() const {
         return window->menuBar()->findChild<QMenu *>("mnuEdit")->findChild<QAction *>("mnuFind");
     }
-    QTreeWidget *found() const { return find->findChild<QTreeWidget *>("lstFound"); }
+    QTreeView *found() const { return find->findChild<QTreeView *>("lstFound"); }
+    int foundCount() const { return found()->model()->rowCount(); }
     QString status() const { return find->findChild<QLabel *>("lblFound")->text(); }
 
     // The rows of lstFound as "date | time | text".
     QStringList rows() const {
         QStringList out;
-        for (int i = 0; i < found()->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem *item = found()->topLevelItem(i);
-            out.append(item->text(0) + " | " + item->text(1) + " | " + item->text(2));
+        const QAbstractItemModel *model = found()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList columns;
+            for (int column = 0; column < 3; ++column)
+                columns.append(model->index(row, column).data().toString());
+            out.append(columns.join(" | "));
         }
         return out;
     }
@@ -126,18 +130,21 @@ class FindJumpTest : public FindWindowTest, public ::testing::WithParamInterface
 TEST_P(FindJumpTest, ShowsTheDateAndSelectsThatVeryRecord) {
     const JumpCase &c = GetParam();
     search(QString::fromUtf8(c.query));
-    QTreeWidget *list = found();
-    ASSERT_GT(list->topLevelItemCount(), c.row);
-    list->setCurrentItem(list->topLevelItem(c.row));
+    QTreeView *list = found();
+    ASSERT_GT(foundCount(), c.row);
+    const QModelIndex item = list->model()->index(c.row, 0);
+    list->setCurrentIndex(list->model()->index(0, 0));
     switch (c.how) {
     case Choose::EnterInList:
+        list->setCurrentIndex(item);
         QTest::keyClick(list, Qt::Key_Return);
         break;
     case Choose::EnterInTextBox:
+        list->setCurrentIndex(item);
         QTest::keyClick(find->findChild<QLineEdit *>("txtFind"), Qt::Key_Return);
         break;
     case Choose::DoubleClick: {
-        const QPoint at = list->visualItemRect(list->topLevelItem(c.row)).center();
+        const QPoint at = list->visualRect(item).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         break;
@@ -155,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
     Results, FindJumpTest,
     ::testing::Values(
         JumpCase{
-            "SecondOfEqualTexts", "dup lunch", 1, Choose::EnterInList, {3, 5, 2012}, 3, "13:00"},
+            "SecondOfEqualTexts", "dup lunch", 1, Choose::DoubleClick, {3, 5, 2012}, 3, "13:00"},
         JumpCase{
-            "FirstOfEqualTexts", "dup lunch", 0, Choose::DoubleClick, {3, 5, 2012}, 1, "12:00"},
+            "FirstOfEqualTexts", "dup lunch", 0, Choose::EnterInList, {3, 5, 2012}, 1, "12:00"},
         JumpCase{"YearlyInTheDisplayedYear", "mum", 0, Choose::EnterInTextBox, {3, 5, 2009}, 1, ""},
         JumpCase{"LeapDayInTheNextLeapYear", "leap", 0, Choose::EnterInList, {29, 2, 2012}, 0, ""},
         JumpCase{"OneDayInItsOwnYear", "bob", 0, Choose::DoubleClick, {14, 9, 2015}, 0, ""}),
@@ -165,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FindWindowTest, FewerThanTwoCharactersEmptyTheList) {
     search("du");
-    ASSERT_EQ(found()->topLevelItemCount(), 2);
+    ASSERT_EQ(foundCount(), 2);
     QTest::keyClick(find->findChild<QLineEdit *>("txtFind"), Qt::Key_Backspace);
-    EXPECT_EQ(found()->topLevelItemCount(), 0);
+    EXPECT_EQ(foundCount(), 0);
     EXPECT_EQ(status(), "Type at least 2 characters of a reminder.");
 }
 

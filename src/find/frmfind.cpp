@@ -1,6 +1,7 @@
 // The find window: its controls, the requests to the search thread and the chosen result.
 #include "frmfind.h"
 
+#include "found_model.h"
 #include "ui/controls.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
@@ -11,7 +12,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <algorithm>
 #include <stdexcept>
 
 namespace fb {
@@ -26,10 +28,6 @@ constexpr TwipRect kLstFound{120, 555, 6240, 2640};
 constexpr TwipRect kLblFound{120, 3315, 6240, 255};
 constexpr int kDateColumn = 1500;
 constexpr int kTimeColumn = 600;
-
-QString fromUtf8(const std::string &text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Requests are numbered from 1, so that 0 never names one.
 constexpr quint64 kNoRequest = 0;
@@ -74,16 +72,17 @@ void frmFind::buildControls() {
         tr("Lists the reminders whose text holds every word typed here"));
     lblFind_->setBuddy(txtFind_);
 
-    lstFound_ = makeControl<QTreeWidget>(this, "lstFound", kLstFound, tr("Reminders found"));
-    lstFound_->setColumnCount(3);
-    lstFound_->setHeaderLabels({tr("Date"), tr("Time"), tr("Reminder")});
+    model_ = new FoundModel(this);
+    lstFound_ = makeControl<QTreeView>(this, "lstFound", kLstFound, tr("Reminders found"));
+    lstFound_->setModel(model_);
     lstFound_->setRootIsDecorated(false);
+    lstFound_->setItemsExpandable(false);
     lstFound_->setUniformRowHeights(true);
     lstFound_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstFound_->setAllColumnsShowFocus(true);
     const qreal dpi = logicalDpiY();
-    lstFound_->setColumnWidth(0, twipsToPixels(kDateColumn, dpi));
-    lstFound_->setColumnWidth(1, twipsToPixels(kTimeColumn, dpi));
+    lstFound_->setColumnWidth(FoundModel::DateColumn, twipsToPixels(kDateColumn, dpi));
+    lstFound_->setColumnWidth(FoundModel::TimeColumn, twipsToPixels(kTimeColumn, dpi));
 
     lblFound_ = makeControl<QLabel>(this, "lblFound", kLblFound, tr("Search result"));
     lblFound_->setText(tr("Type at least %1 characters of a reminder.").arg(kShortestQuery));
@@ -105,7 +104,7 @@ void frmFind::connectSignals() {
     connect(worker_, &FindWorker::failed, this, &frmFind::SearchFailed);
     connect(txtFind_, &QLineEdit::textChanged, this, &frmFind::FindReminders);
     connect(txtFind_, &QLineEdit::returnPressed, this, &frmFind::ChooseReminder);
-    connect(lstFound_, &QTreeWidget::itemActivated, this, &frmFind::ChooseReminder);
+    connect(lstFound_, &QTreeView::activated, this, &frmFind::ChooseReminder);
 }
 
 bool frmFind::runEntry(void (frmFind::*procedure)()) {
@@ -125,8 +124,7 @@ void frmFind::FindReminders() {
         // Whatever is still on its way answers a question nobody asks any more.
         latest_ = kNoRequest;
         lastRequest_ = kNoRequest;
-        found_.clear();
-        lstFound_->clear();
+        model_->setFound({});
         lblFound_->setText(tr("Type at least %1 characters of a reminder.").arg(kShortestQuery));
         return;
     }
@@ -138,41 +136,35 @@ void frmFind::FindReminders() {
 void frmFind::ShowFound(quint64 request, const fb::FoundReminders &reminders) {
     if (request != lastRequest_)
         return;
-    // The result that was current stays current when it is found again.
-    const int row = lstFound_->indexOfTopLevelItem(lstFound_->currentItem());
-    const FoundReminder *was = row >= 0 && row < static_cast<int>(found_.size())
-                                   ? &found_[static_cast<std::size_t>(row)]
-                                   : nullptr;
+    const int row = lstFound_->currentIndex().row();
+    const FoundReminders &was = model_->found();
     int current = 0;
-    QList<QTreeWidgetItem *> items;
-    items.reserve(static_cast<qsizetype>(reminders.size()));
-    for (const FoundReminder &r : reminders) {
-        if (was && r.month == was->month && r.day == was->day &&
-            r.recordNumber == was->recordNumber)
-            current = static_cast<int>(items.size());
-        items.append(new QTreeWidgetItem({DateText(r), fromUtf8(r.time), fromUtf8(r.text)}));
+    if (row >= 0 && row < static_cast<int>(was.size())) {
+        const FoundReminder &old = was[static_cast<std::size_t>(row)];
+        const auto same = std::find_if(reminders.begin(), reminders.end(), [&](const auto &r) {
+            return r.month == old.month && r.day == old.day && r.recordNumber == old.recordNumber;
+        });
+        if (same != reminders.end())
+            current = static_cast<int>(same - reminders.begin());
     }
-    found_ = reminders;
-    lstFound_->clear();
-    lstFound_->addTopLevelItems(items);
-    if (!items.isEmpty())
-        lstFound_->setCurrentItem(items[current]);
-    lblFound_->setText(items.isEmpty()     ? tr("No reminder holds these words.")
-                       : items.size() == 1 ? tr("1 reminder found.")
-                                           : tr("%1 reminders found.").arg(items.size()));
+    model_->setFound(reminders);
+    const int count = model_->rowCount();
+    if (count > 0)
+        lstFound_->setCurrentIndex(model_->index(current, FoundModel::DateColumn));
+    lblFound_->setText(count == 0   ? tr("No reminder holds these words.")
+                       : count == 1 ? tr("1 reminder found.")
+                                    : tr("%1 reminders found.").arg(count));
+}
+
+const FoundReminders &frmFind::found() const {
+    return model_->found();
 }
 
 void frmFind::ChooseReminder() {
-    const int row = lstFound_->indexOfTopLevelItem(lstFound_->currentItem());
-    if (row < 0 || row >= static_cast<int>(found_.size()))
+    const int row = lstFound_->currentIndex().row();
+    if (row < 0 || row >= model_->rowCount())
         return;
-    emit reminderChosen(found_[static_cast<std::size_t>(row)]);
-}
-
-QString frmFind::DateText(const FoundReminder &r) {
-    if (r.yearly)
-        return tr("%1/%2 every year").arg(r.day).arg(r.month);
-    return QStringLiteral("%1/%2/%3").arg(r.day).arg(r.month).arg(r.year);
+    emit reminderChosen(model_->found()[static_cast<std::size_t>(row)]);
 }
 
 void frmFind::SearchFailed(quint64 request, const QString &description) {

@@ -9,10 +9,11 @@
 
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
+class QTreeView;
 
 namespace fb {
 
+class FoundModel;
 class Messages;
 
 // Non-modal; searches as the user types, on a thread of its own, and hands the chosen
@@ -30,16 +31,14 @@ public:
     // Searches for the words of txtFind, or empties the list when fewer than two
     // characters are typed. Answers arrive later through ShowFound.
     void FindReminders();
-    // Fills lstFound with the answer to the latest request; older answers are dropped.
+    // Fills lstFound with the answer to the latest request; older answers are dropped. The
+    // result that was current stays current when it is found again.
     void ShowFound(quint64 request, const fb::FoundReminders &reminders);
     // Hands the current result of lstFound to reminderChosen.
     void ChooseReminder();
 
     // What lstFound lists, row by row.
-    const FoundReminders &found() const { return found_; }
-
-    // How a result's date reads: 14/9/2009, or 25/12 every year.
-    static QString DateText(const FoundReminder &reminder);
+    const FoundReminders &found() const;
 
 signals:
     void searchRequested(quint64 request, const QString &query);
@@ -65,12 +64,12 @@ private:
     quint64 requestCount_ = 0;
     // The request whose answer the list waits for; 0 while none.
     quint64 lastRequest_ = 0;
-    FoundReminders found_;
     QString failure_;
 
     QLabel *lblFind_ = nullptr;
     QLineEdit *txtFind_ = nullptr;
-    QTreeWidget *lstFound_ = nullptr;
+    FoundModel *model_ = nullptr;
+    QTreeView *lstFound_ = nullptr;
     QLabel *lblFound_ = nullptr;
 };
 
