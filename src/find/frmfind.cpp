@@ -66,7 +66,7 @@ frmFind::~frmFind() {
 }
 
 void frmFind::buildControls() {
-    lblFind_ = makeCaptioned<QLabel>(this, "lblFind", kLblFind, QStringLiteral("Find:"));
+    lblFind_ = makeCaptioned<QLabel>(this, "lblFind", kLblFind, QStringLiteral("&Find:"));
     txtFind_ = makeControl<QLineEdit>(this, "txtFind", kTxtFind, tr("Words to find"));
     txtFind_->setAccessibleDescription(
         tr("Lists the reminders whose text holds every word typed here"));
