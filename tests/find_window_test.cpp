@@ -1,5 +1,6 @@
 // The find window: what it lists as the user types, and a chosen result shown and selected
 // in the main window.
+#include "faulty_file_system.h"
 #include "find/frmfind.h"
 #include "reminder_window_fixture.h"
 
@@ -184,6 +185,29 @@ TEST_F(FindWindowTest, MenuItemOpensItAndEscapeClosesIt) {
     EXPECT_TRUE(find->isVisible());
     EXPECT_EQ(status(), "2 reminders found.");
     QTest::keyClick(find->findChild<QLineEdit *>("txtFind"), Qt::Key_Escape);
+    EXPECT_FALSE(find->isVisible());
+}
+
+class FindFailureTest : public FindWindowTest {
+protected:
+    FindFailureTest() { fileSystem = &faulty; }
+    test::FaultyFileSystem faulty;
+};
+
+// A day file the search cannot read is a failure like any other: the system's description
+// in the fatal box, and the window closes.
+TEST_F(FindFailureTest, UnreadableDayFileIsReportedWithTheSystemsDescription) {
+    faulty.failOn(test::FaultyFileSystem::Fault()
+                      .on(test::FaultyFileSystem::Call::open)
+                      .under((folder / "5").string())
+                      .fromThenOn());
+    findAction()->trigger();
+    find = window->findWindow();
+    QTest::keyClicks(find->findChild<QLineEdit *>("txtFind"), "dup");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.boxes.empty(); }));
+    EXPECT_EQ(messages.boxes.front().kind, "fatal");
+    EXPECT_THAT(messages.boxes.front().text.toStdString(),
+                ::testing::HasSubstr("Input/output error"));
     EXPECT_FALSE(find->isVisible());
 }
 
