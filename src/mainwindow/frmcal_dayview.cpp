@@ -35,13 +35,16 @@ bool frmCal::ShowEntries(const Date &date) {
     // A day holds few distinct times (most entries have none at all): entries with equal
     // times share one string, which saves a conversion and an allocation each.
     std::unordered_map<std::string, QString> timeStrings;
-    store_.forEachListed(date, [&](std::string_view time, std::string_view text) {
-        auto [known, added] = timeStrings.try_emplace(std::string(time));
-        if (added)
-            known->second = QString::fromUtf8(time.data(), static_cast<qsizetype>(time.size()));
-        times.append(known->second);
-        texts.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    });
+    listedRecords_.clear();
+    store_.forEachListedRecord(
+        date, [&](std::uint64_t record, std::string_view time, std::string_view text) {
+            listedRecords_.push_back(record);
+            auto [known, added] = timeStrings.try_emplace(std::string(time));
+            if (added)
+                known->second = QString::fromUtf8(time.data(), static_cast<qsizetype>(time.size()));
+            times.append(known->second);
+            texts.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        });
     if (texts.isEmpty())
         return false;
     lstRemindTime_->addItems(times);
