@@ -18,11 +18,11 @@ using Fault = FaultyFileSystem::Fault;
 
 // What the user leaves in the edit window before OK; unset parts stay as prefilled.
 struct Change {
-    std::optional<QString> text;
-    std::optional<bool> yearly;
-    std::optional<bool> includeTime;
-    std::optional<QString> hour;
-    std::optional<QString> minute;
+    std::optional<QString> text = std::nullopt;
+    std::optional<bool> yearly = std::nullopt;
+    std::optional<bool> includeTime = std::nullopt;
+    std::optional<QString> hour = std::nullopt;
+    std::optional<QString> minute = std::nullopt;
 };
 
 class EditReminderWindowTest : public ReminderWindowTest {
