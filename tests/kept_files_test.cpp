@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 namespace fb::test {
 namespace {
@@ -166,6 +167,14 @@ TEST_F(KeptFilesTest, ARestoreFailingAtAnyCallLeavesEveryFileAsBeforeIt) {
     EXPECT_EQ(readBytes(day(14, 9)).size(), 4 * L);
     EXPECT_EQ(recordsOf(readBytes(day(15, 9))).size(), 2u);
     EXPECT_TRUE(stdfs::exists(day(5, 3)));
+}
+
+TEST_F(KeptFilesTest, APipeInAMonthFolderIsKeptWithoutWaitingForAWriter) {
+    const stdfs::path pipe = folder / "9" / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    store.removeMonth(9, &kept);
+    EXPECT_FALSE(stdfs::exists(pipe));
+    EXPECT_FALSE(stdfs::exists(day(14, 9)));
 }
 
 } // namespace
