@@ -36,15 +36,14 @@ bool frmCal::ShowEntries(const Date &date) {
     // times share one string, which saves a conversion and an allocation each.
     std::unordered_map<std::string, QString> timeStrings;
     listedRecords_.clear();
-    store_.forEachListedRecord(
-        date, [&](std::uint64_t record, std::string_view time, std::string_view text) {
-            listedRecords_.push_back(record);
-            auto [known, added] = timeStrings.try_emplace(std::string(time));
-            if (added)
-                known->second = QString::fromUtf8(time.data(), static_cast<qsizetype>(time.size()));
-            times.append(known->second);
-            texts.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-        });
+    store_.forEachListedRecord(date, [&](auto n, std::string_view time, std::string_view text) {
+        listedRecords_.push_back(n);
+        auto [known, added] = timeStrings.try_emplace(std::string(time));
+        if (added)
+            known->second = QString::fromUtf8(time.data(), static_cast<qsizetype>(time.size()));
+        times.append(known->second);
+        texts.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    });
     if (texts.isEmpty())
         return false;
     lstRemindTime_->addItems(times);
