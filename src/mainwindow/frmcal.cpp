@@ -3,6 +3,7 @@
 
 #include "find/frmfind.h"
 #include "month_calendar.h"
+#include "storage/kept_files.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/guard.h"
@@ -92,6 +93,7 @@ frmCal::frmCal(ProgramPaths paths, Clock &clock, Messages &messages, FileSystem 
     connectSignals();
 }
 
+// Out of line, where the kept files' type is complete.
 frmCal::~frmCal() {
     UnloadPreferences();
 }
@@ -234,6 +236,12 @@ void frmCal::connectSignals() {
             &frmCal::Guarded<&frmCal::DeleteAllReminders>);
     connect(mnuAllReminders_, &QAction::triggered, this,
             &frmCal::Guarded<&frmCal::DeleteAllReminders>);
+    connect(mnuUndo_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::Undo>);
+    connect(mnuEditReminder_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::EditReminder>);
+    connect(lstReminders_, &QListWidget::itemDoubleClicked, this,
+            &frmCal::Guarded<&frmCal::EditReminder>);
+    connect(lstRemindTime_, &QListWidget::itemDoubleClicked, this,
+            &frmCal::Guarded<&frmCal::EditReminder>);
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
     connect(mnuPref_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::OpenPreferences>);
     connect(mnuFind_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::OpenFind>);

@@ -12,6 +12,9 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -29,6 +32,8 @@ class Clock;
 class Messages;
 class MonthCalendar;
 class frmFind;
+class KeptFiles;
+class frmEditReminder;
 
 class frmCal : public QMainWindow, public ReminderEntryPanel {
     Q_OBJECT
@@ -58,6 +63,15 @@ public:
     void DeleteRemindersToday();
     void DeleteRemindersMonth();
     void DeleteAllReminders();
+
+    // Edit menu. Undo puts back what the last delete of this run removed or blanked,
+    // without overwriting anything added since; a failure leaves the files as they were
+    // and is shown, and the program goes on.
+    void Undo();
+    // Opens the edit window on the selected entry of the day view.
+    void EditReminder();
+    // Stores what the edit window holds in the record it was opened on.
+    void SaveEditedReminder();
 
     // Shows the preferences window, loading it first when it is not loaded, and disables
     // this window until the preferences window closes.
@@ -123,6 +137,9 @@ private:
     void ClosePreferences();
     void UnloadPreferences();
     void ChooseFoundReminder(const FoundReminder &found);
+    // Makes `kept` what Undo takes back, named `undoText`, unless the delete changed nothing.
+    void KeepForUndo(std::unique_ptr<KeptFiles> kept, const QString &undoText);
+    std::unique_ptr<KeptFiles> NewKeptFiles() const;
 
     ProgramPaths paths_;
     Clock &clock_;
@@ -164,6 +181,15 @@ private:
     QAction *mnuFind_ = nullptr;
     // Owned by this window; hidden, not unloaded, when closed.
     QPointer<frmFind> find_;
+    QPointer<frmEditReminder> editor_;
+
+    // The record number of each listed entry, in list order.
+    std::vector<std::uint64_t> listedRecords_;
+    // The record the edit window was opened on.
+    Date editedDate_{};
+    std::uint64_t editedRecord_ = 0;
+    // What the last delete removed or blanked, until Undo puts it back.
+    std::unique_ptr<KeptFiles> undo_;
 
     // Run-time values of the start-up sequence.
     int daysPrior_ = 0;
