@@ -83,6 +83,32 @@ TEST_P(ListTest, ListsWhatTheDisplayedYearShows) {
         viewed.push_back({std::string(time), std::string(text)});
     });
     EXPECT_EQ(viewed, listed);
+    // Each entry's record number names the very record it was listed from.
+    std::vector<std::string> byNumber;
+    store.forEachListedRecord({14, 9, c.year},
+                              [&](std::uint64_t n, std::string_view, std::string_view) {
+                                  const auto record = store.listedRecord({14, 9, c.year}, n);
+                                  byNumber.push_back(record ? record->text : "not listed");
+                              });
+    EXPECT_EQ(byNumber, c.listed);
+}
+
+TEST_F(StoreTest, OnlyAListedRecordIsChanged) {
+    ReminderRecord blanked = oneDayReminder("gone", 2009);
+    blanked.blank();
+    const Bytes file = bytesOf({oneDayReminder("Dentist", 2010), blanked,
+                                yearlyReminder("   ", 2001), oneDayReminder("Listed", 2009)});
+    writeDay(14, 9, file);
+    // Another year's reminder, a blanked record, a yearly one without text, past the end.
+    for (std::uint64_t n : {0, 1, 2, 3, 5}) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(store.listedRecord({14, 9, 2009}, n));
+        EXPECT_FALSE(store.changeListed({14, 9, 2009}, n, oneDayReminder("Changed", 2009)));
+        EXPECT_EQ(readBytes(day(14, 9)), file);
+    }
+    EXPECT_FALSE(store.changeListed({15, 9, 2009}, 1, oneDayReminder("Changed", 2009)));
+    EXPECT_FALSE(std::filesystem::exists(day(15, 9)));
+    EXPECT_TRUE(store.changeListed({14, 9, 2009}, 4, oneDayReminder("Changed", 2009)));
 }
 
 Bytes withNulText(const std::string &text, int year, bool isYearly) {

@@ -1,7 +1,9 @@
 // The main window's controls, menus and wiring.
 #include "frmcal.h"
 
+#include "find/frmfind.h"
 #include "month_calendar.h"
+#include "storage/kept_files.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/file_chooser.h"
@@ -15,6 +17,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,6 +94,7 @@ frmCal::frmCal(ProgramPaths paths, Clock &clock, Messages &messages, FileSystem 
     connectSignals();
 }
 
+// Out of line, where the kept files' type is complete.
 frmCal::~frmCal() {
     UnloadPreferences();
 }
@@ -192,6 +196,19 @@ void frmCal::buildMenus() {
     mnuFile->addSeparator()->setObjectName(QStringLiteral("Seperator2"));
     mnuExit_ = makeAction(mnuFile, "mnuExit", QStringLiteral("Exit"));
 
+    QMenu *mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    // Names what it would take back once a delete has run; nothing to take back at start.
+    mnuUndo_ = makeAction(mnuEdit, "mnuUndo", QStringLiteral("&Undo"));
+    mnuUndo_->setShortcut(QKeySequence::Undo);
+    mnuUndo_->setEnabled(false);
+    mnuEdit->addSeparator();
+    mnuEditReminder_ = makeAction(mnuEdit, "mnuEditReminder", QStringLiteral("Edit &Reminder..."));
+    mnuEditReminder_->setShortcut(QKeySequence(Qt::Key_F2));
+    mnuEdit->addSeparator();
+    mnuFind_ = makeAction(mnuEdit, "mnuFind", QStringLiteral("&Find..."));
+    mnuFind_->setShortcut(QKeySequence::Find);
+
     QMenu *mnuTools = menuBar()->addMenu(QStringLiteral("Tools"));
     mnuTools->setObjectName(QStringLiteral("mnuTools"));
     mnuPref_ = makeAction(mnuTools, "mnuPref", QStringLiteral("Preferences"));
@@ -224,8 +241,15 @@ void frmCal::connectSignals() {
             &frmCal::Guarded<&frmCal::DeleteAllReminders>);
     connect(mnuExport_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::ExportCalendar>);
     connect(mnuImport_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::ImportCalendar>);
+    connect(mnuUndo_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::Undo>);
+    connect(mnuEditReminder_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::EditReminder>);
+    connect(lstReminders_, &QListWidget::itemDoubleClicked, this,
+            &frmCal::Guarded<&frmCal::EditReminder>);
+    connect(lstRemindTime_, &QListWidget::itemDoubleClicked, this,
+            &frmCal::Guarded<&frmCal::EditReminder>);
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
     connect(mnuPref_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::OpenPreferences>);
+    connect(mnuFind_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::OpenFind>);
 }
 
 bool frmCal::runEntry(void (frmCal::*procedure)()) {
@@ -246,6 +270,8 @@ bool frmCal::Load() {
 
 void frmCal::closeEvent(QCloseEvent *event) {
     ClosePreferences();
+    if (find_)
+        find_->close();
     tmrToday_->stop();
     event->accept();
 }

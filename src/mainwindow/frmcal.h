@@ -7,10 +7,14 @@
 #include "program_paths.h"
 #include "storage/date.h"
 #include "storage/file_system.h"
+#include "storage/reminder_search.h"
 #include "storage/reminder_store.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -28,6 +32,9 @@ class Clock;
 class FileChooser;
 class Messages;
 class MonthCalendar;
+class frmFind;
+class KeptFiles;
+class frmEditReminder;
 
 class frmCal : public QMainWindow, public ReminderEntryPanel {
     Q_OBJECT
@@ -63,6 +70,14 @@ public:
     void ImportCalendar();
     // The file dialogs those commands show; the real ones unless a test answers them.
     void setFileChooser(FileChooser &files);
+    // Edit menu. Undo puts back what the last delete of this run removed or blanked,
+    // without overwriting anything added since; a failure leaves the files as they were
+    // and is shown, and the program goes on.
+    void Undo();
+    // Opens the edit window on the selected entry of the day view.
+    void EditReminder();
+    // Stores what the edit window holds in the record it was opened on.
+    void SaveEditedReminder();
 
     // Shows the preferences window, loading it first when it is not loaded, and disables
     // this window until the preferences window closes.
@@ -79,6 +94,15 @@ public:
     void SetCalendarDay(int day) override;
     void SetCalendarMonth(int month) override;
     void SetReminderText(const QString &text) override;
+
+    // Shows the find window, loading it first when it is not loaded; this window stays
+    // usable beside it.
+    void OpenFind();
+    // Moves the calendar to the found reminder's date (a yearly one in the displayed year),
+    // refreshes the day view and selects that very record, even among equal texts.
+    void ShowFoundReminder(const FoundReminder &found);
+    // The find window while it is loaded, else null.
+    frmFind *findWindow() const;
 
     // The look-ahead: moves the date `daysPrior` days on, refreshes, shows its digest.
     void CheckReminders(int &day, int &month, int &year);
@@ -118,6 +142,10 @@ private:
     void PreferencesClosed();
     void ClosePreferences();
     void UnloadPreferences();
+    void ChooseFoundReminder(const FoundReminder &found);
+    // Makes `kept` what Undo takes back, named `undoText`, unless the delete changed nothing.
+    void KeepForUndo(std::unique_ptr<KeptFiles> kept, const QString &undoText);
+    std::unique_ptr<KeptFiles> NewKeptFiles() const;
 
     ProgramPaths paths_;
     Clock &clock_;
@@ -154,9 +182,23 @@ private:
     QAction *mnuExport_ = nullptr;
     QAction *mnuImport_ = nullptr;
     QAction *mnuExit_ = nullptr;
+    QAction *mnuUndo_ = nullptr;
+    QAction *mnuEditReminder_ = nullptr;
     QAction *mnuPref_ = nullptr;
     // Deletes itself when closed.
     QPointer<frmPref> pref_;
+    QAction *mnuFind_ = nullptr;
+    // Owned by this window; hidden, not unloaded, when closed.
+    QPointer<frmFind> find_;
+    QPointer<frmEditReminder> editor_;
+
+    // The record number of each listed entry, in list order.
+    std::vector<std::uint64_t> listedRecords_;
+    // The record the edit window was opened on.
+    Date editedDate_{};
+    std::uint64_t editedRecord_ = 0;
+    // What the last delete removed or blanked, until Undo puts it back.
+    std::unique_ptr<KeptFiles> undo_;
 
     // Run-time values of the start-up sequence.
     int daysPrior_ = 0;

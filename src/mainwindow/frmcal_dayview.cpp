@@ -35,7 +35,9 @@ bool frmCal::ShowEntries(const Date &date) {
     // A day holds few distinct times (most entries have none at all): entries with equal
     // times share one string, which saves a conversion and an allocation each.
     std::unordered_map<std::string, QString> timeStrings;
-    store_.forEachListed(date, [&](std::string_view time, std::string_view text) {
+    listedRecords_.clear();
+    store_.forEachListedRecord(date, [&](auto n, std::string_view time, std::string_view text) {
+        listedRecords_.push_back(n);
         auto [known, added] = timeStrings.try_emplace(std::string(time));
         if (added)
             known->second = QString::fromUtf8(time.data(), static_cast<qsizetype>(time.size()));

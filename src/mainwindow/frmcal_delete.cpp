@@ -2,6 +2,7 @@
 #include "frmcal.h"
 
 #include "month_calendar.h"
+#include "storage/kept_files.h"
 #include "storage/storage_error.h"
 #include "ui/messages.h"
 
@@ -22,13 +23,15 @@ QListWidgetItem *selectedEntry(const QListWidget &list) {
 } // namespace
 
 void frmCal::DeleteReminder() {
+    std::unique_ptr<KeptFiles> kept = NewKeptFiles();
     if (const QListWidgetItem *entry = selectedEntry(*lstReminders_)) {
         const std::string text = entry->text().toStdString();
         // An empty entry is left to the day, month and everything commands. Only a record
         // listed for the displayed date is blanked, never a same-text one of another year.
         if (!trimSpaces(text).empty())
-            store_.blankFirstListed(cal_->date(), text);
+            store_.blankFirstListed(cal_->date(), text, kept.get());
     }
+    KeepForUndo(std::move(kept), QStringLiteral("&Undo Delete Reminder"));
     RefreshDay();
 }
 
@@ -40,7 +43,9 @@ void frmCal::DeleteRemindersToday() {
             kDeleteTitle))
         return;
     const Date shown = cal_->date();
-    store_.removeDay(shown.day, shown.month);
+    std::unique_ptr<KeptFiles> kept = NewKeptFiles();
+    store_.removeDay(shown.day, shown.month, kept.get());
+    KeepForUndo(std::move(kept), QStringLiteral("&Undo Delete All Reminders Today"));
     RefreshDay();
 }
 
@@ -49,12 +54,17 @@ void frmCal::DeleteRemindersMonth() {
             QStringLiteral("Are you sure you want to delete all the reminders this month?"),
             kDeleteTitle))
         return;
+    std::unique_ptr<KeptFiles> kept = NewKeptFiles();
+    const QString undoText = QStringLiteral("&Undo Delete Reminders This Month");
     try {
-        store_.removeMonth(cal_->month());
+        store_.removeMonth(cal_->month(), kept.get());
     } catch (const StorageError &) {
-        // The command ends quietly; what was removed before the failure stays removed.
+        // The command ends quietly; what was removed before the failure stays removed,
+        // and Undo can put it back.
+        KeepForUndo(std::move(kept), undoText);
         return;
     }
+    KeepForUndo(std::move(kept), undoText);
     RefreshDay();
 }
 
@@ -63,7 +73,9 @@ void frmCal::DeleteAllReminders() {
                            kDeleteTitle))
         return;
     // A month that fails is left as far as it got; the others are still emptied.
-    store_.removeAll();
+    std::unique_ptr<KeptFiles> kept = NewKeptFiles();
+    store_.removeAll(kept.get());
+    KeepForUndo(std::move(kept), QStringLiteral("&Undo Delete All Reminders"));
     RefreshDay();
 }
 

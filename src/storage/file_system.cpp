@@ -20,7 +20,8 @@ FileSystem::Handle PosixFileSystem::openOrCreate(const std::string &path) {
 }
 
 FileSystem::Handle PosixFileSystem::openForReading(const std::string &path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe among the day files answers as empty instead of waiting for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throwErrno("open", path);
     return fd;

@@ -1,6 +1,7 @@
 // The month folders and day files that hold the reminders.
 #include "reminder_store.h"
 
+#include "kept_files.h"
 #include "record_file.h"
 #include "storage_error.h"
 
@@ -70,13 +71,51 @@ std::vector<ReminderEntry> ReminderStore::list(const Date &date) {
 
 void ReminderStore::forEachListed(
     const Date &date, const std::function<void(std::string_view, std::string_view)> &show) {
+    forEachListedRecord(date, [&show](std::uint64_t, std::string_view time, std::string_view text) {
+        show(time, text);
+    });
+}
+
+void ReminderStore::forEachListedRecord(
+    const Date &date,
+    const std::function<void(std::uint64_t, std::string_view, std::string_view)> &show) {
     std::string timeScratch;
     std::string textScratch;
-    scanDayFile(fs_, dayFile(date.day, date.month), [&](std::uint64_t, const unsigned char *at) {
+    scanDayFile(fs_, dayFile(date.day, date.month), [&](std::uint64_t n, const unsigned char *at) {
         if (listedIn(at, date.year))
-            show(timeOf(at, timeScratch), textOf(at, textScratch));
+            show(n, timeOf(at, timeScratch), textOf(at, textScratch));
         return true;
     });
+}
+
+std::optional<ReminderRecord> ReminderStore::listedRecord(const Date &date, std::uint64_t n) {
+    const std::string path = dayFile(date.day, date.month);
+    if (n == 0 || !fs_.exists(path))
+        return std::nullopt;
+    RecordFile file(fs_);
+    file.openForReading(path, L);
+    std::optional<ReminderRecord> found;
+    if (n <= file.recordCount()) {
+        const Bytes record = file.read(n);
+        if (!file.endOfFile() && listedIn(record.data(), date.year))
+            found = decodeReminder(record.data());
+    }
+    file.close();
+    return found;
+}
+
+bool ReminderStore::changeListed(const Date &date, std::uint64_t n, const ReminderRecord &changed) {
+    std::optional<ReminderRecord> stored = listedRecord(date, n);
+    if (!stored)
+        return false;
+    ReminderRecord record = changed;
+    record.reservedA = stored->reservedA;
+    record.reservedB = stored->reservedB;
+    // A yearly reminder's year says when it was added, which an edit does not change.
+    if (record.isYearly() && stored->isYearly())
+        record.year = stored->year;
+    rewriteRecords(fs_, dayFile(date.day, date.month), L, {{n, encodeReminder(record)}});
+    return true;
 }
 
 std::vector<int> ReminderStore::daysWithReminders(int month, int year) {
@@ -135,7 +174,7 @@ void ReminderStore::forEachRecord(
     });
 }
 
-bool ReminderStore::blankFirstListed(const Date &date, std::string_view text) {
+bool ReminderStore::blankFirstListed(const Date &date, std::string_view text, KeptFiles *kept) {
     const std::string path = dayFile(date.day, date.month);
     const std::string_view wanted = trimSpaces(text);
     std::uint64_t found = 0;
@@ -151,26 +190,43 @@ bool ReminderStore::blankFirstListed(const Date &date, std::string_view text) {
     if (found == 0)
         return false;
     match.blank();
+    const Bytes blanked = encodeReminder(match);
+    Bytes before;
+    if (kept)
+        before = kept->readWhole(path);
     // Written in place, a record cut short by a failing disk would show half its text.
-    rewriteRecords(fs_, path, L, {{found, encodeReminder(match)}});
+    rewriteRecords(fs_, path, L, {{found, blanked}});
+    if (kept)
+        kept->keepChangedRecord(path, std::move(before), found, blanked);
     return true;
 }
 
-void ReminderStore::removeDay(int day, int month) {
-    fs_.removeFile(dayFile(day, month));
+void ReminderStore::removeFile(const std::string &path, KeptFiles *kept) {
+    // A missing file fails in the removal itself, as it does without keeping.
+    if (!kept || !fs_.exists(path)) {
+        fs_.removeFile(path);
+        return;
+    }
+    Bytes before = kept->readWhole(path);
+    fs_.removeFile(path);
+    kept->keepRemoved(path, std::move(before));
 }
 
-void ReminderStore::removeMonth(int month) {
+void ReminderStore::removeDay(int day, int month, KeptFiles *kept) {
+    removeFile(dayFile(day, month), kept);
+}
+
+void ReminderStore::removeMonth(int month, KeptFiles *kept) {
     const std::string folder = monthFolder(month);
     for (const std::string &name : fs_.listFiles(folder))
-        fs_.removeFile(joinPath(folder, name));
+        removeFile(joinPath(folder, name), kept);
 }
 
-bool ReminderStore::removeAll() {
+bool ReminderStore::removeAll(KeptFiles *kept) {
     bool complete = true;
     for (int m = 1; m <= 12; ++m) {
         try {
-            removeMonth(m);
+            removeMonth(m, kept);
         } catch (const StorageError &) {
             complete = false;
         }

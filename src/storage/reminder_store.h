@@ -5,12 +5,16 @@
 #include "file_system.h"
 #include "reminder_record.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace fb {
+
+class KeptFiles;
 
 // What the day view shows of one listed record, exactly as stored (padding included).
 struct ReminderEntry {
@@ -35,6 +39,13 @@ public:
     void
     forEachListed(const Date &date,
                   const std::function<void(std::string_view time, std::string_view text)> &show);
+    // The same walk, with each entry's record number in the day file (from 1): the number
+    // by which the calls below find that record again.
+    void forEachListedRecord(const Date &date,
+                             const std::function<void(std::uint64_t record, std::string_view time,
+                                                      std::string_view text)> &show);
+    // Record `n` of the date's day file, decoded, when it is listed for `date`; else none.
+    std::optional<ReminderRecord> listedRecord(const Date &date, std::uint64_t n);
 
     // The days of the month, in order, on which `list` shows at least one entry in `year`.
     // Reads only: a missing month folder or day file holds nothing, and nothing is created.
@@ -58,21 +69,33 @@ public:
     forEachRecord(int day, int month,
                   const std::function<void(std::uint64_t n, const unsigned char *record)> &visit);
 
+    // Gives record `n` of the date's day file the text, kind, time flag and time of
+    // `changed`, when that record is listed for `date`; returns whether it was. The record
+    // keeps its number and its reserved fields; a yearly reminder that stays yearly keeps
+    // its year, any other takes `changed`'s. Written through the hidden-copy replace, so a
+    // failure leaves the file as it was.
+    bool changeListed(const Date &date, std::uint64_t n, const ReminderRecord &changed);
+
+    // The calls that blank or remove also put, when given `kept`, the bytes of every file
+    // they changed or removed there, each once the change is done.
+
     // Blanks the first record, in file order, whose trimmed text equals the trimmed
     // `text` and that is listed for `date`. Returns whether a record was blanked.
-    bool blankFirstListed(const Date &date, std::string_view text);
+    bool blankFirstListed(const Date &date, std::string_view text, KeptFiles *kept = nullptr);
 
-    void removeDay(int day, int month);
+    void removeDay(int day, int month, KeptFiles *kept = nullptr);
     // Removes every listed file of the month folder; stops at the first failure and throws.
-    void removeMonth(int month);
+    void removeMonth(int month, KeptFiles *kept = nullptr);
     // Removes the files of every month; a failure abandons only the rest of its month.
     // Returns whether every month was emptied.
-    bool removeAll();
+    bool removeAll(KeptFiles *kept = nullptr);
 
     std::string monthFolder(int month) const;
     std::string dayFile(int day, int month) const;
 
 private:
+    void removeFile(const std::string &path, KeptFiles *kept);
+
     std::string folder_;
     FileSystem &fs_;
 };

@@ -1,0 +1,178 @@
+// Finding reminders by words over a ten-year folder against reading every day file's bytes.
+#include "storage/reminder_record.h"
+#include "storage/reminder_search.h"
+#include "storage/reminder_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kRecords = 18000;
+constexpr int kDayFiles = 366;
+
+// A program folder of ten years of use: 18,000 records over all 366 day files, one-day
+// reminders of 2010 to 2019 (a quarter with a time), one yearly reminder in twelve, one
+// blanked slot in fifty, texts of two to six words, some accented. Removed at exit.
+class TenYears {
+public:
+    TenYears() {
+        std::random_device rd;
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("furrowbook-bench-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(folder_);
+        fb::ReminderStore store(folder_.string());
+        store.ensureMonthFolders();
+        static const std::vector<std::string> words = {
+            "Dentist",  "Anna",     "Bob",      "call",    "bank",    "rent",    "pay",
+            "football", "practice", "birthday", "Émile",   "Zoë",     "café",    "meeting",
+            "school",   "doctor",   "car",      "service", "garden",  "party",   "lunch",
+            "dinner",   "train",    "flight",   "Paris",   "München", "holiday", "insurance",
+            "tax",      "return",   "library",  "books",   "piano",   "lesson",  "vet",
+            "cat",      "dog",      "walk",     "gym",     "yoga",    "Œuvre",   "señor"};
+        std::mt19937 random(2009);
+        auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        int file = 0;
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= fb::daysInMonth(month, 2000); ++day, ++file) {
+                const int count = kRecords * (file + 1) / kDayFiles - kRecords * file / kDayFiles;
+                fb::Bytes bytes;
+                for (int i = 0; i < count; ++i) {
+                    fb::ReminderRecord r;
+                    const int length = 2 + pick(5);
+                    for (int w = 0; w < length; ++w)
+                        r.text += (w ? " " : "") + words[static_cast<std::size_t>(pick(42))];
+                    r.year = static_cast<std::int16_t>(2010 + pick(10));
+                    r.yearly = fb::toFlag(pick(12) == 0);
+                    if (pick(4) == 0) {
+                        r.includeTime = fb::kTrue;
+                        r.time = std::to_string(pick(24)) + ":" + std::to_string(pick(60));
+                    }
+                    if (pick(50) == 0)
+                        r.blank();
+                    const fb::Bytes one = fb::encodeReminder(r);
+                    bytes.insert(bytes.end(), one.begin(), one.end());
+                }
+                std::ofstream(store.dayFile(day, month), std::ios::binary)
+                    .write(reinterpret_cast<const char *>(bytes.data()),
+                           static_cast<std::streamsize>(bytes.size()));
+            }
+        }
+    }
+    ~TenYears() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string str() const { return folder_.string(); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+const TenYears *tenYears = nullptr;
+
+// The least any search must do: open, size, read and close every day file once, through
+// the same file-system calls the search makes.
+void BM_ReadAllDayFiles(benchmark::State &state) {
+    fb::ReminderStore store(tenYears->str());
+    fb::FileSystem &fs = fb::realFileSystem();
+    std::vector<unsigned char> bytes;
+    for (auto _ : state) {
+        std::size_t total = 0;
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= fb::daysInMonth(month, 2000); ++day) {
+                const std::string path = store.dayFile(day, month);
+                const fb::FileSystem::Handle h = fs.openForReading(path);
+                bytes.resize(fs.size(h, path));
+                total += fs.readAt(h, path, 0, bytes.data(), bytes.size());
+                fs.close(h, path);
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_ReadAllDayFiles)->Unit(benchmark::kMillisecond);
+
+void BM_Find(benchmark::State &state, const char *query) {
+    const fb::ReminderSearch search(tenYears->str());
+    std::size_t found = 0;
+    for (auto _ : state) {
+        auto reminders = search.find(query);
+        found = reminders.size();
+        benchmark::DoNotOptimize(reminders);
+    }
+    state.counters["found"] = static_cast<double>(found);
+}
+// Two words, as a user narrows a search; two characters, the shortest query, which finds
+// the most; and a word nothing holds.
+BENCHMARK_CAPTURE(BM_Find, two_words, "dentist anna")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Find, two_characters, "an")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Find, nothing_found, "zebra")->Unit(benchmark::kMillisecond);
+
+// Prints each search against reading the bytes and against the 50 ms a search may take.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    using ConsoleReporter::ConsoleReporter;
+    void ReportRuns(const std::vector<Run> &runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        // With --benchmark_repetitions the median stands for the benchmark.
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            // Every benchmark here counts in milliseconds.
+            PerIteration &t = times_[run.run_name.str()];
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), true};
+            else if (run.run_type == Run::RT_Iteration && !t.median)
+                t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), false};
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const char *name :
+             {"BM_Find/two_words", "BM_Find/two_characters", "BM_Find/nothing_found"})
+            ratio(name, "BM_ReadAllDayFiles");
+    }
+
+private:
+    void ratio(const std::string &measured, const std::string &baseline) {
+        const auto m = times_.find(measured);
+        const auto b = times_.find(baseline);
+        if (m == times_.end() || b == times_.end() || b->second.real <= 0 || b->second.cpu <= 0)
+            return;
+        const double ms = m->second.real;
+        std::printf("%-24s %6.2f ms  real %5.2fx  cpu %5.2fx the bytes' read  (goal 50 ms: %s)\n",
+                    measured.c_str(), ms, m->second.real / b->second.real,
+                    m->second.cpu / b->second.cpu, ms <= 50 ? "met" : "MISSED");
+    }
+
+    struct PerIteration {
+        double real = 0; // milliseconds per iteration
+        double cpu = 0;
+        bool median = false;
+    };
+    std::map<std::string, PerIteration> times_;
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    const TenYears folder;
+    tenYears = &folder;
+    RatioReporter reporter(::isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                   : benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,94 @@
+// The Edit menu's commands: taking back the last delete, and changing a stored reminder.
+#include "frmcal.h"
+
+#include "frmeditreminder.h"
+#include "month_calendar.h"
+#include "storage/kept_files.h"
+#include "storage/storage_error.h"
+#include "ui/messages.h"
+
+#include <QAction>
+#include <QListWidget>
+
+namespace fb {
+namespace {
+
+const QString kUndoText = QStringLiteral("&Undo");
+
+QString whyFailed(const StorageError &e) {
+    return QString::fromStdString(e.description());
+}
+
+} // namespace
+
+std::unique_ptr<KeptFiles> frmCal::NewKeptFiles() const {
+    return std::make_unique<KeptFiles>(fs_, ReminderRecord::kLength);
+}
+
+void frmCal::KeepForUndo(std::unique_ptr<KeptFiles> kept, const QString &undoText) {
+    // A delete that changed nothing leaves the earlier one to take back.
+    if (kept->empty())
+        return;
+    undo_ = std::move(kept);
+    mnuUndo_->setText(undoText);
+    mnuUndo_->setEnabled(true);
+}
+
+void frmCal::Undo() {
+    if (!undo_)
+        return;
+    try {
+        undo_->restore();
+    } catch (const StorageError &e) {
+        // Nothing was put back; the kept bytes stay, so the user can try again.
+        messages_.inform(tr("The deleted reminders could not be put back.\n%1").arg(whyFailed(e)));
+        return;
+    }
+    undo_.reset();
+    mnuUndo_->setText(kUndoText);
+    mnuUndo_->setEnabled(false);
+    RefreshDay();
+}
+
+void frmCal::EditReminder() {
+    const QList<QListWidgetItem *> selected = lstReminders_->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int row = lstReminders_->row(selected.front());
+    if (row < 0 || static_cast<std::size_t>(row) >= listedRecords_.size())
+        return;
+    const Date shown = cal_->date();
+    const std::optional<ReminderRecord> record = store_.listedRecord(shown, listedRecords_[row]);
+    if (!record) {
+        // The file changed behind the view: show what it holds now.
+        RefreshDay();
+        return;
+    }
+    editedDate_ = shown;
+    editedRecord_ = listedRecords_[row];
+    editor_ = new frmEditReminder(messages_, this);
+    editor_->ShowReminder(*record);
+    connect(editor_, &frmEditReminder::saveRequested, this,
+            &frmCal::Guarded<&frmCal::SaveEditedReminder>);
+    editor_->open();
+}
+
+void frmCal::SaveEditedReminder() {
+    if (!editor_)
+        return;
+    try {
+        store_.changeListed(editedDate_, editedRecord_, editor_->EditedReminder(editedDate_.year));
+    } catch (const StorageError &e) {
+        // The file is as it was; the window stays open with what the user typed.
+        messages_.inform(tr("The reminder could not be changed.\n%1").arg(whyFailed(e)));
+        return;
+    }
+    editor_->accept();
+    RefreshDay();
+    // The changed entry stays selected when it is still listed.
+    const auto at = std::find(listedRecords_.begin(), listedRecords_.end(), editedRecord_);
+    if (at != listedRecords_.end())
+        lstReminders_->setCurrentRow(static_cast<int>(at - listedRecords_.begin()));
+}
+
+} // namespace fb

@@ -1,0 +1,56 @@
+// The main window's side of the find window: opening it and showing a reminder found in it.
+#include "frmcal.h"
+
+#include "find/frmfind.h"
+#include "month_calendar.h"
+#include "ui/guard.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace fb {
+
+void frmCal::OpenFind() {
+    if (!find_) {
+        find_ = new frmFind(paths_.programFolder, fs_, messages_, this);
+        connect(find_, &frmFind::reminderChosen, this, &frmCal::ChooseFoundReminder);
+    }
+    find_->show();
+    find_->raise();
+    find_->activateWindow();
+    if (auto *txtFind = find_->findChild<QLineEdit *>(QStringLiteral("txtFind"))) {
+        txtFind->setFocus();
+        txtFind->selectAll();
+    }
+}
+
+frmFind *frmCal::findWindow() const {
+    return find_;
+}
+
+void frmCal::ChooseFoundReminder(const FoundReminder &found) {
+    if (!runGuarded(messages_, [this, &found] { ShowFoundReminder(found); }))
+        close();
+}
+
+void frmCal::ShowFoundReminder(const FoundReminder &found) {
+    Date target{found.day, found.month, found.yearly ? cal_->year() : found.year};
+    // A yearly reminder of 29 February shows in the next year that has the day.
+    if (found.yearly)
+        while (target.day > daysInMonth(target.month, target.year))
+            ++target.year;
+    // A one-day record of a date that does not exist, or of a year the calendar cannot
+    // show, is never listed by a day view; there is nowhere to go.
+    const QDate date(target.year, target.month, target.day);
+    if (!date.isValid() || date < cal_->minimumDate() || date > cal_->maximumDate())
+        return;
+    cal_->setDate(target);
+    RefreshDay();
+    // The record found, by its place in the day file: equal texts on one day are told apart.
+    const auto index = ReminderSearch(paths_.programFolder, fs_)
+                           .listedIndex(target, found.recordNumber, found.text);
+    if (index && static_cast<int>(*index) < lstReminders_->count())
+        lstReminders_->setCurrentRow(static_cast<int>(*index));
+}
+
+} // namespace fb

@@ -1,0 +1,149 @@
+// The bytes of the files a delete removed or changed, and putting them back.
+#include "kept_files.h"
+
+#include "record_file.h"
+#include "storage_error.h"
+
+#include <algorithm>
+
+namespace fb {
+namespace {
+
+// The hidden copy that holds a file's content from before an undo, until every file of the
+// undo is in place.
+std::string rollbackCopyPath(const std::string &path) {
+    std::string copy = rewriteCopyPath(path);
+    copy.replace(copy.size() - 4, 4, ".old");
+    return copy;
+}
+
+// Writes `content` as the whole of a fresh file at `path`, pushed to the device.
+void writeWholeFile(FileSystem &fs, const std::string &path, const Bytes &content) {
+    // A copy left behind by an earlier failure could be longer than the new content.
+    if (fs.exists(path))
+        fs.removeFile(path);
+    RecordFile out(fs);
+    out.open(path, std::max<std::size_t>(content.size(), 1));
+    if (!content.empty())
+        out.write(1, content);
+    out.close();
+}
+
+void removeIfThere(FileSystem &fs, const std::string &path) {
+    try {
+        if (fs.exists(path))
+            fs.removeFile(path);
+    } catch (...) {
+        // A hidden copy left behind is never listed, and the next write removes it first.
+    }
+}
+
+template <class Content> auto recordAt(Content &content, std::uint64_t n, std::size_t length) {
+    return content.begin() + static_cast<std::ptrdiff_t>((n - 1) * length);
+}
+
+} // namespace
+
+KeptFiles::KeptFiles(FileSystem &fs, std::size_t recordLength) : fs_(fs), length_(recordLength) {}
+
+Bytes KeptFiles::readWhole(const std::string &path) const {
+    RecordFile file(fs_);
+    file.openForReading(path, 1);
+    Bytes content = file.readAllRecords();
+    file.close();
+    return content;
+}
+
+void KeptFiles::keepRemoved(std::string path, Bytes before) {
+    files_.push_back({std::move(path), std::move(before), 0, {}});
+}
+
+void KeptFiles::keepChangedRecord(std::string path, Bytes before, std::uint64_t n, Bytes after) {
+    files_.push_back({std::move(path), std::move(before), n, std::move(after)});
+}
+
+bool KeptFiles::contentAfterUndo(const Kept &kept, bool present, const Bytes &current,
+                                 Bytes &out) const {
+    if (!present) {
+        out = kept.before;
+        return true;
+    }
+    if (current == kept.before)
+        return false;
+    const std::size_t at = (kept.record - 1) * length_;
+    if (kept.record != 0 && current.size() >= at + length_ &&
+        std::equal(kept.after.begin(), kept.after.end(), recordAt(current, kept.record, length_))) {
+        out = current;
+        std::copy_n(recordAt(kept.before, kept.record, length_), length_,
+                    recordAt(out, kept.record, length_));
+        return true;
+    }
+    // Changed since the delete: what the user added stays where it is, and the kept
+    // records follow it as appended reminders do.
+    const std::size_t keptWhole = kept.before.size() / length_ * length_;
+    if (keptWhole == 0)
+        return false;
+    out.assign(current.begin(),
+               current.begin() + static_cast<std::ptrdiff_t>(current.size() / length_ * length_));
+    out.insert(out.end(), kept.before.begin(),
+               kept.before.begin() + static_cast<std::ptrdiff_t>(keptWhole));
+    return true;
+}
+
+void KeptFiles::restore() {
+    struct Step {
+        const std::string *path;
+        bool present;
+        Bytes current;
+        Bytes content;
+        bool placed = false;
+    };
+    std::vector<Step> steps;
+    for (const Kept &kept : files_) {
+        Step step{&kept.path, fs_.exists(kept.path), {}, {}};
+        if (step.present)
+            step.current = readWhole(kept.path);
+        if (contentAfterUndo(kept, step.present, step.current, step.content))
+            steps.push_back(std::move(step));
+    }
+
+    const std::string *failed = nullptr;
+    try {
+        for (const Step &step : steps) {
+            failed = step.path;
+            writeWholeFile(fs_, rewriteCopyPath(*step.path), step.content);
+            if (step.present)
+                writeWholeFile(fs_, rollbackCopyPath(*step.path), step.current);
+        }
+        for (Step &step : steps) {
+            failed = step.path;
+            fs_.replaceFile(rewriteCopyPath(*step.path), *step.path);
+            step.placed = true;
+        }
+    } catch (const StorageError &e) {
+        // Last placed first, so every file gets back what it held before the undo.
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+            if (!step->placed)
+                continue;
+            try {
+                if (step->present)
+                    fs_.replaceFile(rollbackCopyPath(*step->path), *step->path);
+                else
+                    fs_.removeFile(*step->path);
+            } catch (...) {
+                // Nothing more can be done for this file; the failure below is reported.
+            }
+        }
+        for (const Step &step : steps) {
+            removeIfThere(fs_, rewriteCopyPath(*step.path));
+            removeIfThere(fs_, rollbackCopyPath(*step.path));
+        }
+        // The user knows the file, not the hidden copy it was being written through.
+        throw StorageError(e.code(), e.operation(), *failed);
+    }
+    for (const Step &step : steps)
+        if (step.present)
+            removeIfThere(fs_, rollbackCopyPath(*step.path));
+}
+
+} // namespace fb
