@@ -196,7 +196,8 @@ void frmCal::buildMenus() {
 
 void frmCal::connectSignals() {
     connect(cal_, &MonthCalendar::dateChangedByUser, this, &frmCal::Guarded<&frmCal::RefreshDay>);
-    connect(cal_, &QCalendarWidget::currentPageChanged, this, &frmCal::Guarded<&frmCal::MarkDays>);
+    // A page the user turns refreshes the day, which marks the month once.
+    connect(cal_, &MonthCalendar::pageChangedByProgram, this, &frmCal::Guarded<&frmCal::MarkDays>);
     connect(lstReminders_, &QListWidget::currentRowChanged, this, &frmCal::PairReminderSelection);
     connect(lstRemindTime_, &QListWidget::currentRowChanged, this, &frmCal::PairTimeSelection);
     connect(tmrToday_, &QTimer::timeout, this, &frmCal::UpdateClock);

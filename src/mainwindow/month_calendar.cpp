@@ -15,6 +15,7 @@ MonthCalendar::MonthCalendar(QWidget *parent) : QCalendarWidget(parent) {
     // stays within the years a record can hold.
     setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     connect(this, &QCalendarWidget::selectionChanged, this, &MonthCalendar::onSelectionChanged);
+    connect(this, &QCalendarWidget::currentPageChanged, this, &MonthCalendar::onPageChanged);
 }
 
 int MonthCalendar::day() const {
@@ -74,6 +75,20 @@ void MonthCalendar::select(int day, int month, int year) {
 void MonthCalendar::onSelectionChanged() {
     if (!settingDate_)
         emit dateChangedByUser();
+}
+
+void MonthCalendar::onPageChanged(int year, int month) {
+    if (settingDate_) {
+        emit pageChangedByProgram();
+        return;
+    }
+    const QDate selected = selectedDate();
+    // A key or a click on a day of the next month moves the selection first and the page
+    // with it; its selection change speaks for both.
+    if (selected.year() == year && selected.month() == month)
+        return;
+    select(selected.day(), month, year);
+    emit dateChangedByUser();
 }
 
 } // namespace fb

@@ -8,7 +8,10 @@
 
 namespace fb {
 
-// Programmatic changes never raise dateChangedByUser; only the user's own do.
+// Programmatic changes never raise dateChangedByUser; only the user's own do. When the user
+// turns the page (the arrows, the month menu, the year box, Page Up or Down), the selection
+// moves to the same day of the new month, or its last day when the month is shorter, and
+// that counts as the user's change of date.
 class MonthCalendar : public QCalendarWidget {
     Q_OBJECT
 public:
@@ -33,10 +36,14 @@ public:
 
 signals:
     void dateChangedByUser();
+    // The shown month changed through the setters above; a page the user turns raises
+    // dateChangedByUser instead.
+    void pageChangedByProgram();
 
 private:
     void select(int day, int month, int year);
     void onSelectionChanged();
+    void onPageChanged(int year, int month);
 
     bool settingDate_ = false;
 };
