@@ -62,6 +62,14 @@ QListWidget *makeList(QWidget *parent, const char *name, const TwipRect &place,
     return list;
 }
 
+// The platform's keys for a standard command, or `fallback` where the platform has none.
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const QKeySequence &fallback) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty())
+        keys.append(fallback);
+    return keys;
+}
+
 QAction *makeAction(QMenu *menu, const char *name, const QString &text) {
     QAction *action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
@@ -175,23 +183,45 @@ void frmCal::orderTabs() {
 }
 
 void frmCal::buildMenus() {
-    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    // Access keys underline one letter of each caption; the captions read as before.
+    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    QMenu *mnuDelete = mnuFile->addMenu(QStringLiteral("Delete"));
+    QMenu *mnuDelete = mnuFile->addMenu(QStringLiteral("&Delete"));
     mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
-    mnuReminder_ = makeAction(mnuDelete, "mnuReminder", QStringLiteral("Reminder"));
+    mnuReminder_ = makeAction(mnuDelete, "mnuReminder", QStringLiteral("&Reminder"));
     mnuDelete->addSeparator()->setObjectName(QStringLiteral("Seperator1"));
     mnuRemindersToday_ =
-        makeAction(mnuDelete, "mnuRemindersToday", QStringLiteral("All Reminders Today"));
+        makeAction(mnuDelete, "mnuRemindersToday", QStringLiteral("All Reminders &Today"));
     mnuRemindersMonth_ =
-        makeAction(mnuDelete, "mnuRemindersMonth", QStringLiteral("All Reminders This Month"));
-    mnuAllReminders_ = makeAction(mnuDelete, "mnuAllReminders", QStringLiteral("All Reminders"));
+        makeAction(mnuDelete, "mnuRemindersMonth", QStringLiteral("All Reminders This &Month"));
+    mnuAllReminders_ = makeAction(mnuDelete, "mnuAllReminders", QStringLiteral("&All Reminders"));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("Seperator2"));
-    mnuExit_ = makeAction(mnuFile, "mnuExit", QStringLiteral("Exit"));
+    mnuExit_ = makeAction(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+    mnuExit_->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
 
-    QMenu *mnuTools = menuBar()->addMenu(QStringLiteral("Tools"));
+    QMenu *mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
     mnuTools->setObjectName(QStringLiteral("mnuTools"));
-    mnuPref_ = makeAction(mnuTools, "mnuPref", QStringLiteral("Preferences"));
+    mnuPref_ = makeAction(mnuTools, "mnuPref", QStringLiteral("&Preferences"));
+    mnuPref_->setShortcuts(
+        standardKeys(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)));
+
+    // F10 opens the first menu, as on most desktops, whatever the style makes of Alt.
+    menuKey_ = new QAction(this);
+    menuKey_->setObjectName(QStringLiteral("menuKey"));
+    menuKey_->setShortcut(QKeySequence(Qt::Key_F10));
+    addAction(menuKey_);
+    // The Delete key deletes the selected reminder while the day view has the focus.
+    deleteKey_ = new QAction(this);
+    deleteKey_->setObjectName(QStringLiteral("deleteKey"));
+    deleteKey_->setShortcut(QKeySequence(QKeySequence::Delete));
+    deleteKey_->setShortcutContext(Qt::WidgetShortcut);
+    lstReminders_->addAction(deleteKey_);
+    lstRemindTime_->addAction(deleteKey_);
+}
+
+void frmCal::OpenMenuBar() {
+    if (!menuBar()->actions().isEmpty())
+        menuBar()->setActiveAction(menuBar()->actions().constFirst());
 }
 
 void frmCal::connectSignals() {
@@ -220,7 +250,9 @@ void frmCal::connectSignals() {
             &frmCal::Guarded<&frmCal::DeleteAllReminders>);
     connect(mnuAllReminders_, &QAction::triggered, this,
             &frmCal::Guarded<&frmCal::DeleteAllReminders>);
+    connect(deleteKey_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::DeleteReminder>);
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
+    connect(menuKey_, &QAction::triggered, this, &frmCal::OpenMenuBar);
     connect(mnuPref_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::OpenPreferences>);
 }
 

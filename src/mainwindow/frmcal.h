@@ -85,6 +85,8 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    // Opens the first menu of the menu bar for the keyboard.
+    void OpenMenuBar();
     // Tab follows the window: calendar, entry panel top to bottom, then the day view.
     void orderTabs();
     // Fills the two lists of the day view with the entries listed for `date` and selects
@@ -145,6 +147,8 @@ private:
     QAction *mnuAllReminders_ = nullptr;
     QAction *mnuExit_ = nullptr;
     QAction *mnuPref_ = nullptr;
+    QAction *menuKey_ = nullptr;
+    QAction *deleteKey_ = nullptr;
     // Deletes itself when closed.
     QPointer<frmPref> pref_;
 
