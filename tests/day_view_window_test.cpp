@@ -87,6 +87,32 @@ TEST_F(DayViewTest, ListsEntriesInOrderWithPaddingAndSelectsTheFirst) {
               QStringLiteral("1/1/2010"));
 }
 
+TEST_F(DayViewTest, EveryEntryCarriesItsWholeTextAndTimeAsTipAndDescription) {
+    const std::string longText = "Take the <b>big</b> ladder & the saw to " + std::string(110, 'x');
+    writeDay(1, 1,
+             {reminderRecord(longText, 2010, false, "9:30"),
+              reminderRecord("New Year", 2000, true, "")});
+    window.RefreshDay();
+
+    const struct {
+        int row;
+        QString whole;
+        QString tip;
+    } entries[] = {
+        {0, QString::fromStdString("9:30  " + longText),
+         "<p>9:30  Take the &lt;b&gt;big&lt;/b&gt; ladder &amp; the saw to " + QString(110, 'x') +
+             "</p>"},
+        {1, "New Year", "<p>New Year</p>"},
+    };
+    for (const auto &e : entries) {
+        SCOPED_TRACE(e.row);
+        for (const QListWidget *list : {times, reminders}) {
+            EXPECT_EQ(list->item(e.row)->toolTip(), e.tip);
+            EXPECT_EQ(list->item(e.row)->data(Qt::AccessibleDescriptionRole).toString(), e.whole);
+        }
+    }
+}
+
 TEST_F(DayViewTest, EveryRefreshSelectsEntryZeroAgain) {
     writeDay(1, 1, {reminderRecord("A", 2010, false, ""), reminderRecord("B", 2010, false, "")});
     window.RefreshDay();

@@ -92,6 +92,8 @@ private:
     // Fills the two lists of the day view with the entries listed for `date` and selects
     // their first entries; returns whether anything was listed.
     bool ShowEntries(const Date &date);
+    // Gives every listed entry its whole text and time as tool tip and accessible description.
+    void DescribeEntries();
     void connectSignals();
     // Runs an entry point from the event loop through the error guard; a failure it
     // cannot handle ends the program.

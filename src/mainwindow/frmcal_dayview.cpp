@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <unordered_map>
 
@@ -46,8 +47,30 @@ bool frmCal::ShowEntries(const Date &date) {
         return false;
     lstRemindTime_->addItems(times);
     lstReminders_->addItems(texts);
+    DescribeEntries();
     lstReminders_->setCurrentRow(0);
     return true;
+}
+
+void frmCal::DescribeEntries() {
+    // A text longer than the list is wide is read whole in the tool tip, and a screen reader
+    // speaks it with its time. The lists were filled a moment ago and repaint anyway, so
+    // the models need not announce each new role.
+    const QSignalBlocker quietTimes(lstRemindTime_->model());
+    const QSignalBlocker quietTexts(lstReminders_->model());
+    for (int row = 0; row < lstReminders_->count(); ++row) {
+        QListWidgetItem *timeItem = lstRemindTime_->item(row);
+        QListWidgetItem *textItem = lstReminders_->item(row);
+        const QString time = timeItem->text().trimmed();
+        const QString text = textItem->text().trimmed();
+        const QString whole = time.isEmpty() ? text : time + QStringLiteral("  ") + text;
+        // In a paragraph the tip wraps instead of running off the screen.
+        const QString tip = QStringLiteral("<p>%1</p>").arg(whole.toHtmlEscaped());
+        for (QListWidgetItem *item : {timeItem, textItem}) {
+            item->setToolTip(tip);
+            item->setData(Qt::AccessibleDescriptionRole, whole);
+        }
+    }
 }
 
 void frmCal::MarkDays() {
