@@ -113,6 +113,7 @@ void frmCal::buildControls() {
     cal_ = makeControl<MonthCalendar>(Frame1_, "cal", kCal, tr("Calendar"));
     cal_->setDate(
         {clock_.now().date().day(), clock_.now().date().month(), clock_.now().date().year()});
+    cal_->setToday(clock_.now().date());
 
     Frame3_ = makeControl<QGroupBox>(client, "Frame3", kFrame3, tr("Reminders of the day"));
     lstRemindTime_ = makeList(Frame3_, "lstRemindTime", kRemindTime, tr("Reminder times"));

@@ -103,6 +103,8 @@ void frmCal::UpdateClock() {
     const QString time = locale.toString(now.time(), timeFormat.trimmed());
     lblDate_->setText(date);
     lblTime_->setText(time);
+    // Past midnight the calendar's mark moves to the new day.
+    cal_->setToday(now.date());
     // A label's accessible name hides its text from a screen reader, so the name holds it.
     lblDate_->setAccessibleName(tr("Today's date %1").arg(date));
     lblTime_->setAccessibleName(tr("Time now %1").arg(time));
