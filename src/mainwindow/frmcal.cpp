@@ -206,6 +206,10 @@ void frmCal::buildMenus() {
     mnuPref_->setShortcuts(
         standardKeys(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)));
 
+    QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuAbout_ = makeAction(mnuHelp, "mnuAbout", QStringLiteral("&About Furrowbook"));
+
     // F10 opens the first menu, as on most desktops, whatever the style makes of Alt.
     menuKey_ = new QAction(this);
     menuKey_->setObjectName(QStringLiteral("menuKey"));
@@ -255,6 +259,7 @@ void frmCal::connectSignals() {
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
     connect(menuKey_, &QAction::triggered, this, &frmCal::OpenMenuBar);
     connect(mnuPref_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::OpenPreferences>);
+    connect(mnuAbout_, &QAction::triggered, this, &frmCal::ShowAbout);
 }
 
 bool frmCal::runEntry(void (frmCal::*procedure)()) {

@@ -57,6 +57,10 @@ public:
     void DeleteRemindersMonth();
     void DeleteAllReminders();
 
+    // Says which program this is and where it keeps its data: the version, the program
+    // folder, the hand-off file and the version of Qt.
+    void ShowAbout();
+
     // Shows the preferences window, loading it first when it is not loaded, and disables
     // this window until the preferences window closes.
     void OpenPreferences();
@@ -149,6 +153,7 @@ private:
     QAction *mnuAllReminders_ = nullptr;
     QAction *mnuExit_ = nullptr;
     QAction *mnuPref_ = nullptr;
+    QAction *mnuAbout_ = nullptr;
     QAction *menuKey_ = nullptr;
     QAction *deleteKey_ = nullptr;
     // Deletes itself when closed.
