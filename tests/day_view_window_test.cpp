@@ -4,11 +4,14 @@
 #include "storage/reminder_record.h"
 #include "test_support.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -93,6 +96,8 @@ TEST_F(DayViewTest, EveryEntryCarriesItsWholeTextAndTimeAsTipAndDescription) {
              {reminderRecord(longText, 2010, false, "9:30"),
               reminderRecord("New Year", 2000, true, "")});
     window.RefreshDay();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     const struct {
         int row;
@@ -106,9 +111,16 @@ TEST_F(DayViewTest, EveryEntryCarriesItsWholeTextAndTimeAsTipAndDescription) {
     };
     for (const auto &e : entries) {
         SCOPED_TRACE(e.row);
-        for (const QListWidget *list : {times, reminders}) {
-            EXPECT_EQ(list->item(e.row)->toolTip(), e.tip);
+        // The entry a screen reader comes to is described; a tip shows over either list.
+        reminders->setCurrentRow(e.row);
+        for (QListWidget *list : {times, reminders}) {
             EXPECT_EQ(list->item(e.row)->data(Qt::AccessibleDescriptionRole).toString(), e.whole);
+            const QPoint at = list->visualItemRect(list->item(e.row)).center();
+            QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &help);
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), e.tip);
+            QToolTip::hideText();
         }
     }
 }

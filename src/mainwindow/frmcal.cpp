@@ -1,6 +1,7 @@
 // The main window's controls, menus and wiring.
 #include "frmcal.h"
 
+#include "entry_tips.h"
 #include "month_calendar.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
@@ -118,6 +119,10 @@ void frmCal::buildControls() {
     Frame3_ = makeControl<QGroupBox>(client, "Frame3", kFrame3, tr("Reminders of the day"));
     lstRemindTime_ = makeList(Frame3_, "lstRemindTime", kRemindTime, tr("Reminder times"));
     lstReminders_ = makeList(Frame3_, "lstReminders", kReminders, tr("Reminders"));
+    // Each entry read whole in its tool tip.
+    auto *tips = new EntryTips(*lstRemindTime_, *lstReminders_, this);
+    lstRemindTime_->setItemDelegate(tips);
+    lstReminders_->setItemDelegate(tips);
     cmdDelAllReminders_ =
         makeButton(Frame3_, "cmdDelAllReminders", kDelAll, QStringLiteral("Delete All Reminders"));
     cmdDelRemindersMonth_ = makeButton(Frame3_, "cmdDelRemindersMonth", kDelMonth,

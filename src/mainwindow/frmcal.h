@@ -96,8 +96,6 @@ private:
     // Fills the two lists of the day view with the entries listed for `date` and selects
     // their first entries; returns whether anything was listed.
     bool ShowEntries(const Date &date);
-    // Gives every listed entry its whole text and time as tool tip and accessible description.
-    void DescribeEntries();
     void connectSignals();
     // Runs an entry point from the event loop through the error guard; a failure it
     // cannot handle ends the program.
@@ -110,6 +108,8 @@ private:
     QString DigestText(const QString &header) const;
     void UpdateClock();
     void PairTimeSelection(int row);
+    // Gives entry `row` of both lists its whole text and time as accessible description.
+    void DescribeEntry(int row);
     void PairReminderSelection(int row);
     void ToggleIncludeTime();
     void OnSetReminderClicked();

@@ -1,6 +1,7 @@
 // The day view, moving to today, the paired lists and the clock.
 #include "frmcal.h"
 
+#include "entry_tips.h"
 #include "month_calendar.h"
 #include "ui/clock.h"
 
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
-#include <QSignalBlocker>
 #include <QStringList>
 #include <unordered_map>
 
@@ -47,30 +47,8 @@ bool frmCal::ShowEntries(const Date &date) {
         return false;
     lstRemindTime_->addItems(times);
     lstReminders_->addItems(texts);
-    DescribeEntries();
     lstReminders_->setCurrentRow(0);
     return true;
-}
-
-void frmCal::DescribeEntries() {
-    // A text longer than the list is wide is read whole in the tool tip, and a screen reader
-    // speaks it with its time. The lists were filled a moment ago and repaint anyway, so
-    // the models need not announce each new role.
-    const QSignalBlocker quietTimes(lstRemindTime_->model());
-    const QSignalBlocker quietTexts(lstReminders_->model());
-    for (int row = 0; row < lstReminders_->count(); ++row) {
-        QListWidgetItem *timeItem = lstRemindTime_->item(row);
-        QListWidgetItem *textItem = lstReminders_->item(row);
-        const QString time = timeItem->text().trimmed();
-        const QString text = textItem->text().trimmed();
-        const QString whole = time.isEmpty() ? text : time + QStringLiteral("  ") + text;
-        // In a paragraph the tip wraps instead of running off the screen.
-        const QString tip = QStringLiteral("<p>%1</p>").arg(whole.toHtmlEscaped());
-        for (QListWidgetItem *item : {timeItem, textItem}) {
-            item->setToolTip(tip);
-            item->setData(Qt::AccessibleDescriptionRole, whole);
-        }
-    }
 }
 
 void frmCal::MarkDays() {
@@ -86,11 +64,23 @@ void frmCal::GetDayMonthYear() {
 void frmCal::PairReminderSelection(int row) {
     if (row >= 0 && lstRemindTime_->currentRow() != row)
         lstRemindTime_->setCurrentRow(row);
+    DescribeEntry(row);
 }
 
 void frmCal::PairTimeSelection(int row) {
     if (row >= 0 && lstReminders_->currentRow() != row)
         lstReminders_->setCurrentRow(row);
+    DescribeEntry(row);
+}
+
+void frmCal::DescribeEntry(int row) {
+    if (row < 0 || row >= lstReminders_->count() || row >= lstRemindTime_->count())
+        return;
+    // What a screen reader speaks of the entry it comes to: the whole text with its time.
+    // Only the current entry is described, so a refresh of a long day costs nothing more.
+    const QString whole = wholeEntry(*lstRemindTime_, *lstReminders_, row);
+    for (QListWidget *list : {lstRemindTime_, lstReminders_})
+        list->item(row)->setData(Qt::AccessibleDescriptionRole, whole);
 }
 
 void frmCal::UpdateClock() {
