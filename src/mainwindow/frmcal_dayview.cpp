@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <unordered_map>
 
@@ -79,8 +80,12 @@ void frmCal::DescribeEntry(int row) {
     // What a screen reader speaks of the entry it comes to: the whole text with its time.
     // Only the current entry is described, so a refresh of a long day costs nothing more.
     const QString whole = wholeEntry(*lstRemindTime_, *lstReminders_, row);
-    for (QListWidget *list : {lstRemindTime_, lstReminders_})
+    for (QListWidget *list : {lstRemindTime_, lstReminders_}) {
+        // Nothing on screen changes, and a list that hears of a change lays itself out
+        // again: the description is there for whoever asks.
+        const QSignalBlocker quiet(list->model());
         list->item(row)->setData(Qt::AccessibleDescriptionRole, whole);
+    }
 }
 
 void frmCal::UpdateClock() {
