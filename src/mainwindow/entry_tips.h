@@ -1,4 +1,4 @@
-// The day view's entries read whole: a tool tip and an accessible description made on demand.
+// The day view's entries read whole: their text with its time, shown as a tool tip on demand.
 #pragma once
 
 #include <QStyledItemDelegate>

@@ -264,7 +264,7 @@ void frmCal::connectSignals() {
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
     connect(menuKey_, &QAction::triggered, this, &frmCal::OpenMenuBar);
     connect(mnuPref_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::OpenPreferences>);
-    connect(mnuAbout_, &QAction::triggered, this, &frmCal::ShowAbout);
+    connect(mnuAbout_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::ShowAbout>);
 }
 
 bool frmCal::runEntry(void (frmCal::*procedure)()) {
