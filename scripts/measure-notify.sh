@@ -8,17 +8,17 @@
 # reminders of today, so it has posted its start-up list and read its day file every minute
 # before it is measured. Prints the medians of several runs.
 #
-# Needs the release build: cmake --preset release && cmake --build --preset release
+# Needs the bench build: cmake --preset bench && cmake --build --preset bench
 # Usage: scripts/measure-notify.sh [runs] [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 RUNS=${1:-3}
-BUILD=${2:-build/release}
+BUILD=${2:-build/bench}
 FURROW=$(realpath "$BUILD/bin/furrow" 2>/dev/null || true)
-BARE=$(realpath "$BUILD/bin/bare_bus" 2>/dev/null || true)
+BARE=$(realpath "$BUILD/benchmarks/bare_bus" 2>/dev/null || true)
 for exe in "$FURROW" "$BARE"; do
-    [ -x "$exe" ] || { echo "missing $BUILD/bin/furrow or bare_bus: build the release preset first" >&2; exit 1; }
+    [ -x "$exe" ] || { echo "missing $BUILD/bin/furrow or $BUILD/benchmarks/bare_bus: build the bench preset first" >&2; exit 1; }
 done
 for tool in dbus-run-session dunst dunstctl Xvfb xdpyinfo python3; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh)" >&2; exit 1; }

@@ -4,19 +4,19 @@
 # until the window is visible, and the peak memory of each. Prints the medians of several
 # runs, each program started in a fresh, empty program folder and home folder.
 #
-# Needs the release build: cmake --preset release && cmake --build --preset release
+# Needs the benchmark build: cmake --preset bench && cmake --build --preset bench
 # Usage: scripts/measure-startup.sh [runs] [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 RUNS=${1:-7}
-BUILD=${2:-build/release}
+BUILD=${2:-build/bench}
 PROGRAM=$BUILD/bin/furrowbook
-PROGRAM_PROBE=$BUILD/bin/furrowbook_first_paint
-BARE=$BUILD/bin/bare_window
-BARE_PROBE=$BUILD/bin/bare_window_first_paint
+PROGRAM_PROBE=$BUILD/benchmarks/furrowbook_first_paint
+BARE=$BUILD/benchmarks/bare_window
+BARE_PROBE=$BUILD/benchmarks/bare_window_first_paint
 for exe in "$PROGRAM" "$PROGRAM_PROBE" "$BARE" "$BARE_PROBE"; do
-    [ -x "$exe" ] || { echo "missing $exe: build the release preset first" >&2; exit 1; }
+    [ -x "$exe" ] || { echo "missing $exe: build the bench preset first" >&2; exit 1; }
 done
 for tool in Xvfb xdotool xdpyinfo dbus-launch /usr/bin/time python3; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh)" >&2; exit 1; }

@@ -10,6 +10,10 @@ int main(int, char *argv[]) {
     // The program takes no command line: Qt sees only the program's own name.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    // Desktops group the window under the installed furrowbook.desktop entry.
+    QApplication::setApplicationName(QStringLiteral("Furrowbook"));
+    QApplication::setApplicationVersion(QStringLiteral(FURROWBOOK_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("furrowbook"));
     fb::SystemClock clock;
     fb::MessageBoxes messages;
     fb::ProgramPaths paths{

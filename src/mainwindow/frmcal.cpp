@@ -1,6 +1,7 @@
 // The main window's controls, menus and wiring.
 #include "frmcal.h"
 
+#include "entry_tips.h"
 #include "find/frmfind.h"
 #include "month_calendar.h"
 #include "storage/kept_files.h"
@@ -66,6 +67,14 @@ QListWidget *makeList(QWidget *parent, const char *name, const TwipRect &place,
     return list;
 }
 
+// The platform's keys for a standard command, or `fallback` where the platform has none.
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const QKeySequence &fallback) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty())
+        keys.append(fallback);
+    return keys;
+}
+
 QAction *makeAction(QMenu *menu, const char *name, const QString &text) {
     QAction *action = menu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
@@ -110,10 +119,15 @@ void frmCal::buildControls() {
     cal_ = makeControl<MonthCalendar>(Frame1_, "cal", kCal, tr("Calendar"));
     cal_->setDate(
         {clock_.now().date().day(), clock_.now().date().month(), clock_.now().date().year()});
+    cal_->setToday(clock_.now().date());
 
     Frame3_ = makeControl<QGroupBox>(client, "Frame3", kFrame3, tr("Reminders of the day"));
     lstRemindTime_ = makeList(Frame3_, "lstRemindTime", kRemindTime, tr("Reminder times"));
     lstReminders_ = makeList(Frame3_, "lstReminders", kReminders, tr("Reminders"));
+    // Each entry read whole in its tool tip.
+    auto *tips = new EntryTips(*lstRemindTime_, *lstReminders_, this);
+    lstRemindTime_->setItemDelegate(tips);
+    lstReminders_->setItemDelegate(tips);
     cmdDelAllReminders_ =
         makeButton(Frame3_, "cmdDelAllReminders", kDelAll, QStringLiteral("Delete All Reminders"));
     cmdDelRemindersMonth_ = makeButton(Frame3_, "cmdDelRemindersMonth", kDelMonth,
@@ -180,21 +194,23 @@ void frmCal::orderTabs() {
 }
 
 void frmCal::buildMenus() {
-    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    // Access keys underline one letter of each caption; the captions read as before.
+    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    QMenu *mnuDelete = mnuFile->addMenu(QStringLiteral("Delete"));
+    QMenu *mnuDelete = mnuFile->addMenu(QStringLiteral("&Delete"));
     mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
-    mnuReminder_ = makeAction(mnuDelete, "mnuReminder", QStringLiteral("Reminder"));
+    mnuReminder_ = makeAction(mnuDelete, "mnuReminder", QStringLiteral("&Reminder"));
     mnuDelete->addSeparator()->setObjectName(QStringLiteral("Seperator1"));
     mnuRemindersToday_ =
-        makeAction(mnuDelete, "mnuRemindersToday", QStringLiteral("All Reminders Today"));
+        makeAction(mnuDelete, "mnuRemindersToday", QStringLiteral("All Reminders &Today"));
     mnuRemindersMonth_ =
-        makeAction(mnuDelete, "mnuRemindersMonth", QStringLiteral("All Reminders This Month"));
-    mnuAllReminders_ = makeAction(mnuDelete, "mnuAllReminders", QStringLiteral("All Reminders"));
+        makeAction(mnuDelete, "mnuRemindersMonth", QStringLiteral("All Reminders This &Month"));
+    mnuAllReminders_ = makeAction(mnuDelete, "mnuAllReminders", QStringLiteral("&All Reminders"));
     mnuExport_ = makeAction(mnuFile, "mnuExport", QStringLiteral("&Export to iCalendar..."));
     mnuImport_ = makeAction(mnuFile, "mnuImport", QStringLiteral("&Import iCalendar..."));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("Seperator2"));
-    mnuExit_ = makeAction(mnuFile, "mnuExit", QStringLiteral("Exit"));
+    mnuExit_ = makeAction(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+    mnuExit_->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
 
     QMenu *mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
@@ -209,14 +225,39 @@ void frmCal::buildMenus() {
     mnuFind_ = makeAction(mnuEdit, "mnuFind", QStringLiteral("&Find..."));
     mnuFind_->setShortcut(QKeySequence::Find);
 
-    QMenu *mnuTools = menuBar()->addMenu(QStringLiteral("Tools"));
+    QMenu *mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
     mnuTools->setObjectName(QStringLiteral("mnuTools"));
-    mnuPref_ = makeAction(mnuTools, "mnuPref", QStringLiteral("Preferences"));
+    mnuPref_ = makeAction(mnuTools, "mnuPref", QStringLiteral("&Preferences"));
+    mnuPref_->setShortcuts(
+        standardKeys(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)));
+
+    QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuAbout_ = makeAction(mnuHelp, "mnuAbout", QStringLiteral("&About Furrowbook"));
+
+    // F10 opens the first menu, as on most desktops, whatever the style makes of Alt.
+    menuKey_ = new QAction(this);
+    menuKey_->setObjectName(QStringLiteral("menuKey"));
+    menuKey_->setShortcut(QKeySequence(Qt::Key_F10));
+    addAction(menuKey_);
+    // The Delete key deletes the selected reminder while the day view has the focus.
+    deleteKey_ = new QAction(this);
+    deleteKey_->setObjectName(QStringLiteral("deleteKey"));
+    deleteKey_->setShortcut(QKeySequence(QKeySequence::Delete));
+    deleteKey_->setShortcutContext(Qt::WidgetShortcut);
+    lstReminders_->addAction(deleteKey_);
+    lstRemindTime_->addAction(deleteKey_);
+}
+
+void frmCal::OpenMenuBar() {
+    if (!menuBar()->actions().isEmpty())
+        menuBar()->setActiveAction(menuBar()->actions().constFirst());
 }
 
 void frmCal::connectSignals() {
     connect(cal_, &MonthCalendar::dateChangedByUser, this, &frmCal::Guarded<&frmCal::RefreshDay>);
-    connect(cal_, &QCalendarWidget::currentPageChanged, this, &frmCal::Guarded<&frmCal::MarkDays>);
+    // A page the user turns refreshes the day, which marks the month once.
+    connect(cal_, &MonthCalendar::pageChangedByProgram, this, &frmCal::Guarded<&frmCal::MarkDays>);
     connect(lstReminders_, &QListWidget::currentRowChanged, this, &frmCal::PairReminderSelection);
     connect(lstRemindTime_, &QListWidget::currentRowChanged, this, &frmCal::PairTimeSelection);
     connect(tmrToday_, &QTimer::timeout, this, &frmCal::UpdateClock);
@@ -247,9 +288,12 @@ void frmCal::connectSignals() {
             &frmCal::Guarded<&frmCal::EditReminder>);
     connect(lstRemindTime_, &QListWidget::itemDoubleClicked, this,
             &frmCal::Guarded<&frmCal::EditReminder>);
+    connect(deleteKey_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::DeleteReminder>);
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
+    connect(menuKey_, &QAction::triggered, this, &frmCal::OpenMenuBar);
     connect(mnuPref_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::OpenPreferences>);
     connect(mnuFind_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::OpenFind>);
+    connect(mnuAbout_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::ShowAbout>);
 }
 
 bool frmCal::runEntry(void (frmCal::*procedure)()) {

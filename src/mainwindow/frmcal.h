@@ -78,6 +78,9 @@ public:
     void EditReminder();
     // Stores what the edit window holds in the record it was opened on.
     void SaveEditedReminder();
+    // Says which program this is and where it keeps its data: the version, the program
+    // folder, the hand-off file and the version of Qt.
+    void ShowAbout();
 
     // Shows the preferences window, loading it first when it is not loaded, and disables
     // this window until the preferences window closes.
@@ -116,6 +119,8 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    // Opens the first menu of the menu bar for the keyboard.
+    void OpenMenuBar();
     // Tab follows the window: calendar, entry panel top to bottom, then the day view.
     void orderTabs();
     // Fills the two lists of the day view with the entries listed for `date` and selects
@@ -133,6 +138,8 @@ private:
     QString DigestText(const QString &header) const;
     void UpdateClock();
     void PairTimeSelection(int row);
+    // Gives entry `row` of both lists its whole text and time as accessible description.
+    void DescribeEntry(int row);
     void PairReminderSelection(int row);
     void ToggleIncludeTime();
     void OnSetReminderClicked();
@@ -185,6 +192,9 @@ private:
     QAction *mnuUndo_ = nullptr;
     QAction *mnuEditReminder_ = nullptr;
     QAction *mnuPref_ = nullptr;
+    QAction *mnuAbout_ = nullptr;
+    QAction *menuKey_ = nullptr;
+    QAction *deleteKey_ = nullptr;
     // Deletes itself when closed.
     QPointer<frmPref> pref_;
     QAction *mnuFind_ = nullptr;

@@ -1,6 +1,7 @@
 // The day view, moving to today, the paired lists and the clock.
 #include "frmcal.h"
 
+#include "entry_tips.h"
 #include "month_calendar.h"
 #include "ui/clock.h"
 
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <unordered_map>
 
@@ -65,11 +67,27 @@ void frmCal::GetDayMonthYear() {
 void frmCal::PairReminderSelection(int row) {
     if (row >= 0 && lstRemindTime_->currentRow() != row)
         lstRemindTime_->setCurrentRow(row);
+    DescribeEntry(row);
 }
 
 void frmCal::PairTimeSelection(int row) {
     if (row >= 0 && lstReminders_->currentRow() != row)
         lstReminders_->setCurrentRow(row);
+    DescribeEntry(row);
+}
+
+void frmCal::DescribeEntry(int row) {
+    if (row < 0 || row >= lstReminders_->count() || row >= lstRemindTime_->count())
+        return;
+    // What a screen reader speaks of the entry it comes to: the whole text with its time.
+    // Only the current entry is described, so a refresh of a long day costs nothing more.
+    const QString whole = wholeEntry(*lstRemindTime_, *lstReminders_, row);
+    for (QListWidget *list : {lstRemindTime_, lstReminders_}) {
+        // Nothing on screen changes, and a list that hears of a change lays itself out
+        // again: the description is there for whoever asks.
+        const QSignalBlocker quiet(list->model());
+        list->item(row)->setData(Qt::AccessibleDescriptionRole, whole);
+    }
 }
 
 void frmCal::UpdateClock() {
@@ -82,6 +100,8 @@ void frmCal::UpdateClock() {
     const QString time = locale.toString(now.time(), timeFormat.trimmed());
     lblDate_->setText(date);
     lblTime_->setText(time);
+    // Past midnight the calendar's mark moves to the new day.
+    cal_->setToday(now.date());
     // A label's accessible name hides its text from a screen reader, so the name holds it.
     lblDate_->setAccessibleName(tr("Today's date %1").arg(date));
     lblTime_->setAccessibleName(tr("Time now %1").arg(time));

@@ -8,7 +8,10 @@
 
 namespace fb {
 
-// Programmatic changes never raise dateChangedByUser; only the user's own do.
+// Programmatic changes never raise dateChangedByUser; only the user's own do. When the user
+// turns the page (the arrows, the month menu, the year box, Page Up or Down), the selection
+// moves to the same day of the new month, or its last day when the month is shorter, and
+// that counts as the user's change of date.
 class MonthCalendar : public QCalendarWidget {
     Q_OBJECT
 public:
@@ -31,14 +34,30 @@ public:
     // Whether the day of the shown month is drawn bold.
     bool isMarked(int day) const;
 
+    // Today's date keeps a frame of its own, whichever day is selected.
+    void setToday(const QDate &today);
+    QDate today() const { return today_; }
+
 signals:
     void dateChangedByUser();
+    // The shown month changed through the setters above; a page the user turns raises
+    // dateChangedByUser instead.
+    void pageChangedByProgram();
+
+protected:
+    void paintCell(QPainter *painter, const QRect &rect, QDate date) const override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Weekends in the palette's accent colour instead of a fixed red, so that a dark
+    // palette keeps them legible.
+    void followPalette();
     void select(int day, int month, int year);
     void onSelectionChanged();
+    void onPageChanged(int year, int month);
 
     bool settingDate_ = false;
+    QDate today_;
 };
 
 } // namespace fb

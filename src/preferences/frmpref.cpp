@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -133,6 +134,14 @@ void frmPref::showEvent(QShowEvent *event) {
 void frmPref::closeEvent(QCloseEvent *event) {
     QWidget::closeEvent(event);
     emit closed();
+}
+
+void frmPref::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmPref::ReadPreferences() {

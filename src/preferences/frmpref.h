@@ -55,6 +55,8 @@ protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Escape closes the window, as its close box does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildControls();

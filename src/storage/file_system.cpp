@@ -11,20 +11,60 @@
 #include <unistd.h>
 
 namespace fb {
+namespace {
 
-FileSystem::Handle PosixFileSystem::openOrCreate(const std::string &path) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+// Refuses what a path (or the file a symbolic link leads to) is, unless a regular file.
+void requireRegular(const struct stat &st, const std::string &path) {
+    if (S_ISREG(st.st_mode))
+        return;
+    if (S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        throwErrno("open", path);
+    }
+    FileKindError kind = FileKindError::other;
+    if (S_ISFIFO(st.st_mode))
+        kind = FileKindError::namedPipe;
+    else if (S_ISSOCK(st.st_mode))
+        kind = FileKindError::socket;
+    else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        kind = FileKindError::device;
+    throw StorageError(make_error_code(kind), "open", path);
+}
+
+// Opens a regular file only. A named pipe would block the open (or the first read) until
+// another program opened its other end, and a device is no place for records, so the path
+// is examined first. O_NONBLOCK keeps an open that races with a pipe appearing from
+// blocking, and the open file is examined again; on a regular file it changes nothing.
+int openRegular(const std::string &path, int flags) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        requireRegular(st, path);
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0)
         throwErrno("open", path);
+    if (::fstat(fd, &st) != 0) {
+        const int failure = errno;
+        ::close(fd);
+        errno = failure;
+        throwErrno("examine", path);
+    }
+    try {
+        requireRegular(st, path);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
     return fd;
 }
 
+} // namespace
+
+FileSystem::Handle PosixFileSystem::openOrCreate(const std::string &path) {
+    return openRegular(path, O_RDWR | O_CREAT);
+}
+
 FileSystem::Handle PosixFileSystem::openForReading(const std::string &path) {
-    // Not blocking: a pipe among the day files answers as empty instead of waiting for a writer.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        throwErrno("open", path);
-    return fd;
+    return openRegular(path, O_RDONLY);
 }
 
 std::uint64_t PosixFileSystem::size(Handle h, const std::string &path) {

@@ -13,6 +13,37 @@ std::string StorageError::description() const {
     return code().message() + " (" + operation_ + " " + path_ + ")";
 }
 
+namespace {
+
+class FileKindCategory final : public std::error_category {
+public:
+    const char *name() const noexcept override { return "file kind"; }
+    std::string message(int value) const override {
+        switch (static_cast<FileKindError>(value)) {
+        case FileKindError::namedPipe:
+            return "Is a named pipe, not a regular file";
+        case FileKindError::socket:
+            return "Is a socket, not a regular file";
+        case FileKindError::device:
+            return "Is a device, not a regular file";
+        case FileKindError::other:
+            break;
+        }
+        return "Is not a regular file";
+    }
+};
+
+} // namespace
+
+const std::error_category &fileKindCategory() {
+    static const FileKindCategory category;
+    return category;
+}
+
+std::error_code make_error_code(FileKindError e) {
+    return {static_cast<int>(e), fileKindCategory()};
+}
+
 void throwErrno(const std::string &operation, const std::string &path) {
     throw StorageError(std::error_code(errno, std::generic_category()), operation, path);
 }

@@ -25,4 +25,12 @@ private:
 // Throws a StorageError built from errno.
 [[noreturn]] void throwErrno(const std::string &operation, const std::string &path);
 
+// Why a path that exists cannot serve as a file of records: opening a named pipe or a device
+// can wait for ever or reach hardware, so only regular files are opened.
+enum class FileKindError { namedPipe = 1, socket, device, other };
+const std::error_category &fileKindCategory();
+std::error_code make_error_code(FileKindError e);
+
 } // namespace fb
+
+template <> struct std::is_error_code_enum<fb::FileKindError> : std::true_type {};

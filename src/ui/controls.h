@@ -28,11 +28,12 @@ W *makeCaptioned(QWidget *parent, const char *name, const TwipRect &place, const
     return w;
 }
 
-// A button that Enter in some other control never presses by itself.
+// A button that Enter or Return presses while it has the focus, as Space does. Neither
+// window is a dialog, so Enter in some other control never presses a button.
 template <typename B = QPushButton>
 B *makeButton(QWidget *parent, const char *name, const TwipRect &place, const QString &caption) {
     auto *button = makeCaptioned<B>(parent, name, place, caption);
-    button->setAutoDefault(false);
+    button->setAutoDefault(true);
     return button;
 }
 

@@ -30,7 +30,7 @@ window=$(wait_window "Furrowbook from the Tilthwise")
 # The calendar has the focus: a step forward and back is a user's pick of today.
 xdotool mousemove --window "$window" 100 100 key Right Left
 
-"$PYTHON" "$CHECK" furrowbook "Water the seedlings" "$day" || fail "AT-SPI check"
+"$PYTHON" "$CHECK" Furrowbook "Water the seedlings" "$day" || fail "AT-SPI check"
 
 # Set Reminder with an empty text and One Day Event stores an empty one-day record.
 size=$(stat -c %s "$DAY_FILE")

@@ -4,11 +4,14 @@
 #include "storage/reminder_record.h"
 #include "test_support.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -85,6 +88,41 @@ TEST_F(DayViewTest, ListsEntriesInOrderWithPaddingAndSelectsTheFirst) {
     EXPECT_TRUE(times->item(0)->isSelected());
     EXPECT_EQ(window.findChild<QGroupBox *>(QStringLiteral("fraReminder"))->title(),
               QStringLiteral("1/1/2010"));
+}
+
+TEST_F(DayViewTest, EveryEntryCarriesItsWholeTextAndTimeAsTipAndDescription) {
+    const std::string longText = "Take the <b>big</b> ladder & the saw to " + std::string(110, 'x');
+    writeDay(1, 1,
+             {reminderRecord(longText, 2010, false, "9:30"),
+              reminderRecord("New Year", 2000, true, "")});
+    window.RefreshDay();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const struct {
+        int row;
+        QString whole;
+        QString tip;
+    } entries[] = {
+        {0, QString::fromStdString("9:30  " + longText),
+         "<p>9:30  Take the &lt;b&gt;big&lt;/b&gt; ladder &amp; the saw to " + QString(110, 'x') +
+             "</p>"},
+        {1, "New Year", "<p>New Year</p>"},
+    };
+    for (const auto &e : entries) {
+        SCOPED_TRACE(e.row);
+        // The entry a screen reader comes to is described; a tip shows over either list.
+        reminders->setCurrentRow(e.row);
+        for (QListWidget *list : {times, reminders}) {
+            EXPECT_EQ(list->item(e.row)->data(Qt::AccessibleDescriptionRole).toString(), e.whole);
+            const QPoint at = list->visualItemRect(list->item(e.row)).center();
+            QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &help);
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), e.tip);
+            QToolTip::hideText();
+        }
+    }
 }
 
 TEST_F(DayViewTest, EveryRefreshSelectsEntryZeroAgain) {

@@ -99,6 +99,20 @@ TEST_F(MainWithPrefs, ShownPreferencesDisableTheMainWindowUntilClosedAnyWay) {
          [](frmPref *p) {
              QTest::mouseClick(p->findChild<QPushButton *>("cmdDefaults"), Qt::LeftButton);
          }},
+        {"Escape in the days list",
+         [](frmPref *p) {
+             QTest::keyClick(p->findChild<QComboBox *>("cmbWarning"), Qt::Key_Escape);
+         }},
+        {"Escape on a check box",
+         [](frmPref *p) {
+             QTest::keyClick(p->findChild<QCheckBox *>("chkWarning"), Qt::Key_Escape);
+         }},
+        {"Return on OK",
+         [](frmPref *p) { QTest::keyClick(p->findChild<QPushButton *>("cmdOK"), Qt::Key_Return); }},
+        {"Enter on the defaults button",
+         [](frmPref *p) {
+             QTest::keyClick(p->findChild<QPushButton *>("cmdDefaults"), Qt::Key_Enter);
+         }},
     };
     for (const CloseWay &way : ways) {
         SCOPED_TRACE(way.name);

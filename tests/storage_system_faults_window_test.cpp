@@ -16,6 +16,7 @@
 #include <map>
 #include <sys/mount.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fb::test {
 namespace {
@@ -126,24 +127,32 @@ TEST(SystemFaults, FolderWhereADayFileMustBe) {
         });
 }
 
+// A day file that leads to a device is refused before it is opened, even a device that would
+// take the bytes and report a full disk only when writing them.
 TEST(SystemFaults, DayFileLeadingToAFullDevice) {
     if (!stdfs::exists("/dev/full"))
         GTEST_SKIP() << "this system has no /dev/full";
     TempFolder folder;
     populate(folder.path());
     stdfs::create_symlink("/dev/full", folder / "9" / "14.rmd");
-    expectEachAttempt(
-        folder.path(),
-        {
-            {"append",
-             [](const std::string &root) {
-                 ReminderStore(root).append(14, 9, oneDayReminder("a", 2010));
-             },
-             ENOSPC},
-            {"list lists nothing",
-             [](const std::string &root) { EXPECT_TRUE(ReminderStore(root).list(kDay).empty()); },
-             0},
-        });
+    const std::pair<const char *, std::function<void(const std::string &)>> attempts[] = {
+        {"append",
+         [](const std::string &root) {
+             ReminderStore(root).append(14, 9, oneDayReminder("a", 2010));
+         }},
+        {"list", [](const std::string &root) { ReminderStore(root).list(kDay); }},
+    };
+    for (const auto &[name, run] : attempts) {
+        SCOPED_TRACE(name);
+        const auto before = everyFile(folder.path());
+        try {
+            run(folder.str());
+            ADD_FAILURE() << "no error reached the caller";
+        } catch (const StorageError &e) {
+            EXPECT_EQ(e.code(), make_error_code(FileKindError::device)) << e.description();
+        }
+        EXPECT_EQ(everyFile(folder.path()), before);
+    }
 }
 
 // A tmpfs mounted for the test, filled, and then made read-only; unmounted at the end.
