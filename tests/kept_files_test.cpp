@@ -169,12 +169,16 @@ TEST_F(KeptFilesTest, ARestoreFailingAtAnyCallLeavesEveryFileAsBeforeIt) {
     EXPECT_TRUE(stdfs::exists(day(5, 3)));
 }
 
-TEST_F(KeptFilesTest, APipeInAMonthFolderIsKeptWithoutWaitingForAWriter) {
+TEST_F(KeptFilesTest, APipeInAMonthFolderGoesWithoutBeingOpenedOrKept) {
     const stdfs::path pipe = folder / "9" / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     store.removeMonth(9, &kept);
     EXPECT_FALSE(stdfs::exists(pipe));
     EXPECT_FALSE(stdfs::exists(day(14, 9)));
+    // Undo brings back the day file, never a regular file in the pipe's place.
+    kept.restore();
+    EXPECT_TRUE(stdfs::exists(day(14, 9)));
+    EXPECT_FALSE(stdfs::exists(pipe));
 }
 
 } // namespace

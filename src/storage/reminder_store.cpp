@@ -207,7 +207,17 @@ void ReminderStore::removeFile(const std::string &path, KeptFiles *kept) {
         fs_.removeFile(path);
         return;
     }
-    Bytes before = kept->readWhole(path);
+    Bytes before;
+    try {
+        before = kept->readWhole(path);
+    } catch (const StorageError &e) {
+        // A pipe, socket or device among the day files holds no reminders and is never
+        // opened: it goes as it did before deletes were kept, with nothing to put back.
+        if (e.code().category() != fileKindCategory())
+            throw;
+        fs_.removeFile(path);
+        return;
+    }
     fs_.removeFile(path);
     kept->keepRemoved(path, std::move(before));
 }
