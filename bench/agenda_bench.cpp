@@ -3,6 +3,8 @@
 #include "companion/agenda.h"
 #include "storage/reminder_store.h"
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -132,45 +134,6 @@ void BM_Agenda366(benchmark::State &state) {
 }
 BENCHMARK(BM_Agenda366);
 
-// Prints the agenda against its baseline: medians when the run repeats.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    using ConsoleReporter::ConsoleReporter;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            PerIteration &t = times_[run.run_name.str()];
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), true};
-            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !t.median) {
-                const auto n = static_cast<double>(run.iterations);
-                t = {run.real_accumulated_time / n, run.cpu_accumulated_time / n, false};
-            }
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto m = times_.find("BM_Agenda366");
-        const auto b = times_.find("BM_ReadDayFiles");
-        if (m == times_.end() || b == times_.end() || b->second.real <= 0 || b->second.cpu <= 0)
-            return;
-        const double real = m->second.real / b->second.real;
-        std::printf("agenda --days 366 / read 366 day files  real %.2fx  cpu %.2fx  "
-                    "(target 2.0x real: %s)\n",
-                    real, m->second.cpu / b->second.cpu, real <= 2.0 ? "met" : "MISSED");
-    }
-
-private:
-    struct PerIteration {
-        double real = 0;
-        double cpu = 0;
-        bool median = false;
-    };
-    std::map<std::string, PerIteration> times_;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -178,8 +141,8 @@ int main(int argc, char **argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     tenYears();
-    RatioReporter reporter(::isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                   : benchmark::ConsoleReporter::OO_Tabular);
+    fb::bench::RatioReporter reporter(
+        {{"agenda --days 366 / read 366 day files", "BM_Agenda366", "BM_ReadDayFiles", 2.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -3,6 +3,8 @@
 #include "storage/reminder_search.h"
 #include "storage/reminder_store.h"
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -117,51 +119,6 @@ BENCHMARK_CAPTURE(BM_Find, two_words, "dentist anna")->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(BM_Find, two_characters, "an")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Find, nothing_found, "zebra")->Unit(benchmark::kMillisecond);
 
-// Prints each search against reading the bytes and against the 50 ms a search may take.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    using ConsoleReporter::ConsoleReporter;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // With --benchmark_repetitions the median stands for the benchmark.
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            // Every benchmark here counts in milliseconds.
-            PerIteration &t = times_[run.run_name.str()];
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), true};
-            else if (run.run_type == Run::RT_Iteration && !t.median)
-                t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), false};
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const char *name :
-             {"BM_Find/two_words", "BM_Find/two_characters", "BM_Find/nothing_found"})
-            ratio(name, "BM_ReadAllDayFiles");
-    }
-
-private:
-    void ratio(const std::string &measured, const std::string &baseline) {
-        const auto m = times_.find(measured);
-        const auto b = times_.find(baseline);
-        if (m == times_.end() || b == times_.end() || b->second.real <= 0 || b->second.cpu <= 0)
-            return;
-        const double ms = m->second.real;
-        std::printf("%-24s %6.2f ms  real %5.2fx  cpu %5.2fx the bytes' read  (goal 50 ms: %s)\n",
-                    measured.c_str(), ms, m->second.real / b->second.real,
-                    m->second.cpu / b->second.cpu, ms <= 50 ? "met" : "MISSED");
-    }
-
-    struct PerIteration {
-        double real = 0; // milliseconds per iteration
-        double cpu = 0;
-        bool median = false;
-    };
-    std::map<std::string, PerIteration> times_;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -170,8 +127,12 @@ int main(int argc, char **argv) {
         return 1;
     const TenYears folder;
     tenYears = &folder;
-    RatioReporter reporter(::isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                   : benchmark::ConsoleReporter::OO_Tabular);
+    fb::bench::RatioReporter reporter(
+        {{"find two words / read the day files", "BM_Find/two_words", "BM_ReadAllDayFiles", 0, 50},
+         {"find two characters / read the day files", "BM_Find/two_characters",
+          "BM_ReadAllDayFiles", 0, 50},
+         {"find nothing / read the day files", "BM_Find/nothing_found", "BM_ReadAllDayFiles", 0,
+          50}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

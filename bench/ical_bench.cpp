@@ -4,6 +4,8 @@
 #include "storage/date.h"
 #include "storage/reminder_store.h"
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 #include <libical/ical.h>
 
@@ -169,52 +171,6 @@ BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibicalParseAndWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
 
-// Prints each subject beside its baseline and the target.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    using ConsoleReporter::ConsoleReporter;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // With --benchmark_repetitions the median stands for the benchmark.
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            PerIteration &t = times_[run.run_name.str()];
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), true};
-            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !t.median) {
-                const auto n = static_cast<double>(run.iterations);
-                t = {run.real_accumulated_time / n, run.cpu_accumulated_time / n, false};
-            }
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        ratio("export / libical to text", "BM_Export", "BM_LibicalToText", 1.5);
-        ratio("import / libical parse and write", "BM_Import", "BM_LibicalParseAndWrite", 1.5);
-    }
-
-private:
-    void ratio(const char *what, const std::string &measured, const std::string &baseline,
-               double target) {
-        const auto m = times_.find(measured);
-        const auto b = times_.find(baseline);
-        if (m == times_.end() || b == times_.end() || b->second.real <= 0 || b->second.cpu <= 0)
-            return;
-        const double real = m->second.real / b->second.real;
-        const double cpu = m->second.cpu / b->second.cpu;
-        std::printf("%-34s real %6.2fx  cpu %6.2fx  (target %.1fx real: %s)\n", what, real, cpu,
-                    target, real <= target ? "met" : "MISSED");
-    }
-
-    struct PerIteration {
-        double real = 0;
-        double cpu = 0;
-        bool median = false;
-    };
-    std::map<std::string, PerIteration> times_;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -223,8 +179,9 @@ int main(int argc, char **argv) {
         return 1;
     Fixture files;
     fixture = &files;
-    RatioReporter reporter(::isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                   : benchmark::ConsoleReporter::OO_Tabular);
+    fb::bench::RatioReporter reporter(
+        {{"export / libical to text", "BM_Export", "BM_LibicalToText", 1.5},
+         {"import / libical parse and write", "BM_Import", "BM_LibicalParseAndWrite", 1.5}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

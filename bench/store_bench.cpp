@@ -1,6 +1,8 @@
 // How listing and appending scale with the size of a day file, beside reading its bytes raw.
 #include "storage/reminder_store.h"
 
+#include "ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -139,58 +141,6 @@ BENCHMARK(BM_ReadWholeFile)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_List)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_Append)->Arg(1)->Arg(100000);
 
-// Prints what the run shows beside the targets: list against the raw read, and append to
-// a long file against append to a short one.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    using ConsoleReporter::ConsoleReporter;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // With --benchmark_repetitions the median stands for the benchmark.
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            PerIteration &t = times_[run.run_name.str()];
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), true};
-            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !t.median) {
-                const auto n = static_cast<double>(run.iterations);
-                t = {run.real_accumulated_time / n, run.cpu_accumulated_time / n, false};
-            }
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        ratio("list / read whole file, 10 records", "BM_List/10", "BM_ReadWholeFile/10", 0);
-        ratio("list / read whole file, 1,000 records", "BM_List/1000", "BM_ReadWholeFile/1000", 0);
-        ratio("list / read whole file, 100,000 records", "BM_List/100000",
-              "BM_ReadWholeFile/100000", 2.0);
-        ratio("append to 100,000 / append to 1", "BM_Append/100000", "BM_Append/1", 1.5);
-    }
-
-private:
-    void ratio(const char *what, const std::string &measured, const std::string &baseline,
-               double target) {
-        const auto m = times_.find(measured);
-        const auto b = times_.find(baseline);
-        if (m == times_.end() || b == times_.end() || b->second.real <= 0 || b->second.cpu <= 0)
-            return;
-        const double real = m->second.real / b->second.real;
-        const double cpu = m->second.cpu / b->second.cpu;
-        std::printf("%-42s real %6.2fx  cpu %6.2fx", what, real, cpu);
-        if (target > 0)
-            std::printf("  (target %.1fx real: %s)", target, real <= target ? "met" : "MISSED");
-        std::printf("\n");
-    }
-
-    struct PerIteration {
-        double real = 0;
-        double cpu = 0;
-        bool median = false;
-    };
-    std::map<std::string, PerIteration> times_;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -199,8 +149,12 @@ int main(int argc, char **argv) {
         return 1;
     Fixture files;
     fixture = &files;
-    RatioReporter reporter(::isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                   : benchmark::ConsoleReporter::OO_Tabular);
+    fb::bench::RatioReporter reporter(
+        {{"list / read whole file, 10 records", "BM_List/10", "BM_ReadWholeFile/10"},
+         {"list / read whole file, 1,000 records", "BM_List/1000", "BM_ReadWholeFile/1000"},
+         {"list / read whole file, 100,000 records", "BM_List/100000", "BM_ReadWholeFile/100000",
+          2.0},
+         {"append to 100,000 / append to 1", "BM_Append/100000", "BM_Append/1", 1.5}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

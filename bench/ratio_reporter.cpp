@@ -1,0 +1,52 @@
+// The closing table of ratios that every benchmark program prints.
+#include "ratio_reporter.h"
+
+#include <cstdio>
+#include <unistd.h>
+#include <utility>
+
+namespace fb::bench {
+
+RatioReporter::RatioReporter(std::vector<Ratio> ratios)
+    : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular),
+      ratios_(std::move(ratios)) {}
+
+void RatioReporter::ReportRuns(const std::vector<Run> &runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run &run : runs) {
+        if (run.error_occurred)
+            continue;
+        PerIteration &t = times_[run.run_name.str()];
+        if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+            const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+            t = {run.GetAdjustedRealTime() / unit, run.GetAdjustedCPUTime() / unit, true};
+        } else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !t.median) {
+            const auto n = static_cast<double>(run.iterations);
+            t = {run.real_accumulated_time / n, run.cpu_accumulated_time / n, false};
+        }
+    }
+}
+
+void RatioReporter::Finalize() {
+    ConsoleReporter::Finalize();
+    for (const Ratio &ratio : ratios_) {
+        const auto m = times_.find(ratio.measured);
+        const auto b = times_.find(ratio.baseline);
+        if (m == times_.end() || b == times_.end() || b->second.real <= 0 || b->second.cpu <= 0)
+            continue;
+        const double real = m->second.real / b->second.real;
+        const double cpu = m->second.cpu / b->second.cpu;
+        std::printf("%-42s real %6.2fx  cpu %6.2fx", ratio.what.c_str(), real, cpu);
+        if (ratio.target > 0)
+            std::printf("  (target %.1fx real: %s)", ratio.target,
+                        real <= ratio.target ? "met" : "MISSED");
+        if (ratio.goalMs > 0) {
+            const double ms = m->second.real * 1000;
+            std::printf("  %.2f ms (goal %.0f ms: %s)", ms, ratio.goalMs,
+                        ms <= ratio.goalMs ? "met" : "MISSED");
+        }
+        std::printf("\n");
+    }
+}
+
+} // namespace fb::bench
