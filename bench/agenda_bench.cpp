@@ -3,7 +3,7 @@
 #include "companion/agenda.h"
 #include "storage/reminder_store.h"
 
-#include "ratio_reporter.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,12 +30,7 @@ constexpr int kPerDayAndYear = 5;
 class TenYears {
 public:
     TenYears() {
-        std::random_device rd;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("furrowbook-bench-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(folder_);
-        fb::ReminderStore store(folder_.string());
-        store.ensureMonthFolders();
+        fb::ReminderStore store(folder_.str());
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= fb::daysInMonth(month, 2000); ++day) {
                 std::vector<fb::ReminderRecord> records;
@@ -49,11 +44,7 @@ public:
             }
         }
     }
-    ~TenYears() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string str() const { return folder_.string(); }
+    std::string str() const { return folder_.str(); }
     std::size_t records() const { return records_; }
 
 private:
@@ -86,7 +77,7 @@ private:
         fs.close(h, path);
     }
 
-    std::filesystem::path folder_;
+    fb::bench::BenchFolder folder_;
     std::size_t records_ = 0;
 };
 
@@ -106,10 +97,7 @@ void BM_ReadDayFiles(benchmark::State &state) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= fb::daysInMonth(month, 2000); ++day) {
                 const std::string path = store.dayFile(day, month);
-                const fb::FileSystem::Handle h = fs.openForReading(path);
-                bytes.resize(fs.size(h, path));
-                total += fs.readAt(h, path, 0, bytes.data(), bytes.size());
-                fs.close(h, path);
+                total += fb::bench::readDayFileBytes(fs, path, bytes);
             }
         }
         benchmark::DoNotOptimize(total);

@@ -4,7 +4,7 @@
 #include "storage/date.h"
 #include "storage/reminder_store.h"
 
-#include "ratio_reporter.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 #include <libical/ical.h>

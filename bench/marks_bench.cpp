@@ -1,6 +1,8 @@
 // Marking a month's days in the calendar against reading the same day files' bytes.
 #include "storage/reminder_store.h"
 
+#include "bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,12 +16,7 @@ namespace {
 class FullMonth {
 public:
     FullMonth() {
-        std::random_device rd;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("furrowbook-bench-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(folder_);
-        fb::ReminderStore store(folder_.string());
-        store.ensureMonthFolders();
+        fb::ReminderStore store(folder_.str());
         for (int day = 1; day <= 31; ++day) {
             for (int i = 0; i < 10; ++i) {
                 fb::ReminderRecord r;
@@ -30,14 +27,10 @@ public:
             }
         }
     }
-    ~FullMonth() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string str() const { return folder_.string(); }
+    std::string str() const { return folder_.str(); }
 
 private:
-    std::filesystem::path folder_;
+    fb::bench::BenchFolder folder_;
 };
 
 const FullMonth &month() {
@@ -55,10 +48,7 @@ void ReadDayFileBytes(benchmark::State &state) {
         std::size_t total = 0;
         for (int day = 1; day <= 31; ++day) {
             const std::string path = store.dayFile(day, 10);
-            const fb::FileSystem::Handle h = fs.openForReading(path);
-            bytes.resize(fs.size(h, path));
-            total += fs.readAt(h, path, 0, bytes.data(), bytes.size());
-            fs.close(h, path);
+            total += fb::bench::readDayFileBytes(fs, path, bytes);
         }
         benchmark::DoNotOptimize(total);
     }

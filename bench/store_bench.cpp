@@ -1,7 +1,7 @@
 // How listing and appending scale with the size of a day file, beside reading its bytes raw.
 #include "storage/reminder_store.h"
 
-#include "ratio_reporter.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,38 @@
-// The console reporter the benchmark programs end with: each subject against its baseline.
+// What the benchmark programs share: a program folder of their own, the baseline's read of
+// a day file, and the closing table of each subject against its baseline.
 #pragma once
+
+#include "storage/file_system.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace fb::bench {
+
+// A fresh program folder in the temporary folder, with its twelve month folders; removed
+// when the program ends.
+class BenchFolder {
+public:
+    BenchFolder();
+    ~BenchFolder();
+    BenchFolder(const BenchFolder &) = delete;
+    BenchFolder &operator=(const BenchFolder &) = delete;
+
+    std::string str() const { return folder_.string(); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+// The least any reader of a day file must do: open it, take its size, read every byte and
+// close it, through the same calls the store makes. Returns how many bytes it read.
+std::size_t readDayFileBytes(FileSystem &fs, const std::string &path,
+                             std::vector<unsigned char> &buffer);
 
 // One line of the closing table. Subject and baseline run in the same program, so a busy
 // machine slows both alike and their ratio stays meaningful.

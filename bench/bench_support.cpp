@@ -1,11 +1,36 @@
-// The closing table of ratios that every benchmark program prints.
-#include "ratio_reporter.h"
+// What the benchmark programs share.
+#include "bench_support.h"
+
+#include "storage/reminder_store.h"
 
 #include <cstdio>
+#include <random>
 #include <unistd.h>
 #include <utility>
 
 namespace fb::bench {
+
+BenchFolder::BenchFolder() {
+    std::random_device rd;
+    folder_ = std::filesystem::temp_directory_path() /
+              ("furrowbook-bench-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(folder_);
+    ReminderStore(folder_.string()).ensureMonthFolders();
+}
+
+BenchFolder::~BenchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+std::size_t readDayFileBytes(FileSystem &fs, const std::string &path,
+                             std::vector<unsigned char> &buffer) {
+    const FileSystem::Handle h = fs.openForReading(path);
+    buffer.resize(fs.size(h, path));
+    const std::size_t read = fs.readAt(h, path, 0, buffer.data(), buffer.size());
+    fs.close(h, path);
+    return read;
+}
 
 RatioReporter::RatioReporter(std::vector<Ratio> ratios)
     : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular),
