@@ -9,17 +9,6 @@
 
 namespace fb {
 
-std::optional<int> minuteOfDay(std::string_view storedTime) {
-    const auto colon = storedTime.find(':');
-    if (colon == std::string_view::npos)
-        return std::nullopt;
-    const auto hour = readWholeNumber(storedTime.substr(0, colon));
-    const auto minute = readWholeNumber(storedTime.substr(colon + 1));
-    if (!hour || !minute || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59)
-        return std::nullopt;
-    return *hour * 60 + *minute;
-}
-
 std::string summaryOf(const Notice &notice) {
     return notice.kind == Notice::Kind::TodayList ? "Reminders for today" : "Reminder";
 }

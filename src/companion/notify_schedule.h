@@ -2,6 +2,7 @@
 #pragma once
 
 #include "storage/date.h"
+#include "storage/number_text.h"
 #include "storage/reminder_store.h"
 
 #include <map>
@@ -12,10 +13,6 @@
 #include <vector>
 
 namespace fb {
-
-// The minutes since midnight of a stored time such as "9:05" or " 7:5": an hour 0-23 and a
-// minute 0-59 around one ':'. Anything else ("7.5:0", "24:00", blank) is no time at all.
-std::optional<int> minuteOfDay(std::string_view storedTime);
 
 // One reminder as a notification shows it.
 struct DueReminder {

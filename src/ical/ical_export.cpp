@@ -23,23 +23,6 @@ constexpr std::size_t kTimeOffset = 170;
 constexpr int kFirstYear = 1;
 constexpr int kLastYear = 9999;
 
-struct ClockTime {
-    int hour;
-    int minute;
-};
-
-// A stored time that reads as a clock time: an hour 0-23, ':', a minute 0-59.
-std::optional<ClockTime> clockTimeOf(std::string_view time) {
-    const std::size_t colon = time.find(':');
-    if (colon == std::string_view::npos)
-        return std::nullopt;
-    const auto hour = readWholeNumber(time.substr(0, colon));
-    const auto minute = readWholeNumber(time.substr(colon + 1));
-    if (!hour || !minute || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59)
-        return std::nullopt;
-    return ClockTime{*hour, *minute};
-}
-
 // Stored Windows-1252 bytes as UTF-8 text for iCalendar, which cannot carry control
 // characters: each becomes a space.
 std::string textFor(std::string_view bytes) {
@@ -123,7 +106,7 @@ public:
 
         const std::string_view storedTime(reinterpret_cast<const char *>(record) + kTimeOffset,
                                           ReminderRecord::kTimeWidth);
-        const std::optional<ClockTime> time = clockTimeOf(storedTime);
+        const std::optional<int> time = minuteOfDay(storedTime);
         std::string summary =
             textFor({reinterpret_cast<const char *>(record), ReminderRecord::kTextWidth});
         // A time no clock shows is still what the user typed: it leads the summary.
@@ -137,8 +120,8 @@ public:
         start.month = month;
         start.day = day;
         if (time) {
-            start.hour = time->hour;
-            start.minute = time->minute;
+            start.hour = *time / 60;
+            start.minute = *time % 60;
         }
         icalproperty_set_uid(uid_, uidOf(day, month, n, record).c_str());
         icalproperty_set_dtstart(start_, start);

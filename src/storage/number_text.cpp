@@ -66,4 +66,15 @@ std::optional<int> readWholeNumber(std::string_view text) {
     return static_cast<int>(*value);
 }
 
+std::optional<int> minuteOfDay(std::string_view storedTime) {
+    const auto colon = storedTime.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const auto hour = readWholeNumber(storedTime.substr(0, colon));
+    const auto minute = readWholeNumber(storedTime.substr(colon + 1));
+    if (!hour || !minute || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59)
+        return std::nullopt;
+    return *hour * 60 + *minute;
+}
+
 } // namespace fb
