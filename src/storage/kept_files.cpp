@@ -17,18 +17,6 @@ std::string rollbackCopyPath(const std::string &path) {
     return copy;
 }
 
-// Writes `content` as the whole of a fresh file at `path`, pushed to the device.
-void writeWholeFile(FileSystem &fs, const std::string &path, const Bytes &content) {
-    // A copy left behind by an earlier failure could be longer than the new content.
-    if (fs.exists(path))
-        fs.removeFile(path);
-    RecordFile out(fs);
-    out.open(path, std::max<std::size_t>(content.size(), 1));
-    if (!content.empty())
-        out.write(1, content);
-    out.close();
-}
-
 void removeIfThere(FileSystem &fs, const std::string &path) {
     try {
         if (fs.exists(path))
@@ -47,11 +35,7 @@ template <class Content> auto recordAt(Content &content, std::uint64_t n, std::s
 KeptFiles::KeptFiles(FileSystem &fs, std::size_t recordLength) : fs_(fs), length_(recordLength) {}
 
 Bytes KeptFiles::readWhole(const std::string &path) const {
-    RecordFile file(fs_);
-    file.openForReading(path, 1);
-    Bytes content = file.readAllRecords();
-    file.close();
-    return content;
+    return readWholeFile(fs_, path);
 }
 
 void KeptFiles::keepRemoved(std::string path, Bytes before) {
@@ -111,9 +95,11 @@ void KeptFiles::restore() {
     try {
         for (const Step &step : steps) {
             failed = step.path;
-            writeWholeFile(fs_, rewriteCopyPath(*step.path), step.content);
+            writeFreshFile(fs_, rewriteCopyPath(*step.path), step.content.data(),
+                           step.content.size());
             if (step.present)
-                writeWholeFile(fs_, rollbackCopyPath(*step.path), step.current);
+                writeFreshFile(fs_, rollbackCopyPath(*step.path), step.current.data(),
+                               step.current.size());
         }
         for (Step &step : steps) {
             failed = step.path;

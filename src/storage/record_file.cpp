@@ -130,15 +130,47 @@ std::string rewriteCopyPath(const std::string &path) {
     return path.substr(0, nameStart) + "." + path.substr(nameStart) + ".new";
 }
 
+Bytes readWholeFile(FileSystem &fs, const std::string &path) {
+    RecordFile file(fs);
+    file.openForReading(path, 1);
+    Bytes content = file.readAllRecords();
+    file.close();
+    return content;
+}
+
+void writeFreshFile(FileSystem &fs, const std::string &path, const unsigned char *data,
+                    std::size_t n) {
+    if (fs.exists(path))
+        fs.removeFile(path);
+    RecordFile out(fs);
+    out.open(path, std::max<std::size_t>(n, 1));
+    if (n > 0)
+        out.write(1, Bytes(data, data + n));
+    out.close();
+}
+
+void replaceWholeFile(FileSystem &fs, const std::string &path, const unsigned char *data,
+                      std::size_t n) {
+    const std::string copy = rewriteCopyPath(path);
+    try {
+        writeFreshFile(fs, copy, data, n);
+        fs.replaceFile(copy, path);
+    } catch (const StorageError &e) {
+        try {
+            fs.removeFile(copy);
+        } catch (...) {
+            // The copy is hidden and the next write removes it first.
+        }
+        // The user knows the file, not the hidden copy it was being written through.
+        throw StorageError(e.code(), e.operation(), path);
+    }
+}
+
 void rewriteRecords(FileSystem &fs, const std::string &path, std::size_t recordLength,
                     const std::vector<std::pair<std::uint64_t, Bytes>> &records) {
     Bytes content;
-    if (fs.exists(path)) {
-        RecordFile old(fs);
-        old.openForReading(path, 1);
-        content = old.readAllRecords();
-        old.close();
-    }
+    if (fs.exists(path))
+        content = readWholeFile(fs, path);
     for (const auto &[n, record] : records) {
         if (n == 0 || record.size() != recordLength)
             throw std::logic_error("record of the wrong number or length");
@@ -147,28 +179,8 @@ void rewriteRecords(FileSystem &fs, const std::string &path, std::size_t recordL
             content.resize(at + recordLength, 0);
         std::copy(record.begin(), record.end(), content.begin() + static_cast<std::ptrdiff_t>(at));
     }
-    if (content.empty())
-        return;
-
-    const std::string copy = rewriteCopyPath(path);
-    // A copy left behind by an earlier failure could be longer than the new content.
-    if (fs.exists(copy))
-        fs.removeFile(copy);
-    try {
-        RecordFile out(fs);
-        out.open(copy, content.size());
-        out.write(1, content);
-        out.close();
-        fs.replaceFile(copy, path);
-    } catch (const StorageError &e) {
-        try {
-            fs.removeFile(copy);
-        } catch (...) {
-            // The copy is hidden and the next rewrite removes it first.
-        }
-        // The user knows the file, not the hidden copy it was being written through.
-        throw StorageError(e.code(), e.operation(), path);
-    }
+    if (!content.empty())
+        replaceWholeFile(fs, path, content.data(), content.size());
 }
 
 } // namespace fb

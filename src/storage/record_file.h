@@ -65,4 +65,17 @@ void rewriteRecords(FileSystem &fs, const std::string &path, std::size_t recordL
 // The hidden copy that rewriteRecords writes beside `path`.
 std::string rewriteCopyPath(const std::string &path);
 
+// Every byte of an existing file, a torn tail included.
+Bytes readWholeFile(FileSystem &fs, const std::string &path);
+
+// Writes the bytes as the whole of a fresh file at `path`, pushed to the device. A file
+// already there goes first: a copy left by an earlier failure could be longer.
+void writeFreshFile(FileSystem &fs, const std::string &path, const unsigned char *data,
+                    std::size_t n);
+
+// Puts the bytes in the place of `path` in one step, through the hidden copy beside it: a
+// failure on the way leaves the old file whole and is reported against `path`.
+void replaceWholeFile(FileSystem &fs, const std::string &path, const unsigned char *data,
+                      std::size_t n);
+
 } // namespace fb
