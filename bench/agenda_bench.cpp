@@ -89,19 +89,10 @@ const TenYears &tenYears() {
 // The least any agenda of a year must do: open, size, read and close each of the 366 day
 // files once, through the same file-system calls the store makes.
 void BM_ReadDayFiles(benchmark::State &state) {
-    fb::ReminderStore store(tenYears().str());
-    fb::FileSystem &fs = fb::realFileSystem();
+    const fb::ReminderStore store(tenYears().str());
     std::vector<unsigned char> bytes;
-    for (auto _ : state) {
-        std::size_t total = 0;
-        for (int month = 1; month <= 12; ++month) {
-            for (int day = 1; day <= fb::daysInMonth(month, 2000); ++day) {
-                const std::string path = store.dayFile(day, month);
-                total += fb::bench::readDayFileBytes(fs, path, bytes);
-            }
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fb::bench::readAllDayFiles(store, bytes));
 }
 BENCHMARK(BM_ReadDayFiles);
 

@@ -32,6 +32,14 @@ std::size_t readDayFileBytes(FileSystem &fs, const std::string &path,
     return read;
 }
 
+std::size_t readAllDayFiles(const ReminderStore &store, std::vector<unsigned char> &buffer) {
+    std::size_t total = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= daysInMonth(month, 2000); ++day)
+            total += readDayFileBytes(realFileSystem(), store.dayFile(day, month), buffer);
+    return total;
+}
+
 RatioReporter::RatioReporter(std::vector<Ratio> ratios)
     : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular),
       ratios_(std::move(ratios)) {}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "storage/file_system.h"
+#include "storage/reminder_store.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,9 @@ private:
 // close it, through the same calls the store makes. Returns how many bytes it read.
 std::size_t readDayFileBytes(FileSystem &fs, const std::string &path,
                              std::vector<unsigned char> &buffer);
+
+// The same for all 366 day files of the store's folder, through the real file system.
+std::size_t readAllDayFiles(const ReminderStore &store, std::vector<unsigned char> &buffer);
 
 // One line of the closing table. Subject and baseline run in the same program, so a busy
 // machine slows both alike and their ratio stays meaningful.

@@ -75,19 +75,10 @@ const TenYears *tenYears = nullptr;
 // The least any search must do: open, size, read and close every day file once, through
 // the same file-system calls the search makes.
 void BM_ReadAllDayFiles(benchmark::State &state) {
-    fb::ReminderStore store(tenYears->str());
-    fb::FileSystem &fs = fb::realFileSystem();
+    const fb::ReminderStore store(tenYears->str());
     std::vector<unsigned char> bytes;
-    for (auto _ : state) {
-        std::size_t total = 0;
-        for (int month = 1; month <= 12; ++month) {
-            for (int day = 1; day <= fb::daysInMonth(month, 2000); ++day) {
-                const std::string path = store.dayFile(day, month);
-                total += fb::bench::readDayFileBytes(fs, path, bytes);
-            }
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fb::bench::readAllDayFiles(store, bytes));
 }
 BENCHMARK(BM_ReadAllDayFiles)->Unit(benchmark::kMillisecond);
 
