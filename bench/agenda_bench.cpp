@@ -116,13 +116,8 @@ BENCHMARK(BM_Agenda366);
 } // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    tenYears();
-    fb::bench::RatioReporter reporter(
-        {{"agenda --days 366 / read 366 day files", "BM_Agenda366", "BM_ReadDayFiles", 2.0}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return fb::bench::runBenchmarks(
+        argc, argv,
+        {{"agenda --days 366 / read 366 day files", "BM_Agenda366", "BM_ReadDayFiles", 2.0}},
+        [] { tenYears(); });
 }

@@ -82,4 +82,16 @@ void RatioReporter::Finalize() {
     }
 }
 
+int runBenchmarks(int argc, char **argv, std::vector<Ratio> ratios,
+                  const std::function<void()> &prepare) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    prepare();
+    RatioReporter reporter(std::move(ratios));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
 } // namespace fb::bench

@@ -1,5 +1,5 @@
 // What the benchmark programs share: a program folder of their own, the baseline's read of
-// a day file, and the closing table of each subject against its baseline.
+// a day file, the closing table of each subject against its baseline, and their main().
 #pragma once
 
 #include "storage/file_system.h"
@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -67,5 +68,11 @@ private:
     std::vector<Ratio> ratios_;
     std::map<std::string, PerIteration> times_;
 };
+
+// Runs the benchmarks the command line picks and closes with the table of `ratios`.
+// `prepare` builds the fixture once the command line is accepted, so a mistyped flag or
+// --help costs no fixture; what it builds must outlive this call.
+int runBenchmarks(int argc, char **argv, std::vector<Ratio> ratios,
+                  const std::function<void()> &prepare);
 
 } // namespace fb::bench

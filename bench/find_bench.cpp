@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -101,18 +102,13 @@ BENCHMARK_CAPTURE(BM_Find, nothing_found, "zebra")->Unit(benchmark::kMillisecond
 } // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    const TenYears folder;
-    tenYears = &folder;
-    fb::bench::RatioReporter reporter(
+    std::optional<TenYears> folder;
+    return fb::bench::runBenchmarks(
+        argc, argv,
         {{"find two words / read the day files", "BM_Find/two_words", "BM_ReadAllDayFiles", 0, 50},
          {"find two characters / read the day files", "BM_Find/two_characters",
           "BM_ReadAllDayFiles", 0, 50},
          {"find nothing / read the day files", "BM_Find/nothing_found", "BM_ReadAllDayFiles", 0,
-          50}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+          50}},
+        [&] { tenYears = &folder.emplace(); });
 }

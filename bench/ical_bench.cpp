@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -174,15 +175,10 @@ BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Fixture files;
-    fixture = &files;
-    fb::bench::RatioReporter reporter(
+    std::optional<Fixture> files;
+    return fb::bench::runBenchmarks(
+        argc, argv,
         {{"export / libical to text", "BM_Export", "BM_LibicalToText", 1.5},
-         {"import / libical parse and write", "BM_Import", "BM_LibicalParseAndWrite", 1.5}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+         {"import / libical parse and write", "BM_Import", "BM_LibicalParseAndWrite", 1.5}},
+        [&] { fixture = &files.emplace(); });
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -144,18 +145,13 @@ BENCHMARK(BM_Append)->Arg(1)->Arg(100000);
 } // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Fixture files;
-    fixture = &files;
-    fb::bench::RatioReporter reporter(
+    std::optional<Fixture> files;
+    return fb::bench::runBenchmarks(
+        argc, argv,
         {{"list / read whole file, 10 records", "BM_List/10", "BM_ReadWholeFile/10"},
          {"list / read whole file, 1,000 records", "BM_List/1000", "BM_ReadWholeFile/1000"},
          {"list / read whole file, 100,000 records", "BM_List/100000", "BM_ReadWholeFile/100000",
           2.0},
-         {"append to 100,000 / append to 1", "BM_Append/100000", "BM_Append/1", 1.5}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+         {"append to 100,000 / append to 1", "BM_Append/100000", "BM_Append/1", 1.5}},
+        [&] { fixture = &files.emplace(); });
 }
