@@ -237,6 +237,7 @@ TEST_F(EditReminderWindowTest, AFailedEditLeavesTheFileAsItWasAndSaysWhy) {
         ASSERT_TRUE(fs.injected());
         EXPECT_EQ(filesUnder(folder / "9"), (std::map<std::string, Bytes>{{"14.rmd", stored}}));
         ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].kind, QStringLiteral("fatal")) << "the error box";
         EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral("could not be changed")));
         EXPECT_TRUE(e->isVisible());
         EXPECT_TRUE(window->isVisible());

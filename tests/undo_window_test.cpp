@@ -141,7 +141,7 @@ TEST_F(UndoWindowTest, AFailedUndoChangesNothingAndSaysWhy) {
         ASSERT_TRUE(fs.injected());
         EXPECT_EQ(filesUnder(folder.path()), beforeUndo);
         ASSERT_EQ(messages.boxes.size(), 1u);
-        EXPECT_EQ(messages.boxes[0].kind, QStringLiteral("inform"));
+        EXPECT_EQ(messages.boxes[0].kind, QStringLiteral("fatal")) << "the error box";
         EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral("could not be put back")));
         EXPECT_TRUE(messages.boxes[0].text.contains(
             QString::fromStdString(std::error_code(EIO, std::generic_category()).message())));

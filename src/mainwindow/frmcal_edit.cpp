@@ -41,7 +41,7 @@ void frmCal::Undo() {
         undo_->restore();
     } catch (const StorageError &e) {
         // Nothing was put back; the kept bytes stay, so the user can try again.
-        messages_.inform(tr("The deleted reminders could not be put back.\n%1").arg(whyFailed(e)));
+        messages_.fatal(tr("The deleted reminders could not be put back.\n%1").arg(whyFailed(e)));
         return;
     }
     undo_.reset();
@@ -80,7 +80,7 @@ void frmCal::SaveEditedReminder() {
         store_.changeListed(editedDate_, editedRecord_, editor_->EditedReminder(editedDate_.year));
     } catch (const StorageError &e) {
         // The file is as it was; the window stays open with what the user typed.
-        messages_.inform(tr("The reminder could not be changed.\n%1").arg(whyFailed(e)));
+        messages_.fatal(tr("The reminder could not be changed.\n%1").arg(whyFailed(e)));
         return;
     }
     editor_->accept();

@@ -17,7 +17,7 @@ bool MessageBoxes::confirm(const QString &text, const QString &title) {
 }
 
 void MessageBoxes::fatal(const QString &text) {
-    QMessageBox::critical(nullptr, kAppTitle, text);
+    QMessageBox::critical(QApplication::activeWindow(), kAppTitle, text);
 }
 
 } // namespace fb

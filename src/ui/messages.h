@@ -14,7 +14,8 @@ public:
     virtual void inform(const QString &text, const QString &title = kAppTitle) = 0;
     // A Yes/No box; true only for Yes.
     virtual bool confirm(const QString &text, const QString &title) = 0;
-    // The box shown before the program ends on a failure it cannot handle.
+    // The error box with a failure's reason: shown before the program ends on a failure it
+    // cannot handle, and by the newer commands (undo, edit, iCalendar) that go on after one.
     virtual void fatal(const QString &text) = 0;
 };
 
