@@ -171,6 +171,22 @@ INSTANTIATE_TEST_SUITE_P(
         JumpCase{"OneDayInItsOwnYear", "bob", 0, Choose::DoubleClick, {14, 9, 2015}, 0, ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(FindWindowTest, AResultChangedSinceTheSearchShowsItsDayWithoutSelectingIt) {
+    search("dup lunch");
+    ASSERT_EQ(foundCount(), 2);
+    // Record 5, the second "Dup lunch", is changed in the file before it is chosen.
+    writeDay(3, 5,
+             {yearlyReminder("Dad's birthday", 2000), oneDayReminder("Dup lunch", 2012, "12:00"),
+              oneDayReminder("Old", 2011), yearlyReminder("Mum's birthday", 2000),
+              oneDayReminder("Dinner", 2012, "13:00")});
+    found()->setCurrentIndex(found()->model()->index(1, 0));
+    find->ChooseReminder();
+    EXPECT_EQ(window->calendar()->date(), (Date{3, 5, 2012}));
+    EXPECT_EQ(child<QListWidget>("lstReminders")->count(), 4);
+    EXPECT_EQ(child<QListWidget>("lstReminders")->currentRow(), 0)
+        << "not the entry of record 5, which no longer holds what was found";
+}
+
 TEST_F(FindWindowTest, FewerThanTwoCharactersEmptyTheList) {
     search("du");
     ASSERT_EQ(foundCount(), 2);

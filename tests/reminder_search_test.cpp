@@ -139,45 +139,5 @@ TEST(ReminderSearchFolderTest, AbandonedSearchFindsNothing) {
     EXPECT_TRUE(ReminderSearch(folder.str()).find("dentist", [] { return true; }).empty());
 }
 
-struct IndexCase {
-    const char *name;
-    int year;
-    std::uint64_t recordNumber;
-    const char *text;
-    std::optional<std::size_t> index;
-};
-
-void PrintTo(const IndexCase &c, std::ostream *out) {
-    *out << c.name;
-}
-
-class ListedIndexTest : public ::testing::TestWithParam<IndexCase> {};
-
-// 14 September holds: Dentist Anna 2009, dentist Bob 2015, yearly Anna's birthday, a
-// blanked record, three never listed, Dentist Anna 2009 again.
-TEST_P(ListedIndexTest, CountsTheEntriesListedBeforeTheRecord) {
-    const SearchFolder folder;
-    const IndexCase &c = GetParam();
-    EXPECT_EQ(ReminderSearch(folder.str()).listedIndex({14, 9, c.year}, c.recordNumber, c.text),
-              c.index);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Records, ListedIndexTest,
-    ::testing::Values(IndexCase{"First", 2009, 1, "Dentist Anna", 0},
-                      IndexCase{"YearlyAfterOneOfAnotherYear", 2009, 3, "Anna's birthday", 1},
-                      IndexCase{"DuplicateTextAfterUnlisted", 2009, 8, "  Dentist Anna ", 2},
-                      IndexCase{"YearlyInAnotherYear", 2015, 3, "Anna's birthday", 1},
-                      IndexCase{"NotListedThatYear", 2010, 1, "Dentist Anna", std::nullopt},
-                      IndexCase{"TextChangedSince", 2009, 1, "Dentist Bob", std::nullopt},
-                      IndexCase{"PastTheEnd", 2009, 9, "Dentist Anna", std::nullopt}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-TEST(ListedIndexFolderTest, MissingDayFileHoldsNothingAndStaysMissing) {
-    const TempFolder folder;
-    EXPECT_EQ(ReminderSearch(folder.str()).listedIndex({14, 9, 2009}, 1, "Dentist"), std::nullopt);
-    EXPECT_TRUE(pathsUnder(folder.path()).empty());
-}
-
 } // namespace
 } // namespace fb

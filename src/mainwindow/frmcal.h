@@ -138,6 +138,9 @@ private:
     QString DigestText(const QString &header) const;
     void UpdateClock();
     void PairTimeSelection(int row);
+    // The day view's row of record `record` of the shown day's file, or -1 when it is not
+    // listed.
+    int ListedRow(std::uint64_t record) const;
     // Gives entry `row` of both lists its whole text and time as accessible description.
     void DescribeEntry(int row);
     void PairReminderSelection(int row);

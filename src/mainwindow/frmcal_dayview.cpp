@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <algorithm>
 #include <unordered_map>
 
 namespace fb {
@@ -52,6 +53,11 @@ bool frmCal::ShowEntries(const Date &date) {
     lstReminders_->addItems(texts);
     lstReminders_->setCurrentRow(0);
     return true;
+}
+
+int frmCal::ListedRow(std::uint64_t record) const {
+    const auto at = std::find(listedRecords_.begin(), listedRecords_.end(), record);
+    return at == listedRecords_.end() ? -1 : static_cast<int>(at - listedRecords_.begin());
 }
 
 void frmCal::MarkDays() {

@@ -86,9 +86,8 @@ void frmCal::SaveEditedReminder() {
     editor_->accept();
     RefreshDay();
     // The changed entry stays selected when it is still listed.
-    const auto at = std::find(listedRecords_.begin(), listedRecords_.end(), editedRecord_);
-    if (at != listedRecords_.end())
-        lstReminders_->setCurrentRow(static_cast<int>(at - listedRecords_.begin()));
+    if (const int row = ListedRow(editedRecord_); row >= 0)
+        lstReminders_->setCurrentRow(row);
 }
 
 } // namespace fb

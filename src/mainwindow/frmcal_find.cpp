@@ -3,6 +3,7 @@
 
 #include "find/frmfind.h"
 #include "month_calendar.h"
+#include "storage/fields.h"
 #include "ui/guard.h"
 
 #include <QLineEdit>
@@ -46,11 +47,11 @@ void frmCal::ShowFoundReminder(const FoundReminder &found) {
         return;
     cal_->setDate(target);
     RefreshDay();
-    // The record found, by its place in the day file: equal texts on one day are told apart.
-    const auto index = ReminderSearch(paths_.programFolder, fs_)
-                           .listedIndex(target, found.recordNumber, found.text);
-    if (index && static_cast<int>(*index) < lstReminders_->count())
-        lstReminders_->setCurrentRow(static_cast<int>(*index));
+    // The record found, by its number in the day file: equal texts on one day are told
+    // apart. One changed since the search is no longer the reminder the user chose.
+    const int row = ListedRow(found.recordNumber);
+    if (row >= 0 && trimSpaces(lstReminders_->item(row)->text().toStdString()) == found.text)
+        lstReminders_->setCurrentRow(row);
 }
 
 } // namespace fb

@@ -34,10 +34,6 @@ template <class Content> auto recordAt(Content &content, std::uint64_t n, std::s
 
 KeptFiles::KeptFiles(FileSystem &fs, std::size_t recordLength) : fs_(fs), length_(recordLength) {}
 
-Bytes KeptFiles::readWhole(const std::string &path) const {
-    return readWholeFile(fs_, path);
-}
-
 void KeptFiles::keepRemoved(std::string path, Bytes before) {
     files_.push_back({std::move(path), std::move(before), 0, {}});
 }
@@ -86,7 +82,7 @@ void KeptFiles::restore() {
     for (const Kept &kept : files_) {
         Step step{&kept.path, fs_.exists(kept.path), {}, {}};
         if (step.present)
-            step.current = readWhole(kept.path);
+            step.current = readWholeFile(fs_, kept.path);
         if (contentAfterUndo(kept, step.present, step.current, step.content))
             steps.push_back(std::move(step));
     }

@@ -16,9 +16,6 @@ class KeptFiles {
 public:
     explicit KeptFiles(FileSystem &fs, std::size_t recordLength);
 
-    // The whole content of an existing file, as a delete keeps it before changing it.
-    Bytes readWhole(const std::string &path) const;
-
     // A file that was removed; `before` is every byte it held.
     void keepRemoved(std::string path, Bytes before);
     // A file whose record `n` was rewritten as `after`; `before` is the whole file before.

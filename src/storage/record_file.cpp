@@ -166,11 +166,12 @@ void replaceWholeFile(FileSystem &fs, const std::string &path, const unsigned ch
     }
 }
 
-void rewriteRecords(FileSystem &fs, const std::string &path, std::size_t recordLength,
-                    const std::vector<std::pair<std::uint64_t, Bytes>> &records) {
-    Bytes content;
+Bytes rewriteRecords(FileSystem &fs, const std::string &path, std::size_t recordLength,
+                     const std::vector<std::pair<std::uint64_t, Bytes>> &records) {
+    Bytes before;
     if (fs.exists(path))
-        content = readWholeFile(fs, path);
+        before = readWholeFile(fs, path);
+    Bytes content = before;
     for (const auto &[n, record] : records) {
         if (n == 0 || record.size() != recordLength)
             throw std::logic_error("record of the wrong number or length");
@@ -181,6 +182,7 @@ void rewriteRecords(FileSystem &fs, const std::string &path, std::size_t recordL
     }
     if (!content.empty())
         replaceWholeFile(fs, path, content.data(), content.size());
+    return before;
 }
 
 } // namespace fb

@@ -58,9 +58,10 @@ private:
 // never a half-written record: the new content goes to a hidden copy beside the file, which
 // then takes its place in one step. A failure on the way leaves the old file whole. Bytes
 // outside the given records, a torn tail included, are kept; a record past the end
-// extends the file, and records skipped over read back as all zero.
-void rewriteRecords(FileSystem &fs, const std::string &path, std::size_t recordLength,
-                    const std::vector<std::pair<std::uint64_t, Bytes>> &records);
+// extends the file, and records skipped over read back as all zero. Returns every byte the
+// file held before (nothing when it was missing), which the rewrite had to read anyway.
+Bytes rewriteRecords(FileSystem &fs, const std::string &path, std::size_t recordLength,
+                     const std::vector<std::pair<std::uint64_t, Bytes>> &records);
 
 // The hidden copy that rewriteRecords writes beside `path`.
 std::string rewriteCopyPath(const std::string &path);

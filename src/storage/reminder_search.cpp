@@ -3,7 +3,6 @@
 
 #include "code_page.h"
 #include "fields.h"
-#include "record_file.h"
 #include "reminder_record.h"
 #include "reminder_store.h"
 
@@ -14,7 +13,6 @@
 namespace fb {
 namespace {
 
-constexpr std::size_t L = ReminderRecord::kLength;
 constexpr std::size_t kTextWidth = ReminderRecord::kTextWidth;
 
 // A Windows-1252 byte with a capital letter replaced by its small letter: ASCII, the
@@ -56,26 +54,6 @@ bool listedInSomeYear(const unsigned char *record, const ReminderRecord &decoded
     return decoded.isYearly() ? listedIn(record, decoded.year) : isDatedOneDay(record);
 }
 
-// Visits every whole record of an existing day file in file order, a block at a time, so
-// a long file needs no buffer of its size. Opens for reading only: nothing is created.
-template <class Visit>
-void scanExisting(FileSystem &fs, const std::string &path, Bytes &block, Visit visit) {
-    constexpr std::size_t kBlock = 512;
-    if (!fs.exists(path))
-        return;
-    RecordFile file(fs);
-    file.openForReading(path, L);
-    block.resize(kBlock * L);
-    bool more = true;
-    for (std::uint64_t first = 1; more; first += kBlock) {
-        const std::size_t got = file.readRecords(first, block.data(), kBlock);
-        for (std::size_t i = 0; more && i < got; ++i)
-            more = visit(first + i, block.data() + i * L);
-        more = more && got == kBlock;
-    }
-    file.close();
-}
-
 } // namespace
 
 SearchWords::SearchWords(std::string_view utf8Query) {
@@ -112,11 +90,7 @@ bool SearchWords::foundIn(std::string_view storedText) const {
 }
 
 ReminderSearch::ReminderSearch(std::string programFolder, FileSystem &fs)
-    : folder_(std::move(programFolder)), fs_(fs) {}
-
-std::string ReminderSearch::dayFile(int day, int month) const {
-    return ReminderStore(folder_, fs_).dayFile(day, month);
-}
+    : store_(std::move(programFolder), fs) {}
 
 std::vector<FoundReminder> ReminderSearch::find(std::string_view query,
                                                 const std::function<bool()> &abandon) const {
@@ -124,24 +98,21 @@ std::vector<FoundReminder> ReminderSearch::find(std::string_view query,
     std::vector<FoundReminder> found;
     if (words.empty())
         return found;
-    Bytes block;
     for (int month = 1; month <= 12; ++month) {
         // A leap year, so that 29 February is searched too.
         for (int day = 1; day <= daysInMonth(month, 2000); ++day) {
             if (abandon && abandon())
                 return {};
             const std::size_t first = found.size();
-            scanExisting(
-                fs_, dayFile(day, month), block, [&](std::uint64_t n, const unsigned char *at) {
-                    const std::string_view text(reinterpret_cast<const char *>(at), kTextWidth);
-                    if (!words.foundIn(text))
-                        return true;
-                    ReminderRecord r = decodeReminder(at);
-                    if (listedInSomeYear(at, r))
-                        found.push_back({month, day, r.year, r.isYearly(), n,
-                                         trimmed(std::move(r.time)), trimmed(std::move(r.text))});
-                    return true;
-                });
+            store_.forEachRecord(day, month, [&](std::uint64_t n, const unsigned char *at) {
+                const std::string_view text(reinterpret_cast<const char *>(at), kTextWidth);
+                if (!words.foundIn(text))
+                    return;
+                ReminderRecord r = decodeReminder(at);
+                if (listedInSomeYear(at, r))
+                    found.push_back({month, day, r.year, r.isYearly(), n,
+                                     trimmed(std::move(r.time)), trimmed(std::move(r.text))});
+            });
             // Files are read in calendar order, so only the order within a day is left
             // to set.
             std::stable_sort(found.begin() + static_cast<std::ptrdiff_t>(first), found.end(),
@@ -152,27 +123,6 @@ std::vector<FoundReminder> ReminderSearch::find(std::string_view query,
         }
     }
     return found;
-}
-
-std::optional<std::size_t> ReminderSearch::listedIndex(const Date &date, std::uint64_t recordNumber,
-                                                       std::string_view text) const {
-    std::optional<std::size_t> index;
-    std::size_t before = 0;
-    std::string scratch;
-    const std::string_view wanted = trimSpaces(text);
-    Bytes block;
-    scanExisting(fs_, dayFile(date.day, date.month), block,
-                 [&](std::uint64_t n, const unsigned char *at) {
-                     const bool listed = listedIn(at, date.year);
-                     if (n == recordNumber) {
-                         if (listed && trimSpaces(textOf(at, scratch)) == wanted)
-                             index = before;
-                         return false;
-                     }
-                     before += listed ? 1 : 0;
-                     return true;
-                 });
-    return index;
 }
 
 } // namespace fb

@@ -3,10 +3,10 @@
 
 #include "date.h"
 #include "file_system.h"
+#include "reminder_store.h"
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,17 +60,8 @@ public:
     std::vector<FoundReminder> find(std::string_view query,
                                     const std::function<bool()> &abandon = {}) const;
 
-    // Where the day view of `date` lists record `recordNumber` of that day's file: the
-    // number of records listed before it. Nothing when that record is not listed for the
-    // date or no longer holds `text` (compared trimmed), as after a later change.
-    std::optional<std::size_t> listedIndex(const Date &date, std::uint64_t recordNumber,
-                                           std::string_view text) const;
-
 private:
-    std::string dayFile(int day, int month) const;
-
-    std::string folder_;
-    FileSystem &fs_;
+    ReminderStore store_;
 };
 
 } // namespace fb

@@ -167,7 +167,8 @@ void ReminderStore::appendAll(int day, int month, const std::vector<ReminderReco
 }
 
 void ReminderStore::forEachRecord(
-    int day, int month, const std::function<void(std::uint64_t, const unsigned char *)> &visit) {
+    int day, int month,
+    const std::function<void(std::uint64_t, const unsigned char *)> &visit) const {
     scanDayFile(fs_, dayFile(day, month), [&](std::uint64_t n, const unsigned char *at) {
         visit(n, at);
         return true;
@@ -191,11 +192,8 @@ bool ReminderStore::blankFirstListed(const Date &date, std::string_view text, Ke
         return false;
     match.blank();
     const Bytes blanked = encodeReminder(match);
-    Bytes before;
-    if (kept)
-        before = kept->readWhole(path);
     // Written in place, a record cut short by a failing disk would show half its text.
-    rewriteRecords(fs_, path, L, {{found, blanked}});
+    Bytes before = rewriteRecords(fs_, path, L, {{found, blanked}});
     if (kept)
         kept->keepChangedRecord(path, std::move(before), found, blanked);
     return true;
@@ -209,7 +207,7 @@ void ReminderStore::removeFile(const std::string &path, KeptFiles *kept) {
     }
     Bytes before;
     try {
-        before = kept->readWhole(path);
+        before = readWholeFile(fs_, path);
     } catch (const StorageError &e) {
         // A pipe, socket or device among the day files holds no reminders and is never
         // opened: it goes as it did before deletes were kept, with nothing to put back.

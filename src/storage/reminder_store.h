@@ -65,9 +65,9 @@ public:
     // Hands every whole record of the day file to `visit` in file order with its number,
     // as the record's bytes (valid only during the call). Reads only: a missing day file or
     // month folder holds nothing, and nothing is created.
-    void
-    forEachRecord(int day, int month,
-                  const std::function<void(std::uint64_t n, const unsigned char *record)> &visit);
+    void forEachRecord(
+        int day, int month,
+        const std::function<void(std::uint64_t n, const unsigned char *record)> &visit) const;
 
     // Gives record `n` of the date's day file the text, kind, time flag and time of
     // `changed`, when that record is listed for `date`; returns whether it was. The record
