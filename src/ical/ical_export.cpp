@@ -2,7 +2,6 @@
 #include "ical_export.h"
 
 #include "libical_handle.h"
-#include "storage/code_page.h"
 #include "storage/date.h"
 #include "storage/number_text.h"
 #include "storage/reminder_record.h"
@@ -16,21 +15,18 @@
 namespace fb::ical {
 namespace {
 
-constexpr std::size_t kYearOffset = 164;
-constexpr std::size_t kYearlyOffset = 166;
-constexpr std::size_t kTimeOffset = 170;
 // The years an iCalendar date can hold.
 constexpr int kFirstYear = 1;
 constexpr int kLastYear = 9999;
 
-// Stored Windows-1252 bytes as UTF-8 text for iCalendar, which cannot carry control
-// characters: each becomes a space.
-std::string textFor(std::string_view bytes) {
-    std::string text(trimSpaces(bytes));
+// A stored field as iCalendar text, which cannot carry control characters: each becomes a
+// space, and the padding goes.
+std::string textFor(std::string_view field) {
+    std::string text(trimSpaces(field));
     for (char &c : text)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             c = ' ';
-    return cp1252ToUtf8(trimSpaces(text));
+    return std::string(trimSpaces(text));
 }
 
 // Stays the same for the same record in the same place, however often the folder is
@@ -93,8 +89,9 @@ public:
 
     // Adds the record's event when the day view lists it in some year.
     void add(int day, int month, std::uint64_t n, const unsigned char *record) {
-        const bool yearly = isTrue(readInt16(record + kYearlyOffset));
-        int year = readInt16(record + kYearOffset);
+        const ReminderRecord r = decodeReminder(record);
+        const bool yearly = r.isYearly();
+        int year = r.year;
         // Listed in its own year: a yearly reminder with a text, or any one-day reminder,
         // of which the blanked ones (year 0) fall outside the years below.
         if (!listedIn(record, year))
@@ -104,14 +101,11 @@ public:
         if (year < kFirstYear || year > kLastYear || day > daysInMonth(month, year))
             return;
 
-        const std::string_view storedTime(reinterpret_cast<const char *>(record) + kTimeOffset,
-                                          ReminderRecord::kTimeWidth);
-        const std::optional<int> time = minuteOfDay(storedTime);
-        std::string summary =
-            textFor({reinterpret_cast<const char *>(record), ReminderRecord::kTextWidth});
+        const std::optional<int> time = minuteOfDay(r.time);
+        std::string summary = textFor(r.text);
         // A time no clock shows is still what the user typed: it leads the summary.
-        if (!time && !trimSpaces(storedTime).empty()) {
-            const std::string typed = textFor(storedTime);
+        if (!time && !trimSpaces(r.time).empty()) {
+            const std::string typed = textFor(r.time);
             summary = summary.empty() ? typed : typed + " " + summary;
         }
 
