@@ -113,7 +113,7 @@ bool frmFind::runEntry(void (frmFind::*procedure)()) {
 
 bool frmFind::event(QEvent *event) {
     // Coming back from the main window, where reminders may have changed since.
-    if (event->type() == QEvent::WindowActivate && lastRequest_ != kNoRequest)
+    if (event->type() == QEvent::WindowActivate && latest_ != kNoRequest)
         FindReminders();
     return QWidget::event(event);
 }
@@ -123,18 +123,16 @@ void frmFind::FindReminders() {
     if (query.trimmed().size() < kShortestQuery) {
         // Whatever is still on its way answers a question nobody asks any more.
         latest_ = kNoRequest;
-        lastRequest_ = kNoRequest;
         model_->setFound({});
         lblFound_->setText(tr("Type at least %1 characters of a reminder.").arg(kShortestQuery));
         return;
     }
-    lastRequest_ = ++requestCount_;
-    latest_ = lastRequest_;
-    emit searchRequested(lastRequest_, query);
+    latest_ = ++requestCount_;
+    emit searchRequested(requestCount_, query);
 }
 
 void frmFind::ShowFound(quint64 request, const fb::FoundReminders &reminders) {
-    if (request != lastRequest_)
+    if (request != latest_)
         return;
     const int row = lstFound_->currentIndex().row();
     const FoundReminders &was = model_->found();
@@ -168,7 +166,7 @@ void frmFind::ChooseReminder() {
 }
 
 void frmFind::SearchFailed(quint64 request, const QString &description) {
-    if (request != lastRequest_)
+    if (request != latest_)
         return;
     failure_ = description;
     Guarded<&frmFind::ReportSearchFailure>();

@@ -59,11 +59,10 @@ private:
     Messages &messages_;
     QThread thread_;
     FindWorker *worker_ = nullptr;
-    // The number of the latest request, read by the search thread; 0 asks for nothing.
+    // The latest request, whose answer the list waits for; read by the search thread to
+    // drop older ones. 0 while none.
     std::atomic<quint64> latest_{0};
     quint64 requestCount_ = 0;
-    // The request whose answer the list waits for; 0 while none.
-    quint64 lastRequest_ = 0;
     QString failure_;
 
     QLabel *lblFind_ = nullptr;
