@@ -2,7 +2,6 @@
 #include "companion.h"
 
 #include "autostart.h"
-#include "storage/storage_error.h"
 #include "verbs.h"
 
 #include <QCommandLineParser>
@@ -79,10 +78,8 @@ int runCompanion(const QStringList &arguments, CompanionServices &services) {
     } catch (const UsageError &e) {
         services.err << "furrow: " << e.what() << '\n';
         return 2;
-    } catch (const StorageError &e) {
-        services.err << "furrow: " << e.what() << '\n';
-        return 1;
     } catch (const std::exception &e) {
+        // CompanionError, and a StorageError naming the operation and the file.
         services.err << "furrow: " << e.what() << '\n';
         return 1;
     }
