@@ -1,0 +1,85 @@
+// The calendar collection on a CalDAV server as the sync engine sees it: plain structs, no Qt.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fb::caldav {
+
+// One resource of the collection. `href` is the path as the server gave it (percent-encoded);
+// `etag` keeps its quotes; `body` is empty where only the ETag was asked for.
+struct DavItem {
+    std::string href;
+    std::string etag;
+    std::string body;
+};
+
+// PROPFIND depth 0 of the collection. Either value may be empty when the server has none.
+struct CollectionState {
+    std::string syncToken;
+    std::string ctag;
+};
+
+// The answer to sync-collection: items changed or added since the token (ETags only), hrefs
+// gone (404 in the multistatus), and the token to store once the run completes.
+struct CollectionChanges {
+    std::vector<DavItem> changed;
+    std::vector<std::string> removed;
+    std::string newToken;
+};
+
+// The outcome of a conditional write. `status` is the HTTP status; 412 (and a 207 holding an
+// inner 412) means "changed meanwhile", and `uidConflict` marks a no-uid-conflict answer.
+struct WriteResult {
+    int status = 0;
+    std::string etag; // the new ETag after a successful PUT, when the server sent one
+    bool uidConflict = false;
+    bool ok() const { return status >= 200 && status < 300; }
+    bool preconditionFailed() const { return status == 412; }
+};
+
+// The server refused the stored sync token (Radicale answers 403, Xandikos 500): the engine
+// falls back to a full listing.
+class SyncTokenRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Anything that ends the run: the network, a timeout, a 5xx, a hostile or huge answer, a
+// refused password. The message is for the user and never holds the password.
+class DavError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Every call blocks until the server has answered; implementations throw DavError.
+class DavServer {
+public:
+    virtual ~DavServer() = default;
+
+    virtual CollectionState state() = 0;
+    // Throws SyncTokenRefused when the token is not accepted; an empty token lists everything.
+    virtual CollectionChanges changesSince(const std::string &syncToken) = 0;
+    // Every resource with its ETag (calendar-query or PROPFIND depth 1), no bodies.
+    virtual std::vector<DavItem> listAll() = 0;
+    // Bodies of the given hrefs (calendar-multiget); a missing href is left out of the answer.
+    virtual std::vector<DavItem> fetch(const std::vector<std::string> &hrefs) = 0;
+    // Every resource with its body (one calendar-query), for a first run or a large fetch.
+    virtual std::vector<DavItem> fetchAll() = 0;
+    // One resource, or none on 404.
+    virtual std::optional<DavItem> get(const std::string &href) = 0;
+
+    // PUT text/calendar. With `ifMatch` empty the write is a creation (If-None-Match: *);
+    // otherwise it carries If-Match: ifMatch.
+    virtual WriteResult put(const std::string &href, const std::string &body,
+                            const std::string &ifMatch) = 0;
+    // DELETE with If-Match: ifMatch (always conditional). 404 counts as done by the caller.
+    virtual WriteResult remove(const std::string &href, const std::string &ifMatch) = 0;
+
+    // The collection's path (for resolving an href such as "<uuid>.ics" into a full path).
+    virtual std::string collectionPath() const = 0;
+};
+
+} // namespace fb::caldav
