@@ -1,0 +1,56 @@
+// One sync run of a program folder against its CalDAV collection, as the window and furrow call it.
+#pragma once
+
+#include "caldav/dav_server.h"
+#include "ical/ical_import.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fb::caldav {
+
+struct SyncOptions {
+    // The collection URL the state belongs to; a different URL starts a first meeting again.
+    std::string collectionUrl;
+    bool allowMassDelete = false;
+    // Called after each item: done of total ("412 of 18,000").
+    std::function<void(long done, long total)> progress;
+    // Asked between items; true stops the run cleanly after the current item.
+    std::function<bool()> cancelRequested;
+};
+
+struct SyncReport {
+    int uploaded = 0;
+    int downloaded = 0;
+    int changed = 0;
+    int deleted = 0;
+    int conflictsKept = 0;
+    // Events left untouched on the server, with the import's reasons.
+    std::vector<ical::LeftOut> leftOut;
+    bool cancelled = false;
+};
+
+// One side went from many items to none: the run stopped before changing anything.
+class MassDeleteRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Another sync of the same program folder is running.
+class SyncBusy : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs one sync: settles what an interrupted run left, reads both sides, plans and executes.
+// Throws DavError (the state stays consistent, the next run resumes), MassDeleteRefused,
+// SyncBusy, or StorageError.
+SyncReport runSync(const std::string &programFolder, DavServer &server, const SyncOptions &options);
+
+// The counts as the user reads them, one line each, then each event left on the server with
+// its summary and reason, one a line.
+std::string describeSync(const SyncReport &report);
+
+} // namespace fb::caldav
