@@ -22,7 +22,8 @@ void frmCal::WatchShownFiles() {
     // The folders tell of files made, removed or replaced; the files, of appends in place.
     // The stamps are those of the last reads, so a file replaced since is watched afresh
     // once it has been read again.
-    QStringList folders;
+    // The program folder tells of a preferences file made or replaced.
+    QStringList folders{QString::fromStdString(paths_.programFolder)};
     QHash<QString, std::uint64_t> files;
     const auto watchFile = [&files](const std::string &path, const FileStamp &stamp) {
         if (stamp.exists)
