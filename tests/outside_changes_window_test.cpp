@@ -69,12 +69,11 @@ protected:
         window->WatchFiles();
     }
 
-    // Waits for the window to follow changes until `done` holds; false when it never did.
-    template <typename Done> bool followUntil(QSignalSpy &spy, Done done) {
-        while (!done())
-            if (!spy.wait(kSignalLimitMs))
-                return false;
-        return true;
+    // Waits, with a generous limit, until the window has followed the changes so far that
+    // `done` holds. Polls the event loop rather than entering one of its own: a test before
+    // may have asked the application to quit, which ends every loop entered afterwards.
+    template <typename Done> bool followUntil(QSignalSpy &, Done done) {
+        return QTest::qWaitFor(done, kSignalLimitMs);
     }
 
     std::vector<int> marked() const {
