@@ -320,9 +320,9 @@ bool frmCal::Load() {
     if (ok) {
         tmrToday_->start();
         loaded_ = true;
-        // A request that came while the start-up sequence ran is shown now.
+        // A request that came while the start-up sequence ran is shown in a moment.
         if (pendingDate_)
-            tmrPendingDate_->start(0);
+            tmrPendingDate_->start();
     }
     return ok;
 }
