@@ -47,9 +47,13 @@ void FileWatch::watch(const QStringList &folders, const QHash<QString, std::uint
             added.append(file.key());
             inodes_.insert(file.key(), file.value());
         }
+    if (added.isEmpty())
+        return;
     // A path that vanished meanwhile is refused; the folder's next event finds it again.
-    if (!added.isEmpty())
-        watcher_->addPaths(added);
+    watcher_->addPaths(added);
+    // A change made between the listener's last read and this watch raised no event: one
+    // check follows, which finds nothing to read when nothing changed.
+    Note();
 }
 
 QStringList FileWatch::watchedFolders() const {

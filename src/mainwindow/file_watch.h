@@ -23,9 +23,10 @@ public:
     explicit FileWatch(QObject *parent = nullptr);
 
     // Watches exactly these folders (files made, removed or replaced in them) and files
-    // (written in place), and nothing else. A file is given with the inode it has now: a file
-    // replaced since it was last given is watched afresh, since the old watch follows the
-    // old file.
+    // (written in place), and nothing else. A file is given with the inode it had when last
+    // read: a file replaced since it was last given is watched afresh, since the old watch
+    // follows the old file. Any path watched afresh is followed by one `changed`, for what
+    // happened between the read and the watch.
     void watch(const QStringList &folders, const QHash<QString, std::uint64_t> &files);
 
     QStringList watchedFolders() const;
