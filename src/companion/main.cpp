@@ -19,6 +19,7 @@ int main(int argc, char *argv[]) {
         clock,
         std::cout,
         std::cerr,
-        fb::startProgramDetached};
+        fb::startProgramDetached,
+        fb::showInRunningCalendar};
     return fb::runCompanion(app.arguments(), services);
 }
