@@ -30,6 +30,8 @@ struct CompanionServices {
     // Starts a program with no arguments and does not wait for it; throws CompanionError
     // when it cannot be started.
     std::function<void(const std::string &program)> startDetached;
+    // Whether `err` is a terminal, where long jobs show how far they are.
+    bool errIsTerminal = false;
 };
 
 struct Invocation {

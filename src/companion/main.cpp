@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <iostream>
+#include <unistd.h>
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char *argv[]) {
         clock,
         std::cout,
         std::cerr,
-        fb::startProgramDetached};
+        fb::startProgramDetached,
+        isatty(STDERR_FILENO) == 1};
     return fb::runCompanion(app.arguments(), services);
 }
