@@ -313,6 +313,24 @@ private:
     bool cancelled_ = false;
 };
 
+// Takes an event out of its calendar and frees it once it has been examined (a time zone it
+// names is found through its calendar until then), so that the tree of a large file goes
+// bit by bit as the import moves on, not all at once at its end.
+class ExaminedEvent {
+public:
+    explicit ExaminedEvent(icalcomponent *event) : event_(event) {}
+    ~ExaminedEvent() {
+        if (icalcomponent *parent = icalcomponent_get_parent(event_))
+            icalcomponent_remove_component(parent, event_);
+        icalcomponent_free(event_);
+    }
+    ExaminedEvent(const ExaminedEvent &) = delete;
+    ExaminedEvent &operator=(const ExaminedEvent &) = delete;
+
+private:
+    icalcomponent *event_;
+};
+
 ImportCounts cancelledBeforeWriting() {
     ImportCounts counts;
     counts.cancelled = true;
@@ -356,6 +374,7 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store, const P
             return cancelledBeforeWriting();
         meter.at(i, events.size());
         icalcomponent *event = events[i];
+        const ExaminedEvent freed(event);
         Examined examined = examine(event);
         if (auto *why = std::get_if<std::string>(&examined)) {
             counts.leftOut.push_back({summaryOf(event), std::move(*why)});
