@@ -251,10 +251,10 @@ void collect(icalcomponent *calendar, std::vector<icalcomponent *> &entries) {
     }
 }
 
-// The shares of an import's time its stages take: reading the file with libical is most
-// of it, checking the events and writing the day files the rest.
+// The shares of an import's time its stages take, as measured on files of a million events:
+// libical's reading of the file the most, then checking the events, then writing the days.
 constexpr double kParsed = 0.6;
-constexpr double kExamined = 0.8;
+constexpr double kExamined = 0.85;
 // Between two questions whether to stop, so that asking costs nothing next to the work.
 constexpr std::size_t kStepsBetweenChecks = 1024;
 
