@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace fb::test {
 namespace {
 
@@ -82,6 +84,40 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  "No such file or directory"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// On a terminal the long verbs show a line of progress on standard error, rewritten in place
+// and wiped when done; a log or a pipe gets nothing of it.
+TEST(CalendarVerbProgress, ShowsOnATerminalOnly) {
+    ScopedTimeZone zone("UTC");
+    for (const bool terminal : {true, false}) {
+        SCOPED_TRACE(terminal ? "terminal" : "not a terminal");
+        CompanionRun run(QDateTime(QDate(2010, 10, 2), QTime(6, 0), Qt::UTC));
+        run.services.errIsTerminal = terminal;
+        ReminderStore store(run.folder().string());
+        store.ensureMonthFolders();
+        writeBytes(run.home / "walk.ics",
+                   bytesOfText("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\n"
+                               "BEGIN:VEVENT\r\nUID:w\r\nDTSTART:20100915T080000\r\n"
+                               "SUMMARY:Walk\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"));
+        const QString folder = QString::fromStdString(run.folder().string());
+        const QString home = QString::fromStdString(run.home.str());
+        ASSERT_EQ(run.run({"import", "--folder", folder, home + "/walk.ics"}), 0);
+        ASSERT_EQ(run.run({"export", "--folder", folder, home + "/out.ics"}), 0);
+        EXPECT_EQ(run.out.str(), "Imported: 1\nAlready there: 0\nLeft out: 0\nExported: 1\n");
+        if (!terminal) {
+            EXPECT_EQ(run.err.str(), "");
+            continue;
+        }
+        const std::string err = run.err.str();
+        for (const char *shown :
+             {"\rImporting: 0%", "\rImporting: 100%", "\rExporting: 0%", "\rExporting: 100%"})
+            EXPECT_NE(err.find(shown), std::string::npos) << shown << " in " << err;
+        // Each line is wiped before the report is printed.
+        const std::string wipe = "\r" + std::string(std::strlen("Exporting: 100%"), ' ') + "\r";
+        EXPECT_TRUE(err.ends_with(wipe)) << err;
+        EXPECT_EQ(err.find('\n'), std::string::npos);
+    }
+}
 
 } // namespace
 } // namespace fb::test

@@ -3,18 +3,23 @@
 #include "mainwindow/month_calendar.h"
 #include "storage/reminder_record.h"
 #include "test_support.h"
+#include "ui/twips.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <functional>
 #include <system_error>
 
 namespace fb {
@@ -159,6 +164,86 @@ TEST_F(DayViewTest, SelectingAnEntryInOneListSelectsItInTheOther) {
         EXPECT_EQ(reminders->currentRow(), c.row);
         EXPECT_TRUE(times->item(c.row)->isSelected());
         EXPECT_TRUE(reminders->item(c.row)->isSelected());
+    }
+}
+
+// A day with more entries than the view shows: its two lists move as one, whatever moves
+// them, under the one scroll bar beside the texts, and no time is cut short.
+TEST_F(DayViewTest, BothListsScrollAsOne) {
+    std::vector<ReminderRecord> day;
+    for (int i = 0; i < 40; ++i) {
+        char time[6];
+        std::snprintf(time, sizeof time, "%02d:%02d", i % 24, (i * 7) % 60);
+        day.push_back(reminderRecord("Entry " + std::to_string(i), 2010, false, time));
+    }
+    writeDay(1, 1, day);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.RefreshDay();
+    QCoreApplication::processEvents();
+
+    // The row at the top of a list, as the user sees it.
+    const auto topRow = [](const QListWidget *list) { return list->indexAt(QPoint(2, 2)).row(); };
+    const auto wheel = [](QListWidget *list, int notches) {
+        const QPointF at(5, 5);
+        QWheelEvent event(at, list->viewport()->mapToGlobal(at), QPoint(),
+                          QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &event);
+    };
+    const auto pageDown = [&] {
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(reminders, Qt::Key_PageDown);
+    };
+    const struct {
+        const char *name;
+        std::function<void()> move;
+        int top;      // the row at the top afterwards; -1 for any row below the first
+        bool selects; // moves the selection, which then shows in both lists
+    } moves[] = {
+        {"the wheel over the times", [&] { wheel(times, 2); }, -1, false},
+        {"the wheel over the texts, back up", [&] { wheel(reminders, -10); }, 0, false},
+        {"End in the times", [&] { QTest::keyClick(times, Qt::Key_End); }, -1, true},
+        {"Home in the texts", [&] { QTest::keyClick(reminders, Qt::Key_Home); }, 0, true},
+        {"Page Down in the texts", pageDown, -1, true},
+        {"a selection far down", [&] { reminders->setCurrentRow(39); }, -1, true},
+        {"a refresh", [&] { window.RefreshDay(); }, 0, true},
+        {"the texts' own scroll bar", [&] { reminders->verticalScrollBar()->setValue(12); }, -1,
+         false},
+    };
+    for (const auto &m : moves) {
+        SCOPED_TRACE(m.name);
+        m.move();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(times->verticalScrollBar()->value(), reminders->verticalScrollBar()->value());
+        EXPECT_EQ(topRow(times), topRow(reminders));
+        if (m.top >= 0)
+            EXPECT_EQ(topRow(reminders), m.top);
+        else
+            EXPECT_GT(topRow(reminders), 0);
+        EXPECT_EQ(times->currentRow(), reminders->currentRow());
+        if (!m.selects)
+            continue;
+        for (QListWidget *list : {times, reminders})
+            EXPECT_TRUE(list->viewport()->rect().intersects(
+                list->visualItemRect(list->item(list->currentRow()))));
+    }
+
+    // One vertical bar for the pair, beside the texts; none across either list.
+    EXPECT_FALSE(times->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(reminders->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(times->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(reminders->horizontalScrollBar()->isVisible());
+    // The layout's sizes, and every time whole within the times' width.
+    const qreal dpi = window.centralWidget()->logicalDpiY();
+    EXPECT_EQ(times->width(), twipsToPixels(615, dpi));
+    EXPECT_EQ(reminders->width(), twipsToPixels(2775, dpi));
+    for (int row = 0; row < times->count(); ++row) {
+        const QRect item = times->visualItemRect(times->item(row));
+        EXPECT_LE(times->fontMetrics().horizontalAdvance(times->item(row)->text().trimmed()),
+                  item.width() - 6)
+            << times->item(row)->text().toStdString();
+        EXPECT_LE(item.right(), times->viewport()->rect().right());
     }
 }
 

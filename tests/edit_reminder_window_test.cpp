@@ -102,28 +102,29 @@ TEST_P(EditEachChangeTest, RewritesOnlyThatRecordInItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, EditEachChangeTest,
-    ::testing::Values(EditCase{"Text", withReserved(oneDayReminder("Dentst", 2009), 7, -2),
-                               Change{.text = "Dentist at ten"},
-                               withReserved(oneDayReminder("Dentist at ten", 2009), 7, -2)},
-                      EditCase{"NothingChanged", oneDayReminder(" Lead space", 2009, "9:5"),
-                               Change{}, oneDayReminder(" Lead space", 2009, "9:5")},
-                      EditCase{"OneDayToYearly", oneDayReminder("Birthday", 2009),
-                               Change{.yearly = true}, yearlyReminder("Birthday", 2009)},
-                      // A yearly reminder keeps the year it was added in while it stays yearly...
-                      EditCase{"YearlyKeepsItsYear", yearlyReminder("Birthday", 2001),
-                               Change{.text = "Birthday party"},
-                               yearlyReminder("Birthday party", 2001)},
-                      // ...and takes the displayed year when it becomes a one-day reminder.
-                      EditCase{"YearlyToOneDay", yearlyReminder("Birthday", 2001),
-                               Change{.yearly = false}, oneDayReminder("Birthday", 2009)},
-                      EditCase{"TimeAdded", oneDayReminder("Call", 2009),
-                               Change{.includeTime = true, .hour = "9", .minute = "5"},
-                               oneDayReminder("Call", 2009, "9:5")},
-                      EditCase{"TimeChanged", oneDayReminder("Call", 2009, "10:30"),
-                               Change{.hour = "23", .minute = "59"},
-                               oneDayReminder("Call", 2009, "23:59")},
-                      EditCase{"TimeRemoved", oneDayReminder("Call", 2009, "10:30"),
-                               Change{.includeTime = false}, oneDayReminder("Call", 2009)}),
+    ::testing::Values(
+        EditCase{"Text", withReserved(oneDayReminder("Dentst", 2009), 7, -2),
+                 Change{.text = "Dentist at ten"},
+                 withReserved(oneDayReminder("Dentist at ten", 2009), 7, -2)},
+        EditCase{"NothingChanged", oneDayReminder(" Lead space", 2009, "9:5"), Change{},
+                 oneDayReminder(" Lead space", 2009, "9:5")},
+        EditCase{"OneDayToYearly", oneDayReminder("Birthday", 2009), Change{.yearly = true},
+                 yearlyReminder("Birthday", 2009)},
+        // A yearly reminder keeps the year it was added in while it stays yearly...
+        EditCase{"YearlyKeepsItsYear", yearlyReminder("Birthday", 2001),
+                 Change{.text = "Birthday party"}, yearlyReminder("Birthday party", 2001)},
+        // ...and takes the displayed year when it becomes a one-day reminder.
+        EditCase{"YearlyToOneDay", yearlyReminder("Birthday", 2001), Change{.yearly = false},
+                 oneDayReminder("Birthday", 2009)},
+        EditCase{"TimeAdded", oneDayReminder("Call", 2009),
+                 Change{.includeTime = true, .hour = "9", .minute = "5"},
+                 oneDayReminder("Call", 2009, "9:5")},
+        EditCase{"SpacesAroundTheTimeGo", oneDayReminder("Call", 2009, "10:30"),
+                 Change{.hour = "09 ", .minute = " 30"}, oneDayReminder("Call", 2009, "09:30")},
+        EditCase{"TimeChanged", oneDayReminder("Call", 2009, "10:30"),
+                 Change{.hour = "23", .minute = "59"}, oneDayReminder("Call", 2009, "23:59")},
+        EditCase{"TimeRemoved", oneDayReminder("Call", 2009, "10:30"), Change{.includeTime = false},
+                 oneDayReminder("Call", 2009)}),
     [](const ::testing::TestParamInfo<EditCase> &info) { return info.param.name; });
 
 TEST_F(EditReminderWindowTest, OpensFilledFromTheSelectedRecord) {
@@ -216,7 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Minute60", "23", "60", "The reminder minute must be under 60."},
         RefusalCase{"HourCheckedFirst", "24", "60", "The reminder hour must be under 24."},
         RefusalCase{"HourLetters", "ten", "00", "The reminder hour must be a number."},
-        RefusalCase{"MinuteEmpty", "10", "", "The reminder minute must be a number."}),
+        RefusalCase{"MinuteEmpty", "10", "", "The reminder minute must be a number."},
+        RefusalCase{"TooLongForTheField", "9.25", "30",
+                    "The reminder time 9.25:30 is too long: a reminder keeps 5 characters."}),
     [](const ::testing::TestParamInfo<RefusalCase> &info) { return info.param.name; });
 
 TEST_F(EditReminderWindowTest, AFailedEditLeavesTheFileAsItWasAndSaysWhy) {

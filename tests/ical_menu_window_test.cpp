@@ -4,11 +4,18 @@
 #include "reminder_window_fixture.h"
 #include "scoped_time_zone.h"
 
+#include "mainwindow/frmprogress.h"
 #include "ui/file_chooser.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 
 namespace fb::test {
 namespace {
@@ -45,12 +52,14 @@ protected:
         window->setFileChooser(files);
     }
 
-    // Triggers a File menu item as the user would choose it.
+    // Triggers a File menu item as the user would choose it, and waits for the work it
+    // started beside the window to end.
     void choose(const char *name) {
         QAction *item = child<QAction>(name);
         ASSERT_NE(item, nullptr);
         ASSERT_TRUE(item->isEnabled());
         item->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->transferRunning(); }));
     }
 
     ScopedTimeZone zone{"UTC"};
@@ -121,6 +130,169 @@ TEST_F(ICalendarMenuTest, AFailureShowsTheSystemsReasonAndTheWindowGoesOn) {
         << messages.boxes[2].text.toStdString();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(listedTexts().isEmpty());
+}
+
+// Passes every call to the real file system, but holds the first read or write of a file in
+// `folder` until the test lets it go, so the test can act while the work is under way.
+class HeldFileSystem final : public FileSystem {
+public:
+    void holdIn(const std::filesystem::path &folder) {
+        const std::lock_guard lock(mutex_);
+        folder_ = folder.string() + "/";
+    }
+    bool holding() const {
+        const std::lock_guard lock(mutex_);
+        return holding_;
+    }
+    void release() {
+        const std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+    Handle openOrCreate(const std::string &path) override { return real_.openOrCreate(path); }
+    Handle openForReading(const std::string &path) override { return real_.openForReading(path); }
+    std::uint64_t size(Handle h, const std::string &path) override { return real_.size(h, path); }
+    std::size_t readAt(Handle h, const std::string &path, std::uint64_t offset, unsigned char *out,
+                       std::size_t n) override {
+        hold(path);
+        return real_.readAt(h, path, offset, out, n);
+    }
+    void writeAt(Handle h, const std::string &path, std::uint64_t offset, const unsigned char *data,
+                 std::size_t n) override {
+        hold(path);
+        real_.writeAt(h, path, offset, data, n);
+    }
+    void sync(Handle h, const std::string &path) override { real_.sync(h, path); }
+    void close(Handle h, const std::string &path) override { real_.close(h, path); }
+    bool exists(const std::string &path) override { return real_.exists(path); }
+    bool isFolder(const std::string &path) override { return real_.isFolder(path); }
+    void makeFolder(const std::string &path) override { real_.makeFolder(path); }
+    void removeFile(const std::string &path) override { real_.removeFile(path); }
+    std::vector<std::string> listFiles(const std::string &folder) override {
+        return real_.listFiles(folder);
+    }
+
+private:
+    void hold(const std::string &path) {
+        std::unique_lock lock(mutex_);
+        if (folder_.empty() || held_ || !path.starts_with(folder_))
+            return;
+        held_ = holding_ = true;
+        changed_.wait(lock, [this] { return released_; });
+        holding_ = false;
+    }
+
+    FileSystem &real_ = realFileSystem();
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string folder_;
+    bool held_ = false;
+    bool holding_ = false;
+    bool released_ = false;
+};
+
+class ICalendarProgressTest : public ReminderWindowTest {
+protected:
+    void SetUp() override {
+        fileSystem = &held;
+        ReminderWindowTest::SetUp();
+        window->setFileChooser(files);
+    }
+    // Whatever a test left held goes on, so the window can end.
+    void TearDown() override {
+        held.release();
+        ReminderWindowTest::TearDown();
+    }
+
+    // Chooses the item and waits until the work is held in the middle.
+    void chooseAndHold(const char *name) {
+        child<QAction>(name)->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return held.holding(); }));
+        progress = window->findChild<frmProgress *>(QStringLiteral("frmProgress"));
+        ASSERT_NE(progress, nullptr);
+    }
+    template <typename W> W *part(const char *name) const {
+        return progress->findChild<W *>(QString::fromLatin1(name));
+    }
+    void cancelAndFinish() {
+        QTest::mouseClick(part<QPushButton>("cmdCancel"), Qt::LeftButton);
+        EXPECT_EQ(part<QLabel>("lblProgress")->text(), "Cancelling...");
+        EXPECT_FALSE(part<QPushButton>("cmdCancel")->isEnabled());
+        EXPECT_TRUE(window->transferRunning()) << "the window waits for the work to stop";
+        held.release();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->transferRunning(); }));
+    }
+
+    ScopedTimeZone zone{"UTC"};
+    HeldFileSystem held;
+    ScriptedFiles files;
+    QPointer<frmProgress> progress;
+};
+
+std::string walks(const std::vector<std::pair<int, int>> &dayAndMinute) {
+    std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\n";
+    for (const auto &[day, minute] : dayAndMinute)
+        text += "BEGIN:VEVENT\r\nUID:" + std::to_string(day) + "-" + std::to_string(minute) +
+                "\r\nDTSTART:200903" + (day < 10 ? "0" : "") + std::to_string(day) + "T08" +
+                (minute < 10 ? "0" : "") + std::to_string(minute) +
+                "00\r\nSUMMARY:Walk\r\nEND:VEVENT\r\n";
+    return text + "END:VCALENDAR\r\n";
+}
+
+TEST_F(ICalendarProgressTest, ACancelledImportKeepsTheFirstDayWholeAndSaysSo) {
+    writeBytes(folder / "walks.ics", [] {
+        const std::string text = walks({{1, 0}, {1, 30}, {2, 0}, {2, 30}, {3, 0}});
+        return Bytes(text.begin(), text.end());
+    }());
+    showDate(2, 3, 2009);
+    files.answers = {QString::fromStdString((folder / "walks.ics").string())};
+    held.holdIn(folder / "3");
+    chooseAndHold("mnuImport");
+
+    // While the first day is written, the progress window stands over the main window,
+    // which still paints.
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(progress->windowTitle(), "Import iCalendar");
+    EXPECT_EQ(part<QLabel>("lblProgress")->text(), "Importing the events of walks.ics...");
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        return part<QProgressBar>("prgProgress")->value() >= 800;
+    })) << "reading and checking the file are done";
+    cancelAndFinish();
+
+    EXPECT_EQ(readBytes(dayFile(1, 3)), bytesOf({oneDayReminder("Walk", 2009, "08:00"),
+                                                 oneDayReminder("Walk", 2009, "08:30")}));
+    EXPECT_FALSE(std::filesystem::exists(dayFile(2, 3)));
+    EXPECT_FALSE(std::filesystem::exists(dayFile(3, 3)));
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].kind, "inform");
+    EXPECT_EQ(messages.boxes[0].text,
+              "The import was cancelled; the days written before it keep their new reminders.\n"
+              "Not imported: 3\nImported: 2\nAlready there: 0\nLeft out: 0");
+    QTest::qWait(0); // the closed progress window deletes itself
+    EXPECT_EQ(progress, nullptr);
+
+    // The day view was refreshed with what the import left: the first day only.
+    showDate(1, 3, 2009);
+    EXPECT_EQ(listedTexts(), (QStringList{"Walk", "Walk"}));
+}
+
+TEST_F(ICalendarProgressTest, ACancelledExportWritesNothingAndSaysNothing) {
+    writeDay(14, 9, {oneDayReminder("Dentist", 2009, "10:30")});
+    writeDay(15, 9, {oneDayReminder("Haircut", 2009)});
+    const std::filesystem::path file = folder / "out.ics";
+    files.answers = {QString::fromStdString(file.string())};
+    held.holdIn(folder / "9");
+    chooseAndHold("mnuExport");
+    EXPECT_EQ(progress->windowTitle(), "Export to iCalendar");
+    EXPECT_EQ(part<QLabel>("lblProgress")->text(), "Exporting the reminders to out.ics...");
+    cancelAndFinish();
+
+    EXPECT_TRUE(messages.boxes.empty());
+    // No file, not even a hidden copy on its way to becoming one.
+    for (const auto &[name, bytes] : filesUnder(folder.path()))
+        EXPECT_EQ(name.find("out.ics"), std::string::npos) << name;
 }
 
 } // namespace

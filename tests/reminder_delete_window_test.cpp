@@ -4,7 +4,11 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <map>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace fb::test {
 namespace {
@@ -107,7 +111,7 @@ TEST_F(ReminderDeleteTest, DeletingTheOnlyReminderEmptiesTheView) {
     EXPECT_TRUE(messages.boxes.empty());
 }
 
-TEST_F(ReminderDeleteTest, TextsDifferingInOuterSpacesCountAsOne) {
+TEST_F(ReminderDeleteTest, EntriesDifferingInOuterSpacesAreEachTheirOwn) {
     for (int row : {0, 1}) {
         SCOPED_TRACE(row);
         writeDay(14, 9, {oneDayReminder(" Dentist", 2009), oneDayReminder("Dentist  ", 2009)});
@@ -117,9 +121,10 @@ TEST_F(ReminderDeleteTest, TextsDifferingInOuterSpacesCountAsOne) {
 
         const std::vector<ReminderRecord> records = readDay(14, 9);
         ASSERT_EQ(records.size(), 2u);
-        EXPECT_EQ(records[0].year, 0);
-        EXPECT_EQ(trimSpaces(records[0].text), "");
-        EXPECT_EQ(trimSpaces(records[1].text), "Dentist");
+        const std::size_t gone = static_cast<std::size_t>(row);
+        EXPECT_EQ(records[gone].year, 0);
+        EXPECT_EQ(trimSpaces(records[gone].text), "");
+        EXPECT_EQ(trimSpaces(records[1 - gone].text), "Dentist");
         EXPECT_EQ(listedTexts(), QStringList{"Dentist"});
     }
 }
@@ -205,15 +210,26 @@ TEST_F(ReminderDeleteTest, EverythingCommandEmptiesEveryMonth) {
     EXPECT_TRUE(listedTexts().isEmpty());
 }
 
-TEST_F(ReminderDeleteTest, MonthCommandEndsSilentlyAtAFailure) {
+// The message a failed delete of many files shows, line by line.
+QStringList failureLines(const RecordedMessages &messages) {
+    if (messages.boxes.empty() || messages.boxes.back().kind != "fatal")
+        return {};
+    return messages.boxes.back().text.split('\n');
+}
+
+const QString kStayedHeader =
+    QStringLiteral("Some reminders could not be deleted. These files stayed:");
+
+TEST_F(ReminderDeleteTest, MonthCommandStopsAtAFailureThenSaysWhichFilesStayedAndRefreshes) {
     struct Case {
         const char *name;
         Call what;
         int after;
-        std::size_t left; // of the four day files
+        std::size_t left;         // of the four day files
+        std::size_t failureLines; // after the header
     };
-    const Case cases[] = {{"listing fails", Call::list, 0, 4},
-                          {"second removal fails", Call::remove, 1, 3}};
+    const Case cases[] = {{"listing fails", Call::list, 0, 4, 1},
+                          {"second removal fails", Call::remove, 1, 3, 3}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         for (int day = 1; day <= 4; ++day)
@@ -225,18 +241,33 @@ TEST_F(ReminderDeleteTest, MonthCommandEndsSilentlyAtAFailure) {
         messages.boxes.clear();
         messages.answers = {true};
         click("cmdDelRemindersMonth");
-        EXPECT_EQ(messages.boxes.size(), 1u); // the confirmation only: no failure box
         EXPECT_TRUE(fs.injected());
         EXPECT_EQ(filesIn(3).size(), c.left);
-        // No refresh: nothing looked at the disk again once the failure came.
-        EXPECT_TRUE(fs.pathsAfterFailure().empty());
-        EXPECT_EQ(listedTexts(), QStringList{"Day 1"});
+        // The view shows what the disk holds now, not an entry whose file is gone.
+        EXPECT_EQ(listedTexts(),
+                  std::filesystem::exists(dayFile(1, 3)) ? QStringList{"Day 1"} : QStringList{});
+        ASSERT_EQ(messages.boxes.size(), 2u);
+        const QStringList lines = failureLines(messages);
+        ASSERT_EQ(lines.size(), 1 + static_cast<qsizetype>(c.failureLines))
+            << messages.boxes[1].text.toStdString();
+        EXPECT_EQ(lines[0], kStayedHeader);
+        const std::string operation = c.what == Call::list ? "list" : "remove";
+        EXPECT_TRUE(lines[1].endsWith(
+            QString::fromStdString(": could not " + operation + ": Input/output error")))
+            << lines[1].toStdString();
+        // The files the month never came to stayed too; each of them is still there.
+        for (qsizetype i = 2; i < lines.size(); ++i) {
+            EXPECT_TRUE(lines[i].endsWith(": not tried after that failure"))
+                << lines[i].toStdString();
+            EXPECT_TRUE(std::filesystem::exists(
+                lines[i].left(lines[i].indexOf(": not tried")).toStdString()));
+        }
         EXPECT_TRUE(window->isVisible());
         fs.failNothing();
     }
 }
 
-TEST_F(ReminderDeleteTest, EverythingCommandGoesOnWithTheNextMonthAfterAFailure) {
+TEST_F(ReminderDeleteTest, EverythingCommandGoesOnWithTheNextMonthAfterAFailureAndSaysSo) {
     writeDay(1, 2, {oneDayReminder("February", 2009)});
     for (int day = 1; day <= 3; ++day)
         writeDay(day, 3, {oneDayReminder("March", 2009)});
@@ -246,7 +277,6 @@ TEST_F(ReminderDeleteTest, EverythingCommandGoesOnWithTheNextMonthAfterAFailure)
 
     messages.answers = {true};
     click("cmdDelAllReminders");
-    EXPECT_EQ(messages.boxes.size(), 1u);
     EXPECT_TRUE(fs.injected());
     EXPECT_TRUE(filesIn(2).empty());
     // One file went before the failure; the rest of that month was abandoned.
@@ -255,6 +285,141 @@ TEST_F(ReminderDeleteTest, EverythingCommandGoesOnWithTheNextMonthAfterAFailure)
     // The view was refreshed: April's reminder is gone from it.
     EXPECT_TRUE(listedTexts().isEmpty());
     EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(messages.boxes.size(), 2u);
+    const QStringList lines = failureLines(messages);
+    ASSERT_EQ(lines.size(), 3) << messages.boxes[1].text.toStdString();
+    EXPECT_EQ(lines[0], kStayedHeader);
+    const QString march = QString::fromStdString((folder / "3").string()) + "/";
+    EXPECT_TRUE(lines[1].startsWith(march));
+    EXPECT_TRUE(lines[1].endsWith(": could not remove: Input/output error"));
+    EXPECT_TRUE(lines[2].startsWith(march));
+    EXPECT_TRUE(lines[2].endsWith(": not tried after that failure"));
+
+    // What went can be taken back as before.
+    trigger("mnuUndo");
+    EXPECT_EQ(filesIn(2).size(), 1u);
+    EXPECT_EQ(filesIn(3).size(), 3u);
+}
+
+TEST_F(ReminderDeleteTest, ALongListOfFilesThatStayedEndsWithACount) {
+    for (int day = 1; day <= 30; ++day)
+        writeDay(day, 6, {oneDayReminder("June", 2009)});
+    showDate(1, 6, 2009);
+    fs.failOn(Fault().on(Call::remove).under((folder / "6").string()));
+    messages.answers = {true};
+    trigger("mnuRemindersMonth");
+    EXPECT_EQ(filesIn(6).size(), 30u);
+    const QStringList lines = failureLines(messages);
+    // The header, twenty files, and the count of the other ten.
+    ASSERT_EQ(lines.size(), 22);
+    EXPECT_EQ(lines.back(), "and 10 more");
+}
+
+// Sets the immutable flag of a file, which not even root can remove, and clears it again.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const std::filesystem::path &file) : file_(file) { set(true); }
+    ~ImmutableFile() {
+        if (set_)
+            set(false);
+    }
+    bool isSet() const { return set_; }
+
+private:
+    void set(bool on) {
+        const int fd = ::open(file_.c_str(), O_RDONLY);
+        if (fd < 0)
+            return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            set_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0 && on;
+        }
+        ::close(fd);
+    }
+    std::filesystem::path file_;
+    bool set_ = false;
+};
+
+TEST_F(ReminderDeleteTest, AnImmutableDayFileStaysAndTheMessageSaysWhy) {
+    writeDay(14, 9, {oneDayReminder("Dentist", 2009)});
+    writeDay(15, 9, {oneDayReminder("Haircut", 2009)});
+    writeDay(1, 10, {oneDayReminder("October", 2009)});
+    const ImmutableFile locked(dayFile(14, 9));
+    if (!locked.isSet())
+        GTEST_SKIP() << "the immutable flag needs root and a file system that keeps it";
+    showDate(14, 9, 2009);
+
+    messages.answers = {true};
+    click("cmdDelAllReminders");
+    EXPECT_TRUE(std::filesystem::exists(dayFile(14, 9)));
+    EXPECT_FALSE(std::filesystem::exists(dayFile(1, 10)));
+    EXPECT_EQ(listedTexts(), QStringList{"Dentist"});
+    const QStringList lines = failureLines(messages);
+    ASSERT_GE(lines.size(), 2) << messages.boxes.back().text.toStdString();
+    EXPECT_EQ(lines[1], QString::fromStdString(dayFile(14, 9).string()) +
+                            ": could not remove: Operation not permitted");
+}
+
+TEST_F(ReminderDeleteTest, DeleteReminderBlanksTheSelectedEntryAmongEqualTexts) {
+    struct Case {
+        const char *name;
+        std::vector<ReminderRecord> day;
+        int selected;     // the entry selected, which is the file's last record
+        QStringList left; // the entries listed afterwards: time and text
+    };
+    const Case cases[] = {
+        {"Take pill at 20:00",
+         {oneDayReminder("Take pill", 2009, "08:00"), oneDayReminder("Take pill", 2009, "20:00")},
+         1,
+         {"08:00 Take pill"}},
+        {"the second of two equal texts",
+         {oneDayReminder("Dentist", 2009), yearlyReminder("Lunch", 2001),
+          oneDayReminder("Dentist", 2009)},
+         2,
+         {" Dentist", " Lunch"}},
+        {"past an equal one of another year",
+         {oneDayReminder("Dentist", 2009, "9:00"), oneDayReminder("Dentist", 2008),
+          oneDayReminder("Dentist", 2009)},
+         1,
+         {"9:00 Dentist"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeDay(14, 9, c.day);
+        const Bytes before = readBytes(dayFile(14, 9));
+        showDate(14, 9, 2009);
+        select(c.selected);
+        click("cmdDelReminder");
+
+        // Every record but the selected one keeps every byte.
+        const Bytes after = readBytes(dayFile(14, 9));
+        ASSERT_EQ(after.size(), before.size());
+        const std::size_t last = before.size() - ReminderRecord::kLength;
+        EXPECT_TRUE(std::equal(before.begin(), before.begin() + last, after.begin()));
+        const ReminderRecord blanked = readDay(14, 9).back();
+        EXPECT_EQ(trimSpaces(blanked.text), "");
+        EXPECT_EQ(blanked.year, 0);
+
+        QStringList listed;
+        const QStringList times = trimmedItems(*child<QListWidget>("lstRemindTime"));
+        for (qsizetype i = 0; i < times.size(); ++i)
+            listed.append(times[i] + " " + listedTexts()[i]);
+        EXPECT_EQ(listed, c.left);
+        EXPECT_TRUE(messages.boxes.empty());
+    }
+}
+
+TEST_F(ReminderDeleteTest, DeleteReminderLeavesAFileChangedBehindTheView) {
+    writeDay(14, 9, {oneDayReminder("Dentist", 2009), oneDayReminder("Lunch", 2009)});
+    showDate(14, 9, 2009);
+    select(1);
+    // Another program put a new reminder where the selected one was.
+    writeDay(14, 9, {oneDayReminder("Dentist", 2009), oneDayReminder("Walk", 2009)});
+    const Bytes before = readBytes(dayFile(14, 9));
+    click("cmdDelReminder");
+    EXPECT_EQ(readBytes(dayFile(14, 9)), before);
+    EXPECT_EQ(listedTexts(), (QStringList{"Dentist", "Walk"}));
 }
 
 } // namespace

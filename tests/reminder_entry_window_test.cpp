@@ -137,6 +137,8 @@ const char *const kHourRange = "The reminder hour must be under 24.";
 const char *const kMinuteRange = "The reminder minute must be under 60.";
 const char *const kHourNumber = "The reminder hour must be a number.";
 const char *const kMinuteNumber = "The reminder minute must be a number.";
+const char *const kTooLong0930 =
+    "The reminder time 09:30.5 is too long: a reminder keeps 5 characters.";
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, TimeEntryTest,
@@ -148,8 +150,22 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{"HourCheckedFirst", true, "24", "60", kHourRange, nullptr},
                       TimeCase{"NegativesPass", true, "-1", "-1", nullptr, "-1:-1"},
                       TimeCase{"NotNormalised", true, "9", "5", nullptr, "9:5  "},
-                      TimeCase{"AsTypedWithSpaces", true, " 9", "05", nullptr, " 9:05"},
-                      TimeCase{"CutToFive", true, "23.0", "59.0", nullptr, "23.0:"},
+                      TimeCase{"NegativeHourAsTyped", true, "-1", "05", nullptr, "-1:05"},
+                      // Spaces around hour and minute go; what is left is stored as typed.
+                      TimeCase{"SpaceAfterTheHour", true, "09 ", "30", nullptr, "09:30"},
+                      TimeCase{"SpacesAroundBoth", true, " 9 ", "  5 ", nullptr, "9:5  "},
+                      TimeCase{"SpaceBeforeTheHour", true, " 9", "05", nullptr, "9:05 "},
+                      // Cut to the field's five characters, these would be other times.
+                      TimeCase{"DecimalsTooLong", true, "23.0", "59.0",
+                               "The reminder time 23.0:59.0 is too long: a reminder keeps 5 "
+                               "characters.",
+                               nullptr},
+                      TimeCase{"DecimalMinuteTooLong", true, " 09 ", " 30.5", kTooLong0930,
+                               nullptr},
+                      TimeCase{"NegativeHourTooLong", true, "-10", "05",
+                               "The reminder time -10:05 is too long: a reminder keeps 5 "
+                               "characters.",
+                               nullptr},
                       TimeCase{"HourLetters", true, "ten", "00", kHourNumber, nullptr},
                       TimeCase{"HourEmpty", true, "", "00", kHourNumber, nullptr},
                       TimeCase{"MinuteLetters", true, "10", "3o", kMinuteNumber, nullptr},

@@ -120,7 +120,8 @@ TEST_F(UndoWindowTest, MonthDeleteThatFailedPartWayIsTakenBackAsFarAsItWent) {
 
     trigger("mnuUndo");
     EXPECT_EQ(filesUnder(folder.path()), before);
-    EXPECT_EQ(messages.boxes.size(), 1u); // the confirmation only
+    // The confirmation and the files that stayed; Undo itself says nothing.
+    EXPECT_EQ(messages.boxes.size(), 2u);
 }
 
 TEST_F(UndoWindowTest, AFailedUndoChangesNothingAndSaysWhy) {

@@ -5,6 +5,7 @@
 #include "ical/ical_text_file.h"
 #include "program_location.h"
 #include "storage/reminder_store.h"
+#include "terminal_progress.h"
 
 #include <QCommandLineParser>
 
@@ -25,8 +26,11 @@ int runExport(Invocation &invocation) {
     CompanionServices &services = invocation.services;
     const ProgramLocation location = locateProgram(invocation);
     ReminderStore store(location.folder, services.fs);
-    const ical::ExportedCalendar calendar =
-        ical::exportCalendar(store, services.clock.now().toSecsSinceEpoch());
+    const ical::ExportedCalendar calendar = [&] {
+        const TerminalProgress shown(services.err, services.errIsTerminal, "Exporting");
+        return ical::exportCalendar(store, services.clock.now().toSecsSinceEpoch(),
+                                    shown.progress());
+    }();
     if (file == "-") {
         // Standard output carries the calendar alone, so it can be piped on.
         services.out << calendar.text;

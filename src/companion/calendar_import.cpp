@@ -5,6 +5,7 @@
 #include "ical/ical_text_file.h"
 #include "program_location.h"
 #include "storage/reminder_store.h"
+#include "terminal_progress.h"
 
 #include <QCommandLineParser>
 
@@ -25,7 +26,11 @@ int runImport(Invocation &invocation) {
     const std::string text = ical::readTextFile(services.fs, args[0].toStdString());
     ReminderStore store(location.folder, services.fs);
     try {
-        services.out << ical::describeImport(ical::importCalendar(text, store)) << '\n';
+        const ical::ImportCounts counts = [&] {
+            const TerminalProgress shown(services.err, services.errIsTerminal, "Importing");
+            return ical::importCalendar(text, store, shown.progress());
+        }();
+        services.out << ical::describeImport(counts) << '\n';
     } catch (const ical::NotImportable &e) {
         throw CompanionError("import: " + std::string(e.what()));
     }

@@ -34,6 +34,8 @@ struct CompanionServices {
     // month: true when it did, false when none runs; throws CompanionError when one runs
     // and could not.
     std::function<bool(const std::string &programFolder, int day, int month)> showInRunning;
+    // Whether `err` is a terminal, where long jobs show how far they are.
+    bool errIsTerminal = false;
 };
 
 struct Invocation {

@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <iostream>
+#include <unistd.h>
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
@@ -20,6 +21,7 @@ int main(int argc, char *argv[]) {
         std::cout,
         std::cerr,
         fb::startProgramDetached,
-        fb::showInRunningCalendar};
+        fb::showInRunningCalendar,
+        isatty(STDERR_FILENO) == 1};
     return fb::runCompanion(app.arguments(), services);
 }

@@ -167,13 +167,31 @@ private:
 } // namespace
 
 ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp) {
+    return exportCalendar(store, stamp, Progress{});
+}
+
+ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp, const Progress &progress) {
+    // A long day file is asked about now and then too, so a cancel need not wait for it.
+    constexpr std::uint64_t kRecordsBetweenChecks = 4096;
+    constexpr int kDayFiles = 366;
+    ProgressMeter meter(progress);
+    meter.stage(0, 1);
     CalendarBuilder builder(stamp);
+    int daysDone = 0;
     for (int month = 1; month <= 12; ++month)
-        for (int day = 1; day <= daysInMonth(month, 2000); ++day)
+        for (int day = 1; day <= daysInMonth(month, 2000); ++day) {
+            if (meter.cancelRequested())
+                throw Cancelled();
             store.forEachRecord(day, month, [&](std::uint64_t n, const unsigned char *record) {
+                if (n % kRecordsBetweenChecks == 0 && meter.cancelRequested())
+                    throw Cancelled();
                 builder.add(day, month, n, record);
             });
-    return builder.finish();
+            meter.at(++daysDone, kDayFiles);
+        }
+    ExportedCalendar calendar = builder.finish();
+    meter.finish();
+    return calendar;
 }
 
 } // namespace fb::ical

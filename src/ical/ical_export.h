@@ -1,6 +1,7 @@
 // Turning the reminders of a program folder into one iCalendar file.
 #pragma once
 
+#include "progress.h"
 #include "storage/reminder_store.h"
 
 #include <ctime>
@@ -16,5 +17,8 @@ struct ExportedCalendar {
 // One VEVENT per record that the day view lists in some year, in month, day and record
 // order; `stamp` (seconds since the epoch) is every event's DTSTAMP. Reads only.
 ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp);
+// The same, telling `progress` how many of the day files are done; throws Cancelled when
+// `progress` asks it to stop.
+ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp, const Progress &progress);
 
 } // namespace fb::ical

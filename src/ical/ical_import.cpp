@@ -251,11 +251,106 @@ void collect(icalcomponent *calendar, std::vector<icalcomponent *> &entries) {
     }
 }
 
+// The shares of an import's time its stages take, as measured on files of a million events:
+// libical's reading of the file the most, then checking the events, then writing the days.
+constexpr double kParsed = 0.6;
+constexpr double kExamined = 0.85;
+// Between two questions whether to stop, so that asking costs nothing next to the work.
+constexpr std::size_t kStepsBetweenChecks = 1024;
+
+// The file handed to libical's parser line by line, as its own string reader hands it
+// (icalparser_parse_string), with the progress told on the way and a stop when asked.
+class LineSource {
+public:
+    LineSource(std::string_view text, ProgressMeter &meter) : text_(text), meter_(meter) {}
+
+    icalcomponent *parse() {
+        icalparser *parser = icalparser_new();
+        icalparser_set_gen_data(parser, this);
+        const icalerrorstate was = icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR);
+        icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
+        icalcomponent *root = icalparser_parse(parser, &LineSource::next);
+        icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, was);
+        icalparser_free(parser);
+        return root;
+    }
+
+    bool cancelled() const { return cancelled_; }
+
+private:
+    // The next line up to its LF, or up to a CR where no LF is left (files of some servers
+    // end their lines with CR alone), given as ending in LF; at most `size` - 1 bytes.
+    static char *next(char *out, std::size_t size, void *data) {
+        auto &self = *static_cast<LineSource *>(data);
+        if (self.at_ >= self.text_.size())
+            return nullptr;
+        if (++self.lines_ % kStepsBetweenChecks == 0 && self.meter_.cancelRequested()) {
+            self.cancelled_ = true;
+            return nullptr;
+        }
+        const std::string_view rest = self.text_.substr(self.at_);
+        std::size_t end = rest.find('\n');
+        bool crOnly = false;
+        if (end == std::string_view::npos) {
+            end = rest.find('\r');
+            crOnly = end != std::string_view::npos;
+        }
+        std::size_t length = end == std::string_view::npos ? rest.size() : end + 1;
+        length = std::min(length, size - 1);
+        std::copy_n(rest.data(), length, out);
+        if (crOnly)
+            out[length - 1] = '\n';
+        out[length] = '\0';
+        self.at_ += length;
+        self.meter_.at(self.at_, self.text_.size());
+        return out;
+    }
+
+    std::string_view text_;
+    ProgressMeter &meter_;
+    std::size_t at_ = 0;
+    std::size_t lines_ = 0;
+    bool cancelled_ = false;
+};
+
+// Takes an event out of its calendar and frees it once it has been examined (a time zone it
+// names is found through its calendar until then), so that the tree of a large file goes
+// bit by bit as the import moves on, not all at once at its end.
+class ExaminedEvent {
+public:
+    explicit ExaminedEvent(icalcomponent *event) : event_(event) {}
+    ~ExaminedEvent() {
+        if (icalcomponent *parent = icalcomponent_get_parent(event_))
+            icalcomponent_remove_component(parent, event_);
+        icalcomponent_free(event_);
+    }
+    ExaminedEvent(const ExaminedEvent &) = delete;
+    ExaminedEvent &operator=(const ExaminedEvent &) = delete;
+
+private:
+    icalcomponent *event_;
+};
+
+ImportCounts cancelledBeforeWriting() {
+    ImportCounts counts;
+    counts.cancelled = true;
+    return counts;
+}
+
 } // namespace
 
 ImportCounts importCalendar(std::string_view text, ReminderStore &store) {
+    return importCalendar(text, store, Progress{});
+}
+
+ImportCounts importCalendar(std::string_view text, ReminderStore &store, const Progress &progress) {
     requireWholeCalendar(text);
-    const Component root(icalparser_parse_string(std::string(text).c_str()));
+    ProgressMeter meter(progress);
+    meter.stage(0, kParsed);
+    LineSource source(text, meter);
+    const Component root(source.parse());
+    if (source.cancelled())
+        return cancelledBeforeWriting();
     if (!root)
         throw NotImportable("The iCalendar file is cut off: it ends inside its calendar.");
 
@@ -272,8 +367,14 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store) {
         throw NotImportable("The file is not an iCalendar file.");
     }
 
+    meter.stage(kParsed, kExamined);
     std::map<std::pair<int, int>, Day> days; // by month and day: the files in order
-    for (icalcomponent *event : events) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (i % kStepsBetweenChecks == 0 && meter.cancelRequested())
+            return cancelledBeforeWriting();
+        meter.at(i, events.size());
+        icalcomponent *event = events[i];
+        const ExaminedEvent freed(event);
         Examined examined = examine(event);
         if (auto *why = std::get_if<std::string>(&examined)) {
             counts.leftOut.push_back({summaryOf(event), std::move(*why)});
@@ -301,15 +402,38 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store) {
         ++counts.imported;
     }
 
-    for (const auto &[key, day] : days)
+    // Each day's new reminders are written whole, so a stop between two days leaves whole
+    // days behind.
+    meter.stage(kExamined, 1);
+    const int planned = counts.imported;
+    counts.imported = 0;
+    for (const auto &[key, day] : days) {
+        if (day.added.empty())
+            continue;
+        if (meter.cancelRequested()) {
+            counts.cancelled = true;
+            counts.notImported = planned - counts.imported;
+            return counts;
+        }
         store.appendAll(key.second, key.first, day.added);
+        counts.imported += static_cast<int>(day.added.size());
+        meter.at(static_cast<std::uint64_t>(counts.imported), static_cast<std::uint64_t>(planned));
+    }
+    meter.finish();
     return counts;
 }
 
 std::string describeImport(const ImportCounts &counts) {
-    std::string text = "Imported: " + std::to_string(counts.imported) +
-                       "\nAlready there: " + std::to_string(counts.alreadyThere) +
-                       "\nLeft out: " + std::to_string(counts.leftOut.size());
+    if (counts.cancelled && counts.imported == 0)
+        return "The import was cancelled before any reminder was written.";
+    std::string text;
+    if (counts.cancelled)
+        text = "The import was cancelled; the days written before it keep their new "
+               "reminders.\nNot imported: " +
+               std::to_string(counts.notImported) + "\n";
+    text += "Imported: " + std::to_string(counts.imported) +
+            "\nAlready there: " + std::to_string(counts.alreadyThere) +
+            "\nLeft out: " + std::to_string(counts.leftOut.size());
     // A long list of reasons would not fit a message box; the first ones show the pattern.
     constexpr std::size_t kShown = 20;
     for (std::size_t i = 0; i < counts.leftOut.size() && i < kShown; ++i)

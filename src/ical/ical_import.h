@@ -1,6 +1,7 @@
 // Bringing the events of an iCalendar file into the reminder store.
 #pragma once
 
+#include "progress.h"
 #include "storage/reminder_store.h"
 
 #include <stdexcept>
@@ -21,6 +22,10 @@ struct ImportCounts {
     // Equal to a reminder already listed on that date: same text, kind and time.
     int alreadyThere = 0;
     std::vector<LeftOut> leftOut;
+    // Stopped by its caller. The days written before keep their whole new reminders (the
+    // counts above); `notImported` reminders of the later days were not written.
+    bool cancelled = false;
+    int notImported = 0;
 };
 
 // A file that is not iCalendar, or is cut off: nothing of it is imported.
@@ -33,6 +38,10 @@ public:
 // the store. Throws NotImportable before writing anything, and StorageError when a day
 // file fails; the days written before it keep their whole new records.
 ImportCounts importCalendar(std::string_view text, ReminderStore &store);
+// The same, telling `progress` how far it has come (reading, then checking the events, then
+// writing the days). When `progress` asks it to stop, it stops before the next day file is
+// written and says so in the counts; stopped before the first, it has written nothing.
+ImportCounts importCalendar(std::string_view text, ReminderStore &store, const Progress &progress);
 
 // The counts as the user reads them, one line each, the reasons after them.
 std::string describeImport(const ImportCounts &counts);

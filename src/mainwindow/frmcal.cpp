@@ -1,10 +1,12 @@
 // The main window's controls, menus and wiring.
 #include "frmcal.h"
 
+#include "calendar_transfer.h"
 #include "entry_tips.h"
 #include "file_watch.h"
 #include "find/frmfind.h"
 #include "month_calendar.h"
+#include "paired_scrolling.h"
 #include "storage/kept_files.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
@@ -129,6 +131,8 @@ void frmCal::buildControls() {
     auto *tips = new EntryTips(*lstRemindTime_, *lstReminders_, this);
     lstRemindTime_->setItemDelegate(tips);
     lstReminders_->setItemDelegate(tips);
+    // A time always stands beside its own text, and the bar beside the texts serves both.
+    new PairedScrolling(*lstRemindTime_, *lstReminders_, this);
     cmdDelAllReminders_ =
         makeButton(Frame3_, "cmdDelAllReminders", kDelAll, QStringLiteral("Delete All Reminders"));
     cmdDelRemindersMonth_ = makeButton(Frame3_, "cmdDelRemindersMonth", kDelMonth,
@@ -328,6 +332,10 @@ bool frmCal::Load() {
 }
 
 void frmCal::closeEvent(QCloseEvent *event) {
+    // An import under way stops after the day it is writing, an export writes nothing, and
+    // the window waits for that before it goes.
+    if (const std::unique_ptr<CalendarTransfer> stopped = EndTransfer())
+        stopped->Cancel();
     ClosePreferences();
     if (find_)
         find_->close();

@@ -30,6 +30,7 @@ class QTimer;
 
 namespace fb {
 
+class CalendarTransfer;
 class Clock;
 class FileChooser;
 class FileWatch;
@@ -38,6 +39,7 @@ class MonthCalendar;
 class frmFind;
 class KeptFiles;
 class frmEditReminder;
+class frmProgress;
 
 class frmCal : public QMainWindow, public ReminderEntryPanel {
     Q_OBJECT
@@ -87,9 +89,12 @@ public:
     void DeleteRemindersMonth();
     void DeleteAllReminders();
 
-    // iCalendar files, through a file dialog; the counts or the failure in a message box.
+    // iCalendar files, through a file dialog. The work runs beside the window, which shows
+    // its progress with Cancel; then the counts or the failure in a message box.
     void ExportCalendar();
     void ImportCalendar();
+    // Whether an export or import started by those commands is still at work.
+    bool transferRunning() const;
     // The file dialogs those commands show; the real ones unless a test answers them.
     void setFileChooser(FileChooser &files);
     // Edit menu. Undo puts back what the last delete of this run removed or blanked,
@@ -195,7 +200,16 @@ private:
     void ChooseFoundReminder(const FoundReminder &found);
     // Makes `kept` what Undo takes back, named `undoText`, unless the delete changed nothing.
     void KeepForUndo(std::unique_ptr<KeptFiles> kept, const QString &undoText);
+    // Says in one message which files a delete of many could not remove, and why.
+    void ReportRemovalFailures(const std::vector<RemovalFailure> &failures);
     std::unique_ptr<KeptFiles> NewKeptFiles() const;
+    // Runs `transfer` beside the window under a progress window titled `title`.
+    void StartTransfer(std::unique_ptr<CalendarTransfer> transfer, const QString &title,
+                       const QString &doing);
+    // Closes the progress window and hands over the finished transfer.
+    std::unique_ptr<CalendarTransfer> EndTransfer();
+    void FinishExport();
+    void FinishImport();
 
     ProgramPaths paths_;
     Clock &clock_;
@@ -253,6 +267,10 @@ private:
     Bytes editedBytes_;
     // What the last delete removed or blanked, until Undo puts it back.
     std::unique_ptr<KeptFiles> undo_;
+    // The export or import at work, its progress window and its file as the user chose it.
+    std::unique_ptr<CalendarTransfer> transfer_;
+    QPointer<frmProgress> transferProgress_;
+    QString transferFile_;
 
     // What the window last read, by the stamps the files had then: the day view's day file,
     // the marked month's day files (index: day) and the preferences file.

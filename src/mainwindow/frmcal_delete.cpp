@@ -7,6 +7,7 @@
 #include "ui/messages.h"
 
 #include <QListWidget>
+#include <QStringList>
 
 namespace fb {
 namespace {
@@ -26,10 +27,12 @@ void frmCal::DeleteReminder() {
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
     if (const QListWidgetItem *entry = selectedEntry(*lstReminders_)) {
         const std::string text = entry->text().toStdString();
-        // An empty entry is left to the day, month and everything commands. Only a record
-        // listed for the displayed date is blanked, never a same-text one of another year.
-        if (!trimSpaces(text).empty())
-            store_.blankFirstListed(cal_->date(), text, kept.get());
+        const int row = lstReminders_->row(entry);
+        // An empty entry is left to the day, month and everything commands. The entry's own
+        // record goes, never an equal text listed before it or one of another year.
+        if (!trimSpaces(text).empty() && row >= 0 &&
+            static_cast<std::size_t>(row) < listedRecords_.size())
+            store_.blankListed(cal_->date(), listedRecords_[row], text, kept.get());
     }
     KeepForUndo(std::move(kept), QStringLiteral("&Undo Delete Reminder"));
     RefreshDay();
@@ -54,18 +57,16 @@ void frmCal::DeleteRemindersMonth() {
             QStringLiteral("Are you sure you want to delete all the reminders this month?"),
             kDeleteTitle))
         return;
+    // The month stops at a failure; what was removed before it stays removed, and Undo can
+    // put it back.
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
-    const QString undoText = QStringLiteral("&Undo Delete Reminders This Month");
-    try {
-        store_.removeMonth(cal_->month(), kept.get());
-    } catch (const StorageError &) {
-        // The command ends quietly; what was removed before the failure stays removed,
-        // and Undo can put it back.
-        KeepForUndo(std::move(kept), undoText);
-        return;
-    }
-    KeepForUndo(std::move(kept), undoText);
+    std::vector<RemovalFailure> failures;
+    if (std::optional<RemovalFailure> failure =
+            store_.removeMonthUntilFailure(cal_->month(), kept.get()))
+        failures.push_back(std::move(*failure));
+    KeepForUndo(std::move(kept), QStringLiteral("&Undo Delete Reminders This Month"));
     RefreshDay();
+    ReportRemovalFailures(failures);
 }
 
 void frmCal::DeleteAllReminders() {
@@ -74,9 +75,38 @@ void frmCal::DeleteAllReminders() {
         return;
     // A month that fails is left as far as it got; the others are still emptied.
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
-    store_.removeAll(kept.get());
+    std::vector<RemovalFailure> failures;
+    store_.removeAll(kept.get(), &failures);
     KeepForUndo(std::move(kept), QStringLiteral("&Undo Delete All Reminders"));
     RefreshDay();
+    ReportRemovalFailures(failures);
+}
+
+void frmCal::ReportRemovalFailures(const std::vector<RemovalFailure> &failures) {
+    if (failures.empty())
+        return;
+    // A message box holds a few dozen lines; the first ones show what happened.
+    constexpr int kShown = 20;
+    QStringList lines;
+    int hidden = 0;
+    const auto add = [&](const QString &line) {
+        if (lines.size() < kShown)
+            lines.append(line);
+        else
+            ++hidden;
+    };
+    for (const RemovalFailure &failure : failures) {
+        const StorageError &e = failure.error;
+        add(tr("%1: could not %2: %3")
+                .arg(QString::fromStdString(e.path()), QString::fromStdString(e.operation()),
+                     QString::fromStdString(e.code().message())));
+        for (const std::string &path : failure.untried)
+            add(tr("%1: not tried after that failure").arg(QString::fromStdString(path)));
+    }
+    if (hidden > 0)
+        lines.append(tr("and %1 more").arg(hidden));
+    messages_.fatal(tr("Some reminders could not be deleted. These files stayed:\n%1")
+                        .arg(lines.join(QLatin1Char('\n'))));
 }
 
 } // namespace fb

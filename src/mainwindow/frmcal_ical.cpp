@@ -1,9 +1,8 @@
 // Exporting every reminder to an iCalendar file and importing one, from the File menu.
 #include "frmcal.h"
 
-#include "ical/ical_export.h"
-#include "ical/ical_import.h"
-#include "ical/ical_text_file.h"
+#include "calendar_transfer.h"
+#include "frmprogress.h"
 #include "storage/storage_error.h"
 #include "ui/clock.h"
 #include "ui/file_chooser.h"
@@ -11,8 +10,7 @@
 
 #include <QDateTime>
 #include <QFile>
-
-#include <optional>
+#include <QFileInfo>
 
 namespace fb {
 namespace {
@@ -27,41 +25,97 @@ std::string systemPath(const QString &file) {
 } // namespace
 
 void frmCal::ExportCalendar() {
+    // One at a time: the progress window keeps the user from starting another, a test may not.
+    if (transfer_)
+        return;
     const QString file =
         files_->fileToSave(tr("Export to iCalendar"), kICalendarFiles, QStringLiteral("ics"));
     if (file.isEmpty())
         return;
-    // A new command, not one of the window's first ones: a failure is shown and the program
-    // goes on.
-    try {
-        const ical::ExportedCalendar calendar =
-            ical::exportCalendar(store_, clock_.now().toSecsSinceEpoch());
-        ical::writeTextFile(fs_, systemPath(file), calendar.text);
-        messages_.inform(QStringLiteral("Exported: %1\nTo: %2").arg(calendar.events).arg(file));
-    } catch (const StorageError &e) {
-        messages_.fatal(QString::fromStdString(e.description()));
-    }
+    transferFile_ = file;
+    StartTransfer(CalendarTransfer::exportTo(paths_.programFolder, fs_, systemPath(file),
+                                             clock_.now().toSecsSinceEpoch()),
+                  tr("Export to iCalendar"),
+                  tr("Exporting the reminders to %1...").arg(QFileInfo(file).fileName()));
+    connect(transfer_.get(), &CalendarTransfer::finished, this,
+            &frmCal::Guarded<&frmCal::FinishExport>);
 }
 
 void frmCal::ImportCalendar() {
+    if (transfer_)
+        return;
     const QString file = files_->fileToOpen(tr("Import iCalendar"), kICalendarFiles);
     if (file.isEmpty())
         return;
-    QString failure;
-    std::optional<ical::ImportCounts> counts;
+    transferFile_ = file;
+    StartTransfer(CalendarTransfer::importFrom(paths_.programFolder, fs_, systemPath(file)),
+                  tr("Import iCalendar"),
+                  tr("Importing the events of %1...").arg(QFileInfo(file).fileName()));
+    connect(transfer_.get(), &CalendarTransfer::finished, this,
+            &frmCal::Guarded<&frmCal::FinishImport>);
+}
+
+void frmCal::StartTransfer(std::unique_ptr<CalendarTransfer> transfer, const QString &title,
+                           const QString &doing) {
+    transfer_ = std::move(transfer);
+    transferProgress_ = new frmProgress(title, doing, this);
+    connect(transfer_.get(), &CalendarTransfer::progressed, transferProgress_,
+            &frmProgress::ShowProgress);
+    connect(transferProgress_, &frmProgress::cancelRequested, transfer_.get(),
+            &CalendarTransfer::Cancel);
+    transfer_->start();
+    transferProgress_->open();
+}
+
+std::unique_ptr<CalendarTransfer> frmCal::EndTransfer() {
+    if (transferProgress_) {
+        transferProgress_->accept();
+        transferProgress_->deleteLater();
+    }
+    return std::move(transfer_);
+}
+
+void frmCal::FinishExport() {
+    const std::unique_ptr<CalendarTransfer> transfer = EndTransfer();
+    if (!transfer)
+        return;
+    // A new command, not one of the window's first ones: a failure is shown and the program
+    // goes on. Cancelled, it wrote nothing and has nothing more to say.
     try {
-        counts = ical::importCalendar(ical::readTextFile(fs_, systemPath(file)), store_);
+        transfer->rethrowFailure();
+    } catch (const StorageError &e) {
+        messages_.fatal(QString::fromStdString(e.description()));
+        return;
+    }
+    if (transfer->exportStopped())
+        return;
+    messages_.inform(
+        QStringLiteral("Exported: %1\nTo: %2").arg(transfer->exported()).arg(transferFile_));
+}
+
+void frmCal::FinishImport() {
+    const std::unique_ptr<CalendarTransfer> transfer = EndTransfer();
+    if (!transfer)
+        return;
+    QString failure;
+    try {
+        transfer->rethrowFailure();
     } catch (const ical::NotImportable &e) {
         failure = QString::fromUtf8(e.what());
     } catch (const StorageError &e) {
         failure = QString::fromStdString(e.description());
     }
-    // A failure part-way may have added whole reminders to some days: they show too.
+    // A failure or a cancel part-way may have added whole reminders to some days: they
+    // show too.
     RefreshDay();
-    if (counts)
-        messages_.inform(QString::fromStdString(ical::describeImport(*counts)));
+    if (failure.isEmpty())
+        messages_.inform(QString::fromStdString(ical::describeImport(transfer->importCounts())));
     else
         messages_.fatal(failure);
+}
+
+bool frmCal::transferRunning() const {
+    return transfer_ != nullptr;
 }
 
 void frmCal::setFileChooser(FileChooser &files) {

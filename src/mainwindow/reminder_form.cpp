@@ -25,15 +25,31 @@ bool timePartAccepted(Messages &messages, const QLineEdit &box, double highest,
     return true;
 }
 
+// Hour and minute without the spaces around them, joined at the colon.
+std::string typedTime(const QString &hour, const QString &minute) {
+    return std::string(trimSpaces(hour.toStdString())) + ':' +
+           std::string(trimSpaces(minute.toStdString()));
+}
+
 } // namespace
 
 bool TimeAccepted(Messages &messages, const QLineEdit &hour, const QLineEdit &minute) {
-    return timePartAccepted(messages, hour, 23,
-                            QStringLiteral("The reminder hour must be a number."),
-                            QStringLiteral("The reminder hour must be under 24.")) &&
-           timePartAccepted(messages, minute, 59,
-                            QStringLiteral("The reminder minute must be a number."),
-                            QStringLiteral("The reminder minute must be under 60."));
+    if (!timePartAccepted(messages, hour, 23, QStringLiteral("The reminder hour must be a number."),
+                          QStringLiteral("The reminder hour must be under 24.")) ||
+        !timePartAccepted(messages, minute, 59,
+                          QStringLiteral("The reminder minute must be a number."),
+                          QStringLiteral("The reminder minute must be under 60.")))
+        return false;
+    // Cut to the field, "09:30.5" would be stored as another time.
+    const std::string time = typedTime(hour.text(), minute.text());
+    if (time.size() > ReminderRecord::kTimeWidth) {
+        messages.inform(
+            QStringLiteral("The reminder time %1 is too long: a reminder keeps %2 characters.")
+                .arg(QString::fromStdString(time))
+                .arg(ReminderRecord::kTimeWidth));
+        return false;
+    }
+    return true;
 }
 
 ReminderRecord TypedReminder(const QString &text, bool yearly, bool includeTime,
@@ -44,7 +60,7 @@ ReminderRecord TypedReminder(const QString &text, bool yearly, bool includeTime,
     record.yearly = toFlag(yearly);
     record.includeTime = toFlag(includeTime);
     if (includeTime)
-        record.time = (hour + QLatin1Char(':') + minute).toStdString();
+        record.time = typedTime(hour, minute);
     return record;
 }
 

@@ -91,7 +91,7 @@ void ReminderStore::forEachListedRecord(
 std::optional<Bytes> ReminderStore::listedRecordBytes(const Date &date, std::uint64_t n) {
     const std::string path = dayFile(date.day, date.month);
     if (n == 0 || !fs_.exists(path))
-        return std::nullopt;
+        return {};
     RecordFile file(fs_);
     file.openForReading(path, L);
     std::optional<Bytes> found;
@@ -211,24 +211,40 @@ bool ReminderStore::blankFirstListed(const Date &date, std::string_view text, Ke
     const std::string path = dayFile(date.day, date.month);
     const std::string_view wanted = trimSpaces(text);
     std::uint64_t found = 0;
-    ReminderRecord match;
+    Bytes match;
     std::string scratch;
     scanDayFile(fs_, path, [&](std::uint64_t n, const unsigned char *at) {
         if (!listedIn(at, date.year) || trimSpaces(textOf(at, scratch)) != wanted)
             return true;
         found = n;
-        match = decodeReminder(at);
+        match.assign(at, at + L);
         return false;
     });
     if (found == 0)
         return false;
-    match.blank();
-    const Bytes blanked = encodeReminder(match);
-    // Written in place, a record cut short by a failing disk would show half its text.
-    Bytes before = rewriteRecords(fs_, path, L, {{found, blanked}});
-    if (kept)
-        kept->keepChangedRecord(path, std::move(before), found, blanked);
+    blankRecord(path, found, match.data(), kept);
     return true;
+}
+
+bool ReminderStore::blankListed(const Date &date, std::uint64_t n, std::string_view text,
+                                KeptFiles *kept) {
+    const std::optional<Bytes> record = listedRecordBytes(date, n);
+    std::string scratch;
+    if (!record || trimSpaces(textOf(record->data(), scratch)) != trimSpaces(text))
+        return false;
+    blankRecord(dayFile(date.day, date.month), n, record->data(), kept);
+    return true;
+}
+
+void ReminderStore::blankRecord(const std::string &path, std::uint64_t n,
+                                const unsigned char *record, KeptFiles *kept) {
+    ReminderRecord blanked = decodeReminder(record);
+    blanked.blank();
+    const Bytes bytes = encodeReminder(blanked);
+    // Written in place, a record cut short by a failing disk would show half its text.
+    Bytes before = rewriteRecords(fs_, path, L, {{n, bytes}});
+    if (kept)
+        kept->keepChangedRecord(path, std::move(before), n, bytes);
 }
 
 void ReminderStore::removeFile(const std::string &path, KeptFiles *kept) {
@@ -257,18 +273,38 @@ void ReminderStore::removeDay(int day, int month, KeptFiles *kept) {
 }
 
 void ReminderStore::removeMonth(int month, KeptFiles *kept) {
-    const std::string folder = monthFolder(month);
-    for (const std::string &name : fs_.listFiles(folder))
-        removeFile(joinPath(folder, name), kept);
+    if (std::optional<RemovalFailure> failure = removeMonthUntilFailure(month, kept))
+        throw failure->error;
 }
 
-bool ReminderStore::removeAll(KeptFiles *kept) {
+std::optional<RemovalFailure> ReminderStore::removeMonthUntilFailure(int month, KeptFiles *kept) {
+    const std::string folder = monthFolder(month);
+    std::vector<std::string> names;
+    try {
+        names = fs_.listFiles(folder);
+    } catch (const StorageError &e) {
+        return RemovalFailure{e, {}};
+    }
+    for (auto name = names.begin(); name != names.end(); ++name) {
+        try {
+            removeFile(joinPath(folder, *name), kept);
+        } catch (const StorageError &e) {
+            RemovalFailure failure{e, {}};
+            for (auto rest = std::next(name); rest != names.end(); ++rest)
+                failure.untried.push_back(joinPath(folder, *rest));
+            return failure;
+        }
+    }
+    return std::nullopt;
+}
+
+bool ReminderStore::removeAll(KeptFiles *kept, std::vector<RemovalFailure> *failures) {
     bool complete = true;
     for (int m = 1; m <= 12; ++m) {
-        try {
-            removeMonth(m, kept);
-        } catch (const StorageError &) {
+        if (std::optional<RemovalFailure> failure = removeMonthUntilFailure(m, kept)) {
             complete = false;
+            if (failures)
+                failures->push_back(std::move(*failure));
         }
     }
     return complete;

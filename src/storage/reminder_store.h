@@ -4,6 +4,7 @@
 #include "date.h"
 #include "file_system.h"
 #include "reminder_record.h"
+#include "storage_error.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,13 @@ struct ReminderEntry {
     std::string time; // 5 characters
     std::string text; // 160 characters
     friend bool operator==(const ReminderEntry &, const ReminderEntry &) = default;
+};
+
+// A file (or month folder) that a removal of many files could not take, and the files of
+// its month left untried after it, in listing order.
+struct RemovalFailure {
+    StorageError error; // what failed, where, and the system's reason
+    std::vector<std::string> untried;
 };
 
 // Holds nothing but the program folder: every call opens, uses and closes its files.
@@ -100,13 +108,22 @@ public:
     // Blanks the first record, in file order, whose trimmed text equals the trimmed
     // `text` and that is listed for `date`. Returns whether a record was blanked.
     bool blankFirstListed(const Date &date, std::string_view text, KeptFiles *kept = nullptr);
+    // Blanks record `n` of the date's day file when it is listed for `date` and its trimmed
+    // text equals the trimmed `text`, the entry the user saw there; a file changed behind
+    // the view keeps every record. Returns whether the record was blanked.
+    bool blankListed(const Date &date, std::uint64_t n, std::string_view text,
+                     KeptFiles *kept = nullptr);
 
     void removeDay(int day, int month, KeptFiles *kept = nullptr);
     // Removes every listed file of the month folder; stops at the first failure and throws.
     void removeMonth(int month, KeptFiles *kept = nullptr);
+    // The same walk, which returns the failure it stopped at instead of throwing it; none
+    // when the month was emptied.
+    std::optional<RemovalFailure> removeMonthUntilFailure(int month, KeptFiles *kept = nullptr);
     // Removes the files of every month; a failure abandons only the rest of its month.
-    // Returns whether every month was emptied.
-    bool removeAll(KeptFiles *kept = nullptr);
+    // Returns whether every month was emptied; `failures`, when given, receives the failure
+    // of each month that was not, in month order.
+    bool removeAll(KeptFiles *kept = nullptr, std::vector<RemovalFailure> *failures = nullptr);
 
     std::string monthFolder(int month) const;
     std::string dayFile(int day, int month) const;
@@ -116,6 +133,10 @@ private:
     // Writes `changed` over record `n`, whose bytes are `stored`, as changeListed promises.
     void writeChange(const Date &date, std::uint64_t n, const Bytes &stored,
                      const ReminderRecord &changed);
+    // Blanks record `n` of the file at `path`, whose bytes are `record`, through the
+    // hidden-copy replace.
+    void blankRecord(const std::string &path, std::uint64_t n, const unsigned char *record,
+                     KeptFiles *kept);
 
     std::string folder_;
     FileSystem &fs_;
