@@ -1,23 +1,28 @@
 // The entry of `furrow`: builds the real services and runs the command line.
 #include "companion/companion.h"
+#include "companion/standard_output.h"
 #include "storage/file_system.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 #include <iostream>
+#include <unistd.h>
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("furrow"));
     QCoreApplication::setApplicationVersion(QStringLiteral(FURROWBOOK_VERSION));
     fb::SystemClock clock;
+    // Keeps the reason when standard output cannot be written, which std::cout loses.
+    fb::DescriptorBuffer output(STDOUT_FILENO);
+    std::ostream out(&output);
     fb::CompanionServices services{
         QDir::homePath().toStdString(),
         QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString(),
         fb::realFileSystem(),
         clock,
-        std::cout,
+        out,
         std::cerr,
         fb::startProgramDetached};
     return fb::runCompanion(app.arguments(), services);

@@ -16,11 +16,22 @@ struct LeftOut {
     std::string reason;
 };
 
+// An imported reminder stored otherwise than the file has it: its summary as received
+// (UTF-8) and what was stored or how it was read.
+struct StoredOtherwise {
+    std::string summary;
+    std::string detail;
+};
+
 struct ImportCounts {
     int imported = 0;
     // Equal to a reminder already listed on that date: same text, kind and time.
     int alreadyThere = 0;
     std::vector<LeftOut> leftOut;
+    // Imported with '?' for characters Windows-1252 lacks; the detail is the stored text.
+    std::vector<StoredOtherwise> charactersReplaced;
+    // Imported at the digits of a time in a zone nobody knows; the detail is the zone.
+    std::vector<StoredOtherwise> readAsLocalTime;
 };
 
 // A file that is not iCalendar, or is cut off: nothing of it is imported.
@@ -34,7 +45,9 @@ public:
 // file fails; the days written before it keep their whole new records.
 ImportCounts importCalendar(std::string_view text, ReminderStore &store);
 
-// The counts as the user reads them, one line each, the reasons after them.
+// The counts as the user reads them, one line each, the reasons after them; the counts of
+// reminders stored otherwise than the file has them follow when there are any. Every
+// summary is shown without its control characters.
 std::string describeImport(const ImportCounts &counts);
 
 } // namespace fb::ical

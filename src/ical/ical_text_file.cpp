@@ -1,6 +1,7 @@
 // Whole iCalendar files through the file-system seam.
 #include "ical_text_file.h"
 
+#include "storage/output_file.h"
 #include "storage/record_file.h"
 
 namespace fb::ical {
@@ -11,7 +12,7 @@ std::string readTextFile(FileSystem &fs, const std::string &path) {
 }
 
 void writeTextFile(FileSystem &fs, const std::string &path, std::string_view text) {
-    replaceWholeFile(fs, path, reinterpret_cast<const unsigned char *>(text.data()), text.size());
+    writeWholeOutput(fs, path, reinterpret_cast<const unsigned char *>(text.data()), text.size());
 }
 
 } // namespace fb::ical

@@ -11,8 +11,9 @@ namespace fb::ical {
 // The whole file as bytes; throws StorageError when it cannot be read.
 std::string readTextFile(FileSystem &fs, const std::string &path);
 
-// Puts `text` in the place of the file in one step, through a hidden copy beside it: a
-// failure on the way leaves the old file as it was. Throws StorageError.
+// Writes `text` into what the path names (see writeWholeOutput): a regular file is replaced
+// in one step through a hidden copy beside it, so a failure on the way leaves the old file
+// as it was; a pipe, terminal or device is written directly. Throws StorageError.
 void writeTextFile(FileSystem &fs, const std::string &path, std::string_view text);
 
 } // namespace fb::ical

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,11 +91,20 @@ public:
     // Returns whether every month was emptied.
     bool removeAll(KeptFiles *kept = nullptr);
 
+    // How often this program removed each day file, by month and day: with the record
+    // number, what tells a reminder apart from a later one in the same place of a day file
+    // made afresh. Every removal is noted right after it in the hidden file below, one line
+    // "MONTH/NAME" each; a day file removed by other means is not counted.
+    std::map<std::pair<int, int>, int> dayFileRemovals() const;
+    static constexpr const char *kRemovalNote = ".removed-days";
+
     std::string monthFolder(int month) const;
     std::string dayFile(int day, int month) const;
 
 private:
     void removeFile(const std::string &path, KeptFiles *kept);
+    // Notes in the hidden file that the file at `path` was removed.
+    void noteRemoval(const std::string &path);
 
     std::string folder_;
     FileSystem &fs_;
