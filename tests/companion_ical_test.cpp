@@ -133,7 +133,8 @@ TEST_F(ExportTarget, ANamedPipeIsWrittenDirectlyAndStaysAPipe) {
     reader.join();
     EXPECT_EQ(received, calendarText());
     EXPECT_TRUE(fs::is_fifo(pipe));
-    EXPECT_EQ(run.out.str(), "Exported: 1\n");
+    // The pipe may be standard output itself: the calendar stays alone in it.
+    EXPECT_EQ(run.out.str(), "");
 }
 
 TEST_F(ExportTarget, APipeWhoseReaderHasGoneIsAFailureWithTheSystemsReason) {

@@ -1,7 +1,6 @@
 // Whole iCalendar files through the file-system seam.
 #include "ical_text_file.h"
 
-#include "storage/output_file.h"
 #include "storage/record_file.h"
 
 namespace fb::ical {
@@ -11,8 +10,9 @@ std::string readTextFile(FileSystem &fs, const std::string &path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-void writeTextFile(FileSystem &fs, const std::string &path, std::string_view text) {
-    writeWholeOutput(fs, path, reinterpret_cast<const unsigned char *>(text.data()), text.size());
+OutputTarget writeTextFile(FileSystem &fs, const std::string &path, std::string_view text) {
+    return writeWholeOutput(fs, path, reinterpret_cast<const unsigned char *>(text.data()),
+                            text.size());
 }
 
 } // namespace fb::ical

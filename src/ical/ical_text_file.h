@@ -2,6 +2,7 @@
 #pragma once
 
 #include "storage/file_system.h"
+#include "storage/output_file.h"
 
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@ std::string readTextFile(FileSystem &fs, const std::string &path);
 
 // Writes `text` into what the path names (see writeWholeOutput): a regular file is replaced
 // in one step through a hidden copy beside it, so a failure on the way leaves the old file
-// as it was; a pipe, terminal or device is written directly. Throws StorageError.
-void writeTextFile(FileSystem &fs, const std::string &path, std::string_view text);
+// as it was; a pipe, terminal or device is written directly. Returns which of the two it
+// was; throws StorageError.
+OutputTarget writeTextFile(FileSystem &fs, const std::string &path, std::string_view text);
 
 } // namespace fb::ical

@@ -67,8 +67,8 @@ void writeDirectly(const std::string &path, const unsigned char *data, std::size
 
 } // namespace
 
-void writeWholeOutput(FileSystem &fs, const std::string &path, const unsigned char *data,
-                      std::size_t n) {
+OutputTarget writeWholeOutput(FileSystem &fs, const std::string &path, const unsigned char *data,
+                              std::size_t n) {
     // What the path names is asked of the system itself: a test's failing layer fails the
     // writes, not this question.
     struct stat st {};
@@ -76,14 +76,18 @@ void writeWholeOutput(FileSystem &fs, const std::string &path, const unsigned ch
         if (errno != ENOENT)
             throwErrno("write", path);
         replaceWholeFile(fs, endOfLinks(path), data, n);
-    } else if (S_ISDIR(st.st_mode)) {
+        return OutputTarget::file;
+    }
+    if (S_ISDIR(st.st_mode)) {
         errno = EISDIR;
         throwErrno("write", path);
-    } else if (S_ISREG(st.st_mode)) {
-        replaceWholeFile(fs, regularTarget(path), data, n);
-    } else {
-        writeDirectly(path, data, n);
     }
+    if (S_ISREG(st.st_mode)) {
+        replaceWholeFile(fs, regularTarget(path), data, n);
+        return OutputTarget::file;
+    }
+    writeDirectly(path, data, n);
+    return OutputTarget::stream;
 }
 
 int writeAllTo(int fd, const char *data, std::size_t n) {
