@@ -289,7 +289,8 @@ struct Day {
 
 std::string summaryOf(icalcomponent *c) {
     const char *summary = icalcomponent_get_summary(c);
-    return summary && *summary ? summary : "(no summary)";
+    const std::string line = withoutControls(summary ? summary : "");
+    return trimSpaces(line).empty() ? "(no summary)" : line;
 }
 
 // An event, to-do or journal entry, and whether its calendar is a cancellation.
