@@ -174,6 +174,7 @@ TEST_P(AgendaCommandTest, FindsTheRemindersAndChecksItsArguments) {
     writeDays(furrow.folder(), {{13, 12, {oneDayReminder("Dentist", 2026, "09:30")}},
                                 {14, 12, {yearlyReminder("Tomorrow", 2000)}}});
     if (c.handoffFile) {
+        furrow.makeCalendar();
         Bytes file(11 * HandoffRecord::kLength, 0);
         std::string folder = furrow.folder().string();
         if (c.recordedFolder)
@@ -224,8 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
                        1,
                        "",
                        "start the calendar once, or pass --folder"},
-        AgendaLineCase{
-            "RecordedFolderMovedAway", true, {"agenda"}, 1, "", "start the calendar once", "moved"},
+        AgendaLineCase{"RecordedFolderMovedAway",
+                       true,
+                       {"agenda"},
+                       1,
+                       "",
+                       "does not name the calendar",
+                       "moved"},
         AgendaLineCase{
             "HandoffFileWithoutLocation", true, {"agenda"}, 1, "", "does not say where", ""},
         AgendaLineCase{"FolderThatIsNotOne",

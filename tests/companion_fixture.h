@@ -23,12 +23,23 @@ struct CompanionRun {
                                           err,
                                           [this](const std::string &program) {
                                               started.push_back(program);
+                                          },
+                                          [this](const std::string &folder, int day, int month) {
+                                              if (!windowRunning)
+                                                  return false;
+                                              shownInWindow.push_back({folder, day, month});
+                                              return true;
                                           }} {
         std::filesystem::create_directories(folder());
     }
 
     std::filesystem::path folder() const { return home / "calendar"; }
     std::filesystem::path calendar() const { return folder() / "furrowbook"; }
+    // The calendar's executable, as the calendar's own start leaves it in place.
+    void makeCalendar() const {
+        writeBytes(calendar(), {'#', '!'});
+        std::filesystem::permissions(calendar(), std::filesystem::perms::owner_all);
+    }
     std::filesystem::path handoff() const { return home / "rmx_log.rmx"; }
 
     // The command line after the program's name.
@@ -41,6 +52,14 @@ struct CompanionRun {
     std::ostringstream out;
     std::ostringstream err;
     std::vector<std::string> started;
+    // A calendar window of the program folder runs and takes the dates asked of it.
+    bool windowRunning = false;
+    struct Shown {
+        std::string folder;
+        int day, month;
+        friend bool operator==(const Shown &, const Shown &) = default;
+    };
+    std::vector<Shown> shownInWindow;
     CompanionServices services;
 };
 

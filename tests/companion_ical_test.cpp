@@ -248,7 +248,8 @@ TEST_P(FullStandardOutput, EndsWithStatusOneAndTheSystemsReason) {
                                    run.services.clock,
                                    out,
                                    run.err,
-                                   run.services.startDetached};
+                                   run.services.startDetached,
+                                   run.services.showInRunning};
         status = runCompanion(QStringList{QStringLiteral("furrow")} + arguments, services);
     }
     ::close(full);

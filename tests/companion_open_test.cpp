@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 namespace fb {
 namespace {
@@ -59,7 +60,7 @@ Bytes calendarsHandoff(const CompanionRun &furrow) {
 }
 
 void makeCalendar(const CompanionRun &furrow) {
-    writeBytes(furrow.calendar(), {'#', '!'});
+    furrow.makeCalendar();
 }
 
 TEST(OpenCommand, LeavesTheRequestInRecords14To16AndStartsTheCalendarOfRecord13) {
@@ -83,12 +84,12 @@ TEST(OpenCommand, CreatesAMissingHandoffFileWithRecords1To13Zero) {
     CompanionRun furrow(kNow);
     makeCalendar(furrow);
 
-    EXPECT_EQ(furrow.run({"open", "29", "2", "--folder", furrow.folder().c_str()}), 0);
+    EXPECT_EQ(furrow.run({"open", "28", "2", "--folder", furrow.folder().c_str()}), 0);
 
     Bytes expected(13 * L, 0);
     putRecord(expected, kPendingRecord, padded("1"));
     putRecord(expected, kMonthRecord, padded("2"));
-    putRecord(expected, kDayRecord, padded("29"));
+    putRecord(expected, kDayRecord, padded("28"));
     EXPECT_EQ(readBytes(furrow.handoff()), expected);
     EXPECT_EQ(furrow.started, std::vector<std::string>{furrow.calendar().string()});
 }
@@ -97,13 +98,14 @@ struct DateCase {
     const char *name;
     QStringList arguments; // after "open"
     int status;
+    int year = 2026; // today's
 };
 
 class OpenDateTest : public ::testing::TestWithParam<DateCase> {};
 
-TEST_P(OpenDateTest, OnlyADayOfThatMonthInSomeYearIsRequested) {
+TEST_P(OpenDateTest, OnlyADayOfTheCurrentYearIsRequested) {
     const DateCase &c = GetParam();
-    CompanionRun furrow(kNow);
+    CompanionRun furrow(QDateTime(QDate(c.year, 12, 13), QTime(8, 0)));
     makeCalendar(furrow);
     const Bytes before = calendarsHandoff(furrow);
     writeBytes(furrow.handoff(), before);
@@ -116,13 +118,17 @@ TEST_P(OpenDateTest, OnlyADayOfThatMonthInSomeYearIsRequested) {
     } else {
         EXPECT_EQ(readBytes(furrow.handoff()), before);
         EXPECT_TRUE(furrow.started.empty());
-        EXPECT_NE(furrow.err.str().find("open"), std::string::npos) << furrow.err.str();
+        const std::string error = furrow.err.str();
+        EXPECT_NE(error.find("open"), std::string::npos) << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, OpenDateTest,
-    ::testing::Values(DateCase{"LeapDay", {"29", "2"}, 0},
+    ::testing::Values(DateCase{"LeapDayInALeapYear", {"29", "2"}, 0, 2028},
+                      DateCase{"LeapDayInAnotherYear", {"29", "2"}, 2, 2026},
+                      DateCase{"LeapDayInACenturyYear", {"29", "2"}, 2, 2100},
                       DateCase{"LastOfTheYear", {"31", "12"}, 0},
                       DateCase{"DayZero", {"0", "3"}, 2}, DateCase{"Day32", {"32", "1"}, 2},
                       DateCase{"February30", {"30", "2"}, 2}, DateCase{"April31", {"31", "4"}, 2},
@@ -144,6 +150,130 @@ TEST(OpenCommand, NoCalendarAtTheRecordedPathWritesNothing) {
     EXPECT_NE(furrow.err.str().find(furrow.calendar().string()), std::string::npos);
 }
 
+TEST(OpenCommand, ARunningWindowShowsTheDateAndNothingIsWrittenOrStarted) {
+    CompanionRun furrow(kNow);
+    makeCalendar(furrow);
+    const Bytes before = calendarsHandoff(furrow);
+    writeBytes(furrow.handoff(), before);
+    furrow.windowRunning = true;
+
+    EXPECT_EQ(furrow.run({"open", "5", "3"}), 0);
+    EXPECT_EQ(furrow.shownInWindow,
+              (std::vector<CompanionRun::Shown>{{furrow.folder().string(), 5, 3}}));
+    EXPECT_EQ(readBytes(furrow.handoff()), before) << "no request is left for a later start";
+    EXPECT_TRUE(furrow.started.empty());
+
+    // A date the year lacks is refused before any window is asked.
+    EXPECT_EQ(furrow.run({"open", "29", "2"}), 2);
+    EXPECT_EQ(furrow.shownInWindow.size(), 1u);
+}
+
+TEST(OpenCommand, AWindowThatRunsButFailsIsOneLineAndNothingIsStarted) {
+    CompanionRun furrow(kNow);
+    makeCalendar(furrow);
+    const Bytes before = calendarsHandoff(furrow);
+    writeBytes(furrow.handoff(), before);
+    furrow.services.showInRunning = [](const std::string &, int, int) -> bool {
+        throw CompanionError("the calendar runs but did not answer: timeout");
+    };
+
+    EXPECT_EQ(furrow.run({"open", "5", "3"}), 1);
+    EXPECT_NE(furrow.err.str().find("did not answer"), std::string::npos) << furrow.err.str();
+    EXPECT_EQ(readBytes(furrow.handoff()), before);
+    EXPECT_TRUE(furrow.started.empty());
+}
+
+// What the calendar's own start leaves in records 12 and 13 when its folder is deep or not
+// Latin, or what another program left there: furrow must not start what they name.
+struct RecordedCase {
+    const char *name;
+    // The program folder under the home folder, and whether furrowbook in it is executable.
+    std::string folder;
+    bool executable = true;
+    // Record 13 when not what the calendar records for that folder.
+    std::optional<std::string> executableRecord = std::nullopt;
+    // Record 12 when not the folder itself.
+    std::optional<std::string> folderRecord = std::nullopt;
+};
+
+class RecordedLocationTest : public ::testing::TestWithParam<RecordedCase> {};
+
+TEST_P(RecordedLocationTest, IsRefusedWithTheMessageInsteadOfAStart) {
+    const RecordedCase &c = GetParam();
+    CompanionRun furrow(kNow);
+    // Long enough that "/furrowbook" after it is cut to "/furrow" at 160 bytes.
+    std::string name = c.folder;
+    if (name == "LONG")
+        name = std::string(153 - furrow.home.str().size() - 1, 'd');
+    const fs::path folder = furrow.home / name;
+    fs::create_directories(folder);
+    for (const char *program : {"furrowbook", "furrow"}) {
+        writeBytes(folder / program, {'#', '!'});
+        if (c.executable || std::string(program) == "furrow")
+            fs::permissions(folder / program, fs::perms::owner_all);
+    }
+    std::string executableRecord = c.executableRecord.value_or((folder / "furrowbook").string());
+    if (executableRecord.starts_with("FOLDER"))
+        executableRecord.replace(0, 6, folder.string());
+    // Written as the calendar writes them: cut at 160 bytes, in Windows-1252.
+    HandoffFile(furrow.handoff().string())
+        .recordLocation(c.folderRecord.value_or(folder.string()), executableRecord);
+    const Bytes before = readBytes(furrow.handoff());
+
+    for (const QStringList &arguments : {QStringList{"open", "5", "3"}, QStringList{"agenda"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        furrow.err.str("");
+        EXPECT_EQ(furrow.run(arguments), 1);
+        const std::string error = furrow.err.str();
+        EXPECT_NE(error.find("does not name the calendar"), std::string::npos) << error;
+        EXPECT_NE(error.find("--folder"), std::string::npos) << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+    }
+    EXPECT_TRUE(furrow.started.empty());
+    EXPECT_EQ(readBytes(furrow.handoff()), before);
+
+    // Named with --folder, the same calendar starts.
+    if (c.executable) {
+        EXPECT_EQ(furrow.run({"open", "5", "3", "--folder", folder.c_str()}), 0)
+            << furrow.err.str();
+        EXPECT_EQ(furrow.started, std::vector<std::string>{(folder / "furrowbook").string()});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RecordedLocationTest,
+    ::testing::Values(
+        RecordedCase{"LongFolderCutAt160Bytes", "LONG"},
+        RecordedCase{"NonLatinFolderStoredAsQuestionMarks",
+                     "\xD0\x9A\xD0\xB0\xD0\xBB\xD0\xB5\xD0\xBD\xD0\xB4"
+                     "\xD0\xB0\xD1\x80\xD1\x8C"},
+        RecordedCase{"RecordNamingAnotherProgram", "calendar", true, std::string("FOLDER/furrow")},
+        RecordedCase{"RecordNamingAProgramElsewhere", "calendar", true, std::string("/bin/sh")},
+        RecordedCase{"CalendarNotExecutable", "calendar", false},
+        RecordedCase{"RelativeFolder", "calendar", true, std::string("furrowbook"),
+                     std::string(".")}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(OpenCommand, PrefersTheCalendarBesideFurrowToTheRecordedOne) {
+    CompanionRun furrow(kNow);
+    makeCalendar(furrow);
+    writeBytes(furrow.handoff(), calendarsHandoff(furrow));
+    const fs::path own = furrow.home / "portable";
+    fs::create_directories(own);
+    writeBytes(own / "furrowbook", {'#', '!'});
+    fs::permissions(own / "furrowbook", fs::perms::owner_all);
+    furrow.services.executablePath = (own / "furrow").string();
+
+    EXPECT_EQ(furrow.run({"open", "5", "3"}), 0) << furrow.err.str();
+    EXPECT_EQ(furrow.started, std::vector<std::string>{(own / "furrowbook").string()});
+
+    // Without an executable furrowbook beside it, furrow goes by the records.
+    fs::permissions(own / "furrowbook", fs::perms::owner_read | fs::perms::owner_write);
+    furrow.started.clear();
+    EXPECT_EQ(furrow.run({"open", "5", "3"}), 0) << furrow.err.str();
+    EXPECT_EQ(furrow.started, std::vector<std::string>{furrow.calendar().string()});
+}
+
 TEST(OpenCalendarOn, AFailingWriteLeavesTheFileAsItWasAndStartsNothing) {
     const Fault faults[] = {
         Fault().on(Call::open), Fault().on(Call::write), Fault().on(Call::write).tornWrite(200),
@@ -163,9 +293,7 @@ TEST(OpenCalendarOn, AFailingWriteLeavesTheFileAsItWasAndStartsNothing) {
                                            furrow.handoff().string()};
             faulty.failOn(fault);
 
-            EXPECT_THROW(openCalendarOn(location, {5, 3}, faulty,
-                                        [&](const std::string &p) { furrow.started.push_back(p); }),
-                         StorageError);
+            EXPECT_THROW(openCalendarOn(location, {5, 3}, furrow.services), StorageError);
             EXPECT_TRUE(faulty.injected());
             EXPECT_EQ(filesUnder(furrow.home.path()), before);
             EXPECT_TRUE(furrow.started.empty());

@@ -3,10 +3,12 @@
 #include "reminder_window_fixture.h"
 
 #include "mainwindow/frmeditreminder.h"
+#include "storage/reminder_store.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -245,6 +247,69 @@ TEST_F(EditReminderWindowTest, AFailedEditLeavesTheFileAsItWasAndSaysWhy) {
     fs.failNothing();
     clickOK(e);
     EXPECT_EQ(listedTexts(), (QStringList{"Dentist", "Barber"}));
+}
+
+// Another program's change made while the window was open is not overwritten unseen: OK
+// says so and shows the newer text; a second OK stores the user's text knowingly.
+TEST_F(EditReminderWindowTest, ARecordChangedMeanwhileIsToldOnOKAndNotOverwritten) {
+    writeDay(14, 9, {oneDayReminder("Dentist", 2009), oneDayReminder("Market", 2009, "08:00")});
+    window->RefreshDay();
+    QPointer<frmEditReminder> e = openEditor(1);
+    ASSERT_NE(e, nullptr);
+    apply(e, Change{.text = "Market at nine"});
+    ReminderStore(folder.str())
+        .changeListed({14, 9, 2009}, 2, oneDayReminder("Market moved to Friday", 2009, "07:30"));
+
+    clickOK(e);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].kind, QStringLiteral("inform"));
+    EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral("Another program changed")));
+    EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral("Market moved to Friday (07:30)")))
+        << messages.boxes[0].text.toStdString();
+    EXPECT_EQ(trimSpaces(readDay(14, 9).at(1).text), "Market moved to Friday");
+    EXPECT_EQ(listedTexts(), (QStringList{"Dentist", "Market moved to Friday"}));
+    EXPECT_EQ(child<QListWidget>("lstReminders")->currentRow(), 1);
+    ASSERT_TRUE(e && e->isVisible()) << "what the user typed stays";
+
+    clickOK(e);
+    EXPECT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(trimSpaces(readDay(14, 9).at(1).text), "Market at nine");
+    EXPECT_EQ(listedTexts(), (QStringList{"Dentist", "Market at nine"}));
+    EXPECT_TRUE(!e || !e->isVisible());
+}
+
+TEST_F(EditReminderWindowTest, ARecordDeletedMeanwhileIsToldAndNotWrittenBack) {
+    struct Case {
+        const char *name;
+        void (*remove)(const std::string &folder);
+    };
+    const Case cases[] = {
+        {"day file removed", [](const std::string &f) { ReminderStore(f).removeDay(14, 9); }},
+        {"record blanked",
+         [](const std::string &f) {
+             ReminderStore(f).blankFirstListed({14, 9, 2009}, "Dentist");
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.boxes.clear();
+        writeDay(14, 9, {oneDayReminder("Dentist", 2009)});
+        window->RefreshDay();
+        QPointer<frmEditReminder> e = openEditor(0);
+        ASSERT_NE(e, nullptr);
+        apply(e, Change{.text = "Barber"});
+        c.remove(folder.str());
+
+        clickOK(e);
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_TRUE(messages.boxes[0].text.contains(QStringLiteral("deleted")));
+        if (std::filesystem::exists(dayFile(14, 9))) {
+            for (const ReminderRecord &r : readDay(14, 9))
+                EXPECT_EQ(trimSpaces(r.text), "");
+        }
+        EXPECT_TRUE(listedTexts().isEmpty());
+        EXPECT_TRUE(!e || !e->isVisible());
+    }
 }
 
 TEST_F(EditReminderWindowTest, NothingSelectedOpensNothing) {

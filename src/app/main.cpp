@@ -1,4 +1,5 @@
 // The program's entry: builds the real services, loads the main window and runs the event loop.
+#include "bus/calendar_bus.h"
 #include "mainwindow/frmcal.h"
 #include "ui/clock.h"
 #include "ui/messages.h"
@@ -20,7 +21,13 @@ int main(int, char *argv[]) {
         QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString(),
         QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString(),
         QDir::homePath().toStdString()};
+    // One window per program folder: a later start brings the running one forward and ends.
+    fb::CalendarService bus(QDBusConnection::sessionBus());
+    if (bus.claim(paths.programFolder) == fb::CalendarService::Start::handedOver)
+        return 0;
     fb::frmCal window(paths, clock, messages);
+    bus.serve({[&window](int day, int month) { return window.ShowRequestedDate(day, month); },
+               [&window] { window.ComeForward(); }});
     if (!window.Load())
         return 1;
     window.show();

@@ -73,8 +73,7 @@ int runAgenda(Invocation &invocation) {
         throw UsageError("agenda: --days takes a number from 1 to 366, not '" + daysText + "'");
 
     CompanionServices &services = invocation.services;
-    const ProgramLocation location =
-        locateProgram(invocation.folder, services.homeFolder, services.fs);
+    const ProgramLocation location = locateProgram(invocation);
     ReminderStore store(location.folder, services.fs);
     const QDate today = services.clock.now().date();
     printAgenda(store, {today.day(), today.month(), today.year()}, *days, services.out);

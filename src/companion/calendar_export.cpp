@@ -23,8 +23,7 @@ int runExport(Invocation &invocation) {
     const std::string file = args[0].toStdString();
 
     CompanionServices &services = invocation.services;
-    const ProgramLocation location =
-        locateProgram(invocation.folder, services.homeFolder, services.fs);
+    const ProgramLocation location = locateProgram(invocation);
     ReminderStore store(location.folder, services.fs);
     const ical::ExportedCalendar calendar =
         ical::exportCalendar(store, services.clock.now().toSecsSinceEpoch());

@@ -21,8 +21,7 @@ int runImport(Invocation &invocation) {
         throw UsageError("import: give one FILE");
 
     CompanionServices &services = invocation.services;
-    const ProgramLocation location =
-        locateProgram(invocation.folder, services.homeFolder, services.fs);
+    const ProgramLocation location = locateProgram(invocation);
     const std::string text = ical::readTextFile(services.fs, args[0].toStdString());
     ReminderStore store(location.folder, services.fs);
     try {

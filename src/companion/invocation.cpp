@@ -1,6 +1,8 @@
 // The pieces every verb shares: its command line and starting another program.
 #include "invocation.h"
 
+#include "bus/calendar_bus.h"
+
 #include <QCommandLineParser>
 #include <QProcess>
 
@@ -26,6 +28,23 @@ std::optional<int> parseVerbArguments(Invocation &invocation, QCommandLineParser
     if (parser.isSet(folder))
         invocation.folder = parser.value(folder).toStdString();
     return std::nullopt;
+}
+
+bool showInRunningCalendar(const std::string &programFolder, int day, int month) {
+    CalendarRemote calendar(QDBusConnection::sessionBus(), programFolder);
+    switch (calendar.showDate(day, month)) {
+    case CalendarRemote::Answer::done:
+        return true;
+    case CalendarRemote::Answer::noCalendar:
+        return false;
+    case CalendarRemote::Answer::refused:
+        throw CompanionError("the calendar of '" + programFolder + "' has no day " +
+                             std::to_string(day) + " " + std::to_string(month) + " this year");
+    case CalendarRemote::Answer::failed:
+        break;
+    }
+    throw CompanionError("the calendar of '" + programFolder +
+                         "' runs but did not answer: " + calendar.error().toStdString());
 }
 
 void startProgramDetached(const std::string &program) {

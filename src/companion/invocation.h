@@ -30,6 +30,10 @@ struct CompanionServices {
     // Starts a program with no arguments and does not wait for it; throws CompanionError
     // when it cannot be started.
     std::function<void(const std::string &program)> startDetached;
+    // Asks the calendar window of the program folder, when one runs, to show the day and
+    // month: true when it did, false when none runs; throws CompanionError when one runs
+    // and could not.
+    std::function<bool(const std::string &programFolder, int day, int month)> showInRunning;
 };
 
 struct Invocation {
@@ -58,6 +62,9 @@ public:
 // the exit status when the run ends here (0 after printing the verb's help); throws
 // UsageError for an argument the verb does not know.
 std::optional<int> parseVerbArguments(Invocation &invocation, QCommandLineParser &parser);
+
+// Asks over the session bus, as showInRunning does; with no session bus, none runs.
+bool showInRunningCalendar(const std::string &programFolder, int day, int month);
 
 // Starts a program detached, with no shell and no arguments, so that no character of its
 // path can become a command. Throws CompanionError with the system's reason.

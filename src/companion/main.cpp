@@ -24,6 +24,7 @@ int main(int argc, char *argv[]) {
         clock,
         out,
         std::cerr,
-        fb::startProgramDetached};
+        fb::startProgramDetached,
+        fb::showInRunningCalendar};
     return fb::runCompanion(app.arguments(), services);
 }

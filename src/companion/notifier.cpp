@@ -109,13 +109,12 @@ int runNotify(Invocation &invocation) {
         throw UsageError("notify: unexpected argument '" +
                          parser.positionalArguments().first().toStdString() + "'");
     CompanionServices &services = invocation.services;
-    const ProgramLocation location =
-        locateProgram(invocation.folder, services.homeFolder, services.fs);
+    const ProgramLocation location = locateProgram(invocation);
 
     QuitOnSignal quitOnSignal;
     ReminderStore store(location.folder, services.fs);
     const auto open = [&location, &services](const Date &day) {
-        openCalendarOn(location, {day.day, day.month}, services.fs, services.startDetached);
+        openCalendarOn(location, {day.day, day.month}, services);
     };
     DesktopNotifications desktop(QDBusConnection::sessionBus(), notificationIcon(location.folder),
                                  open, services.err);

@@ -10,23 +10,23 @@
 
 namespace fb {
 
-bool isDayOfSomeYear(DayMonth date) {
-    constexpr int kLeapYear = 2000;
-    return date.month >= 1 && date.month <= 12 && date.day >= 1 &&
-           date.day <= daysInMonth(date.month, kLeapYear);
-}
-
-void openCalendarOn(const ProgramLocation &location, DayMonth date, FileSystem &fs,
-                    const std::function<void(const std::string &program)> &startDetached) {
-    if (!isDayOfSomeYear(date))
+void openCalendarOn(const ProgramLocation &location, DayMonth date, CompanionServices &services) {
+    // The calendar reads a request as that day and month of the current year, so a date
+    // this year lacks would open some other day.
+    const int year = services.clock.now().date().year();
+    if (date.month < 1 || date.month > 12 || date.day < 1 ||
+        date.day > daysInMonth(date.month, year))
         throw UsageError("open: " + std::to_string(date.day) + " " + std::to_string(date.month) +
-                         " is not a day of a month (DAY MONTH)");
+                         " is not a day of " + std::to_string(year) +
+                         " (DAY MONTH of the current year)");
+    if (services.showInRunning && services.showInRunning(location.folder, date.day, date.month))
+        return;
     // A request the calendar cannot start to consume would surprise its next start.
-    if (!fs.exists(location.calendar))
+    if (!services.fs.exists(location.calendar))
         throw CompanionError("no calendar at '" + location.calendar +
                              "': start the calendar once, or pass --folder DIR");
-    HandoffFile(location.handoffFile, fs).requestDate(date);
-    startDetached(location.calendar);
+    HandoffFile(location.handoffFile, services.fs).requestDate(date);
+    services.startDetached(location.calendar);
 }
 
 int runOpen(Invocation &invocation) {
@@ -43,14 +43,7 @@ int runOpen(Invocation &invocation) {
     if (!day || !month)
         throw UsageError("open: DAY and MONTH must be numbers, not '" + args[0].toStdString() +
                          "' '" + args[1].toStdString() + "'");
-
-    CompanionServices &services = invocation.services;
-    if (!isDayOfSomeYear({*day, *month}))
-        throw UsageError("open: " + args[0].toStdString() + " " + args[1].toStdString() +
-                         " is not a day of a month (DAY MONTH)");
-    const ProgramLocation location =
-        locateProgram(invocation.folder, services.homeFolder, services.fs);
-    openCalendarOn(location, {*day, *month}, services.fs, services.startDetached);
+    openCalendarOn(locateProgram(invocation), {*day, *month}, invocation.services);
     return 0;
 }
 

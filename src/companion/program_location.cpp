@@ -5,31 +5,59 @@
 #include "invocation.h"
 #include "storage/file_system.h"
 
+#include <QFileInfo>
+
+#include <filesystem>
+
 namespace fb {
 namespace {
 
 constexpr const char *kHowToFix = "start the calendar once, or pass --folder DIR";
 
+bool isExecutableFile(const std::string &path) {
+    const QFileInfo info(QString::fromStdString(path));
+    return info.isFile() && info.isExecutable();
+}
+
+// furrow's own folder, when the calendar is installed beside it.
+std::optional<std::string> calendarBesideCompanion(const std::string &companionPath) {
+    if (companionPath.empty())
+        return std::nullopt;
+    const std::string folder = std::filesystem::path(companionPath).parent_path().string();
+    if (folder.empty() || !isExecutableFile(joinPath(folder, kCalendarName)))
+        return std::nullopt;
+    return folder;
+}
+
 } // namespace
 
-ProgramLocation locateProgram(const std::optional<std::string> &folder,
-                              const std::string &homeFolder, FileSystem &fs) {
-    if (folder) {
+ProgramLocation locateProgram(const Invocation &invocation) {
+    const CompanionServices &services = invocation.services;
+    FileSystem &fs = services.fs;
+    if (const std::optional<std::string> &folder = invocation.folder) {
         if (!fs.isFolder(*folder))
             throw CompanionError("the program folder '" + *folder + "' is not a folder");
-        return {*folder, joinPath(*folder, "furrowbook"), handoffFilePath(*folder, homeFolder)};
+        return {*folder, joinPath(*folder, kCalendarName),
+                handoffFilePath(*folder, services.homeFolder)};
     }
-    const std::string path = handoffFilePath("", homeFolder);
+    if (const std::optional<std::string> own = calendarBesideCompanion(services.executablePath))
+        return {*own, joinPath(*own, kCalendarName), handoffFilePath(*own, services.homeFolder)};
+
+    const std::string path = handoffFilePath("", services.homeFolder);
     if (!fs.exists(path))
         throw CompanionError("no hand-off file '" + path + "': " + kHowToFix);
     const auto [programFolder, executable] = HandoffFile(path, fs).recordedLocation();
     if (programFolder.empty() || executable.empty())
         throw CompanionError("the hand-off file '" + path +
                              "' does not say where the calendar is: " + kHowToFix);
-    // A calendar moved since its last start would otherwise show an empty agenda.
-    if (!fs.isFolder(programFolder))
-        throw CompanionError("the program folder '" + programFolder + "' named in '" + path +
-                             "' is not a folder: " + kHowToFix);
+    const bool trusted =
+        std::filesystem::path(programFolder).is_absolute() && fs.isFolder(programFolder) &&
+        executable == joinPath(programFolder, kCalendarName) && isExecutableFile(executable);
+    if (!trusted)
+        throw CompanionError("the hand-off file '" + path + "' does not name the calendar ('" +
+                             executable +
+                             "' is not the executable furrowbook in an existing folder): "
+                             "pass --folder DIR, the folder that holds furrowbook");
     return {programFolder, executable, path};
 }
 

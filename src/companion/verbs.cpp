@@ -13,7 +13,7 @@ namespace {
 // HOW TO ADD A VERB
 // 1. Write `int runYourVerb(Invocation &)` in a file pair of its own in this folder (list
 //    the .cpp in CMakeLists.txt). Parse its arguments with parseVerbArguments, find the
-//    reminders with locateProgram(invocation.folder, ...), print through
+//    reminders with locateProgram(invocation), print through
 //    invocation.services.out, and return 0.
 // 2. Failures: throw UsageError for a bad command line (exit status 2) and CompanionError
 //    for anything else (exit status 1); a StorageError may pass through as it is. The

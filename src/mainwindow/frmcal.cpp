@@ -2,6 +2,7 @@
 #include "frmcal.h"
 
 #include "entry_tips.h"
+#include "file_watch.h"
 #include "find/frmfind.h"
 #include "month_calendar.h"
 #include "storage/kept_files.h"
@@ -181,6 +182,12 @@ void frmCal::buildControls() {
     tmrToday_ = new QTimer(this);
     tmrToday_->setObjectName(QStringLiteral("tmrToday"));
     tmrToday_->setInterval(1000);
+    tmrPendingDate_ = new QTimer(this);
+    tmrPendingDate_->setObjectName(QStringLiteral("tmrPendingDate"));
+    tmrPendingDate_->setSingleShot(true);
+    tmrPendingDate_->setInterval(250);
+
+    watch_ = new FileWatch(this);
 
     cal_->setFocus();
 }
@@ -294,6 +301,8 @@ void frmCal::connectSignals() {
     connect(mnuPref_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::OpenPreferences>);
     connect(mnuFind_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::OpenFind>);
     connect(mnuAbout_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::ShowAbout>);
+    connect(watch_, &FileWatch::changed, this, &frmCal::Guarded<&frmCal::FollowOutsideChanges>);
+    connect(tmrPendingDate_, &QTimer::timeout, this, &frmCal::Guarded<&frmCal::ShowPendingDate>);
 }
 
 bool frmCal::runEntry(void (frmCal::*procedure)()) {
@@ -303,12 +312,18 @@ bool frmCal::runEntry(void (frmCal::*procedure)()) {
 void frmCal::LoadSteps() {
     store_.ensureMonthFolders();
     StartUp();
+    WatchFiles();
 }
 
 bool frmCal::Load() {
     const bool ok = runEntry(&frmCal::LoadSteps);
-    if (ok)
+    if (ok) {
         tmrToday_->start();
+        loaded_ = true;
+        // A request that came while the start-up sequence ran is shown in a moment.
+        if (pendingDate_)
+            tmrPendingDate_->start();
+    }
     return ok;
 }
 

@@ -12,8 +12,10 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -30,6 +32,7 @@ namespace fb {
 
 class Clock;
 class FileChooser;
+class FileWatch;
 class Messages;
 class MonthCalendar;
 class frmFind;
@@ -51,6 +54,25 @@ public:
     void RefreshDay();
     // Draws bold the days of the shown month that list at least one reminder.
     void MarkDays();
+
+    // From now on, follows what other programs write: a day file of the shown month
+    // appended to, rewritten or removed, or the preferences file changed. Load starts it.
+    void WatchFiles();
+    // Shows again what changed since the window last read it, and only that: the day view
+    // (keeping the selected reminder when it is still listed) and the marks of the changed
+    // days; a shown preferences window reads its file again. Reads nothing when nothing
+    // changed, so the window's own writes cost nothing here. Writes nothing.
+    void FollowOutsideChanges();
+
+    // Requests from other programs (a later start, furrow, a notice's "Open"). Shows `day`
+    // and `month` of the current year, as a request left in the hand-off file is read at
+    // start, and comes to the front; false, and nothing moves, for a date that year lacks.
+    // While a dialog of the window is open, or the window is still starting, the move waits
+    // for it: a confirmation must never end up acting on another day.
+    bool ShowRequestedDate(int day, int month);
+    // Comes to the front, first showing the date a request in the hand-off file asks for
+    // (and resetting that request, as a start does).
+    void ComeForward();
     // Moves the calendar to today and refreshes.
     void GetDayMonthYear() override;
 
@@ -113,6 +135,10 @@ public:
     MonthCalendar *calendar() const { return cal_; }
     ReminderStore &store() { return store_; }
 
+signals:
+    // Something another program changed was read and shown again.
+    void followedOutsideChange();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -133,6 +159,20 @@ private:
     template <void (frmCal::*Procedure)()> void Guarded() { runEntry(Procedure); }
 
     void LoadSteps();
+    // Reads again whether these days of the marked month list anything, and draws them so.
+    void ReadMarks(const std::vector<int> &days);
+    // Lists the shown day again, keeping the selected record selected where it still is.
+    void ShowDayAgain();
+    // A shown preferences window reads its file again when the file changed; returns
+    // whether it did.
+    bool FollowPreferences();
+    // Watches the files the window shows now.
+    void WatchShownFiles();
+    // Shows the requested date once no dialog stands in the way.
+    void ShowPendingDate();
+    void TakeHandoffRequest();
+    bool BusyWithDialog() const;
+    void BringToFront();
     void StartUp();
     // A digest of the day view: the header, then one line per listed entry with a text.
     QString DigestText(const QString &header) const;
@@ -207,11 +247,29 @@ private:
 
     // The record number of each listed entry, in list order.
     std::vector<std::uint64_t> listedRecords_;
-    // The record the edit window was opened on.
+    // The record the edit window was opened on, and its bytes as they were then.
     Date editedDate_{};
     std::uint64_t editedRecord_ = 0;
+    Bytes editedBytes_;
     // What the last delete removed or blanked, until Undo puts it back.
     std::unique_ptr<KeptFiles> undo_;
+
+    // What the window last read, by the stamps the files had then: the day view's day file,
+    // the marked month's day files (index: day) and the preferences file.
+    FileWatch *watch_ = nullptr;
+    bool watching_ = false;
+    Date dayViewDate_{};
+    FileStamp dayViewStamp_;
+    int marksMonth_ = 0;
+    int marksYear_ = 0;
+    std::array<FileStamp, 32> markStamps_{};
+    std::array<bool, 32> marked_{};
+    FileStamp prefsStamp_;
+
+    // A date another program asked for, waiting for a dialog to close.
+    std::optional<Date> pendingDate_;
+    QTimer *tmrPendingDate_ = nullptr;
+    bool loaded_ = false;
 
     // Run-time values of the start-up sequence.
     int daysPrior_ = 0;

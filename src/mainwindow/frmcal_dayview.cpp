@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <algorithm>
+#include <numeric>
 #include <unordered_map>
 
 namespace fb {
@@ -26,8 +27,8 @@ void frmCal::RefreshDay() {
     // A screen reader speaks the accessible name instead of the caption, so it carries both.
     fraReminder_->setAccessibleName(tr("New reminder for %1").arg(caption));
 
-    if (!ShowEntries(shown))
-        store_.removeDayIfUnused(shown);
+    if (!ShowEntries(shown) && store_.removeDayIfUnused(shown))
+        dayViewStamp_ = store_.dayFileStamp(shown.day, shown.month);
     // Every change of a day file ends here, so the marks follow each one.
     MarkDays();
 }
@@ -39,6 +40,10 @@ bool frmCal::ShowEntries(const Date &date) {
     // times share one string, which saves a conversion and an allocation each.
     std::unordered_map<std::string, QString> timeStrings;
     listedRecords_.clear();
+    // Taken before the read: a change made during it differs from this stamp and is shown
+    // by the next follow of outside changes.
+    dayViewDate_ = date;
+    dayViewStamp_ = store_.dayFileStamp(date.day, date.month);
     store_.forEachListedRecord(date, [&](auto n, std::string_view time, std::string_view text) {
         listedRecords_.push_back(n);
         auto [known, added] = timeStrings.try_emplace(std::string(time));
@@ -61,7 +66,27 @@ int frmCal::ListedRow(std::uint64_t record) const {
 }
 
 void frmCal::MarkDays() {
-    cal_->markDays(store_.daysWithReminders(cal_->monthShown(), cal_->yearShown()));
+    marksMonth_ = cal_->monthShown();
+    marksYear_ = cal_->yearShown();
+    markStamps_.fill({});
+    marked_.fill(false);
+    std::vector<int> days(static_cast<std::size_t>(daysInMonth(marksMonth_, marksYear_)));
+    std::iota(days.begin(), days.end(), 1);
+    ReadMarks(days);
+}
+
+void frmCal::ReadMarks(const std::vector<int> &days) {
+    for (const int day : days) {
+        const auto at = static_cast<std::size_t>(day);
+        markStamps_[at] = store_.dayFileStamp(day, marksMonth_);
+        marked_[at] = store_.listsAnything({day, marksMonth_, marksYear_});
+    }
+    std::vector<int> marked;
+    for (int day = 1; day <= daysInMonth(marksMonth_, marksYear_); ++day)
+        if (marked_[static_cast<std::size_t>(day)])
+            marked.push_back(day);
+    cal_->markDays(marked);
+    WatchShownFiles();
 }
 
 void frmCal::GetDayMonthYear() {

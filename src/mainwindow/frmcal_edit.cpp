@@ -58,16 +58,17 @@ void frmCal::EditReminder() {
     if (row < 0 || static_cast<std::size_t>(row) >= listedRecords_.size())
         return;
     const Date shown = cal_->date();
-    const std::optional<ReminderRecord> record = store_.listedRecord(shown, listedRecords_[row]);
-    if (!record) {
+    std::optional<Bytes> bytes = store_.listedRecordBytes(shown, listedRecords_[row]);
+    if (!bytes) {
         // The file changed behind the view: show what it holds now.
         RefreshDay();
         return;
     }
     editedDate_ = shown;
     editedRecord_ = listedRecords_[row];
+    editedBytes_ = std::move(*bytes);
     editor_ = new frmEditReminder(messages_, this);
-    editor_->ShowReminder(*record);
+    editor_->ShowReminder(decodeReminder(editedBytes_.data()));
     connect(editor_, &frmEditReminder::saveRequested, this,
             &frmCal::Guarded<&frmCal::SaveEditedReminder>);
     editor_->open();
@@ -76,18 +77,47 @@ void frmCal::EditReminder() {
 void frmCal::SaveEditedReminder() {
     if (!editor_)
         return;
+    using Outcome = ReminderStore::EditOutcome;
+    Outcome outcome = Outcome::changed;
     try {
-        store_.changeListed(editedDate_, editedRecord_, editor_->EditedReminder(editedDate_.year));
+        outcome = store_.changeListedIfUnchanged(editedDate_, editedRecord_, editedBytes_,
+                                                 editor_->EditedReminder(editedDate_.year));
     } catch (const StorageError &e) {
         // The file is as it was; the window stays open with what the user typed.
         messages_.fatal(tr("The reminder could not be changed.\n%1").arg(whyFailed(e)));
         return;
     }
-    editor_->accept();
+    std::optional<Bytes> newer;
+    if (outcome == Outcome::changedMeanwhile)
+        newer = store_.listedRecordBytes(editedDate_, editedRecord_);
+    if (outcome == Outcome::changed)
+        editor_->accept();
     RefreshDay();
-    // The changed entry stays selected when it is still listed.
+    // The edited entry stays selected when it is still listed.
     if (const int row = ListedRow(editedRecord_); row >= 0)
         lstReminders_->setCurrentRow(row);
+    if (outcome == Outcome::changed)
+        return;
+    if (!newer) {
+        editor_->reject();
+        messages_.inform(tr("Another program deleted this reminder after you opened it. "
+                            "Your change was not stored."),
+                         tr("Edit Reminder"));
+        return;
+    }
+    // The window stays open with what the user typed: a second OK stores it over the text
+    // now shown, knowingly; Cancel keeps that text.
+    editedBytes_ = std::move(*newer);
+    const ReminderRecord now = decodeReminder(editedBytes_.data());
+    QString reads = QString::fromStdString(std::string(trimSpaces(now.text)));
+    if (isTrue(now.includeTime))
+        reads +=
+            QStringLiteral(" (%1)").arg(QString::fromStdString(std::string(trimSpaces(now.time))));
+    messages_.inform(tr("Another program changed this reminder after you opened it. It now "
+                        "reads:\n\n%1\n\nYour change was not stored. Press OK again to "
+                        "store it instead, or Cancel to keep the newer text.")
+                         .arg(reads),
+                     tr("Edit Reminder"));
 }
 
 } // namespace fb

@@ -185,6 +185,25 @@ void FileSystem::replaceFile(const std::string &from, const std::string &to) {
     realFileSystem().replaceFile(from, to);
 }
 
+FileStamp PosixFileSystem::stamp(const std::string &path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return {};
+    const auto ns = [](const struct timespec &t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    return {true,
+            static_cast<std::uint64_t>(st.st_dev),
+            static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::uint64_t>(st.st_size),
+            ns(st.st_mtim),
+            ns(st.st_ctim)};
+}
+
+FileStamp FileSystem::stamp(const std::string &path) {
+    return realFileSystem().stamp(path);
+}
+
 FileSystem &realFileSystem() {
     static PosixFileSystem fs;
     return fs;

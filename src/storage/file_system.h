@@ -8,6 +8,19 @@
 
 namespace fb {
 
+// What a file is at one moment, as far as telling a change needs: a file rewritten through a
+// copy is another file (device and inode), an append changes its size, any write its times.
+// A missing file is a stamp of its own.
+struct FileStamp {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    friend bool operator==(const FileStamp &, const FileStamp &) = default;
+};
+
 // Every call either does its whole job or throws StorageError. Tests replace the real
 // one with a layer that fails on demand.
 class FileSystem {
@@ -42,6 +55,10 @@ public:
     virtual void replaceFile(const std::string &from, const std::string &to);
     // Names of the entries of a folder that are not folders and not hidden.
     virtual std::vector<std::string> listFiles(const std::string &folder) = 0;
+    // The path's stamp; a path that is missing or cannot be examined has the missing one.
+    // Reads no byte of the file. A layer that only watches or fails other calls passes
+    // this one to the real system.
+    virtual FileStamp stamp(const std::string &path);
 };
 
 // The real file system through POSIX calls.
@@ -62,6 +79,7 @@ public:
     void removeFile(const std::string &path) override;
     void replaceFile(const std::string &from, const std::string &to) override;
     std::vector<std::string> listFiles(const std::string &folder) override;
+    FileStamp stamp(const std::string &path) override;
 };
 
 // The process-wide real file system, for callers that were given none.

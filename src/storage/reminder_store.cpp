@@ -89,48 +89,80 @@ void ReminderStore::forEachListedRecord(
     });
 }
 
-std::optional<ReminderRecord> ReminderStore::listedRecord(const Date &date, std::uint64_t n) {
+std::optional<Bytes> ReminderStore::listedRecordBytes(const Date &date, std::uint64_t n) {
     const std::string path = dayFile(date.day, date.month);
     if (n == 0 || !fs_.exists(path))
         return std::nullopt;
     RecordFile file(fs_);
     file.openForReading(path, L);
-    std::optional<ReminderRecord> found;
+    std::optional<Bytes> found;
     if (n <= file.recordCount()) {
-        const Bytes record = file.read(n);
+        Bytes record = file.read(n);
         if (!file.endOfFile() && listedIn(record.data(), date.year))
-            found = decodeReminder(record.data());
+            found = std::move(record);
     }
     file.close();
     return found;
 }
 
+std::optional<ReminderRecord> ReminderStore::listedRecord(const Date &date, std::uint64_t n) {
+    const std::optional<Bytes> bytes = listedRecordBytes(date, n);
+    if (!bytes)
+        return std::nullopt;
+    return decodeReminder(bytes->data());
+}
+
+void ReminderStore::writeChange(const Date &date, std::uint64_t n, const Bytes &stored,
+                                const ReminderRecord &changed) {
+    const ReminderRecord before = decodeReminder(stored.data());
+    ReminderRecord record = changed;
+    record.reservedA = before.reservedA;
+    record.reservedB = before.reservedB;
+    // A yearly reminder's year says when it was added, which an edit does not change.
+    if (record.isYearly() && before.isYearly())
+        record.year = before.year;
+    rewriteRecords(fs_, dayFile(date.day, date.month), L, {{n, encodeReminder(record)}});
+}
+
 bool ReminderStore::changeListed(const Date &date, std::uint64_t n, const ReminderRecord &changed) {
-    std::optional<ReminderRecord> stored = listedRecord(date, n);
+    const std::optional<Bytes> stored = listedRecordBytes(date, n);
     if (!stored)
         return false;
-    ReminderRecord record = changed;
-    record.reservedA = stored->reservedA;
-    record.reservedB = stored->reservedB;
-    // A yearly reminder's year says when it was added, which an edit does not change.
-    if (record.isYearly() && stored->isYearly())
-        record.year = stored->year;
-    rewriteRecords(fs_, dayFile(date.day, date.month), L, {{n, encodeReminder(record)}});
+    writeChange(date, n, *stored, changed);
     return true;
+}
+
+ReminderStore::EditOutcome ReminderStore::changeListedIfUnchanged(const Date &date, std::uint64_t n,
+                                                                  const Bytes &asRead,
+                                                                  const ReminderRecord &changed) {
+    const std::optional<Bytes> stored = listedRecordBytes(date, n);
+    if (!stored)
+        return EditOutcome::notListed;
+    if (*stored != asRead)
+        return EditOutcome::changedMeanwhile;
+    writeChange(date, n, *stored, changed);
+    return EditOutcome::changed;
 }
 
 std::vector<int> ReminderStore::daysWithReminders(int month, int year) {
     std::vector<int> days;
-    for (int day = 1; day <= daysInMonth(month, year); ++day) {
-        bool listed = false;
-        scanDayFile(fs_, dayFile(day, month), [&](std::uint64_t, const unsigned char *at) {
-            listed = listedIn(at, year);
-            return !listed;
-        });
-        if (listed)
+    for (int day = 1; day <= daysInMonth(month, year); ++day)
+        if (listsAnything({day, month, year}))
             days.push_back(day);
-    }
     return days;
+}
+
+bool ReminderStore::listsAnything(const Date &date) {
+    bool listed = false;
+    scanDayFile(fs_, dayFile(date.day, date.month), [&](std::uint64_t, const unsigned char *at) {
+        listed = listedIn(at, date.year);
+        return !listed;
+    });
+    return listed;
+}
+
+FileStamp ReminderStore::dayFileStamp(int day, int month) const {
+    return fs_.stamp(dayFile(day, month));
 }
 
 bool ReminderStore::removeDayIfUnused(const Date &date) {

@@ -47,10 +47,17 @@ public:
                                                       std::string_view text)> &show);
     // Record `n` of the date's day file, decoded, when it is listed for `date`; else none.
     std::optional<ReminderRecord> listedRecord(const Date &date, std::uint64_t n);
+    // The same record's bytes as stored, for telling later whether it changed meanwhile.
+    std::optional<Bytes> listedRecordBytes(const Date &date, std::uint64_t n);
 
     // The days of the month, in order, on which `list` shows at least one entry in `year`.
     // Reads only: a missing month folder or day file holds nothing, and nothing is created.
     std::vector<int> daysWithReminders(int month, int year);
+    // Whether `list` shows at least one entry for the date; reads only as far as the first.
+    bool listsAnything(const Date &date);
+    // The day file's stamp: what tells a watcher whether the file changed since it was read,
+    // without reading it. A missing file or month folder has the missing stamp.
+    FileStamp dayFileStamp(int day, int month) const;
 
     // Removes the date's day file when it holds nothing anyone could list in any year.
     // One-day reminders of other years keep the file alive. Returns whether it removed.
@@ -76,6 +83,17 @@ public:
     // its year, any other takes `changed`'s. Written through the hidden-copy replace, so a
     // failure leaves the file as it was.
     bool changeListed(const Date &date, std::uint64_t n, const ReminderRecord &changed);
+
+    enum class EditOutcome {
+        changed,         // the record now holds the change
+        notListed,       // the record is gone or no longer listed for the date
+        changedMeanwhile // the record's bytes differ from `asRead`; nothing was written
+    };
+    // changeListed, done only when record `n` still holds exactly `asRead` (its bytes as
+    // listedRecordBytes gave them when the edit began): the check and the write are one
+    // call, so another program's newer text is never overwritten unseen.
+    EditOutcome changeListedIfUnchanged(const Date &date, std::uint64_t n, const Bytes &asRead,
+                                        const ReminderRecord &changed);
 
     // The calls that blank or remove also put, when given `kept`, the bytes of every file
     // they changed or removed there, each once the change is done.
@@ -105,6 +123,9 @@ private:
     void removeFile(const std::string &path, KeptFiles *kept);
     // Notes in the hidden file that the file at `path` was removed.
     void noteRemoval(const std::string &path);
+    // Writes `changed` over record `n`, whose bytes are `stored`, as changeListed promises.
+    void writeChange(const Date &date, std::uint64_t n, const Bytes &stored,
+                     const ReminderRecord &changed);
 
     std::string folder_;
     FileSystem &fs_;

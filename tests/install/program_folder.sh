@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh folder (with a space in its path) gives a program folder:
 # the executable, its icon and a desktop entry pointing at both, and the companion command
-# beside it, whose autostart entry the desktop accepts.
+# beside it, whose autostart entry the desktop accepts and which finds the calendar beside it.
 # Arguments: the cmake executable and the build folder.
 set -euo pipefail
 CMAKE=$1
@@ -35,7 +35,10 @@ desktop-file-validate "$autostart" || fail "the autostart entry does not validat
 status=0
 "$PREFIX/furrow" open 30 2 2>/dev/null || status=$?
 [ "$status" = 2 ] || fail "furrow open 30 2 ended with $status, not the usage error 2"
+# Installed beside the calendar, furrow works on its own program folder, with no hand-off
+# file to tell it where the calendar is.
 status=0
-"$PREFIX/furrow" agenda 2>/dev/null || status=$?
-[ "$status" = 1 ] || fail "furrow agenda with no hand-off file ended with $status, not 1"
+"$PREFIX/furrow" agenda >"$WORK/agenda.log" 2>&1 || status=$?
+[ "$status" = 0 ] || fail "furrow agenda beside the calendar ended with $status: $(cat "$WORK/agenda.log")"
+[ ! -e "$HOME/rmx_log.rmx" ] || fail "furrow agenda wrote a hand-off file"
 echo "install: executable, icon, desktop entry and furrow with its autostart entry in $PREFIX"

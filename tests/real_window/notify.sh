@@ -6,7 +6,9 @@ if [ -z "${FURROWBOOK_PRIVATE_BUS:-}" ]; then
     FURROWBOOK_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/common.bash" "$1"
-FURROW=$(realpath "$2")
+# furrow is installed beside the calendar, as `cmake --install` does.
+cp "$2" "$PROGRAM_FOLDER/furrow"
+FURROW=$PROGRAM_FOLDER/furrow
 
 HANDOFF=$HOME/rmx_log.rmx
 # The calendar's icon beside it, as installed.

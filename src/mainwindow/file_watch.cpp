@@ -1,0 +1,79 @@
+// Watching files for other programs' changes, with the events of a burst gathered.
+#include "file_watch.h"
+
+#include <QFileSystemWatcher>
+#include <QSet>
+
+namespace fb {
+namespace {
+
+constexpr int kQuietMs = 100;
+constexpr int kLongestWaitMs = 500;
+
+} // namespace
+
+FileWatch::FileWatch(QObject *parent) : QObject(parent), watcher_(new QFileSystemWatcher(this)) {
+    quiet_.setSingleShot(true);
+    quiet_.setInterval(kQuietMs);
+    deadline_.setSingleShot(true);
+    deadline_.setInterval(kLongestWaitMs);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, &FileWatch::Note);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &FileWatch::Note);
+    connect(&quiet_, &QTimer::timeout, this, &FileWatch::Settle);
+    connect(&deadline_, &QTimer::timeout, this, &FileWatch::Settle);
+}
+
+void FileWatch::watch(const QStringList &folders, const QHash<QString, std::uint64_t> &files) {
+    QStringList gone;
+    const QStringList watchedNow = watcher_->directories() + watcher_->files();
+    for (const QString &path : watchedNow) {
+        const auto file = files.constFind(path);
+        const bool replaced = file != files.constEnd() && inodes_.value(path) != file.value();
+        if ((!folders.contains(path) && file == files.constEnd()) || replaced)
+            gone.append(path);
+    }
+    if (!gone.isEmpty())
+        watcher_->removePaths(gone);
+    for (const QString &path : gone)
+        inodes_.remove(path);
+
+    const QSet<QString> still(watchedNow.begin(), watchedNow.end());
+    QStringList added;
+    for (const QString &folder : folders)
+        if (!still.contains(folder) || gone.contains(folder))
+            added.append(folder);
+    for (auto file = files.constBegin(); file != files.constEnd(); ++file)
+        if (!still.contains(file.key()) || gone.contains(file.key())) {
+            added.append(file.key());
+            inodes_.insert(file.key(), file.value());
+        }
+    if (added.isEmpty())
+        return;
+    // A path that vanished meanwhile is refused; the folder's next event finds it again.
+    watcher_->addPaths(added);
+    // A change made between the listener's last read and this watch raised no event: one
+    // check follows, which finds nothing to read when nothing changed.
+    Note();
+}
+
+QStringList FileWatch::watchedFolders() const {
+    return watcher_->directories();
+}
+
+QStringList FileWatch::watchedFiles() const {
+    return watcher_->files();
+}
+
+void FileWatch::Note() {
+    quiet_.start();
+    if (!deadline_.isActive())
+        deadline_.start();
+}
+
+void FileWatch::Settle() {
+    quiet_.stop();
+    deadline_.stop();
+    emit changed();
+}
+
+} // namespace fb

@@ -1,0 +1,98 @@
+// Following other programs' changes: the files of the shown month watched, and what changed
+// read and shown again.
+#include "frmcal.h"
+
+#include "file_watch.h"
+#include "month_calendar.h"
+#include "preferences/frmpref.h"
+
+#include <QListWidget>
+
+namespace fb {
+
+void frmCal::WatchFiles() {
+    watching_ = true;
+    prefsStamp_ = fs_.stamp(PrefsFile(paths_.programFolder, fs_).path());
+    WatchShownFiles();
+}
+
+void frmCal::WatchShownFiles() {
+    if (!watching_)
+        return;
+    // The folders tell of files made, removed or replaced; the files, of appends in place.
+    // The stamps are those of the last reads, so a file replaced since is watched afresh
+    // once it has been read again.
+    // The program folder tells of a preferences file made or replaced.
+    QStringList folders{QString::fromStdString(paths_.programFolder)};
+    QHash<QString, std::uint64_t> files;
+    const auto watchFile = [&files](const std::string &path, const FileStamp &stamp) {
+        if (stamp.exists)
+            files.insert(QString::fromStdString(path), stamp.inode);
+    };
+    if (marksMonth_ >= 1 && marksMonth_ <= 12) {
+        folders.append(QString::fromStdString(store_.monthFolder(marksMonth_)));
+        for (int day = 1; day <= daysInMonth(marksMonth_, marksYear_); ++day)
+            watchFile(store_.dayFile(day, marksMonth_), markStamps_[static_cast<std::size_t>(day)]);
+    }
+    if (dayViewDate_.month != marksMonth_) {
+        folders.append(QString::fromStdString(store_.monthFolder(dayViewDate_.month)));
+        watchFile(store_.dayFile(dayViewDate_.day, dayViewDate_.month), dayViewStamp_);
+    }
+    watchFile(PrefsFile(paths_.programFolder, fs_).path(), prefsStamp_);
+    watch_->watch(folders, files);
+}
+
+void frmCal::FollowOutsideChanges() {
+    bool followed = FollowPreferences();
+    const Date shown = cal_->date();
+    if (shown == dayViewDate_ && store_.dayFileStamp(shown.day, shown.month) != dayViewStamp_) {
+        ShowDayAgain();
+        followed = true;
+    }
+    std::vector<int> changed;
+    if (marksMonth_ == cal_->monthShown() && marksYear_ == cal_->yearShown())
+        for (int day = 1; day <= daysInMonth(marksMonth_, marksYear_); ++day)
+            if (store_.dayFileStamp(day, marksMonth_) != markStamps_[static_cast<std::size_t>(day)])
+                changed.push_back(day);
+    if (!changed.empty()) {
+        ReadMarks(changed);
+        followed = true;
+    } else {
+        // A file replaced by this window's own write is watched again.
+        WatchShownFiles();
+    }
+    if (followed)
+        emit followedOutsideChange();
+}
+
+void frmCal::ShowDayAgain() {
+    std::optional<std::uint64_t> selected;
+    if (const QList<QListWidgetItem *> items = lstReminders_->selectedItems(); !items.isEmpty())
+        if (const int row = lstReminders_->row(items.front());
+            row >= 0 && static_cast<std::size_t>(row) < listedRecords_.size())
+            selected = listedRecords_[static_cast<std::size_t>(row)];
+    lstReminders_->clear();
+    lstRemindTime_->clear();
+    // Nothing is removed here, even when nothing is listed: the writer may be about to
+    // append to the file it has just made.
+    ShowEntries(dayViewDate_);
+    if (selected)
+        if (const int row = ListedRow(*selected); row >= 0)
+            lstReminders_->setCurrentRow(row);
+}
+
+bool frmCal::FollowPreferences() {
+    const FileStamp stamp = fs_.stamp(PrefsFile(paths_.programFolder, fs_).path());
+    if (stamp == prefsStamp_)
+        return false;
+    prefsStamp_ = stamp;
+    // A hidden window reads the file when it is shown; a missing file is not made again
+    // behind the back of whoever removed it.
+    if (!stamp.exists || !pref_ || !pref_->isVisible())
+        return false;
+    // The window saves its copy whole: an old copy would undo the other program's change.
+    pref_->ReadPreferences();
+    return true;
+}
+
+} // namespace fb
