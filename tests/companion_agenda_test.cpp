@@ -107,6 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                                      2026)}}},
                    "2026-12-13         Caf\xC3\xA9 \xE2\x82\xAC"
                    "5 \xE2\x80\x9Cnice\xE2\x80\x9D\n"},
+        // A text written by another program that would retitle and clear the terminal, and
+        // a C1 control (an undefined Windows-1252 byte).
+        AgendaCase{
+            "ControlCharactersPrintAsSpaces",
+            {13, 12, 2026},
+            1,
+            {{13,
+              12,
+              {reminderRecord("\x1B]0;owned\x07\x1B[2JTea\xC2\x81", 2026, false, "9\x1B:5")}}},
+            "2026-12-13  9 :5    ]0;owned  [2JTea \n"},
         AgendaCase{"ShortTimeIsPaddedAndPaddedTextTrimmed",
                    {13, 12, 2026},
                    1,

@@ -1,12 +1,19 @@
 // furrow export and import: what each prints and the exit status of each kind of run.
+#include "companion/standard_output.h"
 #include "companion_fixture.h"
 #include "scoped_time_zone.h"
 
+#include "ical/ical_export.h"
 #include "storage/reminder_store.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
+#include <unistd.h>
 
 namespace fb::test {
 namespace {
@@ -118,6 +125,184 @@ TEST(CalendarVerbProgress, ShowsOnATerminalOnly) {
         EXPECT_EQ(err.find('\n'), std::string::npos);
     }
 }
+
+// `furrow export FILE` writes into what FILE names.
+class ExportTarget : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store.ensureMonthFolders();
+        store.append(14, 9, oneDayReminder("Dentist", 2010, "10:30"));
+    }
+
+    int exportTo(const fs::path &file) {
+        return run.run({"export", "--folder", QString::fromStdString(run.folder().string()),
+                        QString::fromStdString(file.string())});
+    }
+    // What the export must write.
+    std::string calendarText() {
+        return ical::exportCalendar(store, run.clock.now().toSecsSinceEpoch()).text;
+    }
+    // Enough reminders that the calendar does not fit a pipe's buffer.
+    void fillPast(std::size_t bytes) {
+        std::vector<ReminderRecord> many(bytes / 100,
+                                         oneDayReminder("A reminder long enough", 2010, "08:00"));
+        store.appendAll(15, 9, many);
+    }
+
+    ScopedTimeZone zone{"UTC"};
+    CompanionRun run{QDateTime(QDate(2010, 10, 2), QTime(6, 0), Qt::UTC)};
+    ReminderStore store{run.folder().string()};
+};
+
+std::string readAll(const fs::path &file) {
+    const Bytes bytes = readBytes(file);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST_F(ExportTarget, ANamedPipeIsWrittenDirectlyAndStaysAPipe) {
+    const fs::path pipe = run.home / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = readAll(pipe); });
+    EXPECT_EQ(exportTo(pipe), 0) << run.err.str();
+    reader.join();
+    EXPECT_EQ(received, calendarText());
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    // The pipe may be standard output itself: the calendar stays alone in it.
+    EXPECT_EQ(run.out.str(), "");
+}
+
+TEST_F(ExportTarget, APipeWhoseReaderHasGoneIsAFailureWithTheSystemsReason) {
+    fillPast(256 * 1024);
+    const fs::path pipe = run.home / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::thread reader([&] { ::close(::open(pipe.c_str(), O_RDONLY)); });
+    EXPECT_EQ(exportTo(pipe), 1);
+    reader.join();
+    EXPECT_NE(run.err.str().find("Broken pipe"), std::string::npos) << run.err.str();
+    EXPECT_EQ(run.out.str(), "");
+}
+
+TEST_F(ExportTarget, ASymbolicLinkStaysAndItsTargetIsReplaced) {
+    fs::create_directories(run.home / "sync");
+    writeBytes(run.home / "sync" / "calendar.ics", Bytes{'o', 'l', 'd'});
+    const fs::path link = run.home / "reminders.ics";
+    fs::create_symlink("sync/calendar.ics", link);
+    // A link to a file not yet there makes that file, as a shell's `>` would.
+    const fs::path dangling = run.home / "later.ics";
+    fs::create_symlink("sync/later.ics", dangling);
+
+    EXPECT_EQ(exportTo(link), 0) << run.err.str();
+    EXPECT_EQ(exportTo(dangling), 0) << run.err.str();
+    for (const fs::path &l : {link, dangling})
+        EXPECT_TRUE(fs::is_symlink(l)) << l;
+    EXPECT_EQ(readAll(run.home / "sync" / "calendar.ics"), calendarText());
+    EXPECT_EQ(readAll(run.home / "sync" / "later.ics"), calendarText());
+    // No hidden copy is left beside the link or the target.
+    EXPECT_EQ(std::distance(fs::directory_iterator(run.home / "sync"), fs::directory_iterator()),
+              2);
+}
+
+// A device like /dev/full, made in the test's own folder.
+TEST_F(ExportTarget, AFullDeviceIsAFailureAndStaysADevice) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a device takes root";
+    const fs::path device = run.home / "full";
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
+    EXPECT_EQ(exportTo(device), 1);
+    EXPECT_NE(run.err.str().find("No space left on device"), std::string::npos) << run.err.str();
+    EXPECT_TRUE(fs::is_character_file(device));
+    EXPECT_EQ(run.out.str(), "");
+}
+
+TEST_F(ExportTarget, AFolderAndAPathThatCannotBeWrittenAreRefused) {
+    fs::create_directories(run.home / "folder");
+    EXPECT_EQ(exportTo(run.home / "folder"), 1);
+    EXPECT_NE(run.err.str().find("Is a directory"), std::string::npos) << run.err.str();
+    EXPECT_TRUE(fs::is_directory(run.home / "folder"));
+
+    run.err.str("");
+    EXPECT_EQ(exportTo(run.home / "missing" / "out.ics"), 1);
+    EXPECT_NE(run.err.str().find("No such file or directory"), std::string::npos) << run.err.str();
+
+    // A file its owner may not write stays as it is (root writes any file not immutable).
+    const fs::path kept = run.home / "kept.ics";
+    writeBytes(kept, Bytes{'o', 'l', 'd'});
+    fs::permissions(kept, fs::perms::owner_read);
+    const bool root = ::geteuid() == 0;
+    if (root && std::system(("chattr +i '" + kept.string() + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no immutable files here for root";
+    run.err.str("");
+    EXPECT_EQ(exportTo(kept), 1);
+    if (root)
+        std::system(("chattr -i '" + kept.string() + "'").c_str());
+    EXPECT_NE(run.err.str().find(root ? "Operation not permitted" : "Permission denied"),
+              std::string::npos)
+        << run.err.str();
+    EXPECT_EQ(readAll(kept), "old");
+}
+
+// Output that never arrives is a failure, whichever verb printed it.
+struct FullOutputCase {
+    const char *name;
+    QStringList arguments; // FOLDER and HOME stand for the run's folders
+};
+
+void PrintTo(const FullOutputCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
+class FullStandardOutput : public ::testing::TestWithParam<FullOutputCase> {};
+
+TEST_P(FullStandardOutput, EndsWithStatusOneAndTheSystemsReason) {
+    const FullOutputCase &c = GetParam();
+    ScopedTimeZone zone("UTC");
+    CompanionRun run(QDateTime(QDate(2010, 9, 14), QTime(6, 0), Qt::UTC));
+    ReminderStore store(run.folder().string());
+    store.ensureMonthFolders();
+    store.append(14, 9, oneDayReminder("Dentist", 2010, "10:30"));
+    writeBytes(run.home / "walk.ics",
+               bytesOfText("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\nBEGIN:VEVENT\r\n"
+                           "UID:w\r\nDTSTART:20100915T080000\r\nSUMMARY:Walk\r\nEND:VEVENT\r\n"
+                           "END:VCALENDAR\r\n"));
+    QStringList arguments;
+    for (QString a : c.arguments)
+        arguments << a.replace("FOLDER", QString::fromStdString(run.folder().string()))
+                         .replace("HOME", QString::fromStdString(run.home.str()));
+
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (full < 0)
+        GTEST_SKIP() << "this system has no /dev/full";
+    int status = 0;
+    {
+        DescriptorBuffer buffer(full);
+        std::ostream out(&buffer);
+        CompanionServices services{run.services.homeFolder,
+                                   run.services.executablePath,
+                                   run.services.fs,
+                                   run.services.clock,
+                                   out,
+                                   run.err,
+                                   run.services.startDetached,
+                                   run.services.showInRunning};
+        status = runCompanion(QStringList{QStringLiteral("furrow")} + arguments, services);
+    }
+    ::close(full);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(run.err.str(), "furrow: cannot write to standard output: No space left on device\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verbs, FullStandardOutput,
+    ::testing::Values(
+        FullOutputCase{"Agenda", {"--folder", "FOLDER", "agenda"}},
+        FullOutputCase{"ExportToStandardOutput", {"export", "--folder", "FOLDER", "-"}},
+        FullOutputCase{"ExportToAFile", {"export", "--folder", "FOLDER", "HOME/out.ics"}},
+        FullOutputCase{"Import", {"import", "--folder", "FOLDER", "HOME/walk.ics"}},
+        FullOutputCase{"Help", {"--help"}}, FullOutputCase{"HelpOfAVerb", {"agenda", "--help"}},
+        FullOutputCase{"Version", {"--version"}},
+        FullOutputCase{"InstallAutostart", {"--install-autostart"}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace fb::test

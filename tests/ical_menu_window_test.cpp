@@ -295,5 +295,41 @@ TEST_F(ICalendarProgressTest, ACancelledExportWritesNothingAndSaysNothing) {
         EXPECT_EQ(name.find("out.ics"), std::string::npos) << name;
 }
 
+// The window's Export writes where `furrow export` writes: through a link into its target,
+// never over a folder; its report of an import lists the texts stored otherwise.
+TEST_F(ICalendarMenuTest, ExportFollowsALinkRefusesAFolderAndImportReportsReplacedText) {
+    writeDay(14, 9, {oneDayReminder("Dentist", 2009, "10:30")});
+    std::filesystem::create_directories(folder / "sync");
+    std::filesystem::create_symlink("sync/calendar.ics", folder / "link.ics");
+    files.answers = {QString::fromStdString((folder / "link.ics").string()),
+                     QString::fromStdString((folder / "sync").string())};
+    choose("mnuExport");
+    choose("mnuExport");
+    ASSERT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(messages.boxes[0].kind, "inform");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.ics"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "sync" / "calendar.ics"));
+    EXPECT_EQ(messages.boxes[1].kind, "fatal");
+    EXPECT_TRUE(messages.boxes[1].text.startsWith("Is a directory"))
+        << messages.boxes[1].text.toStdString();
+
+    writeBytes(folder / "greek.ics", [] {
+        const std::string text =
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\nBEGIN:VEVENT\r\n"
+            "UID:g\r\nDTSTART:20090914T080000\r\nSUMMARY:"
+            "\xCE\xA7\xCE\xBF\xCF\x81\xCF\x8C\xCF\x82\r\n"
+            "END:VEVENT\r\nEND:VCALENDAR\r\n";
+        return Bytes(text.begin(), text.end());
+    }());
+    files.answers = {QString::fromStdString((folder / "greek.ics").string())};
+    choose("mnuImport");
+    ASSERT_EQ(messages.boxes.size(), 3u);
+    EXPECT_EQ(messages.boxes[2].text,
+              QString::fromUtf8("Imported: 1\nAlready there: 0\nLeft out: 0\n"
+                                "Characters replaced: 1 (Windows-1252 lacks them)\n"
+                                "  \xCE\xA7\xCE\xBF\xCF\x81\xCF\x8C\xCF\x82: stored as ?????"));
+    EXPECT_EQ(listedTexts(), (QStringList{"Dentist", "?????"}));
+}
+
 } // namespace
 } // namespace fb::test

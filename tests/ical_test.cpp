@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,8 @@ protected:
 };
 
 // The fixture folder as the entry panel and time have left it: kinds, times, 29 February,
-// Windows-1252 letters, a time no clock shows, a blanked slot and an empty one-day text.
+// Windows-1252 letters, a time no clock shows, a blanked slot and empty one-day texts, one
+// with a time.
 const std::vector<DayRecords> &fixtureFolder() {
     static const std::vector<DayRecords> days = {
         {14,
@@ -94,7 +96,10 @@ const std::vector<DayRecords> &fixtureFolder() {
          {oneDayReminder("Caf\xC3\xA9 cr\xC3\xA8me \xE2\x82\xAC"
                          "5, \xC5\x93uvre",
                          2011)}},
-        {1, 1, {oneDayReminder("Invalid time", 2011, "7.5:0"), oneDayReminder("", 2011)}},
+        {1,
+         1,
+         {oneDayReminder("Invalid time", 2011, "7.5:0"), oneDayReminder("", 2011),
+          oneDayReminder("  ", 2011, "08:00")}},
     };
     return days;
 }
@@ -103,13 +108,16 @@ TEST_F(ICalendarTest, ExportedFolderImportsIntoAnEmptyFolderAsTheSameListedRecor
     for (const auto &[name, bytes] : dayFilesOf(fixtureFolder()))
         writeBytes(folder / name, bytes);
     const ical::ExportedCalendar exported = ical::exportCalendar(store, kStamp);
-    EXPECT_EQ(exported.events, 8); // the blanked slot is not listed anywhere
+    // The blanked slot is not listed anywhere; the empty texts have nothing to say elsewhere.
+    EXPECT_EQ(exported.events, 7);
+    EXPECT_EQ(exported.text.find("SUMMARY:\r\n"), std::string::npos);
+    EXPECT_EQ(exported.text.find("T080000"), std::string::npos);
 
     TempFolder empty;
     ReminderStore fresh(empty.str());
     fresh.ensureMonthFolders();
     const ical::ImportCounts counts = ical::importCalendar(exported.text, fresh);
-    EXPECT_EQ(counts.imported, 8);
+    EXPECT_EQ(counts.imported, 7);
     EXPECT_EQ(counts.alreadyThere, 0);
     EXPECT_TRUE(counts.leftOut.empty());
 
@@ -118,7 +126,9 @@ TEST_F(ICalendarTest, ExportedFolderImportsIntoAnEmptyFolderAsTheSameListedRecor
     ReminderRecord invalidTimeBack = oneDayReminder("7.5:0 Invalid time", 2011);
     std::vector<DayRecords> expected = fixtureFolder();
     for (DayRecords &d : expected)
-        std::erase_if(d.records, [](const ReminderRecord &r) { return r.year == 0; });
+        std::erase_if(d.records, [](const ReminderRecord &r) {
+            return r.year == 0 || trimSpaces(r.text).empty();
+        });
     expected[3].records[0] = invalidTimeBack;
     EXPECT_EQ(dayFiles(empty.path()), dayFilesOf(expected));
 
@@ -151,12 +161,25 @@ TEST_F(ICalendarTest, ExportLeavesOutWhatNoDayViewListsAndStartsYearlyOnesWhereL
                         blankedRecord(yearlyReminder("Gone", 2008)),
                         yearlyReminder("Leap", 2009, "9:5")}));
     writeBytes(folder / "4" / "31.rmd", bytesOf({oneDayReminder("No such day", 2010)}));
+    // Texts that are empty once trimmed, whatever time they have, and one of controls only.
+    writeBytes(folder / "4" / "30.rmd",
+               bytesOf({oneDayReminder("", 2010, "08:00"), oneDayReminder(" ", 2010, "7.5:0"),
+                        oneDayReminder("\t\x1B ", 2010), yearlyReminder("\x07", 2010)}));
     const ical::ExportedCalendar exported = ical::exportCalendar(store, kStamp);
     EXPECT_EQ(exported.events, 1);
     EXPECT_NE(
         exported.text.find("DTSTART:20120229T090500\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Leap\r\n"),
         std::string::npos)
         << exported.text;
+}
+
+// iCalendar text carries no control characters: an escape sequence stored in a text leaves
+// as spaces, C1 controls (undefined Windows-1252 bytes) included.
+TEST_F(ICalendarTest, ExportTurnsControlCharactersIntoSpaces) {
+    writeBytes(folder / "9" / "14.rmd",
+               bytesOf({oneDayReminder("Title\x1B]0;owned\x07 and\xC2\x81 on", 2010)}));
+    const std::string text = ical::exportCalendar(store, kStamp).text;
+    EXPECT_NE(text.find("SUMMARY:Title ]0\\;owned  and  on\r\n"), std::string::npos) << text;
 }
 
 struct ImportCase {
@@ -166,6 +189,10 @@ struct ImportCase {
     int imported;
     int alreadyThere;
     std::vector<std::string> reasons;
+    // "summary -> detail" of each reminder stored with characters replaced, and of each
+    // read as local time.
+    std::vector<std::string> replaced = {};
+    std::vector<std::string> readAsLocal = {};
 };
 
 void PrintTo(const ImportCase &c, std::ostream *out) {
@@ -239,7 +266,8 @@ std::vector<ImportCase> importCases() {
          {{14, 9, {oneDayReminder("??????? ?? " + std::string(149, 'x'), 2010)}}},
          1,
          0,
-         {}},
+         {},
+         {kLongNonLatin + " -> ??????? ?? " + std::string(149, 'x')}},
         {"ImpossibleDatesLeftOut",
          calendar(join({event("DTSTART;VALUE=DATE:20100231", "Thirty-first"),
                         event("DTSTART;VALUE=DATE:20104906", "Month 49")})),
@@ -247,13 +275,70 @@ std::vector<ImportCase> importCases() {
          0,
          0,
          {"its date is not a day of the calendar", "its date is not a day of the calendar"}},
-        {"EmptySummaryAsSomeProgramsWriteIt",
-         calendar({"BEGIN:VEVENT", "UID:empty@test", "DTSTART;VALUE=DATE:20100914",
-                   "SUMMARY:", "END:VEVENT"}),
-         {{14, 9, {oneDayReminder("", 2010)}}},
+        {"NoSummaryLeftOut",
+         calendar(join({{"BEGIN:VEVENT", "UID:empty@test", "DTSTART;VALUE=DATE:20100914",
+                         "SUMMARY:", "END:VEVENT"},
+                        {"BEGIN:VEVENT", "UID:none@test", "DTSTART:20100914T080000", "END:VEVENT"},
+                        event("DTSTART:20100914T090000", " \\n ")})),
+         {},
+         0,
+         0,
+         {"it has no summary", "it has no summary", "it has no summary"}},
+        {"CancelledEventsLeftOut",
+         calendar(join({event("DTSTART:20100914T083000", "Walk", {"STATUS:CANCELLED"}),
+                        event("DTSTART:20100914T093000", "Run", {"STATUS:CONFIRMED"})})),
+         {{14, 9, {oneDayReminder("Run", 2010, "09:30")}}},
+         1,
+         0,
+         {"cancelled"}},
+        {"CancellationSentByMail",
+         calendar(join({{"METHOD:CANCEL"},
+                        event("DTSTART:20100914T083000", "Team meeting", {"SEQUENCE:1"})})),
+         {},
+         0,
+         0,
+         {"cancelled"}},
+        {"CharactersWindows1252LacksAreReported",
+         calendar(join(
+             {event("DTSTART;VALUE=DATE:20100914",
+                    "\xD0\x92\xD1\x81\xD1\x82\xD1\x80\xD0\xB5\xD1\x87\xD0\xB0 \xF0\x9F\x8E\x82"),
+              event("DTSTART;VALUE=DATE:20100915", "Caf\xC3\xA9 \xE2\x82\xAC")})),
+         {{14, 9, {oneDayReminder("??????? ?", 2010)}},
+          {15, 9, {oneDayReminder("Caf\xC3\xA9 \xE2\x82\xAC", 2010)}}},
+         2,
+         0,
+         {},
+         {"\xD0\x92\xD1\x81\xD1\x82\xD1\x80\xD0\xB5\xD1\x87\xD0\xB0 \xF0\x9F\x8E\x82 -> "
+          "??????? ?"}},
+        // 28 March 2010: Berlin's clocks jump from 02:00 to 03:00.
+        {"TimeInTheSpringForwardGapMovesForward",
+         calendar(event("DTSTART;TZID=Europe/Berlin:20100328T023000", "Gap")),
+         {{28, 3, {oneDayReminder("Gap", 2010, "03:30")}}},
          1,
          0,
          {}},
+        // 14 March 2010: New York's clocks jump from 02:00 to 03:00; Berlin is still at +1.
+        {"GapOfAnotherZone",
+         calendar(event("DTSTART;TZID=America/New_York:20100314T023000", "Gap")),
+         {{14, 3, {oneDayReminder("Gap", 2010, "08:30")}}},
+         1,
+         0,
+         {}},
+        // 7 November 2010: New York shows 01:00-02:00 twice, first at -4 (05:30 UTC).
+        {"RepeatedHourTakesTheFirst",
+         calendar(event("DTSTART;TZID=America/New_York:20101107T013000", "Twice")),
+         {{7, 11, {oneDayReminder("Twice", 2010, "06:30")}}},
+         1,
+         0,
+         {}},
+        {"UnknownZoneReadAsLocalTime",
+         calendar(event("DTSTART;TZID=Mars/Olympus Mons:20100914T083000", "Landing")),
+         {{14, 9, {oneDayReminder("Landing", 2010, "08:30")}}},
+         1,
+         0,
+         {},
+         {},
+         {"Landing -> Mars/Olympus Mons"}},
         {"SameEventTwiceInOneFile",
          calendar(join({event("DTSTART:20100914T083000", "Walk"),
                         event("DTSTART:20100914T083000", "Walk"),
@@ -276,6 +361,14 @@ TEST_P(ImportTest, StoresWhatTheDayViewShouldList) {
     for (const ical::LeftOut &l : counts.leftOut)
         reasons.push_back(l.reason);
     EXPECT_EQ(reasons, c.reasons);
+    const auto lines = [](const std::vector<ical::StoredOtherwise> &all) {
+        std::vector<std::string> joined;
+        for (const ical::StoredOtherwise &o : all)
+            joined.push_back(o.summary + " -> " + o.detail);
+        return joined;
+    };
+    EXPECT_EQ(lines(counts.charactersReplaced), c.replaced);
+    EXPECT_EQ(lines(counts.readAsLocalTime), c.readAsLocal);
     EXPECT_EQ(dayFiles(folder.path()), dayFilesOf(c.days));
 
     // The same file again adds nothing.
@@ -324,6 +417,96 @@ TEST_F(ICalendarTest, ImportWritesAndFlushesEachDayFileOnce) {
                   bytesOf({oneDayReminder("Walk", 2010, "08:30"),
                            oneDayReminder("Run", 2010, "09:30"), oneDayReminder("Swim", 2010)}));
     }
+}
+
+// The report as the user reads it: the lists under their counts, the first ones shown, and
+// every summary as text only.
+TEST(DescribeImport, ListsWhatWasLeftOutStoredOtherwiseAndReadAsLocalTime) {
+    ical::ImportCounts counts;
+    counts.imported = 40;
+    counts.alreadyThere = 1;
+    counts.leftOut = {{"Meeting\x1B]0;owned\x07", "cancelled"},
+                      {"(no summary)", "it has no summary"}};
+    for (int i = 1; i <= 38; ++i)
+        counts.charactersReplaced.push_back(
+            {"\xCE\xB1\xCE\xB2 " + std::to_string(i), "?? " + std::to_string(i)});
+    counts.readAsLocalTime = {{"Landing", "Mars/Olympus"}};
+
+    std::string expected = "Imported: 40\nAlready there: 1\nLeft out: 2\n"
+                           "  Meeting ]0;owned : cancelled\n"
+                           "  (no summary): it has no summary\n"
+                           "Characters replaced: 38 (Windows-1252 lacks them)\n";
+    for (int i = 1; i <= 36; ++i)
+        expected += "  \xCE\xB1\xCE\xB2 " + std::to_string(i) + ": stored as ?? " +
+                    std::to_string(i) + "\n";
+    expected += "  and 2 more\n"
+                "Read as local time: 1 (time zone unknown)\n"
+                "  Landing: time zone Mars/Olympus";
+    EXPECT_EQ(ical::describeImport(counts), expected);
+
+    // Nothing stored otherwise: the three counts alone.
+    ical::ImportCounts plain;
+    plain.imported = 3;
+    EXPECT_EQ(ical::describeImport(plain), "Imported: 3\nAlready there: 0\nLeft out: 0");
+}
+
+// The UID and summary of each exported event, in file order.
+std::vector<std::pair<std::string, std::string>> uidsOf(const std::string &text) {
+    std::vector<std::pair<std::string, std::string>> events;
+    for (std::size_t at = text.find("UID:"); at != std::string::npos;
+         at = text.find("UID:", at + 1)) {
+        const std::size_t summary = text.find("SUMMARY:", at) + 8;
+        events.emplace_back(text.substr(at + 4, text.find("\r\n", at) - at - 4),
+                            text.substr(summary, text.find("\r\n", summary) - summary));
+    }
+    return events;
+}
+
+// A peer that imports the export again updates an edited reminder instead of adding it
+// twice; a reminder of a day made afresh never takes the place of a removed one.
+TEST_F(ICalendarTest, AReminderKeepsItsUidThroughEditsAndADayMadeAfreshGetsNewOnes) {
+    store.append(14, 9, oneDayReminder("Dentist", 2010, "10:30"));
+    store.append(14, 9, yearlyReminder("Birthday", 1980));
+    store.append(14, 9, oneDayReminder("Rent", 2010));
+    const auto first = uidsOf(ical::exportCalendar(store, kStamp).text);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0].first, "9-14-1-0@furrowbook");
+
+    // Text, time and kind edited; the third reminder deleted and a new one added.
+    ASSERT_TRUE(
+        store.changeListed({14, 9, 2010}, 1, oneDayReminder("Dentist later", 2010, "11:00")));
+    ASSERT_TRUE(store.changeListed({14, 9, 2010}, 2, oneDayReminder("Birthday party", 2010)));
+    ASSERT_TRUE(store.blankFirstListed({14, 9, 2010}, "Rent"));
+    store.append(14, 9, oneDayReminder("Plumber", 2010));
+    const auto edited = uidsOf(ical::exportCalendar(store, kStamp).text);
+    ASSERT_EQ(edited.size(), 3u);
+    EXPECT_EQ(edited[0], std::pair(first[0].first, std::string("Dentist later")));
+    EXPECT_EQ(edited[1], std::pair(first[1].first, std::string("Birthday party")));
+    EXPECT_EQ(edited[2].second, "Plumber");
+    EXPECT_NE(edited[2].first, first[2].first);
+
+    // The day deleted and filled again: the same places, other reminders, other UIDs; and
+    // again after the listing removed a day whose every reminder was deleted.
+    std::set<std::string> seen;
+    for (const auto &[uid, summary] : edited)
+        seen.insert(uid);
+    store.removeDay(14, 9);
+    store.append(14, 9, oneDayReminder("Haircut", 2010, "10:30"));
+    const auto refilled = uidsOf(ical::exportCalendar(store, kStamp).text);
+    ASSERT_EQ(refilled.size(), 1u);
+    EXPECT_FALSE(seen.contains(refilled[0].first)) << refilled[0].first;
+    seen.insert(refilled[0].first);
+    ASSERT_TRUE(store.blankFirstListed({14, 9, 2010}, "Haircut"));
+    ASSERT_TRUE(store.removeDayIfUnused({14, 9, 2010}));
+    store.append(14, 9, oneDayReminder("Haircut", 2010, "10:30"));
+    const auto again = uidsOf(ical::exportCalendar(store, kStamp).text);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_FALSE(seen.contains(again[0].first)) << again[0].first;
+
+    // Other days keep theirs.
+    store.append(15, 9, oneDayReminder("Rent", 2010));
+    store.removeMonth(3);
+    EXPECT_EQ(uidsOf(ical::exportCalendar(store, kStamp).text).back().first, "9-15-1-0@furrowbook");
 }
 
 struct RefusedCase {

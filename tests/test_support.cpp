@@ -1,6 +1,8 @@
 // Shared fixtures for the tests.
 #include "test_support.h"
 
+#include "storage/reminder_store.h"
+
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -55,7 +57,7 @@ void RecordedMessages::fatal(const QString &text) {
 std::map<std::string, Bytes> filesUnder(const std::filesystem::path &root) {
     std::map<std::string, Bytes> files;
     for (const auto &entry : std::filesystem::recursive_directory_iterator(root))
-        if (entry.is_regular_file())
+        if (entry.is_regular_file() && entry.path().filename() != ReminderStore::kRemovalNote)
             files[std::filesystem::relative(entry.path(), root).string()] = readBytes(entry.path());
     return files;
 }

@@ -2,6 +2,7 @@
 #include "agenda.h"
 
 #include "program_location.h"
+#include "storage/code_page.h"
 #include "storage/fields.h"
 #include "storage/number_text.h"
 #include "storage/reminder_store.h"
@@ -40,13 +41,15 @@ void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream
     for (int i = 0; i < days; ++i, date = nextDay(date)) {
         const std::string stamp = dateStamp(date);
         store.forEachListed(date, [&](std::string_view time, std::string_view text) {
-            const std::string_view shownTime = trimSpaces(time);
+            // A stored text is shown as text: an escape sequence in it would retitle or
+            // clear the terminal.
             line.assign(stamp);
-            line.append(shownTime);
-            if (shownTime.size() < 5)
-                line.append(5 - shownTime.size(), ' ');
+            appendWithoutControls(line, trimSpaces(time));
+            const std::size_t shownTime = line.size() - stamp.size();
+            if (shownTime < 5)
+                line.append(5 - shownTime, ' ');
             line.append("  ");
-            line.append(trimSpaces(text));
+            appendWithoutControls(line, trimSpaces(text));
             line.push_back('\n');
             out.write(line.data(), static_cast<std::streamsize>(line.size()));
         });
@@ -74,9 +77,6 @@ int runAgenda(Invocation &invocation) {
     ReminderStore store(location.folder, services.fs);
     const QDate today = services.clock.now().date();
     printAgenda(store, {today.day(), today.month(), today.year()}, *days, services.out);
-    services.out.flush();
-    if (!services.out)
-        throw CompanionError("cannot write the agenda to standard output");
     return 0;
 }
 

@@ -34,11 +34,11 @@ int runExport(Invocation &invocation) {
     if (file == "-") {
         // Standard output carries the calendar alone, so it can be piped on.
         services.out << calendar.text;
-    } else {
-        ical::writeTextFile(services.fs, file, calendar.text);
+    } else if (ical::writeTextFile(services.fs, file, calendar.text) == OutputTarget::file) {
+        // A pipe, terminal or device may be standard output itself (/dev/stdout), which
+        // then carries the calendar alone as well.
         services.out << "Exported: " << calendar.events << '\n';
     }
-    services.out.flush();
     return 0;
 }
 

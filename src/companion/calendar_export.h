@@ -5,7 +5,7 @@
 
 namespace fb {
 
-// FILE, or standard output for "-"; prints how many events a file received.
+// FILE, or standard output for "-"; prints how many events a regular file received.
 int runExport(Invocation &invocation);
 
 } // namespace fb

@@ -34,7 +34,6 @@ int runImport(Invocation &invocation) {
     } catch (const ical::NotImportable &e) {
         throw CompanionError("import: " + std::string(e.what()));
     }
-    services.out.flush();
     return 0;
 }
 

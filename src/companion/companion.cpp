@@ -2,6 +2,8 @@
 #include "companion.h"
 
 #include "autostart.h"
+#include "standard_output.h"
+#include "storage/code_page.h"
 #include "verbs.h"
 
 #include <QCommandLineParser>
@@ -73,14 +75,18 @@ int dispatch(const QStringList &arguments, CompanionServices &services) {
 } // namespace
 
 int runCompanion(const QStringList &arguments, CompanionServices &services) {
+    // A message may quote a path or a text from a file: the terminal gets it as text only.
     try {
-        return dispatch(arguments, services);
+        const int status = dispatch(arguments, services);
+        // Output that never arrived (a full disk, a closed pipe) is no success.
+        requireWritten(services.out);
+        return status;
     } catch (const UsageError &e) {
-        services.err << "furrow: " << e.what() << '\n';
+        services.err << "furrow: " << withoutControls(e.what()) << '\n';
         return 2;
     } catch (const std::exception &e) {
         // CompanionError, and a StorageError naming the operation and the file.
-        services.err << "furrow: " << e.what() << '\n';
+        services.err << "furrow: " << withoutControls(e.what()) << '\n';
         return 1;
     }
 }

@@ -1,5 +1,6 @@
 // The entry of `furrow`: builds the real services and runs the command line.
 #include "companion/companion.h"
+#include "companion/standard_output.h"
 #include "storage/file_system.h"
 
 #include <QCoreApplication>
@@ -13,12 +14,15 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("furrow"));
     QCoreApplication::setApplicationVersion(QStringLiteral(FURROWBOOK_VERSION));
     fb::SystemClock clock;
+    // Keeps the reason when standard output cannot be written, which std::cout loses.
+    fb::DescriptorBuffer output(STDOUT_FILENO);
+    std::ostream out(&output);
     fb::CompanionServices services{
         QDir::homePath().toStdString(),
         QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString(),
         fb::realFileSystem(),
         clock,
-        std::cout,
+        out,
         std::cerr,
         fb::startProgramDetached,
         fb::showInRunningCalendar,

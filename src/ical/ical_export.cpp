@@ -2,11 +2,13 @@
 #include "ical_export.h"
 
 #include "libical_handle.h"
+#include "storage/code_page.h"
 #include "storage/date.h"
 #include "storage/number_text.h"
 #include "storage/reminder_record.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -22,22 +24,16 @@ constexpr int kLastYear = 9999;
 // A stored field as iCalendar text, which cannot carry control characters: each becomes a
 // space, and the padding goes.
 std::string textFor(std::string_view field) {
-    std::string text(trimSpaces(field));
-    for (char &c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = ' ';
-    return std::string(trimSpaces(text));
+    return std::string(trimSpaces(withoutControls(trimSpaces(field))));
 }
 
-// Stays the same for the same record in the same place, however often the folder is
-// exported: the place, and a 64-bit FNV-1a hash of the record's bytes.
-std::string uidOf(int day, int month, std::uint64_t n, const unsigned char *record) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (std::size_t i = 0; i < ReminderRecord::kLength; ++i)
-        hash = (hash ^ record[i]) * 1099511628211ull;
+// Stays the same while the reminder lives, whatever edits change its text, kind or time:
+// its place (day file and record number) and how often that day file was removed before,
+// which sets it apart from a later reminder in the same place of a day made afresh.
+std::string uidOf(int day, int month, std::uint64_t n, int removals) {
     char uid[96];
-    std::snprintf(uid, sizeof uid, "%d-%d-%llu-%016llx@furrowbook", month, day,
-                  static_cast<unsigned long long>(n), static_cast<unsigned long long>(hash));
+    std::snprintf(uid, sizeof uid, "%d-%d-%llu-%d@furrowbook", month, day,
+                  static_cast<unsigned long long>(n), removals);
     return uid;
 }
 
@@ -87,8 +83,8 @@ public:
         icalcomponent_add_property(alarm_.get(), alarmText_);
     }
 
-    // Adds the record's event when the day view lists it in some year.
-    void add(int day, int month, std::uint64_t n, const unsigned char *record) {
+    // Adds the record's event when the day view lists it in some year and it has a text.
+    void add(int day, int month, std::uint64_t n, const unsigned char *record, int removals) {
         const ReminderRecord r = decodeReminder(record);
         const bool yearly = r.isYearly();
         int year = r.year;
@@ -101,13 +97,15 @@ public:
         if (year < kFirstYear || year > kLastYear || day > daysInMonth(month, year))
             return;
 
-        const std::optional<int> time = minuteOfDay(r.time);
         std::string summary = textFor(r.text);
+        // An event without a summary breaks other programs' import (calcurse's crashed),
+        // and the day view's empty entries mean nothing elsewhere.
+        if (summary.empty())
+            return;
+        const std::optional<int> time = minuteOfDay(r.time);
         // A time no clock shows is still what the user typed: it leads the summary.
-        if (!time && !trimSpaces(r.time).empty()) {
-            const std::string typed = textFor(r.time);
-            summary = summary.empty() ? typed : typed + " " + summary;
-        }
+        if (!time && !trimSpaces(r.time).empty())
+            summary = textFor(r.time) + " " + summary;
 
         icaltimetype start = time ? icaltime_null_time() : icaltime_null_date();
         start.year = year;
@@ -117,17 +115,15 @@ public:
             start.hour = *time / 60;
             start.minute = *time % 60;
         }
-        icalproperty_set_uid(uid_, uidOf(day, month, n, record).c_str());
+        icalproperty_set_uid(uid_, uidOf(day, month, n, removals).c_str());
         icalproperty_set_dtstart(start_, start);
-        // The parts only some events have join the event for its text and leave it again.
+        icalproperty_set_summary(summary_.get(), summary.c_str());
+        // The parts only some events have join the event for its text and leave it again;
+        // the summary joins after the rule, where the text has always had it.
         std::vector<icalproperty *> joined;
         if (yearly)
             joined.push_back(rule_.get());
-        // An event without a summary has an empty one; libical reads no empty SUMMARY.
-        if (!summary.empty()) {
-            icalproperty_set_summary(summary_.get(), summary.c_str());
-            joined.push_back(summary_.get());
-        }
+        joined.push_back(summary_.get());
         for (icalproperty *p : joined)
             icalcomponent_add_property(event_.get(), p);
         if (time) {
@@ -177,15 +173,18 @@ ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp, const P
     ProgressMeter meter(progress);
     meter.stage(0, 1);
     CalendarBuilder builder(stamp);
+    const std::map<std::pair<int, int>, int> removals = store.dayFileRemovals();
     int daysDone = 0;
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= daysInMonth(month, 2000); ++day) {
             if (meter.cancelRequested())
                 throw Cancelled();
+            const auto removed = removals.find({month, day});
+            const int lifetime = removed == removals.end() ? 0 : removed->second;
             store.forEachRecord(day, month, [&](std::uint64_t n, const unsigned char *record) {
                 if (n % kRecordsBetweenChecks == 0 && meter.cancelRequested())
                     throw Cancelled();
-                builder.add(day, month, n, record);
+                builder.add(day, month, n, record, lifetime);
             });
             meter.at(++daysDone, kDayFiles);
         }

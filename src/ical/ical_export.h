@@ -14,8 +14,9 @@ struct ExportedCalendar {
     int events = 0;
 };
 
-// One VEVENT per record that the day view lists in some year, in month, day and record
-// order; `stamp` (seconds since the epoch) is every event's DTSTAMP. Reads only.
+// One VEVENT per record that the day view lists in some year and whose text is not empty,
+// in month, day and record order; `stamp` (seconds since the epoch) is every event's
+// DTSTAMP. A reminder keeps its UID across edits (see uidOf). Reads only.
 ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp);
 // The same, telling `progress` how many of the day files are done; throws Cancelled when
 // `progress` asks it to stop.

@@ -50,10 +50,14 @@ void requireWholeCalendar(std::string_view text) {
         throw NotImportable("The iCalendar file is cut off: it ends inside its calendar.");
 }
 
-// One reminder as the store will hold it, with the date whose day view lists it.
+// One reminder as the store will hold it, with the date whose day view lists it and what
+// the report says of it.
 struct Planned {
     Date date;
     ReminderRecord record;
+    std::string summary; // as received, without control characters
+    bool charactersReplaced = false;
+    std::string unknownZone;
 };
 using Examined = std::variant<Planned, std::string>;
 
@@ -108,30 +112,69 @@ struct LocalStart {
     std::optional<std::pair<int, int>> time;
 };
 
+// Seconds east of UTC that the zone's clocks show at an instant.
+int offsetAt(icaltimezone *zone, std::time_t instant) {
+    icaltimetype utc = icaltime_from_timet_with_zone(instant, 0, icaltimezone_get_utc_timezone());
+    int daylight = 0;
+    return icaltimezone_get_utc_offset_of_utc_time(zone, &utc, &daylight);
+}
+
+// The instant at which the zone's clocks show `wall`, as RFC 5545 reads it: a time they
+// skip (the spring-forward gap) is read with the offset before the gap, so 02:30 on a night
+// the clocks jump from 02:00 to 03:00 is 03:30; a time they show twice (the autumn hour) is
+// the first of the two. No two changes of a zone's offset lie within two days.
+std::time_t instantOf(icaltimetype wall, icaltimezone *zone) {
+    wall.zone = icaltimezone_get_utc_timezone();
+    const std::time_t digits = icaltime_as_timet_with_zone(wall, wall.zone);
+    constexpr std::time_t kTwoDays = 2 * 24 * 60 * 60;
+    const int before = offsetAt(zone, digits - kTwoDays);
+    if (offsetAt(zone, digits - before) == before)
+        return digits - before;
+    const int after = offsetAt(zone, digits + kTwoDays);
+    if (offsetAt(zone, digits - after) == after)
+        return digits - after;
+    return digits - before;
+}
+
 LocalStart localStartOf(const icaltimetype &start) {
     if (start.is_date)
         return {{start.day, start.month, start.year}, std::nullopt};
     if (!start.zone && !icaltime_is_utc(start))
         return {{start.day, start.month, start.year}, std::pair(start.hour, start.minute)};
-    // A time in a named zone or in UTC: libical finds the instant, the system's zone the
+    // A time in a named zone or in UTC: the instant it names, then the system's zone the
     // local clock that shows it.
-    const std::time_t instant = icaltime_as_timet_with_zone(start, start.zone);
+    const std::time_t instant =
+        icaltime_is_utc(start) ? icaltime_as_timet_with_zone(start, icaltimezone_get_utc_timezone())
+                               : instantOf(start, const_cast<icaltimezone *>(start.zone));
     std::tm local{};
     localtime_r(&instant, &local);
     return {{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900},
             std::pair(local.tm_hour, local.tm_min)};
 }
 
+// The zone a start names that neither the file nor libical knows, whose digits are then
+// read as the local clock's; empty when the start names none or a known one.
+std::string unknownZoneOf(icalcomponent *event, const icaltimetype &start) {
+    if (start.is_date || start.zone || icaltime_is_utc(start))
+        return {};
+    icalproperty *dtstart = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    icalparameter *tzid =
+        dtstart ? icalproperty_get_first_parameter(dtstart, ICAL_TZID_PARAMETER) : nullptr;
+    const char *name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
+    return name ? name : "";
+}
+
 // A summary as the entry panel would store it: one line, Windows-1252, cut to the field.
-std::string storedText(const char *summary) {
-    std::string line = summary ? summary : "";
-    for (char &c : line)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = ' ';
+std::string storedText(const std::string &line) {
     std::string bytes = utf8ToCp1252(line);
     if (bytes.size() > ReminderRecord::kTextWidth)
         bytes.resize(ReminderRecord::kTextWidth);
     return cp1252ToUtf8(bytes);
+}
+
+// Whether Windows-1252 lacks a character of the line, which is then stored as '?'.
+bool lacksCharacters(const std::string &line) {
+    return cp1252ToUtf8(utf8ToCp1252(line)) != line;
 }
 
 // A property libical could not read is gone from the event, and what is left may repeat
@@ -152,7 +195,11 @@ std::optional<std::string> unreadProperty(icalcomponent *event) {
     return std::nullopt;
 }
 
-Examined examine(icalcomponent *event) {
+// The one reason that the user reads for a cancellation, whether sent by mail
+// (METHOD:CANCEL) or marked on the event.
+constexpr const char *kCancelled = "cancelled";
+
+Examined examine(icalcomponent *event, bool calendarCancels) {
     switch (icalcomponent_isa(event)) {
     case ICAL_VTODO_COMPONENT:
         return "it is a to-do, not an event";
@@ -161,6 +208,8 @@ Examined examine(icalcomponent *event) {
     default:
         break;
     }
+    if (calendarCancels || icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
+        return kCancelled;
     if (auto why = unreadProperty(event))
         return std::move(*why);
     if (countOf(event, ICAL_RECURRENCEID_PROPERTY) > 0)
@@ -194,13 +243,17 @@ Examined examine(icalcomponent *event) {
     if (local.time && (local.time->first < 0 || local.time->first > 23 || local.time->second < 0 ||
                        local.time->second > 59))
         return "its time is not a time of day";
-    Planned planned{local.date, {}};
+    const char *received = icalcomponent_get_summary(event);
+    const std::string line = withoutControls(received ? received : "");
+    // Exported, an event without a summary broke other programs; stored, it would be an
+    // empty reminder (and a yearly one would never be listed).
+    if (trimSpaces(line).empty())
+        return "it has no summary";
+    Planned planned{local.date, {}, line, lacksCharacters(line), unknownZoneOf(event, start)};
     ReminderRecord &r = planned.record;
-    r.text = storedText(icalcomponent_get_summary(event));
+    r.text = storedText(line);
     r.year = static_cast<std::int16_t>(local.date.year);
     r.yearly = toFlag(yearly);
-    if (yearly && trimSpaces(r.text).empty())
-        return "a yearly event without a summary would never be shown";
     if (local.time) {
         char time[8];
         std::snprintf(time, sizeof time, "%02d:%02d", local.time->first, local.time->second);
@@ -236,18 +289,26 @@ struct Day {
 
 std::string summaryOf(icalcomponent *c) {
     const char *summary = icalcomponent_get_summary(c);
-    return summary && *summary ? summary : "(no summary)";
+    const std::string line = withoutControls(summary ? summary : "");
+    return trimSpaces(line).empty() ? "(no summary)" : line;
 }
 
+// An event, to-do or journal entry, and whether its calendar is a cancellation.
+struct Entry {
+    icalcomponent *component;
+    bool cancelled;
+};
+
 // The events, to-dos and journal entries of a calendar, in file order.
-void collect(icalcomponent *calendar, std::vector<icalcomponent *> &entries) {
+void collect(icalcomponent *calendar, std::vector<Entry> &entries) {
+    const bool cancels = icalcomponent_get_method(calendar) == ICAL_METHOD_CANCEL;
     for (icalcomponent *c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
          c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
         const icalcomponent_kind kind = icalcomponent_isa(c);
         // Time zones and the like only serve the events.
         if (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT ||
             kind == ICAL_VJOURNAL_COMPONENT)
-            entries.push_back(c);
+            entries.push_back({c, cancels});
     }
 }
 
@@ -337,6 +398,14 @@ ImportCounts cancelledBeforeWriting() {
     return counts;
 }
 
+// A list of what happened to reminders under its count, the first ones shown.
+void describeList(std::string &text, const std::vector<std::string> &lines, std::size_t shown) {
+    for (std::size_t i = 0; i < lines.size() && i < shown; ++i)
+        text += "\n  " + lines[i];
+    if (lines.size() > shown)
+        text += "\n  and " + std::to_string(lines.size() - shown) + " more";
+}
+
 } // namespace
 
 ImportCounts importCalendar(std::string_view text, ReminderStore &store) {
@@ -355,7 +424,7 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store, const P
         throw NotImportable("The iCalendar file is cut off: it ends inside its calendar.");
 
     ImportCounts counts;
-    std::vector<icalcomponent *> events;
+    std::vector<Entry> events;
     if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
         collect(root.get(), events);
     } else if (icalcomponent_isa(root.get()) == ICAL_XROOT_COMPONENT) {
@@ -373,9 +442,9 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store, const P
         if (i % kStepsBetweenChecks == 0 && meter.cancelRequested())
             return cancelledBeforeWriting();
         meter.at(i, events.size());
-        icalcomponent *event = events[i];
+        icalcomponent *event = events[i].component;
         const ExaminedEvent freed(event);
-        Examined examined = examine(event);
+        Examined examined = examine(event, events[i].cancelled);
         if (auto *why = std::get_if<std::string>(&examined)) {
             counts.leftOut.push_back({summaryOf(event), std::move(*why)});
             continue;
@@ -398,6 +467,11 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store, const P
             continue;
         }
         day.known.push_back(like);
+        if (p.charactersReplaced)
+            counts.charactersReplaced.push_back(
+                {p.summary, std::string(trimSpaces(p.record.text))});
+        if (!p.unknownZone.empty())
+            counts.readAsLocalTime.push_back({p.summary, p.unknownZone});
         day.added.push_back(std::move(p.record));
         ++counts.imported;
     }
@@ -434,12 +508,30 @@ std::string describeImport(const ImportCounts &counts) {
     text += "Imported: " + std::to_string(counts.imported) +
             "\nAlready there: " + std::to_string(counts.alreadyThere) +
             "\nLeft out: " + std::to_string(counts.leftOut.size());
-    // A long list of reasons would not fit a message box; the first ones show the pattern.
-    constexpr std::size_t kShown = 20;
-    for (std::size_t i = 0; i < counts.leftOut.size() && i < kShown; ++i)
-        text += "\n  " + counts.leftOut[i].summary + ": " + counts.leftOut[i].reason;
-    if (counts.leftOut.size() > kShown)
-        text += "\n  and " + std::to_string(counts.leftOut.size() - kShown) + " more";
+    // A long list would not fit a message box; the first ones show the pattern.
+    constexpr std::size_t kReasonsShown = 20;
+    constexpr std::size_t kTextsShown = 36;
+    std::vector<std::string> lines;
+    for (const LeftOut &l : counts.leftOut)
+        lines.push_back(withoutControls(l.summary) + ": " + l.reason);
+    describeList(text, lines, kReasonsShown);
+    if (!counts.charactersReplaced.empty()) {
+        text += "\nCharacters replaced: " + std::to_string(counts.charactersReplaced.size()) +
+                " (Windows-1252 lacks them)";
+        lines.clear();
+        for (const StoredOtherwise &r : counts.charactersReplaced)
+            lines.push_back(withoutControls(r.summary) + ": stored as " + r.detail);
+        describeList(text, lines, kTextsShown);
+    }
+    if (!counts.readAsLocalTime.empty()) {
+        text += "\nRead as local time: " + std::to_string(counts.readAsLocalTime.size()) +
+                " (time zone unknown)";
+        lines.clear();
+        for (const StoredOtherwise &r : counts.readAsLocalTime)
+            lines.push_back(withoutControls(r.summary) + ": time zone " +
+                            withoutControls(r.detail));
+        describeList(text, lines, kTextsShown);
+    }
     return text;
 }
 

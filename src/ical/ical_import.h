@@ -17,6 +17,13 @@ struct LeftOut {
     std::string reason;
 };
 
+// An imported reminder stored otherwise than the file has it: its summary as received
+// (UTF-8) and what was stored or how it was read.
+struct StoredOtherwise {
+    std::string summary;
+    std::string detail;
+};
+
 struct ImportCounts {
     int imported = 0;
     // Equal to a reminder already listed on that date: same text, kind and time.
@@ -26,6 +33,10 @@ struct ImportCounts {
     // counts above); `notImported` reminders of the later days were not written.
     bool cancelled = false;
     int notImported = 0;
+    // Imported with '?' for characters Windows-1252 lacks; the detail is the stored text.
+    std::vector<StoredOtherwise> charactersReplaced;
+    // Imported at the digits of a time in a zone nobody knows; the detail is the zone.
+    std::vector<StoredOtherwise> readAsLocalTime;
 };
 
 // A file that is not iCalendar, or is cut off: nothing of it is imported.
@@ -43,7 +54,9 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store);
 // written and says so in the counts; stopped before the first, it has written nothing.
 ImportCounts importCalendar(std::string_view text, ReminderStore &store, const Progress &progress);
 
-// The counts as the user reads them, one line each, the reasons after them.
+// The counts as the user reads them, one line each, the reasons after them; the counts of
+// reminders stored otherwise than the file has them follow when there are any. Every
+// summary is shown without its control characters.
 std::string describeImport(const ImportCounts &counts);
 
 } // namespace fb::ical

@@ -10,8 +10,9 @@ std::string readTextFile(FileSystem &fs, const std::string &path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-void writeTextFile(FileSystem &fs, const std::string &path, std::string_view text) {
-    replaceWholeFile(fs, path, reinterpret_cast<const unsigned char *>(text.data()), text.size());
+OutputTarget writeTextFile(FileSystem &fs, const std::string &path, std::string_view text) {
+    return writeWholeOutput(fs, path, reinterpret_cast<const unsigned char *>(text.data()),
+                            text.size());
 }
 
 } // namespace fb::ical

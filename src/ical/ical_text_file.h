@@ -2,6 +2,7 @@
 #pragma once
 
 #include "storage/file_system.h"
+#include "storage/output_file.h"
 
 #include <string>
 #include <string_view>
@@ -11,8 +12,10 @@ namespace fb::ical {
 // The whole file as bytes; throws StorageError when it cannot be read.
 std::string readTextFile(FileSystem &fs, const std::string &path);
 
-// Puts `text` in the place of the file in one step, through a hidden copy beside it: a
-// failure on the way leaves the old file as it was. Throws StorageError.
-void writeTextFile(FileSystem &fs, const std::string &path, std::string_view text);
+// Writes `text` into what the path names (see writeWholeOutput): a regular file is replaced
+// in one step through a hidden copy beside it, so a failure on the way leaves the old file
+// as it was; a pipe, terminal or device is written directly. Returns which of the two it
+// was; throws StorageError.
+OutputTarget writeTextFile(FileSystem &fs, const std::string &path, std::string_view text);
 
 } // namespace fb::ical

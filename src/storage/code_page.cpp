@@ -117,4 +117,28 @@ std::string_view cp1252AsUtf8(std::string_view bytes, std::string &scratch) {
     return scratch;
 }
 
+std::string withoutControls(std::string_view utf8) {
+    std::string text;
+    appendWithoutControls(text, utf8);
+    return text;
+}
+
+void appendWithoutControls(std::string &out, std::string_view utf8) {
+    out.reserve(out.size() + utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x20 || c == 0x7F) {
+            out += ' ';
+        } else if (c == 0xC2 && i + 1 < utf8.size() &&
+                   static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+            // U+0080-U+009F: 8-bit terminals take U+009B as ESC [.
+            out += ' ';
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+}
+
 } // namespace fb

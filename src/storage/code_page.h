@@ -17,4 +17,11 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // otherwise decoded into `scratch`, which the result then points into.
 std::string_view cp1252AsUtf8(std::string_view bytes, std::string &scratch);
 
+// UTF-8 text with each control character (C0, DEL and C1, such as the ESC that starts a
+// terminal's escape sequence) replaced by a space: what iCalendar text may carry and what a
+// terminal shows as text. Every printout of stored or received text goes through this.
+std::string withoutControls(std::string_view utf8);
+// The same text appended to `out`, for printouts that build one line after another.
+void appendWithoutControls(std::string &out, std::string_view utf8);
+
 } // namespace fb

@@ -6,6 +6,7 @@
 #include "storage_error.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace fb {
 namespace {
@@ -176,6 +177,7 @@ bool ReminderStore::removeDayIfUnused(const Date &date) {
     if (used)
         return false;
     fs_.removeFile(path);
+    noteRemoval(path);
     return true;
 }
 
@@ -251,6 +253,7 @@ void ReminderStore::removeFile(const std::string &path, KeptFiles *kept) {
     // A missing file fails in the removal itself, as it does without keeping.
     if (!kept || !fs_.exists(path)) {
         fs_.removeFile(path);
+        noteRemoval(path);
         return;
     }
     Bytes before;
@@ -266,6 +269,53 @@ void ReminderStore::removeFile(const std::string &path, KeptFiles *kept) {
     }
     fs_.removeFile(path);
     kept->keepRemoved(path, std::move(before));
+    noteRemoval(path);
+}
+
+void ReminderStore::noteRemoval(const std::string &path) {
+    // The path inside the program folder: its month folder and name.
+    const std::size_t name = path.rfind('/');
+    const std::size_t month = name == std::string::npos ? name : path.rfind('/', name - 1);
+    const std::string line = path.substr(month == std::string::npos ? 0 : month + 1) + "\n";
+    // Written once the file is gone (and kept for Undo), so a removal that fails notes
+    // nothing. A note that fails is reported all the same: the next reminders of that day
+    // would take the UIDs of the removed ones. No flush: a note lost in a crash costs no more.
+    const std::string note = joinPath(folder_, kRemovalNote);
+    const FileSystem::Handle h = fs_.openOrCreate(note);
+    try {
+        fs_.writeAt(h, note, fs_.size(h, note),
+                    reinterpret_cast<const unsigned char *>(line.data()), line.size());
+    } catch (...) {
+        try {
+            fs_.close(h, note);
+        } catch (...) {
+            // The write's failure is the one to report.
+        }
+        throw;
+    }
+    fs_.close(h, note);
+}
+
+std::map<std::pair<int, int>, int> ReminderStore::dayFileRemovals() const {
+    std::map<std::pair<int, int>, int> removals;
+    const std::string note = joinPath(folder_, kRemovalNote);
+    if (!fs_.exists(note))
+        return removals;
+    const Bytes bytes = readWholeFile(fs_, note);
+    const std::string text(bytes.begin(), bytes.end());
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        int month = 0;
+        int day = 0;
+        char rest = 0;
+        // Only day files count; "%c" refuses "14.rmdx" and the like.
+        if (std::sscanf(text.substr(at, end - at).c_str(), "%d/%d.rmd%c", &month, &day, &rest) == 2)
+            ++removals[{month, day}];
+        at = end + 1;
+    }
+    return removals;
 }
 
 void ReminderStore::removeDay(int day, int month, KeptFiles *kept) {

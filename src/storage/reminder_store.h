@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -125,11 +126,20 @@ public:
     // of each month that was not, in month order.
     bool removeAll(KeptFiles *kept = nullptr, std::vector<RemovalFailure> *failures = nullptr);
 
+    // How often this program removed each day file, by month and day: with the record
+    // number, what tells a reminder apart from a later one in the same place of a day file
+    // made afresh. Every removal is noted right after it in the hidden file below, one line
+    // "MONTH/NAME" each; a day file removed by other means is not counted.
+    std::map<std::pair<int, int>, int> dayFileRemovals() const;
+    static constexpr const char *kRemovalNote = ".removed-days";
+
     std::string monthFolder(int month) const;
     std::string dayFile(int day, int month) const;
 
 private:
     void removeFile(const std::string &path, KeptFiles *kept);
+    // Notes in the hidden file that the file at `path` was removed.
+    void noteRemoval(const std::string &path);
     // Writes `changed` over record `n`, whose bytes are `stored`, as changeListed promises.
     void writeChange(const Date &date, std::uint64_t n, const Bytes &stored,
                      const ReminderRecord &changed);

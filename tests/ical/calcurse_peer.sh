@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# calcurse as a real peer: it imports our export of the fixture folder and lists the
-# expected appointments and events on chosen dates; its own export of a small data set
-# imports into an empty folder as the expected records.
+# calcurse as a real peer: it imports our export of the fixture folder (whose empty texts
+# stay out: an event without a summary crashed calcurse's import) and lists the expected
+# appointments and events on chosen dates, and an export made after an edit imports too;
+# its own export of a small data set imports into an empty folder as the expected records.
 set -euo pipefail
 furrow=$1
 here=$(dirname "$0")
@@ -20,7 +21,8 @@ expect() { # what, expected, actual
 
 /usr/bin/python3 "$here/day_files.py" fixture "$work/folder"
 "$furrow" export --folder "$work/folder" "$work/ours.ics"
-calcurse -D "$work/calcurse" -i "$work/ours.ics" >/dev/null
+expect "calcurse's import report" "Import process report: 0063 lines read
+3 apps / 4 events / 0 todos / 0 skipped" "$(calcurse -D "$work/calcurse" -i "$work/ours.ics")"
 listed=$(for date in 2010-09-14 2011-09-14 2012-02-29 2013-02-28 2011-03-05 2011-01-01; do
     calcurse -D "$work/calcurse" --input-datefmt 4 -Q --from "$date" --days 1
 done)
@@ -46,6 +48,19 @@ LISTED
 )" "$listed"
 # Timed reminders carry an alarm, which calcurse keeps as '!'.
 expect "calcurse's alarms" "3" "$(grep -c '!' "$work/calcurse/apts" || true)"
+
+# An edited reminder imports as well. calcurse keeps no UIDs, so a second import of a whole
+# export adds every event again (khal_peer.sh shows a peer that updates by UID).
+/usr/bin/python3 "$here/day_files.py" edit "$work/folder" 9 14 1 "Dentist, moved" "11:15"
+"$furrow" export --folder "$work/folder" "$work/edited.ics" >/dev/null
+mkdir -p "$work/edited"
+calcurse -D "$work/edited" -i "$work/edited.ics" >/dev/null
+expect "What calcurse lists of the edited export" "09/14/10:
+ * Rent
+ - 07:05 -> 07:05
+	Birthday
+ - 11:15 -> 11:15
+	Dentist, moved" "$(calcurse -D "$work/edited" --input-datefmt 4 -Q --from 2010-09-14 --days 1)"
 
 # calcurse's own data: an appointment, a weekly one, a yearly event and a one-day event.
 cat >"$work/theirs/apts" <<'APTS'
