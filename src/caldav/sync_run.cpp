@@ -158,8 +158,10 @@ private:
                     diff.removed.insert(known->second->id);
         }
 
-        for (const DavItem &item :
-             fetchBodies(wanted, items.empty(), listed.size() + items.size())) {
+        std::size_t unknown = 0;
+        for (const std::string &href : wanted)
+            unknown += !byHref.contains(percentDecoded(href));
+        for (const DavItem &item : fetchBodies(wanted, items.empty(), items.size() + unknown)) {
             ServerEvent event = projectEvent(item);
             if (const auto known = byHref.find(percentDecoded(item.href)); known != byHref.end())
                 diff.changed.emplace(known->second->id, std::move(event));
