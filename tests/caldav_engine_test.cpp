@@ -1,16 +1,12 @@
 // The sync run against an in-memory server: both ways, idle runs, 412s, refused tokens, and
 // a crash at every step followed by runs that converge.
-#include "fake_dav_server.h"
+#include "caldav_fixture.h"
 #include "scoped_time_zone.h"
-#include "test_support.h"
-
-#include "caldav/projection.h"
-#include "caldav/sync_run.h"
-#include "storage/reminder_store.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -22,62 +18,8 @@ using caldav::SyncOptions;
 using caldav::SyncReport;
 using Fault = FakeDavServer::Fault;
 
-std::string event(const std::string &uid, const std::string &summary, const std::string &start,
-                  const std::string &more = "") {
-    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\nUID:" + uid +
-           "\r\nDTSTAMP:20261213T000000Z\r\nDTSTART" + (start.size() == 8 ? ";VALUE=DATE:" : ":") +
-           start + "\r\nSUMMARY:" + summary + "\r\n" + more + "END:VEVENT\r\nEND:VCALENDAR\r\n";
-}
-
-// What a side holds, in a form both sides share: one line per reminder or event, sorted.
-using Holdings = std::multiset<std::string>;
-
-std::string lineOf(int month, int day, const ReminderRecord &r) {
-    const int year = r.isYearly() ? 0 : r.year;
-    return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year) + " " +
-           std::string(trimSpaces(r.time)) + " " + std::string(trimSpaces(r.text));
-}
-
-Holdings localHoldings(const ReminderStore &store) {
-    Holdings all;
-    for (int month = 1; month <= 12; ++month)
-        for (int day = 1; day <= 31; ++day)
-            store.forEachRecord(day, month, [&](std::uint64_t, const unsigned char *at) {
-                const Bytes bytes(at, at + ReminderRecord::kLength);
-                if (caldav::holdsReminder(day, month, bytes))
-                    all.insert(lineOf(month, day, decodeReminder(at)));
-            });
-    return all;
-}
-
-Holdings serverHoldings(const FakeDavServer &server) {
-    Holdings all;
-    for (const auto &[href, r] : server.resources()) {
-        const caldav::ServerEvent e = caldav::projectEvent({href, r.etag, r.body});
-        all.insert(e.storable() ? lineOf(e.date->month, e.date->day, e.record)
-                                : "left out: " + e.summary);
-    }
-    return all;
-}
-
-std::set<std::string> uids(const FakeDavServer &server) {
-    std::set<std::string> all;
-    for (const auto &[href, r] : server.resources())
-        all.insert(caldav::projectEvent({href, r.etag, r.body}).uid);
-    return all;
-}
-
-class SyncEngineTest : public ::testing::Test {
+class SyncEngineTest : public ::testing::Test, protected SyncedFolder {
 protected:
-    void SetUp() override { store.ensureMonthFolders(); }
-
-    SyncReport sync(bool allowMassDelete = false) {
-        SyncOptions options;
-        options.collectionUrl = "http://127.0.0.1:5232/alice/cal/";
-        options.allowMassDelete = allowMassDelete;
-        return runSync(folder.str(), server, options);
-    }
-
     std::vector<ReminderRecord> day(int d, int m) {
         std::vector<ReminderRecord> records;
         store.forEachRecord(d, m, [&](std::uint64_t, const unsigned char *at) {
@@ -87,9 +29,6 @@ protected:
     }
 
     ScopedTimeZone zone{"Europe/Berlin"};
-    TempFolder folder;
-    ReminderStore store{folder.str()};
-    FakeDavServer server;
 };
 
 TEST_F(SyncEngineTest, FirstRunUploadsAndDownloadsThenAnIdleRunChangesNothing) {
@@ -128,36 +67,13 @@ TEST_F(SyncEngineTest, FirstRunUploadsAndDownloadsThenAnIdleRunChangesNothing) {
     EXPECT_EQ(filesAfter, filesBefore);
 }
 
-// A program folder and a collection that met once, then changed on both sides: an edit, a
-// delete and a new item on each, and one reminder edited on both.
-struct World {
-    TempFolder folder;
-    ReminderStore store{folder.str()};
-    FakeDavServer server;
+// A program folder and a collection about to meet for the first time (a reminder on both
+// sides already, a weekly event the store cannot hold); or, once met, changed on both sides:
+// an edit, a delete and a new item on each, and one reminder edited on both.
+enum class Scenario { firstMeeting, changedBothSides };
 
-    SyncReport sync() {
-        SyncOptions options;
-        options.collectionUrl = "http://127.0.0.1:5232/alice/cal/";
-        return runSync(folder.str(), server, options);
-    }
-
-    std::string hrefOf(const std::string &summary) const {
-        for (const auto &[href, r] : server.resources())
-            if (caldav::projectEvent({href, r.etag, r.body}).summary == summary)
-                return href;
-        return "";
-    }
-
-    void changeOnServer(const std::string &summary, const std::string &now,
-                        const std::string &start) {
-        const std::string href = hrefOf(summary);
-        const std::string uid =
-            caldav::projectEvent({href, "", server.resources().at(href).body}).uid;
-        server.store(href, event(uid, now, start, "DESCRIPTION:kept\r\n"));
-    }
-
-    World() {
-        store.ensureMonthFolders();
+struct World : SyncedFolder {
+    explicit World(Scenario scenario) {
         store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
         store.append(14, 12, oneDayReminder("Call Bob", 2026));
         store.append(1, 5, yearlyReminder("Anna's birthday", 1990));
@@ -168,6 +84,8 @@ struct World {
                      event("gym@phone", "Gym", "20261216T180000", "RRULE:FREQ=WEEKLY\r\n"));
         // The same reminder on both sides already: linked, not doubled.
         server.store("/alice/cal/same.ics", event("same@phone", "Call Bob", "20261214"));
+        if (scenario == Scenario::firstMeeting)
+            return;
         sync();
 
         // This machine: an edit, a delete, a new reminder.
@@ -184,42 +102,89 @@ struct World {
     }
 };
 
-TEST(SyncConvergence, AfterACrashAtAnyStepTheNextRunsEndWhereAnUninterruptedRunEnds) {
-    ScopedTimeZone zone{"Europe/Berlin"};
-    World reference;
-    const SyncReport clean = reference.sync();
-    EXPECT_EQ(clean.conflictsKept, 1);
-    const Holdings local = localHoldings(reference.store);
-    const Holdings remote = serverHoldings(reference.server);
-    EXPECT_TRUE(local.contains("3/3/2026 08:00 Both edit this (laptop)"));
-    EXPECT_TRUE(local.contains("3/3/2026 08:00 Both edit this (phone)"));
-    EXPECT_FALSE(local.contains("5/1/0  Anna's birthday"));
-    EXPECT_TRUE(local.contains("12/18/2026 17:00 Haircut"));
-    EXPECT_EQ(remote.size(), local.size() + 1); // the gym stays on the server only
-    const int steps = reference.server.calls();
+// What an uninterrupted run of the World ends with, and how many calls it makes.
+struct Converged {
+    Holdings local;
+    Holdings remote;
+    int steps = 0;
+};
 
-    for (const Fault fault : {Fault::crashBefore, Fault::crashAfter}) {
-        for (int n = 1; n <= steps; ++n) {
-            SCOPED_TRACE("crash " + std::string(fault == Fault::crashBefore ? "before" : "after") +
-                         " call " + std::to_string(n));
-            World world;
-            world.server.failAt(world.server.calls() + n, fault);
-            try {
-                world.sync();
-            } catch (const FakeCrash &) {
-            }
-            world.server.clearFaults();
-            world.sync();
-            const SyncReport idle = world.sync();
-            EXPECT_EQ(idle.uploaded + idle.downloaded + idle.changed + idle.deleted +
-                          idle.conflictsKept,
-                      0);
-            EXPECT_EQ(localHoldings(world.store), local);
-            EXPECT_EQ(serverHoldings(world.server), remote);
-            EXPECT_EQ(uids(world.server).size(), world.server.resources().size());
-        }
+const Converged &uninterrupted(Scenario scenario) {
+    static std::map<Scenario, Converged> converged;
+    if (!converged.contains(scenario)) {
+        ScopedTimeZone zone{"Europe/Berlin"};
+        World reference(scenario);
+        const int before = reference.server.calls();
+        reference.sync();
+        converged[scenario] = {localHoldings(reference.store), serverHoldings(reference.server),
+                               reference.server.calls() - before};
     }
+    return converged.at(scenario);
 }
+
+TEST(SyncConvergence, AFirstMeetingLinksWhatBothHoldAndAddsTheRestBothWays) {
+    const Converged &c = uninterrupted(Scenario::firstMeeting);
+    EXPECT_EQ(c.local, (Holdings{"12/14/2026 09:30 Dentist", "12/14/2026  Call Bob",
+                                 "5/1/0  Anna's birthday", "3/3/2026 08:00 Both edit this",
+                                 "12/15/2026 12:30 Lunch", "12/16/2026 16:00 Tea"}));
+    Holdings remote = c.remote;
+    EXPECT_EQ(remote.erase("left out: Gym"), 1u);
+    EXPECT_EQ(remote, c.local);
+}
+
+TEST(SyncConvergence, AnUninterruptedRunKeepsBothSidesChanges) {
+    const Converged &c = uninterrupted(Scenario::changedBothSides);
+    EXPECT_TRUE(c.local.contains("3/3/2026 08:00 Both edit this (laptop)"));
+    EXPECT_TRUE(c.local.contains("3/3/2026 08:00 Both edit this (phone)"));
+    EXPECT_TRUE(c.local.contains("12/14/2026 09:30 Dentist, bring card"));
+    EXPECT_TRUE(c.local.contains("12/15/2026 13:00 Lunch with Eve"));
+    EXPECT_TRUE(c.local.contains("12/18/2026 17:00 Haircut"));
+    EXPECT_TRUE(c.local.contains("12/20/2026 06:10 Flight"));
+    EXPECT_FALSE(c.local.contains("5/1/0  Anna's birthday"));
+    EXPECT_FALSE(c.local.contains("12/16/2026 16:00 Tea"));
+    Holdings remote = c.remote;
+    EXPECT_EQ(remote.erase("left out: Gym"), 1u);
+    EXPECT_EQ(remote, c.local);
+}
+
+// A crash before or after the n-th call of a run, then two more runs.
+class SyncCrashTest : public ::testing::TestWithParam<std::tuple<Scenario, Fault, int>> {
+protected:
+    ScopedTimeZone zone{"Europe/Berlin"};
+};
+
+TEST_P(SyncCrashTest, TheNextRunsEndWhereAnUninterruptedRunEnds) {
+    const auto [scenario, fault, n] = GetParam();
+    const Converged &expected = uninterrupted(scenario);
+    if (n > expected.steps)
+        GTEST_SKIP() << "the run makes " << expected.steps << " calls";
+    World world(scenario);
+    world.server.failAt(world.server.calls() + n, fault);
+    try {
+        world.sync();
+    } catch (const FakeCrash &) {
+    }
+    world.server.clearFaults();
+    world.sync();
+    const SyncReport idle = world.sync();
+    EXPECT_EQ(idle.uploaded + idle.downloaded + idle.changed + idle.deleted + idle.conflictsKept,
+              0);
+    EXPECT_EQ(localHoldings(world.store), expected.local);
+    EXPECT_EQ(serverHoldings(world.server), expected.remote);
+    EXPECT_EQ(uids(world.server).size(), world.server.resources().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SyncCrashTest,
+    ::testing::Combine(::testing::Values(Scenario::firstMeeting, Scenario::changedBothSides),
+                       ::testing::Values(Fault::crashBefore, Fault::crashAfter),
+                       ::testing::Range(1, 13)),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param) == Scenario::firstMeeting ? "FirstMeeting"
+                                                                             : "Changes") +
+               (std::get<1>(info.param) == Fault::crashBefore ? "Before" : "After") +
+               std::to_string(std::get<2>(info.param));
+    });
 
 } // namespace
 } // namespace fb::test
