@@ -3,6 +3,8 @@
 #include "caldav_fixture.h"
 #include "scoped_time_zone.h"
 
+#include "caldav/sync_lock.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,6 +67,171 @@ TEST_F(SyncEngineTest, FirstRunUploadsAndDownloadsThenAnIdleRunChangesNothing) {
     auto filesBefore = files;
     filesBefore.erase(".sync/caldav.sqlite");
     EXPECT_EQ(filesAfter, filesBefore);
+}
+
+// One reminder synced and settled: the stored token is the server's.
+class SyncedDentistTest : public SyncEngineTest {
+protected:
+    void SetUp() override {
+        store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
+        sync();
+        sync();
+        href = server.resources().begin()->first;
+    }
+    void editLocally(const std::string &text) {
+        store.changeListed({14, 12, 2026}, 1, oneDayReminder(text, 2026, "09:30"));
+    }
+    // The n-th call of the next run.
+    int call(int n) const { return server.calls() + n; }
+
+    std::string href;
+};
+
+TEST_F(SyncedDentistTest, A412ThatWasNoChangeIsSentAgainInTheSameRun) {
+    editLocally("Dentist, card");
+    server.failAt(call(2), Fault::answer412); // state, then the PUT
+    const SyncReport r = sync();
+    EXPECT_EQ(r.changed, 1);
+    EXPECT_EQ(r.conflictsKept, 0);
+    EXPECT_EQ(serverHoldings(server), Holdings{"12/14/2026 09:30 Dentist, card"});
+}
+
+TEST_F(SyncedDentistTest, A412FromAChangeMeanwhileIsNeverOverwrittenButKeepsBoth) {
+    editLocally("Dentist, card");
+    server.changeAt(call(2), [&] {
+        server.store(href,
+                     event(caldav::projectEvent({href, "", server.resources().at(href).body}).uid,
+                           "Dentist at ten", "20261214T100000"));
+    });
+    const SyncReport r = sync();
+    EXPECT_EQ(r.conflictsKept, 1);
+    const Holdings both{"12/14/2026 09:30 Dentist, card", "12/14/2026 10:00 Dentist at ten"};
+    EXPECT_EQ(localHoldings(store), both);
+    EXPECT_EQ(serverHoldings(server), both);
+}
+
+TEST_F(SyncedDentistTest, ASecond412LeavesTheItemForTheNextRun) {
+    editLocally("Dentist, card");
+    server.failAt(call(2), Fault::answer412);
+    server.failAt(call(4), Fault::answer412); // after the GET, the PUT again
+    const SyncReport r = sync();
+    EXPECT_EQ(r.changed, 0);
+    EXPECT_EQ(serverHoldings(server), Holdings{"12/14/2026 09:30 Dentist"});
+    EXPECT_EQ(sync().changed, 1);
+    EXPECT_EQ(serverHoldings(server), Holdings{"12/14/2026 09:30 Dentist, card"});
+}
+
+TEST_F(SyncedDentistTest, AServerFailureEndsTheRunAndTheNextRunResumes) {
+    editLocally("Dentist, card");
+    store.append(20, 12, oneDayReminder("Flight", 2026, "06:10"));
+    server.failAt(call(3), Fault::answer500); // state, the PUT of the edit, the new one
+    EXPECT_THROW(sync(), caldav::DavError);
+    const SyncReport r = sync();
+    EXPECT_EQ(r.uploaded, 1);
+    const Holdings both{"12/14/2026 09:30 Dentist, card", "12/20/2026 06:10 Flight"};
+    EXPECT_EQ(localHoldings(store), both);
+    EXPECT_EQ(serverHoldings(server), both);
+}
+
+TEST_F(SyncedDentistTest, ARefusedTokenFallsBackToAFullListing) {
+    server.store("/alice/cal/h.ics", event("h@phone", "Haircut", "20261218T170000"));
+    server.erase(href);
+    server.failAt(call(2), Fault::refuseToken);
+    const SyncReport r = sync();
+    EXPECT_EQ(r.downloaded, 1);
+    EXPECT_EQ(r.deleted, 1);
+    EXPECT_NE(std::find(server.log().begin(), server.log().end(), "listAll"), server.log().end());
+    EXPECT_EQ(localHoldings(store), Holdings{"12/18/2026 17:00 Haircut"});
+}
+
+TEST_F(SyncedDentistTest, AnEventMovedToAnotherDayLeavesItsOldDay) {
+    const std::string uid = caldav::projectEvent({href, "", server.resources().at(href).body}).uid;
+    server.store(href, event(uid, "Dentist", "20261215T093000"));
+    EXPECT_EQ(sync().changed, 1);
+    EXPECT_EQ(localHoldings(store), Holdings{"12/15/2026 09:30 Dentist"});
+    EXPECT_EQ(server.resources().size(), 1u);
+    const SyncReport idle = sync();
+    EXPECT_EQ(idle.changed + idle.uploaded + idle.deleted, 0);
+}
+
+TEST_F(SyncedDentistTest, ADayFileWrittenAnewGivesItsFirstRecordTheOldEvent) {
+    store.removeDay(14, 12);
+    store.append(14, 12, oneDayReminder("Haircut", 2026, "17:00"));
+    const SyncReport r = sync();
+    EXPECT_EQ(r.changed, 1);
+    EXPECT_EQ(server.resources().size(), 1u);
+    EXPECT_EQ(serverHoldings(server), Holdings{"12/14/2026 17:00 Haircut"});
+}
+
+TEST_F(SyncedDentistTest, AnotherCollectionIsMetAnewAndLinkedByContent) {
+    SyncOptions options;
+    options.collectionUrl = "https://example.org/other/";
+    const SyncReport r = runSync(folder.str(), server, options);
+    EXPECT_EQ(r.uploaded + r.downloaded, 0);
+    EXPECT_EQ(server.resources().size(), 1u);
+    EXPECT_EQ(localHoldings(store), Holdings{"12/14/2026 09:30 Dentist"});
+}
+
+TEST_F(SyncEngineTest, APasswordInTheUrlNeverReachesTheStateFile) {
+    store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
+    SyncOptions options;
+    options.collectionUrl = "https://alice:s3cret@example.org/cal/";
+    runSync(folder.str(), server, options);
+    std::string text;
+    for (const auto &[name, bytes] : filesUnder(folder / ".sync"))
+        text.append(bytes.begin(), bytes.end());
+    EXPECT_EQ(text.find("s3cret"), std::string::npos);
+    EXPECT_NE(text.find("https://example.org/cal/"), std::string::npos);
+    // The same collection next time: nothing is met anew.
+    EXPECT_EQ(runSync(folder.str(), server, options).uploaded, 0);
+}
+
+TEST_F(SyncedDentistTest, ASecondRunWhileOneHoldsTheFolderIsBusy) {
+    caldav::SyncLock held(folder.str());
+    EXPECT_THROW(sync(), caldav::SyncBusy);
+}
+
+TEST_F(SyncEngineTest, ProgressCountsTheStepsAndCancelStopsBetweenThemUntilTheNextRun) {
+    for (int d = 1; d <= 4; ++d)
+        store.append(d, 3, oneDayReminder("Step " + std::to_string(d), 2026));
+    std::vector<std::pair<long, long>> seen;
+    SyncOptions options;
+    options.collectionUrl = "http://127.0.0.1:5232/alice/cal/";
+    options.progress = [&](long done, long total) { seen.emplace_back(done, total); };
+    options.cancelRequested = [&] { return seen.size() == 2; };
+    const SyncReport cut = runSync(folder.str(), server, options);
+    EXPECT_TRUE(cut.cancelled);
+    EXPECT_EQ(cut.uploaded, 2);
+    EXPECT_EQ(seen, (std::vector<std::pair<long, long>>{{1, 4}, {2, 4}}));
+    EXPECT_NE(caldav::describeSync(cut).find("Cancelled"), std::string::npos);
+    const SyncReport rest = sync();
+    EXPECT_FALSE(rest.cancelled);
+    EXPECT_EQ(rest.uploaded, 2);
+    EXPECT_EQ(server.resources().size(), 4u);
+}
+
+TEST_F(SyncEngineTest, EmptyingASideStopsTheRunBeforeAnyChangeUnlessAllowed) {
+    store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
+    store.append(15, 12, oneDayReminder("Lunch", 2026, "12:30"));
+    sync();
+    store.removeAll();
+    const auto before = server.resources();
+    EXPECT_THROW(sync(), caldav::MassDeleteRefused);
+    EXPECT_EQ(server.resources().size(), before.size());
+    EXPECT_EQ(sync(true).deleted, 2);
+    EXPECT_TRUE(server.resources().empty());
+}
+
+TEST(DescribeSync, GivesTheCountsThenEachEventLeftOut) {
+    SyncReport r;
+    r.uploaded = 3;
+    r.downloaded = 2;
+    r.changed = 1;
+    r.conflictsKept = 1;
+    r.leftOut = {{"Gym", "it repeats weekly"}, {"Milk", "it is a to-do, not an event"}};
+    EXPECT_EQ(caldav::describeSync(r), "Uploaded: 3\nDownloaded: 2\nChanged: 1\nDeleted: 0\n"
+                                       "Conflicts kept: 1\nGym: it repeats weekly\n"
+                                       "Milk: it is a to-do, not an event");
 }
 
 // A program folder and a collection about to meet for the first time (a reminder on both
