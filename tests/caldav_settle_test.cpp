@@ -28,7 +28,7 @@ public:
     Settling() {
         store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
         sync();
-        item = state().items().at(0);
+        item = *state().item(state().items().at(0).id);
     }
 
     caldav::SyncState state() { return caldav::SyncState(folder.str() + "/.sync"); }

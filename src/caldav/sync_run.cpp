@@ -24,6 +24,7 @@ namespace {
 // Multiget costs one server about 15 ms an href whatever the batch; a hundred keeps each
 // answer small.
 constexpr std::size_t kFetchBatch = 100;
+constexpr std::size_t kUploadGroup = 50;
 
 std::string percentDecoded(const std::string &href) {
     std::string out;
@@ -90,16 +91,18 @@ public:
         input.local = diffLocal(scanLocal(store_), items);
         input.allowMassDelete = options_.allowMassDelete;
         const std::vector<Action> actions = planSync(input);
-        long done = 0;
-        for (const Action &action : actions) {
-            if (options_.cancelRequested && options_.cancelRequested()) {
-                report_.cancelled = true;
-                break;
+        total_ = static_cast<long>(actions.size());
+        for (std::size_t i = 0; i < actions.size() && !stopRequested();) {
+            if (!isPlainUpload(actions[i])) {
+                execute(actions[i++], true);
+                stepDone();
+                continue;
             }
-            execute(action, true);
-            ++done;
-            if (options_.progress)
-                options_.progress(done, static_cast<long>(actions.size()));
+            std::size_t end = i;
+            while (end < actions.size() && end - i < kUploadGroup && isPlainUpload(actions[end]))
+                ++end;
+            uploadGroup(actions, i, end);
+            i = end;
         }
         if (!report_.cancelled && complete_) {
             SyncState::Transaction t(state_);
@@ -450,7 +453,9 @@ private:
             {ActionKind::putNew, 0, Slot{a.slot.month, a.slot.day, n}, {}, a.oldBytes, {}, true});
     }
 
-    void putNew(const Action &a) {
+    // The upload of a record as a new event under a fresh UID, not yet announced; none when
+    // no day view lists the record.
+    std::optional<Intent> newEvent(const Action &a) {
         const std::string uuid = randomUuid();
         std::string path = server_.collectionPath();
         if (path.empty() || path.back() != '/')
@@ -459,14 +464,91 @@ private:
         const std::string uid = uuid + "@furrowbook";
         const auto body = newEventBody(a.slot, a.newBytes, uid, stamp_);
         if (!body)
+            return std::nullopt;
+        return Intent{0,  a.itemId, IntentOp::putNew, href, "", a.slot, a.newBytes, {}, uid,
+                      "", *body};
+    }
+
+    static bool isPlainUpload(const Action &a) {
+        return a.kind == ActionKind::putNew && a.itemId == 0 && !a.keptBoth;
+    }
+
+    bool stopRequested() {
+        if (!report_.cancelled && options_.cancelRequested && options_.cancelRequested())
+            report_.cancelled = true;
+        return report_.cancelled;
+    }
+
+    void stepDone() {
+        ++done_;
+        if (options_.progress)
+            options_.progress(done_, total_);
+    }
+
+    // New reminders, the bulk of a first sync, go up in groups: one commit announces a group
+    // and one records it, instead of two for each event. A run killed inside a group leaves
+    // at most a group's intents, each settled by one GET.
+    void uploadGroup(const std::vector<Action> &actions, std::size_t begin, std::size_t end) {
+        std::vector<Intent> intents;
+        {
+            SyncState::Transaction t(state_);
+            for (std::size_t i = begin; i < end; ++i)
+                if (auto intent = newEvent(actions[i])) {
+                    intent->id = state_.addIntent(*intent);
+                    intents.push_back(std::move(*intent));
+                }
+            t.commit();
+        }
+        std::vector<std::pair<const Intent *, std::string>> sent; // with the new ETag
+        std::size_t next = 0;
+        // Records what was sent and forgets the intents of what was not, except one whose
+        // answer never came.
+        const auto record = [&](std::optional<std::size_t> unanswered) {
+            SyncState::Transaction t(state_);
+            for (const auto &[intent, etag] : sent) {
+                const SyncItem item = createdItem(*intent, etag, intent->body);
+                state_.releaseSlot(*item.slot, 0);
+                state_.insertItem(item);
+            }
+            for (std::size_t i = 0; i < intents.size(); ++i)
+                if (i != unanswered)
+                    state_.removeIntent(intents[i].id);
+            t.commit();
+        };
+        for (; next < intents.size() && !stopRequested(); ++next) {
+            const Intent &intent = intents[next];
+            WriteResult r;
+            try {
+                r = server_.put(intent.href, intent.body, "");
+            } catch (const DavError &) {
+                record(next);
+                throw;
+            }
+            if (r.preconditionFailed() || r.uidConflict) {
+                complete_ = false;
+            } else if (!r.ok()) {
+                record(std::nullopt);
+                requireWritten(r, "");
+            } else {
+                sent.emplace_back(&intent, r.etag);
+                ++report_.uploaded;
+            }
+            stepDone();
+        }
+        record(std::nullopt);
+    }
+
+    void putNew(const Action &a) {
+        auto fresh = newEvent(a);
+        if (!fresh)
             return;
-        Intent intent = announce(
-            {0, a.itemId, IntentOp::putNew, href, "", a.slot, a.newBytes, {}, uid, "", *body});
-        const WriteResult r = server_.put(href, *body, "");
+        Intent intent = announce(std::move(*fresh));
+        const std::string &href = intent.href;
+        const WriteResult r = server_.put(href, intent.body, "");
         if (r.preconditionFailed() || r.uidConflict)
             return abandon(intent);
         requireWritten(r, "");
-        settle(intent, createdItem(intent, r.etag, *body));
+        settle(intent, createdItem(intent, r.etag, intent.body));
         if (a.keptBoth)
             ++report_.conflictsKept;
         else
@@ -616,6 +698,8 @@ private:
     std::string newToken_;
     std::string ctag_;
     bool complete_ = true;
+    long done_ = 0;
+    long total_ = 0;
 };
 
 } // namespace

@@ -210,7 +210,9 @@ void SyncState::setMeta(const std::string &key, const std::string &value) {
 
 std::vector<SyncItem> SyncState::items() const {
     std::vector<SyncItem> all;
-    Statement s(db_, std::string("SELECT ") + kItemColumns + " FROM item ORDER BY id");
+    // Every column but the body, which is most of the file's bytes.
+    Statement s(db_, "SELECT id, month, day, recno, local_bytes, href, uid, etag, '', kind, "
+                     "summary, reason FROM item ORDER BY id");
     while (s.step())
         all.push_back(itemFrom(s));
     return all;

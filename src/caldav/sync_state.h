@@ -33,6 +33,8 @@ public:
     std::string meta(const std::string &key) const;
     void setMeta(const std::string &key, const std::string &value);
 
+    // Every item without its server body, which only patching needs and which is most of
+    // the state's bytes; item() gives the whole item.
     std::vector<SyncItem> items() const;
     std::optional<SyncItem> item(std::int64_t id) const;
     // Returns the new row's id.
