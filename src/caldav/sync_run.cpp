@@ -84,11 +84,10 @@ public:
     SyncReport run() {
         meetCollection();
         settleIntents();
-        std::vector<SyncItem> items = state_.items();
         PlanInput input;
-        input.items = items;
-        input.server = readServer(items);
-        input.local = diffLocal(scanLocal(store_), items);
+        input.items = state_.items();
+        input.server = readServer(input.items);
+        input.local = diffLocal(scanLocal(store_), input.items);
         input.allowMassDelete = options_.allowMassDelete;
         const std::vector<Action> actions = planSync(input);
         total_ = static_cast<long>(actions.size());
@@ -104,15 +103,15 @@ public:
             uploadGroup(actions, i, end);
             i = end;
         }
-        if (!report_.cancelled && complete_) {
+        if (!report_.cancelled && complete_ &&
+            (newToken_ != state_.meta("sync_token") || ctag_ != state_.meta("ctag"))) {
             SyncState::Transaction t(state_);
             state_.setMeta("sync_token", newToken_);
             state_.setMeta("ctag", ctag_);
             t.commit();
         }
-        for (const SyncItem &item : state_.items())
-            if (item.kind == ItemKind::leftOut)
-                report_.leftOut.push_back({item.summary, item.reason});
+        for (const SyncItem &item : state_.leftOutItems())
+            report_.leftOut.push_back({item.summary, item.reason});
         return report_;
     }
 
@@ -129,10 +128,6 @@ private:
     // --- the server's side ---
 
     ServerDiff readServer(const std::vector<SyncItem> &items) {
-        std::map<std::string, const SyncItem *> byHref;
-        for (const SyncItem &item : items)
-            byHref[percentDecoded(item.href)] = &item;
-
         const std::string stored = state_.meta("sync_token");
         const CollectionState collection = server_.state();
         ctag_ = collection.ctag;
@@ -155,6 +150,9 @@ private:
             newToken_ = collection.syncToken;
         }
 
+        std::map<std::string, const SyncItem *> byHref;
+        for (const SyncItem &item : items)
+            byHref[percentDecoded(item.href)] = &item;
         std::set<std::string> seen;
         std::vector<std::string> wanted;
         for (const DavItem &item : listed) {
