@@ -17,6 +17,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string_view>
 
 namespace fb::caldav {
 namespace {
@@ -71,6 +72,17 @@ std::string withoutUserInfo(const std::string &url) {
     return url.substr(0, start) + url.substr(at + 1);
 }
 
+// What the day files held, as one number: equal numbers mean nothing changed since.
+std::string fingerprintOf(const LocalRecords &scan) {
+    const std::string_view slots(reinterpret_cast<const char *>(scan.slots.data()),
+                                 scan.slots.size() * sizeof(Slot));
+    const std::string_view bytes(reinterpret_cast<const char *>(scan.bytes.data()),
+                                 scan.bytes.size());
+    return std::to_string(std::hash<std::string_view>{}(slots)) + "-" +
+           std::to_string(std::hash<std::string_view>{}(bytes)) + "-" +
+           std::to_string(scan.slots.size());
+}
+
 std::string uidInBody(const std::string &body) {
     return projectEvent({"", "", body}).uid;
 }
@@ -83,11 +95,43 @@ public:
 
     SyncReport run() {
         meetCollection();
-        settleIntents();
+        const bool settledNothing = settleIntents();
+        const LocalRecords scan = scanLocal(store_);
+        const std::string fingerprint = fingerprintOf(scan);
+        const std::string stored = state_.meta("sync_token");
+        const CollectionState collection = server_.state();
+        ctag_ = collection.ctag;
+        newToken_ = stored;
+        // Neither side changed since a run that ended with the day files as they are now:
+        // nothing to read from the state, nothing to plan.
+        const bool idle = settledNothing && !stored.empty() && collection.syncToken == stored &&
+                          fingerprint == state_.meta("local_fingerprint");
+        if (!idle)
+            carryOut(scan, stored, collection);
+        if (!report_.cancelled && complete_) {
+            // The day files as scanned are known to the state only if this run wrote none.
+            const std::string known = localWrites_ ? std::string() : fingerprint;
+            if (newToken_ != stored || ctag_ != state_.meta("ctag") ||
+                known != state_.meta("local_fingerprint")) {
+                SyncState::Transaction t(state_);
+                state_.setMeta("sync_token", newToken_);
+                state_.setMeta("ctag", ctag_);
+                state_.setMeta("local_fingerprint", known);
+                t.commit();
+            }
+        }
+        for (const SyncItem &item : state_.leftOutItems())
+            report_.leftOut.push_back({item.summary, item.reason});
+        return report_;
+    }
+
+private:
+    void carryOut(const LocalRecords &scan, const std::string &stored,
+                  const CollectionState &collection) {
         PlanInput input;
         input.items = state_.items();
-        input.server = readServer(input.items);
-        input.local = diffLocal(scanLocal(store_), input.items);
+        input.server = readServer(input.items, stored, collection);
+        input.local = diffLocal(scan, input.items);
         input.allowMassDelete = options_.allowMassDelete;
         const std::vector<Action> actions = planSync(input);
         total_ = static_cast<long>(actions.size());
@@ -103,19 +147,8 @@ public:
             uploadGroup(actions, i, end);
             i = end;
         }
-        if (!report_.cancelled && complete_ &&
-            (newToken_ != state_.meta("sync_token") || ctag_ != state_.meta("ctag"))) {
-            SyncState::Transaction t(state_);
-            state_.setMeta("sync_token", newToken_);
-            state_.setMeta("ctag", ctag_);
-            t.commit();
-        }
-        for (const SyncItem &item : state_.leftOutItems())
-            report_.leftOut.push_back({item.summary, item.reason});
-        return report_;
     }
 
-private:
     // A run against another collection than the state remembers meets it anew.
     void meetCollection() {
         const std::string url = withoutUserInfo(options_.collectionUrl);
@@ -127,15 +160,11 @@ private:
 
     // --- the server's side ---
 
-    ServerDiff readServer(const std::vector<SyncItem> &items) {
-        const std::string stored = state_.meta("sync_token");
-        const CollectionState collection = server_.state();
-        ctag_ = collection.ctag;
+    ServerDiff readServer(const std::vector<SyncItem> &items, const std::string &stored,
+                          const CollectionState &collection) {
         ServerDiff diff;
-        if (!stored.empty() && collection.syncToken == stored) {
-            newToken_ = stored;
+        if (!stored.empty() && collection.syncToken == stored)
             return diff;
-        }
         std::vector<DavItem> listed;
         std::vector<std::string> gone;
         bool full = stored.empty();
@@ -319,6 +348,7 @@ private:
                       a.oldBytes, a.server.uid, a.server.etag, a.server.body});
         if (!store_.replaceRecordIf(a.slot.day, a.slot.month, a.slot.recno, a.oldBytes, a.newBytes))
             return abandon(intent); // edited meanwhile: the next run sees the edit
+        localWrites_ = true;
         settle(intent, slotWritten(intent));
         ++report_.changed;
     }
@@ -345,6 +375,7 @@ private:
                                   a.server.body});
         if (!store_.blankRecordIf(a.slot.day, a.slot.month, a.slot.recno, a.oldBytes))
             return abandon(intent);
+        localWrites_ = true;
         const auto [item, drop] = slotBlanked(intent);
         settle(intent, item, drop);
         if (!item || item->kind == ItemKind::leftOut)
@@ -382,6 +413,7 @@ private:
                                   a.server.uid,
                                   a.server.etag,
                                   a.server.body});
+        localWrites_ = true;
         const std::uint64_t n = store_.appendRecord(a.slot.day, a.slot.month, a.newBytes);
         settle(intent, appended(intent, n));
         if (a.itemId)
@@ -444,6 +476,7 @@ private:
                       a.oldBytes, a.server.uid, a.server.etag, a.server.body});
         if (!store_.replaceRecordIf(a.slot.day, a.slot.month, a.slot.recno, a.oldBytes, a.newBytes))
             return abandon(intent);
+        localWrites_ = true;
         const std::uint64_t n = store_.appendRecord(a.slot.day, a.slot.month, a.oldBytes);
         settle(intent, slotWritten(intent));
         // The copy's upload counts the conflict.
@@ -604,9 +637,12 @@ private:
 
     // --- an interrupted run's intents ---
 
-    void settleIntents() {
-        for (const Intent &intent : state_.intents())
+    // Returns whether there was nothing to settle.
+    bool settleIntents() {
+        const std::vector<Intent> intents = state_.intents();
+        for (const Intent &intent : intents)
             settleIntent(intent);
+        return intents.empty();
     }
 
     void settleIntent(const Intent &intent) {
@@ -696,6 +732,7 @@ private:
     std::string newToken_;
     std::string ctag_;
     bool complete_ = true;
+    bool localWrites_ = false;
     long done_ = 0;
     long total_ = 0;
 };
