@@ -361,9 +361,8 @@ void SyncState::removeIntent(std::int64_t id) {
 
 void SyncState::forgetAll() {
     Transaction t(*this);
-    exec("DELETE FROM item; DELETE FROM body; DELETE FROM intent; DELETE FROM meta WHERE key IN "
-         "('sync_token', "
-         "'ctag')");
+    exec("DELETE FROM item; DELETE FROM body; DELETE FROM intent; "
+         "DELETE FROM meta WHERE key IN ('sync_token', 'ctag', 'local_fingerprint')");
     t.commit();
 }
 
