@@ -21,6 +21,8 @@ CREATE TABLE IF NOT EXISTS item(
     summary TEXT NOT NULL DEFAULT '',
     reason TEXT NOT NULL DEFAULT '',
     UNIQUE(month, day, recno));
+-- The report lists the left-out events at the end of every run, the idle one included.
+CREATE INDEX IF NOT EXISTS item_kind ON item(kind);
 -- Apart from the items, which every run reads whole: the bodies are most of the bytes, and
 -- only patching and settling read them, one at a time.
 CREATE TABLE IF NOT EXISTS body(item_id INTEGER PRIMARY KEY, server_body TEXT NOT NULL);
