@@ -322,9 +322,7 @@ private:
             return;
         }
         case ActionKind::adopt: {
-            SyncItem item = linkedTo(itemOr(a.itemId), a.slot, a.newBytes, a.server);
-            item.uid = item.uid.empty() ? a.server.uid : item.uid;
-            state_.updateItem(item);
+            state_.updateItem(linkedTo(itemOr(a.itemId), a.slot, a.newBytes, a.server));
             return;
         }
         case ActionKind::put:
