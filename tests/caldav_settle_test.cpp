@@ -86,6 +86,29 @@ std::vector<SettleRow> settleRows() {
          {kDentistLine, kFlightLine},
          {kDentistLine, kFlightLine},
          0},
+        {"PutNewThatArrivesLateIsMetNotDoubled",
+         [flight](Settling &s) {
+             s.store.appendRecord(20, 12, flight);
+             const Slot slot{12, 20, 1};
+             const std::string body = *caldav::newEventBody(slot, flight, "f@furrowbook", 0);
+             // The first sending lands between the settling run's GET and its PUT.
+             s.server.changeAt(s.server.calls() + 2,
+                               [&s, body] { s.server.store("/alice/cal/f.ics", body); });
+             s.leave({0,
+                      0,
+                      IntentOp::putNew,
+                      "/alice/cal/f.ics",
+                      "",
+                      slot,
+                      flight,
+                      {},
+                      "f@furrowbook",
+                      "",
+                      body});
+         },
+         {kDentistLine, kFlightLine},
+         {kDentistLine, kFlightLine},
+         1},
         {"PutNewThatNeverArrivedIsMadeOnce",
          [flight](Settling &s) {
              s.store.appendRecord(20, 12, flight);

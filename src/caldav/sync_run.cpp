@@ -646,7 +646,20 @@ private:
     void settleIntent(const Intent &intent) {
         switch (intent.op) {
         case IntentOp::putNew: {
-            const auto there = server_.get(intent.href);
+            auto there = server_.get(intent.href);
+            if (!there) {
+                // A sending that timed out may still land later: the event goes again to the
+                // same href under the same UID, where the two can only meet, never make two
+                // events. Planning then takes up any later change of the slot.
+                const WriteResult r = server_.put(intent.href, intent.body, "");
+                if (r.ok()) {
+                    ++report_.uploaded;
+                    return settle(intent, createdItem(intent, r.etag, intent.body));
+                }
+                if (!r.preconditionFailed())
+                    requireWritten(r, "");
+                there = server_.get(intent.href); // the late one just landed
+            }
             if (there && uidInBody(there->body) == intent.uid)
                 return settle(intent, createdItem(intent, there->etag, there->body));
             return state_.removeIntent(intent.id);
