@@ -645,25 +645,8 @@ private:
 
     void settleIntent(const Intent &intent) {
         switch (intent.op) {
-        case IntentOp::putNew: {
-            auto there = server_.get(intent.href);
-            if (!there) {
-                // A sending that timed out may still land later: the event goes again to the
-                // same href under the same UID, where the two can only meet, never make two
-                // events. Planning then takes up any later change of the slot.
-                const WriteResult r = server_.put(intent.href, intent.body, "");
-                if (r.ok()) {
-                    ++report_.uploaded;
-                    return settle(intent, createdItem(intent, r.etag, intent.body));
-                }
-                if (!r.preconditionFailed())
-                    requireWritten(r, "");
-                there = server_.get(intent.href); // the late one just landed
-            }
-            if (there && uidInBody(there->body) == intent.uid)
-                return settle(intent, createdItem(intent, there->etag, there->body));
-            return state_.removeIntent(intent.id);
-        }
+        case IntentOp::putNew:
+            return settleCreation(intent);
         case IntentOp::put: {
             const auto there = server_.get(intent.href);
             if (there && there->etag != intent.ifMatch && isOurs(*there, intent)) {
@@ -705,6 +688,26 @@ private:
                 store_.appendRecord(intent.slot->day, intent.slot->month, intent.oldBytes);
             return settle(intent, slotWritten(intent));
         }
+    }
+
+    // A creation cut short: adopted when it landed, else sent again to the same href under
+    // the same UID, where a late arrival of the first sending can only meet it (412), never
+    // make the event twice. Planning then takes up any later change of the slot.
+    void settleCreation(const Intent &intent) {
+        auto there = server_.get(intent.href);
+        if (!there) {
+            const WriteResult r = server_.put(intent.href, intent.body, "");
+            if (r.ok()) {
+                ++report_.uploaded;
+                return settle(intent, createdItem(intent, r.etag, intent.body));
+            }
+            if (!r.preconditionFailed())
+                requireWritten(r, "");
+            there = server_.get(intent.href); // the late one has just landed
+        }
+        if (there && uidInBody(there->body) == intent.uid)
+            return settle(intent, createdItem(intent, there->etag, there->body));
+        state_.removeIntent(intent.id);
     }
 
     bool slotHolds(const Intent &intent, const Bytes &bytes) {
