@@ -12,6 +12,7 @@ packages=(
     dbus-x11 at-spi2-core python3-pyatspi desktop-file-utils
     dbus-daemon dbus-bin dunst
     libical-dev calcurse python3-icalendar
+    libsqlite3-dev
 )
 
 missing=()

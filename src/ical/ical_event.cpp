@@ -1,0 +1,272 @@
+// One event of a calendar read as a reminder, by the rules the import and the sync share.
+#include "ical_event.h"
+
+#include "storage/code_page.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <utility>
+
+namespace fb::ical {
+namespace {
+
+constexpr int kFirstYear = 1;
+constexpr int kLastYear = 9999;
+// The properties that say when an event happens.
+constexpr const char *kWhen[] = {"DTSTART", "RRULE", "RDATE", "EXDATE", "EXRULE", "RECURRENCE-ID"};
+
+bool noParts(const short *parts) {
+    return parts[0] == ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+bool onlyPart(const short *parts, int value) {
+    return parts[0] == value && parts[1] == ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+// Why a rule is not "every year on the start's day and month", or nothing when it is.
+std::optional<std::string> notYearly(const icalrecurrencetype &rule, const icaltimetype &start) {
+    switch (rule.freq) {
+    case ICAL_YEARLY_RECURRENCE:
+        break;
+    case ICAL_MONTHLY_RECURRENCE:
+        return "it repeats monthly";
+    case ICAL_WEEKLY_RECURRENCE:
+        return "it repeats weekly";
+    case ICAL_DAILY_RECURRENCE:
+        return "it repeats daily";
+    default:
+        return "it repeats more than once a day";
+    }
+    if (rule.count != 0)
+        return "it repeats a given number of times";
+    if (!icaltime_is_null_time(rule.until))
+        return "it repeats until a date";
+    if (rule.interval > 1)
+        return "it repeats every " + std::to_string(rule.interval) + " years";
+    if (rule.rscale && *rule.rscale)
+        return "it repeats in another calendar than the Gregorian";
+    const bool otherParts = !noParts(rule.by_second) || !noParts(rule.by_minute) ||
+                            !noParts(rule.by_hour) || !noParts(rule.by_day) ||
+                            !noParts(rule.by_year_day) || !noParts(rule.by_week_no) ||
+                            !noParts(rule.by_set_pos);
+    const bool otherMonth = !noParts(rule.by_month) && !onlyPart(rule.by_month, start.month);
+    const bool otherDay = !noParts(rule.by_month_day) && !onlyPart(rule.by_month_day, start.day);
+    if (otherParts || otherMonth || otherDay)
+        return "it repeats on other days of the year than its start";
+    return std::nullopt;
+}
+
+int countOf(icalcomponent *event, icalproperty_kind kind) {
+    return icalcomponent_count_properties(event, kind);
+}
+
+// The local date and, unless the start is a date only, the local clock time of the start.
+struct LocalStart {
+    Date date;
+    std::optional<std::pair<int, int>> time;
+};
+
+// Seconds east of UTC that the zone's clocks show at an instant.
+int offsetAt(icaltimezone *zone, std::time_t instant) {
+    icaltimetype utc = icaltime_from_timet_with_zone(instant, 0, icaltimezone_get_utc_timezone());
+    int daylight = 0;
+    return icaltimezone_get_utc_offset_of_utc_time(zone, &utc, &daylight);
+}
+
+// The instant at which the zone's clocks show `wall`, as RFC 5545 reads it: a time they
+// skip (the spring-forward gap) is read with the offset before the gap, so 02:30 on a night
+// the clocks jump from 02:00 to 03:00 is 03:30; a time they show twice (the autumn hour) is
+// the first of the two. No two changes of a zone's offset lie within two days.
+std::time_t instantOf(icaltimetype wall, icaltimezone *zone) {
+    wall.zone = icaltimezone_get_utc_timezone();
+    const std::time_t digits = icaltime_as_timet_with_zone(wall, wall.zone);
+    constexpr std::time_t kTwoDays = 2 * 24 * 60 * 60;
+    const int before = offsetAt(zone, digits - kTwoDays);
+    if (offsetAt(zone, digits - before) == before)
+        return digits - before;
+    const int after = offsetAt(zone, digits + kTwoDays);
+    if (offsetAt(zone, digits - after) == after)
+        return digits - after;
+    return digits - before;
+}
+
+LocalStart localStartOf(const icaltimetype &start) {
+    if (start.is_date)
+        return {{start.day, start.month, start.year}, std::nullopt};
+    if (!start.zone && !icaltime_is_utc(start))
+        return {{start.day, start.month, start.year}, std::pair(start.hour, start.minute)};
+    // A time in a named zone or in UTC: the instant it names, then the system's zone the
+    // local clock that shows it.
+    const std::time_t instant =
+        icaltime_is_utc(start) ? icaltime_as_timet_with_zone(start, icaltimezone_get_utc_timezone())
+                               : instantOf(start, const_cast<icaltimezone *>(start.zone));
+    std::tm local{};
+    localtime_r(&instant, &local);
+    return {{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900},
+            std::pair(local.tm_hour, local.tm_min)};
+}
+
+// The zone a start names that neither the file nor libical knows, whose digits are then
+// read as the local clock's; empty when the start names none or a known one.
+std::string unknownZoneOf(icalcomponent *event, const icaltimetype &start) {
+    if (start.is_date || start.zone || icaltime_is_utc(start))
+        return {};
+    icalproperty *dtstart = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    icalparameter *tzid =
+        dtstart ? icalproperty_get_first_parameter(dtstart, ICAL_TZID_PARAMETER) : nullptr;
+    const char *name = tzid ? icalparameter_get_tzid(tzid) : nullptr;
+    return name ? name : "";
+}
+
+// A summary as the entry panel would store it: one line, Windows-1252, cut to the field.
+std::string storedText(const std::string &line) {
+    std::string bytes = utf8ToCp1252(line);
+    if (bytes.size() > ReminderRecord::kTextWidth)
+        bytes.resize(ReminderRecord::kTextWidth);
+    return cp1252ToUtf8(bytes);
+}
+
+// Whether Windows-1252 lacks a character of the line, which is then stored as '?'.
+bool lacksCharacters(const std::string &line) {
+    return cp1252ToUtf8(utf8ToCp1252(line)) != line;
+}
+
+// A property libical could not read is gone from the event, and what is left may repeat
+// otherwise than the file says. An empty property that only carries text (an empty
+// SUMMARY, as some programs write) just leaves that text empty.
+std::optional<std::string> unreadProperty(icalcomponent *event) {
+    for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
+        const std::string what = icalproperty_get_xlicerror(p) ? icalproperty_get_xlicerror(p) : "";
+        const bool emptyText =
+            what.starts_with("No value for ") &&
+            std::none_of(std::begin(kWhen), std::end(kWhen), [&](const char *name) {
+                return what.find(std::string(" ") + name + " ") != std::string::npos;
+            });
+        if (!emptyText)
+            return "a property could not be read (" + std::string(trimWhite(what)) + ")";
+    }
+    return std::nullopt;
+}
+
+// The events, to-dos and journal entries of a calendar, in file order.
+void collect(icalcomponent *calendar, std::vector<icalcomponent *> &entries) {
+    for (icalcomponent *c = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+        const icalcomponent_kind kind = icalcomponent_isa(c);
+        // Time zones and the like only serve the events.
+        if (kind == ICAL_VEVENT_COMPONENT || kind == ICAL_VTODO_COMPONENT ||
+            kind == ICAL_VJOURNAL_COMPONENT)
+            entries.push_back(c);
+    }
+}
+
+} // namespace
+
+std::string_view trimWhite(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The one reason that the user reads for a cancellation, whether sent by mail
+// (METHOD:CANCEL) or marked on the event.
+constexpr const char *kCancelled = "cancelled";
+
+Examined examine(icalcomponent *event) {
+    switch (icalcomponent_isa(event)) {
+    case ICAL_VTODO_COMPONENT:
+        return "it is a to-do, not an event";
+    case ICAL_VJOURNAL_COMPONENT:
+        return "it is a journal entry, not an event";
+    default:
+        break;
+    }
+    // A cancellation sent by mail says so for its whole calendar.
+    icalcomponent *calendar = icalcomponent_get_parent(event);
+    const bool calendarCancels =
+        calendar && icalcomponent_get_method(calendar) == ICAL_METHOD_CANCEL;
+    if (calendarCancels || icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
+        return kCancelled;
+    if (auto why = unreadProperty(event))
+        return std::move(*why);
+    if (countOf(event, ICAL_RECURRENCEID_PROPERTY) > 0)
+        return "it changes one occurrence of a repeating event";
+    if (countOf(event, ICAL_RDATE_PROPERTY) > 0 || countOf(event, ICAL_EXDATE_PROPERTY) > 0 ||
+        countOf(event, ICAL_EXRULE_PROPERTY) > 0)
+        return "it has extra or excluded dates";
+    if (countOf(event, ICAL_DTSTART_PROPERTY) != 1)
+        return "it has no start date";
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
+        return "it has no start date";
+
+    bool yearly = false;
+    if (const int rules = countOf(event, ICAL_RRULE_PROPERTY); rules > 1) {
+        return "it has more than one repetition rule";
+    } else if (rules == 1) {
+        const icalrecurrencetype rule =
+            icalproperty_get_rrule(icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY));
+        if (auto why = notYearly(rule, start))
+            return std::move(*why);
+        yearly = true;
+    }
+
+    const LocalStart local = localStartOf(start);
+    if (local.date.year < kFirstYear || local.date.year > kLastYear)
+        return "its date is outside the years 1 to 9999";
+    // libical takes the digits of a date or time as they stand, 49 June included.
+    if (local.date.day < 1 || local.date.day > daysInMonth(local.date.month, local.date.year))
+        return "its date is not a day of the calendar";
+    if (local.time && (local.time->first < 0 || local.time->first > 23 || local.time->second < 0 ||
+                       local.time->second > 59))
+        return "its time is not a time of day";
+    const char *received = icalcomponent_get_summary(event);
+    const std::string line = withoutControls(received ? received : "");
+    // Exported, an event without a summary broke other programs; stored, it would be an
+    // empty reminder (and a yearly one would never be listed).
+    if (trimSpaces(line).empty())
+        return "it has no summary";
+    Planned planned{local.date, {}, line, lacksCharacters(line), unknownZoneOf(event, start)};
+    ReminderRecord &r = planned.record;
+    r.text = storedText(line);
+    r.year = static_cast<std::int16_t>(local.date.year);
+    r.yearly = toFlag(yearly);
+    if (local.time) {
+        char time[8];
+        std::snprintf(time, sizeof time, "%02d:%02d", local.time->first, local.time->second);
+        r.includeTime = kTrue;
+        r.time = time;
+    }
+    return planned;
+}
+
+Likeness likenessOf(const ReminderRecord &r) {
+    return {std::string(trimSpaces(r.text)), std::string(trimSpaces(r.time)), r.isYearly(), r.year};
+}
+
+std::string summaryOf(icalcomponent *c) {
+    const char *summary = icalcomponent_get_summary(c);
+    const std::string line = withoutControls(summary ? summary : "");
+    return trimSpaces(line).empty() ? "(no summary)" : line;
+}
+
+bool collectEntries(icalcomponent *root, std::vector<icalcomponent *> &entries) {
+    if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
+        collect(root, entries);
+        return true;
+    }
+    if (icalcomponent_isa(root) != ICAL_XROOT_COMPONENT)
+        return false;
+    for (icalcomponent *c = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); c;
+         c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
+        collect(c, entries);
+    return true;
+}
+
+} // namespace fb::ical
