@@ -5,6 +5,7 @@
 #include "ical/ical_import.h"
 #include "ical/ical_text_file.h"
 #include "storage/storage_error.h"
+#include "sync/sync_command.h"
 #include "ui/clock.h"
 #include "ui/file_chooser.h"
 #include "ui/messages.h"
@@ -66,6 +67,7 @@ void frmCal::ImportCalendar() {
 
 void frmCal::setFileChooser(FileChooser &files) {
     files_ = &files;
+    sync_->setFileChooser(files);
 }
 
 } // namespace fb
