@@ -4,6 +4,7 @@
 #include "caldav/net/password_source.h"
 #include "caldav/net/qt_dav_server.h"
 #include "sync_keyring.h"
+#include "sync_text.h"
 #include "ui/controls.h"
 #include "ui/file_chooser.h"
 #include "ui/guard.h"
@@ -176,7 +177,7 @@ QString frmSyncSettings::Problem(const caldav::SyncSettings &settings, bool pass
         return {};
     if (const QString problem = caldav::collectionUrlProblem(QUrl(settings.url));
         !problem.isEmpty())
-        return problem;
+        return sentence(problem);
     if (!settings.caFile.isEmpty() && !QFileInfo(settings.caFile).isFile())
         return tr("There is no CA file %1.").arg(settings.caFile);
     const bool newAddress = settings.url != loaded_.url || settings.user != loaded_.user;
@@ -192,10 +193,9 @@ QString frmSyncSettings::KeepPassword(const caldav::SyncSettings &settings,
         keyring_.store(settings.url, settings.user, password);
     } catch (const caldav::PasswordUnavailable &e) {
         messages_.inform(
-            tr("The desktop's secret store did not keep the password: %1.\n\nIt is not written "
-               "anywhere else. Furrowbook uses it until it ends, and asks for it again at the "
-               "first sync after each start.")
-                .arg(QString::fromStdString(e.what())),
+            tr("%1.\n\nThe password is not written anywhere else. Furrowbook uses it until it "
+               "ends, and asks for it again at the first sync after each start.")
+                .arg(sentence(QString::fromStdString(e.what()))),
             kTitle);
         return password;
     }

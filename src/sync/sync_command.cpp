@@ -6,6 +6,7 @@
 #include "password_prompt.h"
 #include "sync_keyring.h"
 #include "sync_runner.h"
+#include "sync_text.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 
@@ -195,15 +196,16 @@ void SyncCommand::ReportOutcome() {
         return;
     case SyncOutcome::Kind::MassDeleteRefused:
         if ((Unseen(outcome.message) || shown) &&
-            messages_.confirm(tr("%1\n\nDelete them on the other side too?").arg(outcome.message),
-                              tr("Sync Now")))
+            messages_.confirm(
+                tr("%1\n\nDelete them on the other side too?").arg(sentence(outcome.message)),
+                tr("Sync Now")))
             Begin(shown, true);
         return;
     case SyncOutcome::Kind::NoPassword: {
         if (!Unseen(outcome.message) && !shown)
             return;
         const std::optional<QString> typed =
-            prompt_->askPassword(outcome.message, runSettings_.user, runSettings_.url);
+            prompt_->askPassword(sentence(outcome.message), runSettings_.user, runSettings_.url);
         if (!typed || typed->isEmpty())
             return;
         password_ = *typed;
