@@ -331,6 +331,9 @@ TEST(CommandPassword, FirstLineOfTheCommandRunWithoutAShell) {
         {"printf '%s\\n' 's3cret pw:x' second-line", "s3cret pw:x"},
         {"printf 'a b\\r\\nnext\\n'", "a b"},
         {"echo $HOME", "$HOME"}, // no shell expands it
+        {R"(printf "%s\n" "a \"b\" \$c")", "a \"b\" $c"},
+        {R"(printf %s\\n one\ two)", "one two"},
+        {"printf 'unbalanced", nullptr},
         {"printf ''", nullptr},
         {"false", nullptr},
         {"/nonexistent/program", nullptr},
