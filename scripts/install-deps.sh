@@ -12,6 +12,9 @@ packages=(
     dbus-x11 at-spi2-core python3-pyatspi desktop-file-utils
     dbus-daemon dbus-bin dunst
     libical-dev calcurse python3-icalendar
+    libsqlite3-dev
+    qtkeychain-qt6-dev radicale xandikos python3-caldav gnome-keyring libsecret-tools openssl curl
+    vdirsyncer
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "storage_error.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace fb {
 namespace {
@@ -197,6 +198,53 @@ bool ReminderStore::blankFirstListed(const Date &date, std::string_view text, Ke
     if (kept)
         kept->keepChangedRecord(path, std::move(before), found, blanked);
     return true;
+}
+
+std::optional<Bytes> ReminderStore::recordBytes(int day, int month, std::uint64_t n) const {
+    std::optional<Bytes> found;
+    if (n == 0)
+        return found;
+    scanDayFile(fs_, dayFile(day, month), [&](std::uint64_t at, const unsigned char *record) {
+        if (at == n)
+            found = Bytes(record, record + L);
+        return at < n;
+    });
+    return found;
+}
+
+bool ReminderStore::replaceRecordIf(int day, int month, std::uint64_t n, const Bytes &expected,
+                                    const Bytes &replacement) {
+    const std::string path = dayFile(day, month);
+    if (n == 0 || expected.size() != L || replacement.size() != L || !fs_.exists(path))
+        return false;
+    // One read serves both the check and the rewrite, so nothing slips in between.
+    Bytes content = readWholeFile(fs_, path);
+    const std::size_t at = (n - 1) * L;
+    if (content.size() < at + L ||
+        !std::equal(expected.begin(), expected.end(), content.begin() + std::ptrdiff_t(at)))
+        return false;
+    std::copy(replacement.begin(), replacement.end(), content.begin() + std::ptrdiff_t(at));
+    replaceWholeFile(fs_, path, content.data(), content.size());
+    return true;
+}
+
+bool ReminderStore::blankRecordIf(int day, int month, std::uint64_t n, const Bytes &expected) {
+    if (expected.size() != L)
+        return false;
+    ReminderRecord blanked = decodeReminder(expected.data());
+    blanked.blank();
+    return replaceRecordIf(day, month, n, expected, encodeReminder(blanked));
+}
+
+std::uint64_t ReminderStore::appendRecord(int day, int month, const Bytes &record) {
+    if (record.size() != L)
+        throw std::logic_error("record of the wrong length");
+    RecordFile file(fs_);
+    file.open(dayFile(day, month), L);
+    const std::uint64_t n = file.recordCount() + 1;
+    file.writeRecords(n, record);
+    file.close();
+    return n;
 }
 
 void ReminderStore::removeFile(const std::string &path, KeptFiles *kept) {

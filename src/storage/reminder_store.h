@@ -90,6 +90,21 @@ public:
     // Returns whether every month was emptied.
     bool removeAll(KeptFiles *kept = nullptr);
 
+    // Record-level calls for a sync, which must not undo what the user did meanwhile: each
+    // write happens only while the record still holds the bytes the caller last saw, and
+    // goes through the hidden-copy replace, so a file is old or new, never half written.
+
+    // The bytes of record `n` of the day file; none past its end or when the file is missing.
+    std::optional<Bytes> recordBytes(int day, int month, std::uint64_t n) const;
+    // Puts `replacement` in record `n` when it holds exactly `expected`; says whether it did.
+    bool replaceRecordIf(int day, int month, std::uint64_t n, const Bytes &expected,
+                         const Bytes &replacement);
+    // Blanks record `n` as blank() does (its reserved fields kept) when it holds exactly
+    // `expected`; says whether it did.
+    bool blankRecordIf(int day, int month, std::uint64_t n, const Bytes &expected);
+    // Appends the record's exact bytes as append() does and returns its number in the file.
+    std::uint64_t appendRecord(int day, int month, const Bytes &record);
+
     std::string monthFolder(int month) const;
     std::string dayFile(int day, int month) const;
 

@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QProcess>
 
+#include <utility>
+
 namespace fb::caldav {
 namespace {
 
@@ -25,6 +27,51 @@ QString runKeychainJob(QKeychain::Job &job) {
     if (!finished)
         loop.exec();
     return job.error() == QKeychain::NoError ? QString() : job.errorString();
+}
+
+// The words of a command line by the shell's quoting rules ('single', "double" with \\ \" \$ \`
+// escapes, a backslash outside quotes), with nothing expanded. QProcess::splitCommand knows
+// only double quotes, and `pass show 'my dav'` must work as in a terminal.
+QStringList shellWords(const QString &command) {
+    QStringList words;
+    QString word;
+    bool inWord = false;
+    for (qsizetype i = 0; i < command.size(); ++i) {
+        const QChar c = command[i];
+        if (c == u'\'') {
+            const qsizetype end = command.indexOf(u'\'', i + 1);
+            if (end < 0)
+                throw PasswordUnavailable("the password command has an unbalanced ' quote");
+            word += command.mid(i + 1, end - i - 1);
+            i = end;
+            inWord = true;
+        } else if (c == u'"') {
+            for (++i;; ++i) {
+                if (i >= command.size())
+                    throw PasswordUnavailable("the password command has an unbalanced \" quote");
+                if (command[i] == u'"')
+                    break;
+                if (command[i] == u'\\' && i + 1 < command.size() &&
+                    QStringView(u"\\\"$`").contains(command[i + 1]))
+                    ++i;
+                word += command[i];
+            }
+            inWord = true;
+        } else if (c == u'\\' && i + 1 < command.size()) {
+            word += command[++i];
+            inWord = true;
+        } else if (c.isSpace()) {
+            if (inWord)
+                words.append(std::exchange(word, QString()));
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words.append(word);
+    return words;
 }
 
 } // namespace
@@ -67,7 +114,7 @@ CommandPassword::CommandPassword(QString command, int timeoutMs)
 QString CommandPassword::password() {
     // Split as a shell would, but run without one: nothing in the command is interpreted
     // twice. The command line itself may name a secret, so no message repeats it whole.
-    QStringList words = QProcess::splitCommand(command_);
+    QStringList words = shellWords(command_);
     if (words.isEmpty())
         throw PasswordUnavailable("the password command is empty");
     const QString program = words.takeFirst();

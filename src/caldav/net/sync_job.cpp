@@ -14,6 +14,7 @@ SyncJobResult runSyncJob(const std::string &programFolder, const SyncSettings &s
     connection.user = settings.user;
     connection.password = password;
     connection.caFile = settings.caFile;
+    connection.timeoutMs = settings.timeoutSeconds * 1000;
     QtDavServer server(connection);
     options.collectionUrl = settings.url.toStdString();
     SyncJobResult result;

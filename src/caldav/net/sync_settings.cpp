@@ -33,6 +33,9 @@ SyncSettings loadSyncSettings(const std::string &programFolder) {
     settings.passwordCommand = file.value(QStringLiteral("password_command")).toString();
     settings.caFile = file.value(QStringLiteral("ca_file")).toString();
     settings.intervalMinutes = std::max(0, file.value(QStringLiteral("interval_minutes")).toInt());
+    const int timeout = file.value(QStringLiteral("timeout_seconds")).toInt();
+    if (timeout > 0)
+        settings.timeoutSeconds = timeout;
     return settings;
 }
 
@@ -50,6 +53,7 @@ void saveSyncSettings(const std::string &programFolder, const SyncSettings &sett
     file.setValue(QStringLiteral("password_command"), settings.passwordCommand);
     file.setValue(QStringLiteral("ca_file"), settings.caFile);
     file.setValue(QStringLiteral("interval_minutes"), settings.intervalMinutes);
+    file.setValue(QStringLiteral("timeout_seconds"), settings.timeoutSeconds);
     file.sync();
     if (file.status() != QSettings::NoError)
         throw SyncSettingsError("cannot write " + path.toStdString());

@@ -21,6 +21,7 @@ struct SyncSettings {
     QString passwordCommand; // split by shell quoting rules, run without a shell
     QString caFile;          // an extra certificate authority to trust, PEM
     int intervalMinutes = 0; // 0: the window does not sync on a timer
+    int timeoutSeconds = 60; // per request, while the server sends nothing
 
     bool configured() const { return !url.isEmpty(); }
     bool operator==(const SyncSettings &) const = default;

@@ -1,0 +1,218 @@
+// The plan of one run as a pure function: one rule per pair of local and server changes.
+#include "sync_plan.h"
+
+#include "caldav/sync_run.h"
+#include "ical/ical_event.h"
+
+#include <algorithm>
+
+namespace fb::caldav {
+namespace {
+
+// "Several": a side that held a single event and lost it is an ordinary delete.
+constexpr std::size_t kMassDeleteFrom = 2;
+
+// The event as last synced, for the writes that need its href, ETag and body.
+ServerEvent lastSynced(const SyncItem &item) {
+    ServerEvent event;
+    event.href = item.href;
+    event.etag = item.etag;
+    event.body = item.serverBody;
+    event.uid = item.uid;
+    event.summary = item.summary;
+    return event;
+}
+
+bool sameDay(const Slot &slot, const Date &date) {
+    return slot.month == date.month && slot.day == date.day;
+}
+
+Slot dayOf(const Date &date) {
+    return {date.month, date.day, 0};
+}
+
+class Planner {
+public:
+    explicit Planner(const PlanInput &in) : in_(in) {}
+
+    std::vector<Action> plan() {
+        guardAgainstMassDelete();
+        for (const SyncItem &item : in_.items)
+            planItem(item);
+        std::vector<bool> matched(in_.local.added.size(), false);
+        for (const ServerEvent &event : in_.server.added) {
+            if (!event.storable()) {
+                add({ActionKind::keepLeftOut, 0, {}, {}, {}, event});
+                continue;
+            }
+            // A first meeting links what both sides already hold instead of doubling it.
+            if (in_.items.empty())
+                if (auto i = matchingRecord(event, matched)) {
+                    matched[*i] = true;
+                    const auto &[slot, bytes] = in_.local.added[*i];
+                    add({ActionKind::link, 0, slot, {}, bytes, event});
+                    continue;
+                }
+            add({ActionKind::append,
+                 0,
+                 dayOf(*event.date),
+                 {},
+                 encodeReminder(event.record),
+                 event});
+        }
+        for (std::size_t i = 0; i < in_.local.added.size(); ++i)
+            if (!matched[i])
+                add({ActionKind::putNew,
+                     0,
+                     in_.local.added[i].first,
+                     {},
+                     in_.local.added[i].second,
+                     {}});
+        return std::move(actions_);
+    }
+
+private:
+    void add(Action action) { actions_.push_back(std::move(action)); }
+
+    void guardAgainstMassDelete() const {
+        if (in_.allowMassDelete)
+            return;
+        std::size_t slotted = 0;
+        std::size_t gone = 0;
+        for (const auto &[id, local] : in_.local.items) {
+            ++slotted;
+            gone += local.change == LocalChange::gone;
+        }
+        if (slotted >= kMassDeleteFrom && gone == slotted && in_.local.added.empty())
+            throw MassDeleteRefused(
+                "Every one of the " + std::to_string(slotted) +
+                " synced reminders is gone from this calendar. Nothing was changed; sync again "
+                "allowing the mass delete if the server should lose them all.");
+        const std::size_t known = in_.items.size();
+        if (known >= kMassDeleteFrom && in_.server.removed.size() == known &&
+            in_.server.added.empty())
+            throw MassDeleteRefused(
+                "Every one of the " + std::to_string(known) +
+                " synced events is gone from the server. Nothing was changed; sync again "
+                "allowing the mass delete if this calendar should lose them all.");
+    }
+
+    std::optional<std::size_t> matchingRecord(const ServerEvent &event,
+                                              const std::vector<bool> &matched) const {
+        const ical::Likeness wanted = ical::likenessOf(event.record);
+        for (std::size_t i = 0; i < in_.local.added.size(); ++i) {
+            const auto &[slot, bytes] = in_.local.added[i];
+            if (matched[i] || !sameDay(slot, *event.date))
+                continue;
+            const ical::Likeness like = ical::likenessOf(decodeReminder(bytes.data()));
+            if (like.listedIn(event.date->year) && like.same(wanted))
+                return i;
+        }
+        return std::nullopt;
+    }
+
+    void planItem(const SyncItem &item) {
+        const auto changed = in_.server.changed.find(item.id);
+        const bool removed = in_.server.removed.contains(item.id);
+        const auto local = in_.local.items.find(item.id);
+        if (!item.slot || local == in_.local.items.end()) {
+            // Left out; or linked but holding no slot, as between the two days of a move cut
+            // short, or after its day file was written anew: locally gone.
+            if (removed)
+                add({ActionKind::dropItem, item.id, {}, {}, {}, lastSynced(item)});
+            else if (changed != in_.server.changed.end())
+                takeServerEvent(item, changed->second);
+            else if (item.kind == ItemKind::linked)
+                add({ActionKind::remove, item.id, {}, {}, {}, lastSynced(item)});
+            return;
+        }
+        const Slot slot = *item.slot;
+        const LocalDiff::Slotted &now = local->second;
+        if (changed != in_.server.changed.end()) {
+            const ServerEvent &event = changed->second;
+            switch (now.change) {
+            case LocalChange::unchanged:
+                return serverChanged(item, slot, event);
+            case LocalChange::edited:
+                return bothChanged(item, slot, now.current, event);
+            case LocalChange::gone:
+                // An edit wins over a delete: the server's version comes back.
+                return takeServerEvent(item, event);
+            }
+        }
+        if (removed) {
+            switch (now.change) {
+            case LocalChange::unchanged:
+                return add({ActionKind::blankSlot, item.id, slot, item.localBytes, {}, {}});
+            case LocalChange::edited:
+                // The edit wins over the server's delete: it goes up again as a new event.
+                return add({ActionKind::putNew, item.id, slot, {}, now.current, {}});
+            case LocalChange::gone:
+                return add({ActionKind::dropItem, item.id, {}, {}, {}, lastSynced(item)});
+            }
+        }
+        switch (now.change) {
+        case LocalChange::unchanged:
+            return;
+        case LocalChange::edited:
+            return add(
+                {ActionKind::put, item.id, slot, item.localBytes, now.current, lastSynced(item)});
+        case LocalChange::gone:
+            return add({ActionKind::remove, item.id, slot, {}, {}, lastSynced(item)});
+        }
+    }
+
+    // The item has no record to keep: the event becomes a new reminder, or stays left out.
+    void takeServerEvent(const SyncItem &item, const ServerEvent &event) {
+        if (event.storable())
+            add({ActionKind::append,
+                 item.id,
+                 dayOf(*event.date),
+                 {},
+                 encodeReminder(event.record),
+                 event});
+        else
+            add({ActionKind::keepLeftOut, item.id, {}, {}, {}, event});
+    }
+
+    void serverChanged(const SyncItem &item, const Slot &slot, const ServerEvent &event) {
+        if (!event.storable() || !sameDay(slot, *event.date)) {
+            // Left out now, or moved to another day: the slot goes, and a moved event is
+            // appended to its new day.
+            add({ActionKind::blankSlot, item.id, slot, item.localBytes, {}, event});
+            if (event.storable())
+                takeServerEvent(item, event);
+            return;
+        }
+        const Bytes bytes = bytesForSlot(item.localBytes, event.record);
+        if (bytes == item.localBytes)
+            add({ActionKind::adopt, item.id, slot, {}, bytes, event});
+        else
+            add({ActionKind::writeSlot, item.id, slot, item.localBytes, bytes, event});
+    }
+
+    void bothChanged(const SyncItem &item, const Slot &slot, const Bytes &current,
+                     const ServerEvent &event) {
+        if (event.storable() && sameDay(slot, *event.date)) {
+            const Bytes bytes = bytesForSlot(current, event.record);
+            if (bytes == current)
+                return add({ActionKind::adopt, item.id, slot, {}, bytes, event});
+            return add({ActionKind::conflict, item.id, slot, current, bytes, event, true});
+        }
+        // The server's version cannot take the slot: it goes to its own day or stays left
+        // out, and the slot's edit goes up as a new event.
+        takeServerEvent(item, event);
+        add({ActionKind::putNew, 0, slot, {}, current, {}, true});
+    }
+
+    const PlanInput &in_;
+    std::vector<Action> actions_;
+};
+
+} // namespace
+
+std::vector<Action> planSync(const PlanInput &input) {
+    return Planner(input).plan();
+}
+
+} // namespace fb::caldav

@@ -1,0 +1,68 @@
+// The plan of one run: what to do with each event and each reminder, decided from the state,
+// the local changes and the server's changes alone, without touching either side.
+#pragma once
+
+#include "caldav/projection.h"
+#include "caldav/sync_item.h"
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace fb::caldav {
+
+// How a linked slot looks now against the bytes last synced.
+enum class LocalChange { unchanged, edited, gone };
+
+struct LocalDiff {
+    // By item id, for every item with a slot; `current` holds the slot's bytes when edited.
+    struct Slotted {
+        LocalChange change = LocalChange::unchanged;
+        Bytes current;
+    };
+    std::map<std::int64_t, Slotted> items;
+    // Records in slots no item holds, in day-file order.
+    std::vector<std::pair<Slot, Bytes>> added;
+};
+
+struct ServerDiff {
+    std::map<std::int64_t, ServerEvent> changed; // by item id: a new ETag, with the body
+    std::set<std::int64_t> removed;              // by item id
+    std::vector<ServerEvent> added;              // hrefs the state does not know
+};
+
+enum class ActionKind {
+    writeSlot,   // the server's event into a slot whose record did not change (CAS)
+    blankSlot,   // the server deleted the event or the store cannot hold it any more
+    dropItem,    // forget an item both sides are done with
+    append,      // the server's event as a new reminder of its day
+    keepLeftOut, // an event the store cannot hold: remembered, reported, never touched
+    adopt,       // both sides agree: only the state learns the server's ETag and body
+    put,         // the local edit, patched into the server's event (If-Match)
+    conflict,    // both changed: the server's version into the slot, the edit appended
+    putNew,      // a record as a new event (If-None-Match: *)
+    remove,      // the reminder is gone: DELETE If-Match
+    link,        // first meeting: a reminder and an event that say the same
+};
+
+struct Action {
+    ActionKind kind = ActionKind::adopt;
+    std::int64_t itemId = 0; // 0 for what makes a new item
+    Slot slot;               // the slot written or read; for an append its day (recno 0)
+    Bytes oldBytes;          // what the slot must still hold for the write to happen
+    Bytes newBytes;          // what the slot or the server gets
+    ServerEvent server;      // the server's side: its event as now, or as last synced
+    bool keptBoth = false;   // one half of a conflict that keeps both versions
+};
+
+struct PlanInput {
+    std::vector<SyncItem> items;
+    LocalDiff local;
+    ServerDiff server;
+    bool allowMassDelete = false;
+};
+
+// Throws MassDeleteRefused when one side went from several items to none, unless allowed.
+std::vector<Action> planSync(const PlanInput &input);
+
+} // namespace fb::caldav

@@ -1,0 +1,625 @@
+// One sync run: settle what an interrupted run left, read both sides, plan, and carry the plan
+// out one write at a time, each announced in the state before it starts.
+#include "caldav/sync_run.h"
+
+#include "caldav/local_scan.h"
+#include "caldav/projection.h"
+#include "caldav/sync_lock.h"
+#include "caldav/sync_plan.h"
+#include "caldav/sync_state.h"
+#include "storage/reminder_store.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <random>
+#include <set>
+
+namespace fb::caldav {
+namespace {
+
+// Multiget costs one server about 15 ms an href whatever the batch; a hundred keeps each
+// answer small.
+constexpr std::size_t kFetchBatch = 100;
+
+std::string percentDecoded(const std::string &href) {
+    std::string out;
+    for (std::size_t i = 0; i < href.size(); ++i) {
+        if (href[i] == '%' && i + 2 < href.size() && std::isxdigit(href[i + 1]) &&
+            std::isxdigit(href[i + 2])) {
+            out += static_cast<char>(std::stoi(href.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += href[i];
+        }
+    }
+    return out;
+}
+
+// A version 4 UUID from the system's random source.
+std::string randomUuid() {
+    std::random_device source;
+    std::array<unsigned char, 16> b{};
+    for (std::size_t i = 0; i < b.size(); i += 4) {
+        const unsigned int word = source();
+        for (std::size_t k = 0; k < 4; ++k)
+            b[i + k] = static_cast<unsigned char>(word >> (8 * k));
+    }
+    b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);
+    b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);
+    char text[37];
+    std::snprintf(text, sizeof text,
+                  "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0],
+                  b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13],
+                  b[14], b[15]);
+    return text;
+}
+
+std::string uidInBody(const std::string &body) {
+    return projectEvent({"", "", body}).uid;
+}
+
+class SyncRun {
+public:
+    SyncRun(const std::string &folder, DavServer &server, const SyncOptions &options)
+        : lock_(folder), state_(lock_.folder()), store_(folder), server_(server), options_(options),
+          stamp_(std::time(nullptr)) {}
+
+    SyncReport run() {
+        meetCollection();
+        settleIntents();
+        std::vector<SyncItem> items = state_.items();
+        PlanInput input;
+        input.items = items;
+        input.server = readServer(items);
+        input.local = diffLocal(scanLocal(store_), items);
+        input.allowMassDelete = options_.allowMassDelete;
+        const std::vector<Action> actions = planSync(input);
+        long done = 0;
+        for (const Action &action : actions) {
+            if (options_.cancelRequested && options_.cancelRequested()) {
+                report_.cancelled = true;
+                break;
+            }
+            execute(action, true);
+            ++done;
+            if (options_.progress)
+                options_.progress(done, static_cast<long>(actions.size()));
+        }
+        if (!report_.cancelled && complete_) {
+            SyncState::Transaction t(state_);
+            state_.setMeta("sync_token", newToken_);
+            state_.setMeta("ctag", ctag_);
+            t.commit();
+        }
+        for (const SyncItem &item : state_.items())
+            if (item.kind == ItemKind::leftOut)
+                report_.leftOut.push_back({item.summary, item.reason});
+        return report_;
+    }
+
+private:
+    // A run against another collection than the state remembers meets it anew.
+    void meetCollection() {
+        if (state_.meta("collection_url") == options_.collectionUrl)
+            return;
+        state_.forgetAll();
+        state_.setMeta("collection_url", options_.collectionUrl);
+    }
+
+    // --- the server's side ---
+
+    ServerDiff readServer(const std::vector<SyncItem> &items) {
+        std::map<std::string, const SyncItem *> byHref;
+        for (const SyncItem &item : items)
+            byHref[percentDecoded(item.href)] = &item;
+
+        const std::string stored = state_.meta("sync_token");
+        const CollectionState collection = server_.state();
+        ctag_ = collection.ctag;
+        ServerDiff diff;
+        if (!stored.empty() && collection.syncToken == stored) {
+            newToken_ = stored;
+            return diff;
+        }
+        std::vector<DavItem> listed;
+        std::vector<std::string> gone;
+        bool full = stored.empty();
+        try {
+            CollectionChanges changes = server_.changesSince(stored);
+            listed = std::move(changes.changed);
+            gone = std::move(changes.removed);
+            newToken_ = changes.newToken;
+        } catch (const SyncTokenRefused &) {
+            listed = server_.listAll();
+            full = true;
+            newToken_ = collection.syncToken;
+        }
+
+        std::set<std::string> seen;
+        std::vector<std::string> wanted;
+        for (const DavItem &item : listed) {
+            const std::string key = percentDecoded(item.href);
+            seen.insert(key);
+            const auto known = byHref.find(key);
+            if (known == byHref.end() || known->second->etag != item.etag)
+                wanted.push_back(item.href);
+        }
+        if (full) {
+            for (const auto &[key, item] : byHref)
+                if (!seen.contains(key))
+                    diff.removed.insert(item->id);
+        } else {
+            for (const std::string &href : gone)
+                if (const auto known = byHref.find(percentDecoded(href)); known != byHref.end())
+                    diff.removed.insert(known->second->id);
+        }
+
+        for (const DavItem &item :
+             fetchBodies(wanted, items.empty(), listed.size() + items.size())) {
+            ServerEvent event = projectEvent(item);
+            if (const auto known = byHref.find(percentDecoded(item.href)); known != byHref.end())
+                diff.changed.emplace(known->second->id, std::move(event));
+            else
+                diff.added.push_back(std::move(event));
+        }
+        return diff;
+    }
+
+    std::vector<DavItem> fetchBodies(const std::vector<std::string> &wanted, bool firstRun,
+                                     std::size_t collectionSize) {
+        std::vector<DavItem> bodies;
+        if (wanted.empty())
+            return bodies;
+        std::set<std::string> keys;
+        for (const std::string &href : wanted)
+            keys.insert(percentDecoded(href));
+        if (firstRun || wanted.size() * 2 > collectionSize) {
+            for (DavItem &item : server_.fetchAll())
+                if (keys.contains(percentDecoded(item.href)))
+                    bodies.push_back(std::move(item));
+        } else {
+            for (std::size_t at = 0; at < wanted.size(); at += kFetchBatch) {
+                const std::vector<std::string> batch(
+                    wanted.begin() + static_cast<std::ptrdiff_t>(at),
+                    wanted.begin() +
+                        static_cast<std::ptrdiff_t>(std::min(wanted.size(), at + kFetchBatch)));
+                for (DavItem &item : server_.fetch(batch))
+                    bodies.push_back(std::move(item));
+            }
+        }
+        // An event gone between the listing and the fetch is taken up by the next run.
+        if (bodies.size() != wanted.size())
+            complete_ = false;
+        return bodies;
+    }
+
+    // --- carrying out the plan ---
+
+    // Commits the intent before its write starts.
+    Intent announce(Intent intent) {
+        intent.id = state_.addIntent(intent);
+        return intent;
+    }
+
+    void abandon(const Intent &intent) {
+        state_.removeIntent(intent.id);
+        complete_ = false;
+    }
+
+    // The item's new form and the end of its intent, in one commit.
+    void settle(const Intent &intent, const std::optional<SyncItem> &item, bool removeIt = false) {
+        SyncState::Transaction t(state_);
+        if (removeIt) {
+            state_.removeItem(intent.itemId);
+        } else if (item) {
+            if (item->slot)
+                state_.releaseSlot(*item->slot, item->id);
+            if (item->id)
+                state_.updateItem(*item);
+            else
+                state_.insertItem(*item);
+        }
+        state_.removeIntent(intent.id);
+        t.commit();
+    }
+
+    SyncItem itemOr(std::int64_t id) {
+        if (id)
+            if (auto item = state_.item(id))
+                return *item;
+        return {};
+    }
+
+    static SyncItem linkedTo(SyncItem item, const std::optional<Slot> &slot, const Bytes &bytes,
+                             const ServerEvent &event) {
+        item.slot = slot;
+        item.localBytes = bytes;
+        item.href = event.href;
+        item.uid = event.uid;
+        item.etag = event.etag;
+        item.serverBody = event.body;
+        item.kind = ItemKind::linked;
+        item.summary = event.summary;
+        item.reason.clear();
+        return item;
+    }
+
+    void execute(const Action &a, bool retryOn412) {
+        switch (a.kind) {
+        case ActionKind::writeSlot:
+            return writeSlot(a);
+        case ActionKind::blankSlot:
+            return blankSlot(a);
+        case ActionKind::dropItem:
+            state_.removeItem(a.itemId);
+            return;
+        case ActionKind::append:
+            return append(a);
+        case ActionKind::keepLeftOut: {
+            SyncItem item = itemOr(a.itemId);
+            item.slot.reset();
+            item.href = a.server.href;
+            item.uid = a.server.uid;
+            item.etag = a.server.etag;
+            item.serverBody = a.server.body;
+            item.kind = ItemKind::leftOut;
+            item.summary = a.server.summary;
+            item.reason = a.server.reason;
+            item.localBytes.clear();
+            if (item.id)
+                state_.updateItem(item);
+            else
+                state_.insertItem(item);
+            return;
+        }
+        case ActionKind::adopt: {
+            SyncItem item = linkedTo(itemOr(a.itemId), a.slot, a.newBytes, a.server);
+            item.uid = item.uid.empty() ? a.server.uid : item.uid;
+            state_.updateItem(item);
+            return;
+        }
+        case ActionKind::put:
+            return put(a, retryOn412);
+        case ActionKind::conflict:
+            return conflict(a);
+        case ActionKind::putNew:
+            return putNew(a);
+        case ActionKind::remove:
+            return remove(a, retryOn412);
+        case ActionKind::link:
+            state_.releaseSlot(a.slot, 0);
+            state_.insertItem(linkedTo({}, a.slot, a.newBytes, a.server));
+            return;
+        }
+    }
+
+    void writeSlot(const Action &a) {
+        Intent intent =
+            announce({0, a.itemId, IntentOp::writeSlot, a.server.href, "", a.slot, a.newBytes,
+                      a.oldBytes, a.server.uid, a.server.etag, a.server.body});
+        if (!store_.replaceRecordIf(a.slot.day, a.slot.month, a.slot.recno, a.oldBytes, a.newBytes))
+            return abandon(intent); // edited meanwhile: the next run sees the edit
+        settle(intent, slotWritten(intent));
+        ++report_.changed;
+    }
+
+    SyncItem slotWritten(const Intent &intent) {
+        SyncItem item = itemOr(intent.itemId);
+        item.localBytes = intent.bytes;
+        item.etag = intent.etag;
+        item.serverBody = intent.body;
+        return item;
+    }
+
+    void blankSlot(const Action &a) {
+        Intent intent = announce({0,
+                                  a.itemId,
+                                  IntentOp::blankSlot,
+                                  a.server.href,
+                                  "",
+                                  a.slot,
+                                  {},
+                                  a.oldBytes,
+                                  a.server.uid,
+                                  a.server.etag,
+                                  a.server.body});
+        if (!store_.blankRecordIf(a.slot.day, a.slot.month, a.slot.recno, a.oldBytes))
+            return abandon(intent);
+        const auto [item, drop] = slotBlanked(intent);
+        settle(intent, item, drop);
+        if (!item || item->kind == ItemKind::leftOut)
+            ++report_.deleted;
+    }
+
+    // What the item becomes once its slot is blank: gone with the server's event, left out,
+    // or (moving to another day) slotless with its old ETag until the append.
+    std::pair<std::optional<SyncItem>, bool> slotBlanked(const Intent &intent) {
+        if (intent.body.empty())
+            return {std::nullopt, true};
+        SyncItem item = itemOr(intent.itemId);
+        item.slot.reset();
+        const ServerEvent event = projectEvent({intent.href, intent.etag, intent.body});
+        if (!event.storable()) {
+            item.kind = ItemKind::leftOut;
+            item.etag = intent.etag;
+            item.serverBody = intent.body;
+            item.summary = event.summary;
+            item.reason = event.reason;
+            item.localBytes.clear();
+        }
+        return {item, false};
+    }
+
+    void append(const Action &a) {
+        Intent intent = announce({0,
+                                  a.itemId,
+                                  IntentOp::append,
+                                  a.server.href,
+                                  "",
+                                  a.slot,
+                                  a.newBytes,
+                                  {},
+                                  a.server.uid,
+                                  a.server.etag,
+                                  a.server.body});
+        const std::uint64_t n = store_.appendRecord(a.slot.day, a.slot.month, a.newBytes);
+        settle(intent, appended(intent, n));
+        if (a.itemId)
+            ++report_.changed;
+        else
+            ++report_.downloaded;
+    }
+
+    SyncItem appended(const Intent &intent, std::uint64_t n) {
+        const ServerEvent event = projectEvent({intent.href, intent.etag, intent.body});
+        SyncItem item =
+            linkedTo(itemOr(intent.itemId), Slot{intent.slot->month, intent.slot->day, n},
+                     intent.bytes, event);
+        item.uid = intent.uid;
+        return item;
+    }
+
+    void put(const Action &a, bool retryOn412) {
+        const SyncItem item = itemOr(a.itemId);
+        std::optional<std::string> body =
+            patchEvent(item.serverBody, a.slot, item.localBytes, a.newBytes, stamp_);
+        if (!body)
+            body = newEventBody(a.slot, a.newBytes, item.uid, stamp_);
+        if (!body)
+            return;
+        Intent intent = announce({0, a.itemId, IntentOp::put, item.href, item.etag, a.slot,
+                                  a.newBytes, item.localBytes, item.uid, "", *body});
+        const WriteResult r = server_.put(item.href, *body, item.etag);
+        if (r.preconditionFailed()) {
+            abandon(intent);
+            return changedMeanwhile(item, retryOn412);
+        }
+        requireWritten(r, item.summary);
+        SyncItem done = item;
+        done.localBytes = a.newBytes;
+        done.etag = r.etag;
+        done.serverBody = *body;
+        settle(intent, done);
+        ++report_.changed;
+    }
+
+    void remove(const Action &a, bool retryOn412) {
+        const SyncItem item = itemOr(a.itemId);
+        Intent intent = announce(
+            {0, a.itemId, IntentOp::remove, item.href, item.etag, {}, {}, {}, item.uid, "", ""});
+        const WriteResult r = server_.remove(item.href, item.etag);
+        if (r.preconditionFailed()) {
+            abandon(intent);
+            return changedMeanwhile(item, retryOn412);
+        }
+        if (r.status != 404)
+            requireWritten(r, item.summary);
+        settle(intent, std::nullopt, true);
+        ++report_.deleted;
+    }
+
+    void conflict(const Action &a) {
+        Intent intent =
+            announce({0, a.itemId, IntentOp::conflict, a.server.href, "", a.slot, a.newBytes,
+                      a.oldBytes, a.server.uid, a.server.etag, a.server.body});
+        if (!store_.replaceRecordIf(a.slot.day, a.slot.month, a.slot.recno, a.oldBytes, a.newBytes))
+            return abandon(intent);
+        const std::uint64_t n = store_.appendRecord(a.slot.day, a.slot.month, a.oldBytes);
+        settle(intent, slotWritten(intent));
+        // The copy's upload counts the conflict.
+        putNew(
+            {ActionKind::putNew, 0, Slot{a.slot.month, a.slot.day, n}, {}, a.oldBytes, {}, true});
+    }
+
+    void putNew(const Action &a) {
+        const std::string uuid = randomUuid();
+        std::string path = server_.collectionPath();
+        if (path.empty() || path.back() != '/')
+            path += '/';
+        const std::string href = path + uuid + ".ics";
+        const std::string uid = uuid + "@furrowbook";
+        const auto body = newEventBody(a.slot, a.newBytes, uid, stamp_);
+        if (!body)
+            return;
+        Intent intent = announce(
+            {0, a.itemId, IntentOp::putNew, href, "", a.slot, a.newBytes, {}, uid, "", *body});
+        const WriteResult r = server_.put(href, *body, "");
+        if (r.preconditionFailed() || r.uidConflict)
+            return abandon(intent);
+        requireWritten(r, "");
+        settle(intent, createdItem(intent, r.etag, *body));
+        if (a.keptBoth)
+            ++report_.conflictsKept;
+        else
+            ++report_.uploaded;
+    }
+
+    SyncItem createdItem(const Intent &intent, const std::string &etag, const std::string &body) {
+        SyncItem item = itemOr(intent.itemId);
+        item.slot = intent.slot;
+        item.localBytes = intent.bytes;
+        item.href = intent.href;
+        item.uid = intent.uid;
+        item.etag = etag;
+        item.serverBody = body;
+        item.kind = ItemKind::linked;
+        item.summary.clear();
+        item.reason.clear();
+        return item;
+    }
+
+    static void requireWritten(const WriteResult &r, const std::string &summary) {
+        if (!r.ok())
+            throw DavError("The server refused to store " +
+                           (summary.empty() ? std::string("an event") : "\"" + summary + "\"") +
+                           " (HTTP status " + std::to_string(r.status) + ").");
+    }
+
+    // A 412: someone changed the event since we read it. It is read again and planned
+    // again once in this run; a second 412 leaves it for the next run.
+    void changedMeanwhile(const SyncItem &item, bool retry) {
+        if (!retry)
+            return;
+        PlanInput input;
+        input.items = {item};
+        if (const auto fresh = server_.get(item.href))
+            input.server.changed.emplace(item.id, projectEvent(*fresh));
+        else
+            input.server.removed.insert(item.id);
+        if (item.slot)
+            input.local.items.emplace(item.id, localNow(item));
+        for (const Action &action : planSync(input))
+            execute(action, false);
+    }
+
+    LocalDiff::Slotted localNow(const SyncItem &item) {
+        const Slot &s = *item.slot;
+        const auto bytes = store_.recordBytes(s.day, s.month, s.recno);
+        if (!bytes || !holdsReminder(s.day, s.month, *bytes))
+            return {LocalChange::gone, {}};
+        if (*bytes == item.localBytes)
+            return {LocalChange::unchanged, {}};
+        return {LocalChange::edited, *bytes};
+    }
+
+    // --- an interrupted run's intents ---
+
+    void settleIntents() {
+        for (const Intent &intent : state_.intents())
+            settleIntent(intent);
+    }
+
+    void settleIntent(const Intent &intent) {
+        switch (intent.op) {
+        case IntentOp::putNew: {
+            const auto there = server_.get(intent.href);
+            if (there && uidInBody(there->body) == intent.uid)
+                return settle(intent, createdItem(intent, there->etag, there->body));
+            return state_.removeIntent(intent.id);
+        }
+        case IntentOp::put: {
+            const auto there = server_.get(intent.href);
+            if (there && there->etag != intent.ifMatch && isOurs(*there, intent)) {
+                SyncItem item = itemOr(intent.itemId);
+                item.localBytes = intent.bytes;
+                item.etag = there->etag;
+                item.serverBody = there->body;
+                return settle(intent, item);
+            }
+            return state_.removeIntent(intent.id);
+        }
+        case IntentOp::remove: {
+            const WriteResult r = server_.remove(intent.href, intent.ifMatch);
+            if (r.ok() || r.status == 404)
+                return settle(intent, std::nullopt, true);
+            if (!r.preconditionFailed())
+                requireWritten(r, "");
+            return state_.removeIntent(intent.id);
+        }
+        case IntentOp::writeSlot:
+            if (slotHolds(intent, intent.bytes))
+                return settle(intent, slotWritten(intent));
+            return state_.removeIntent(intent.id);
+        case IntentOp::blankSlot:
+            if (slotHolds(intent, blankedBytes(intent.oldBytes))) {
+                const auto [item, drop] = slotBlanked(intent);
+                return settle(intent, item, drop);
+            }
+            return state_.removeIntent(intent.id);
+        case IntentOp::append:
+            if (const auto n = unlinkedRecord(intent.slot->day, intent.slot->month, intent.bytes))
+                return settle(intent, appended(intent, *n));
+            return state_.removeIntent(intent.id);
+        case IntentOp::conflict:
+            if (!slotHolds(intent, intent.bytes))
+                return state_.removeIntent(intent.id);
+            // The server's version took the slot; the local edit must follow it into the day.
+            if (!unlinkedRecord(intent.slot->day, intent.slot->month, intent.oldBytes))
+                store_.appendRecord(intent.slot->day, intent.slot->month, intent.oldBytes);
+            return settle(intent, slotWritten(intent));
+        }
+    }
+
+    bool slotHolds(const Intent &intent, const Bytes &bytes) {
+        const Slot &s = *intent.slot;
+        return store_.recordBytes(s.day, s.month, s.recno) == bytes;
+    }
+
+    // The server rewrites what it stores, so "ours" means it reads as the record we sent.
+    static bool isOurs(const DavItem &there, const Intent &intent) {
+        const ServerEvent event = projectEvent(there);
+        return event.uid == intent.uid && event.storable() &&
+               bytesForSlot(intent.bytes, event.record) == intent.bytes;
+    }
+
+    // The last record of the day holding exactly these bytes that no item holds.
+    std::optional<std::uint64_t> unlinkedRecord(int day, int month, const Bytes &bytes) {
+        std::set<std::uint64_t> linked;
+        for (const SyncItem &item : state_.items())
+            if (item.slot && item.slot->day == day && item.slot->month == month)
+                linked.insert(item.slot->recno);
+        std::optional<std::uint64_t> found;
+        store_.forEachRecord(day, month, [&](std::uint64_t n, const unsigned char *record) {
+            if (!linked.contains(n) && std::equal(bytes.begin(), bytes.end(), record))
+                found = n;
+        });
+        return found;
+    }
+
+    SyncLock lock_;
+    SyncState state_;
+    ReminderStore store_;
+    DavServer &server_;
+    const SyncOptions &options_;
+    std::time_t stamp_;
+    SyncReport report_;
+    std::string newToken_;
+    std::string ctag_;
+    bool complete_ = true;
+};
+
+} // namespace
+
+SyncReport runSync(const std::string &programFolder, DavServer &server,
+                   const SyncOptions &options) {
+    return SyncRun(programFolder, server, options).run();
+}
+
+std::string describeSync(const SyncReport &report) {
+    std::string text = "Uploaded: " + std::to_string(report.uploaded) +
+                       "\nDownloaded: " + std::to_string(report.downloaded) +
+                       "\nChanged: " + std::to_string(report.changed) +
+                       "\nDeleted: " + std::to_string(report.deleted) +
+                       "\nConflicts kept: " + std::to_string(report.conflictsKept);
+    if (report.cancelled)
+        text += "\nCancelled: the next sync goes on from here.";
+    for (const ical::LeftOut &left : report.leftOut)
+        text += "\n" + left.summary + ": " + left.reason;
+    return text;
+}
+
+} // namespace fb::caldav

@@ -1,0 +1,338 @@
+// The sync's state in SQLite: every statement prepared with bound parameters.
+#include "sync_state.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace fb::caldav {
+namespace {
+
+constexpr const char *kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS item(
+    id INTEGER PRIMARY KEY,
+    month INTEGER, day INTEGER, recno INTEGER,
+    local_bytes BLOB,
+    href TEXT NOT NULL UNIQUE,
+    uid TEXT NOT NULL,
+    etag TEXT NOT NULL,
+    server_body TEXT NOT NULL,
+    kind TEXT NOT NULL CHECK(kind IN ('linked', 'left_out')),
+    summary TEXT NOT NULL DEFAULT '',
+    reason TEXT NOT NULL DEFAULT '',
+    UNIQUE(month, day, recno));
+CREATE TABLE IF NOT EXISTS intent(
+    id INTEGER PRIMARY KEY,
+    item_id INTEGER NOT NULL,
+    op TEXT NOT NULL,
+    href TEXT NOT NULL, if_match TEXT NOT NULL,
+    month INTEGER, day INTEGER, recno INTEGER,
+    bytes BLOB, old_bytes BLOB,
+    uid TEXT NOT NULL, etag TEXT NOT NULL, body TEXT NOT NULL);
+INSERT OR IGNORE INTO meta(key, value) VALUES('schema_version', '1');
+)sql";
+
+constexpr const char *kItemColumns =
+    "id, month, day, recno, local_bytes, href, uid, etag, server_body, kind, summary, reason";
+constexpr const char *kIntentColumns = "id, item_id, op, href, if_match, month, day, recno, bytes, "
+                                       "old_bytes, uid, etag, body";
+
+constexpr std::pair<IntentOp, const char *> kOps[] = {
+    {IntentOp::putNew, "put_new"},       {IntentOp::put, "put"},
+    {IntentOp::remove, "delete"},        {IntentOp::writeSlot, "write_slot"},
+    {IntentOp::blankSlot, "blank_slot"}, {IntentOp::append, "append"},
+    {IntentOp::conflict, "conflict"},
+};
+
+const char *opName(IntentOp op) {
+    for (const auto &[value, name] : kOps)
+        if (value == op)
+            return name;
+    return "";
+}
+
+IntentOp opNamed(const std::string &name) {
+    for (const auto &[value, known] : kOps)
+        if (name == known)
+            return value;
+    throw StateError("The sync state holds an unknown step \"" + name + "\".");
+}
+
+// One prepared statement; values are bound from 1 in the order given.
+class Statement {
+public:
+    Statement(sqlite3 *db, const std::string &sql) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr) != SQLITE_OK)
+            fail();
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    Statement &bind(const std::string &text) {
+        check(sqlite3_bind_text(stmt_, next_++, text.data(), static_cast<int>(text.size()),
+                                SQLITE_TRANSIENT));
+        return *this;
+    }
+    Statement &bind(const Bytes &blob) {
+        check(sqlite3_bind_blob(stmt_, next_++, blob.data(), static_cast<int>(blob.size()),
+                                SQLITE_TRANSIENT));
+        return *this;
+    }
+    Statement &bind(std::int64_t value) {
+        check(sqlite3_bind_int64(stmt_, next_++, value));
+        return *this;
+    }
+    Statement &bindNull() {
+        check(sqlite3_bind_null(stmt_, next_++));
+        return *this;
+    }
+    Statement &bind(const std::optional<Slot> &slot) {
+        if (!slot)
+            return bindNull().bindNull().bindNull();
+        return bind(std::int64_t{slot->month})
+            .bind(std::int64_t{slot->day})
+            .bind(static_cast<std::int64_t>(slot->recno));
+    }
+
+    // True while a row is there to read.
+    bool step() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            fail();
+        return false;
+    }
+    void run() { step(); }
+
+    std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    bool isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+    std::string text(int column) const {
+        const auto *at = sqlite3_column_text(stmt_, column);
+        return at ? std::string(reinterpret_cast<const char *>(at),
+                                static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+                  : std::string();
+    }
+    Bytes blob(int column) const {
+        const auto *at = static_cast<const unsigned char *>(sqlite3_column_blob(stmt_, column));
+        return at ? Bytes(at, at + sqlite3_column_bytes(stmt_, column)) : Bytes();
+    }
+    std::optional<Slot> slot(int column) const {
+        if (isNull(column))
+            return std::nullopt;
+        return Slot{static_cast<int>(integer(column)), static_cast<int>(integer(column + 1)),
+                    static_cast<std::uint64_t>(integer(column + 2))};
+    }
+
+private:
+    void check(int rc) {
+        if (rc != SQLITE_OK)
+            fail();
+    }
+    [[noreturn]] void fail() {
+        throw StateError(std::string("The sync state could not be used: ") + sqlite3_errmsg(db_));
+    }
+
+    sqlite3 *db_;
+    sqlite3_stmt *stmt_ = nullptr;
+    int next_ = 1;
+};
+
+SyncItem itemFrom(const Statement &s) {
+    SyncItem item;
+    item.id = s.integer(0);
+    item.slot = s.slot(1);
+    item.localBytes = s.blob(4);
+    item.href = s.text(5);
+    item.uid = s.text(6);
+    item.etag = s.text(7);
+    item.serverBody = s.text(8);
+    item.kind = s.text(9) == "left_out" ? ItemKind::leftOut : ItemKind::linked;
+    item.summary = s.text(10);
+    item.reason = s.text(11);
+    return item;
+}
+
+const char *kindName(ItemKind kind) {
+    return kind == ItemKind::leftOut ? "left_out" : "linked";
+}
+
+} // namespace
+
+SyncState::SyncState(const std::string &syncFolder) : path_(syncFolder + "/caldav.sqlite") {
+    if (sqlite3_open_v2(path_.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) != SQLITE_OK) {
+        const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        throw StateError("The sync state " + path_ + " could not be opened: " + why);
+    }
+    try {
+        sqlite3_busy_timeout(db_, 5000);
+        exec("PRAGMA synchronous=FULL");
+        exec(kSchema);
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
+    }
+}
+
+SyncState::~SyncState() {
+    sqlite3_close(db_);
+}
+
+void SyncState::exec(const char *sql) {
+    char *error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string why = error ? error : sqlite3_errmsg(db_);
+        sqlite3_free(error);
+        throw StateError("The sync state " + path_ + " could not be used: " + why);
+    }
+}
+
+std::string SyncState::meta(const std::string &key) const {
+    Statement s(db_, "SELECT value FROM meta WHERE key = ?");
+    s.bind(key);
+    return s.step() ? s.text(0) : std::string();
+}
+
+void SyncState::setMeta(const std::string &key, const std::string &value) {
+    Statement(db_, "INSERT INTO meta(key, value) VALUES(?, ?) "
+                   "ON CONFLICT(key) DO UPDATE SET value = excluded.value")
+        .bind(key)
+        .bind(value)
+        .run();
+}
+
+std::vector<SyncItem> SyncState::items() const {
+    std::vector<SyncItem> all;
+    Statement s(db_, std::string("SELECT ") + kItemColumns + " FROM item ORDER BY id");
+    while (s.step())
+        all.push_back(itemFrom(s));
+    return all;
+}
+
+std::optional<SyncItem> SyncState::item(std::int64_t id) const {
+    Statement s(db_, std::string("SELECT ") + kItemColumns + " FROM item WHERE id = ?");
+    s.bind(id);
+    if (!s.step())
+        return std::nullopt;
+    return itemFrom(s);
+}
+
+std::int64_t SyncState::insertItem(const SyncItem &item) {
+    Statement(db_, "INSERT INTO item(month, day, recno, local_bytes, href, uid, etag, server_body, "
+                   "kind, summary, reason) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .bind(item.slot)
+        .bind(item.localBytes)
+        .bind(item.href)
+        .bind(item.uid)
+        .bind(item.etag)
+        .bind(item.serverBody)
+        .bind(std::string(kindName(item.kind)))
+        .bind(item.summary)
+        .bind(item.reason)
+        .run();
+    return sqlite3_last_insert_rowid(db_);
+}
+
+void SyncState::updateItem(const SyncItem &item) {
+    Statement(db_, "UPDATE item SET month = ?, day = ?, recno = ?, local_bytes = ?, href = ?, "
+                   "uid = ?, etag = ?, server_body = ?, kind = ?, summary = ?, reason = ? "
+                   "WHERE id = ?")
+        .bind(item.slot)
+        .bind(item.localBytes)
+        .bind(item.href)
+        .bind(item.uid)
+        .bind(item.etag)
+        .bind(item.serverBody)
+        .bind(std::string(kindName(item.kind)))
+        .bind(item.summary)
+        .bind(item.reason)
+        .bind(item.id)
+        .run();
+}
+
+void SyncState::releaseSlot(const Slot &slot, std::int64_t keeper) {
+    Statement(db_, "UPDATE item SET month = NULL, day = NULL, recno = NULL "
+                   "WHERE month = ? AND day = ? AND recno = ? AND id != ?")
+        .bind(std::optional<Slot>(slot))
+        .bind(keeper)
+        .run();
+}
+
+void SyncState::removeItem(std::int64_t id) {
+    Statement(db_, "DELETE FROM item WHERE id = ?").bind(id).run();
+}
+
+std::vector<Intent> SyncState::intents() const {
+    std::vector<Intent> all;
+    Statement s(db_, std::string("SELECT ") + kIntentColumns + " FROM intent ORDER BY id");
+    while (s.step()) {
+        Intent i;
+        i.id = s.integer(0);
+        i.itemId = s.integer(1);
+        i.op = opNamed(s.text(2));
+        i.href = s.text(3);
+        i.ifMatch = s.text(4);
+        i.slot = s.slot(5);
+        i.bytes = s.blob(8);
+        i.oldBytes = s.blob(9);
+        i.uid = s.text(10);
+        i.etag = s.text(11);
+        i.body = s.text(12);
+        all.push_back(std::move(i));
+    }
+    return all;
+}
+
+std::int64_t SyncState::addIntent(const Intent &i) {
+    Statement(db_, "INSERT INTO intent(item_id, op, href, if_match, month, day, recno, bytes, "
+                   "old_bytes, uid, etag, body) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .bind(i.itemId)
+        .bind(std::string(opName(i.op)))
+        .bind(i.href)
+        .bind(i.ifMatch)
+        .bind(i.slot)
+        .bind(i.bytes)
+        .bind(i.oldBytes)
+        .bind(i.uid)
+        .bind(i.etag)
+        .bind(i.body)
+        .run();
+    return sqlite3_last_insert_rowid(db_);
+}
+
+void SyncState::removeIntent(std::int64_t id) {
+    Statement(db_, "DELETE FROM intent WHERE id = ?").bind(id).run();
+}
+
+void SyncState::forgetAll() {
+    Transaction t(*this);
+    exec("DELETE FROM item; DELETE FROM intent; DELETE FROM meta WHERE key IN ('sync_token', "
+         "'ctag')");
+    t.commit();
+}
+
+SyncState::Transaction::Transaction(SyncState &state) : state_(state) {
+    state_.exec("BEGIN IMMEDIATE");
+}
+
+SyncState::Transaction::~Transaction() {
+    if (!done_) {
+        try {
+            state_.exec("ROLLBACK");
+        } catch (...) {
+            // SQLite rolls back an unfinished transaction itself when the file is next opened.
+        }
+    }
+}
+
+void SyncState::Transaction::commit() {
+    state_.exec("COMMIT");
+    done_ = true;
+}
+
+} // namespace fb::caldav

@@ -1,0 +1,74 @@
+// The sync's memory between runs: one SQLite file in the program folder's hidden .sync folder.
+#pragma once
+
+#include "caldav/sync_item.h"
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace fb::caldav {
+
+// The state file could not be opened, read or written.
+class StateError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Items, intents and a few named values (the collection's URL and sync token). Every change
+// is committed to the disk (synchronous=FULL) before the call returns, unless a Transaction
+// groups it with others.
+class SyncState {
+public:
+    // Opens, or creates, `<folder>/caldav.sqlite`; the folder must exist.
+    explicit SyncState(const std::string &syncFolder);
+    ~SyncState();
+    SyncState(const SyncState &) = delete;
+    SyncState &operator=(const SyncState &) = delete;
+
+    std::string meta(const std::string &key) const;
+    void setMeta(const std::string &key, const std::string &value);
+
+    std::vector<SyncItem> items() const;
+    std::optional<SyncItem> item(std::int64_t id) const;
+    // Returns the new row's id.
+    std::int64_t insertItem(const SyncItem &item);
+    void updateItem(const SyncItem &item);
+    void removeItem(std::int64_t id);
+    // Takes the slot from any item but `keeper` that still names it: a record that was gone
+    // from there (its day file deleted and written anew) has handed the slot on.
+    void releaseSlot(const Slot &slot, std::int64_t keeper);
+
+    std::vector<Intent> intents() const;
+    std::int64_t addIntent(const Intent &intent);
+    void removeIntent(std::int64_t id);
+
+    // Forgets every item, intent and token: the collection is met again as for the first time.
+    void forgetAll();
+
+    // Groups changes into one commit; what was not committed is rolled back with the object.
+    class Transaction {
+    public:
+        explicit Transaction(SyncState &state);
+        ~Transaction();
+        Transaction(const Transaction &) = delete;
+        Transaction &operator=(const Transaction &) = delete;
+        void commit();
+
+    private:
+        SyncState &state_;
+        bool done_ = false;
+    };
+
+private:
+    void exec(const char *sql);
+
+    sqlite3 *db_ = nullptr;
+    std::string path_;
+};
+
+} // namespace fb::caldav

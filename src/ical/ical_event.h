@@ -1,0 +1,51 @@
+// One event of a calendar read as a reminder, by the rules the import and the sync share.
+#pragma once
+
+#include "libical_handle.h"
+#include "storage/date.h"
+#include "storage/reminder_record.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace fb::ical {
+
+// One reminder as the store will hold it, with the date whose day view lists it.
+struct Planned {
+    Date date;
+    ReminderRecord record;
+};
+using Examined = std::variant<Planned, std::string>;
+
+// The reminder a VEVENT becomes, or why the store cannot hold it (a to-do, a weekly rule...).
+Examined examine(icalcomponent *event);
+
+// What decides whether two reminders of one day are the same: trimmed text and time, kind,
+// and the year a one-day reminder is listed in.
+struct Likeness {
+    std::string text;
+    std::string time;
+    bool yearly;
+    int year;
+
+    bool listedIn(int shownYear) const { return yearly ? !text.empty() : year == shownYear; }
+    bool same(const Likeness &other) const {
+        return yearly == other.yearly && text == other.text && time == other.time;
+    }
+};
+
+Likeness likenessOf(const ReminderRecord &r);
+
+// The event's summary as the user reads it in a list of what was left out.
+std::string summaryOf(icalcomponent *c);
+
+// The events, to-dos and journal entries of a calendar, or of every calendar of a parsed
+// file holding several, in file order; false when `root` is no calendar at all.
+bool collectEntries(icalcomponent *root, std::vector<icalcomponent *> &entries);
+
+// Without the white space at either end.
+std::string_view trimWhite(std::string_view text);
+
+} // namespace fb::ical

@@ -1,0 +1,188 @@
+// An in-memory CalDAV collection for the sync's tests: sync tokens, conditional writes, and
+// a script of failures (412, 500, a refused token, a crash) at the n-th call.
+#pragma once
+
+#include "caldav/dav_server.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fb::test {
+
+// Stands in for the process being killed: nothing catches it on the way out of a run.
+struct FakeCrash {
+    int call = 0;
+};
+
+class FakeDavServer : public caldav::DavServer {
+public:
+    enum class Fault {
+        answer412,   // a write answers 412 without writing
+        answer500,   // the call throws DavError
+        refuseToken, // changesSince throws SyncTokenRefused
+        crashBefore, // the call throws FakeCrash before doing anything
+        crashAfter,  // the call does its work, then throws FakeCrash (the answer is lost)
+    };
+    struct Resource {
+        std::string etag;
+        std::string body;
+    };
+
+    // Makes the `call`-th call (from 1, counting every call of the interface) fail so.
+    void failAt(int call, Fault fault) { faults_[call] = fault; }
+    void clearFaults() { faults_.clear(); }
+    int calls() const { return calls_; }
+    // Every call's name, in order.
+    const std::vector<std::string> &log() const { return log_; }
+
+    // What another client (the phone) does, outside the counted calls.
+    std::string store(const std::string &href, const std::string &body) {
+        const std::string etag = "\"e" + std::to_string(++etags_) + "\"";
+        resources_[href] = {etag, body};
+        touch(href, false);
+        return etag;
+    }
+    void erase(const std::string &href) {
+        resources_.erase(href);
+        touch(href, true);
+    }
+    const std::map<std::string, Resource> &resources() const { return resources_; }
+    std::string token() const { return "tok-" + std::to_string(version_); }
+
+    caldav::CollectionState state() override {
+        count("state");
+        return {token(), "ctag-" + std::to_string(version_)};
+    }
+
+    caldav::CollectionChanges changesSince(const std::string &syncToken) override {
+        const std::optional<Fault> fault = count("changesSince");
+        if (fault == Fault::refuseToken)
+            throw caldav::SyncTokenRefused("token refused");
+        int since = 0;
+        if (!syncToken.empty()) {
+            if (!syncToken.starts_with("tok-"))
+                throw caldav::SyncTokenRefused("unknown token");
+            since = std::stoi(syncToken.substr(4));
+            if (since > version_ || since < forgottenBefore)
+                throw caldav::SyncTokenRefused("unknown token");
+        }
+        caldav::CollectionChanges changes;
+        for (const auto &[href, when] : touched_) {
+            if (when.first <= since)
+                continue;
+            if (when.second)
+                changes.removed.push_back(href);
+            else
+                changes.changed.push_back({href, resources_.at(href).etag, ""});
+        }
+        // A full answer (empty token) never lists removals.
+        if (since == 0)
+            changes.removed.clear();
+        changes.newToken = token();
+        return changes;
+    }
+
+    std::vector<caldav::DavItem> listAll() override {
+        count("listAll");
+        std::vector<caldav::DavItem> all;
+        for (const auto &[href, r] : resources_)
+            all.push_back({href, r.etag, ""});
+        return all;
+    }
+
+    std::vector<caldav::DavItem> fetch(const std::vector<std::string> &hrefs) override {
+        count("fetch");
+        std::vector<caldav::DavItem> found;
+        for (const std::string &href : hrefs)
+            if (const auto r = resources_.find(href); r != resources_.end())
+                found.push_back({href, r->second.etag, r->second.body});
+        return found;
+    }
+
+    std::vector<caldav::DavItem> fetchAll() override {
+        count("fetchAll");
+        std::vector<caldav::DavItem> all;
+        for (const auto &[href, r] : resources_)
+            all.push_back({href, r.etag, r.body});
+        return all;
+    }
+
+    std::optional<caldav::DavItem> get(const std::string &href) override {
+        count("get");
+        if (const auto r = resources_.find(href); r != resources_.end())
+            return caldav::DavItem{href, r->second.etag, r->second.body};
+        return std::nullopt;
+    }
+
+    caldav::WriteResult put(const std::string &href, const std::string &body,
+                            const std::string &ifMatch) override {
+        const std::optional<Fault> fault = count("put");
+        if (fault == Fault::answer412)
+            return {412, "", false};
+        const auto r = resources_.find(href);
+        if (ifMatch.empty() ? r != resources_.end()
+                            : (r == resources_.end() || r->second.etag != ifMatch))
+            return {412, "", false};
+        const std::string etag = store(href, body);
+        crashAfterIf(fault);
+        return {ifMatch.empty() ? 201 : 204, etag, false};
+    }
+
+    caldav::WriteResult remove(const std::string &href, const std::string &ifMatch) override {
+        const std::optional<Fault> fault = count("remove");
+        if (fault == Fault::answer412)
+            return {412, "", false};
+        const auto r = resources_.find(href);
+        if (r == resources_.end())
+            return {404, "", false};
+        if (r->second.etag != ifMatch)
+            return {412, "", false};
+        erase(href);
+        crashAfterIf(fault);
+        return {204, "", false};
+    }
+
+    std::string collectionPath() const override { return "/alice/cal/"; }
+
+    // Tokens older than this version are refused, as after a server's clean-up.
+    int forgottenBefore = 0;
+
+private:
+    std::optional<Fault> count(const char *name) {
+        ++calls_;
+        log_.push_back(name);
+        const auto f = faults_.find(calls_);
+        if (f == faults_.end())
+            return std::nullopt;
+        const Fault fault = f->second;
+        faults_.erase(f);
+        if (fault == Fault::answer500)
+            throw caldav::DavError("The server answered 500 Internal Server Error.");
+        if (fault == Fault::crashBefore)
+            throw FakeCrash{calls_};
+        if (fault == Fault::crashAfter && std::string(name) != "put" &&
+            name != std::string("remove"))
+            throw FakeCrash{calls_};
+        return fault;
+    }
+
+    void crashAfterIf(std::optional<Fault> fault) const {
+        if (fault == Fault::crashAfter)
+            throw FakeCrash{calls_};
+    }
+
+    void touch(const std::string &href, bool removed) { touched_[href] = {++version_, removed}; }
+
+    std::map<std::string, Resource> resources_;
+    std::map<std::string, std::pair<int, bool>> touched_; // href: version, removed
+    std::map<int, Fault> faults_;
+    std::vector<std::string> log_;
+    int calls_ = 0;
+    int version_ = 0;
+    int etags_ = 0;
+};
+
+} // namespace fb::test
