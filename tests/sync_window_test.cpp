@@ -274,8 +274,10 @@ TEST_F(SyncWindowTest, CancelStopsTheRunAfterItsCurrentItem) {
 
     EXPECT_EQ(itemsDone, (std::vector<long>{1, 2}));
     ASSERT_EQ(boxKinds(), QStringList{"inform"});
-    EXPECT_TRUE(messages.boxes[0].text.startsWith("The sync stopped before the end"));
-    EXPECT_TRUE(messages.boxes[0].text.contains("2")) << messages.boxes[0].text.toStdString();
+    SyncReport stopped;
+    stopped.uploaded = 2;
+    stopped.cancelled = true;
+    EXPECT_EQ(messages.boxes[0].text, QString::fromStdString(caldav::describeSync(stopped)));
     EXPECT_FALSE(progress()->isVisible());
 
     // The next run is not cancelled from the start.

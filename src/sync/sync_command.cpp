@@ -10,6 +10,7 @@
 #include "ui/guard.h"
 #include "ui/messages.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -85,7 +86,8 @@ void SyncCommand::SyncNow() {
 }
 
 void SyncCommand::SyncQuietly() {
-    Begin(false, false);
+    if (!asking_)
+        Begin(false, false);
 }
 
 void SyncCommand::Begin(bool shown, bool allowMassDelete) {
@@ -188,6 +190,9 @@ void SyncCommand::ReportOutcome() {
     if (outcome.kind == SyncOutcome::Kind::Failed ||
         (outcome.kind == SyncOutcome::Kind::Completed && wroteDays(outcome.report)))
         emit daysChanged();
+    // The timer waits while a box waits for the user: a run it started meanwhile would take
+    // the place of the one the user is about to allow.
+    const QScopedValueRollback<bool> asking(asking_, true);
     switch (outcome.kind) {
     case SyncOutcome::Kind::Completed:
         shownFailure_.clear();
@@ -223,8 +228,6 @@ void SyncCommand::ReportOutcome() {
 
 void SyncCommand::ReportCompleted(const SyncOutcome &outcome) {
     QString text = QString::fromStdString(caldav::describeSync(outcome.report));
-    if (outcome.report.cancelled)
-        text = tr("The sync stopped before the end; the next sync carries on.\n\n") + text;
     if (!outcome.movedTo.isEmpty())
         text += tr("\n\nThe calendar has moved to %1; the sync settings now name it.")
                     .arg(outcome.movedTo);

@@ -102,6 +102,7 @@ private:
     bool running_ = false;
     bool shown_ = false;
     bool stopped_ = false;
+    bool asking_ = false;
     caldav::SyncSettings runSettings_;
     SyncOutcome outcome_;
     // Typed by the user when no keyring gave a password; kept in memory only.
