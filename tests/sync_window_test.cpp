@@ -509,33 +509,39 @@ TEST_F(SyncWindowTest, AKeyringThatDoesNotAnswerIsSaidAndThePasswordServesThisRu
     EXPECT_TRUE(prompt.asked.isEmpty());
 }
 
-TEST_F(SyncWindowTest, PlainHttpToAnotherMachineIsRefusedOnSave) {
+TEST_F(SyncWindowTest, SaveRefusesWhatCannotWorkAndSavesNothing) {
+    const QString missingCa = QString::fromStdString((folder / "no-such-ca.pem").string());
     const struct {
-        const char *url;
-        bool refused;
+        const char *name;
+        QString url;
+        QString ca;
+        QString refusal; // empty: saved
     } cases[] = {
-        {"http://calendar.example.org/alice/calendar/", true},
-        {"http://127.0.0.1:5232/alice/calendar/", false},
+        {"plain http to another machine", "http://calendar.example.org/alice/calendar/", "",
+         caldav::collectionUrlProblem(QUrl("http://calendar.example.org/alice/calendar/"))},
+        {"a CA file that is not there", kUrl, missingCa, "There is no CA file " + missingCa + "."},
+        {"plain http to this machine", "http://127.0.0.1:5232/alice/calendar/", "", ""},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.url);
+        SCOPED_TRACE(c.name);
         messages.boxes.clear();
         frmSyncSettings *dialog = openSettings();
-        part<QLineEdit>(dialog, "txtUrl")->setText(QString::fromLatin1(c.url));
+        part<QLineEdit>(dialog, "txtUrl")->setText(c.url);
         part<QLineEdit>(dialog, "txtUser")->setText(QStringLiteral("alice"));
         part<QLineEdit>(dialog, "txtPassword")->setText(QStringLiteral("pw"));
+        part<QLineEdit>(dialog, "txtCaFile")->setText(c.ca);
         QTest::mouseClick(part<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
-        const QString problem = caldav::collectionUrlProblem(QUrl(QString::fromLatin1(c.url)));
-        EXPECT_EQ(!problem.isEmpty(), c.refused);
-        if (c.refused) {
+        if (!c.refusal.isEmpty()) {
             ASSERT_EQ(boxKinds(), QStringList{"inform"});
-            EXPECT_EQ(messages.boxes[0].text.toLower(), problem.toLower());
+            // The network layer's own words, as a sentence.
+            EXPECT_EQ(messages.boxes[0].text.toLower(), c.refusal.toLower());
+            EXPECT_TRUE(dialog->isVisible());
             EXPECT_FALSE(caldav::loadSyncSettings(folder.str()).configured());
             EXPECT_TRUE(keyring.entries.empty());
             dialog->reject();
         } else {
             EXPECT_TRUE(messages.boxes.empty());
-            EXPECT_EQ(caldav::loadSyncSettings(folder.str()).url, QString::fromLatin1(c.url));
+            EXPECT_EQ(caldav::loadSyncSettings(folder.str()).url, c.url);
         }
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->sync().settingsWindow() == nullptr; }));
     }
