@@ -13,6 +13,8 @@ packages=(
     dbus-daemon dbus-bin dunst
     libical-dev calcurse python3-icalendar
     libsqlite3-dev
+    qtkeychain-qt6-dev radicale xandikos python3-caldav gnome-keyring libsecret-tools openssl curl
+    vdirsyncer
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "agenda.h"
 #include "calendar_export.h"
 #include "calendar_import.h"
+#include "calendar_sync.h"
 #include "notifier.h"
 #include "open_date.h"
 
@@ -25,6 +26,8 @@ constexpr Verb kVerbs[] = {
     {"notify", "Shows each of today's reminders when it falls due, until stopped.", runNotify},
     {"export", "Writes every reminder to an iCalendar FILE (- for standard output).", runExport},
     {"import", "Adds the events of an iCalendar FILE as reminders.", runImport},
+    {"sync", "Syncs the reminders both ways with their CalDAV calendar (--url, --user, ...).",
+     runSyncVerb},
 };
 
 } // namespace

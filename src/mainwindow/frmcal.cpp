@@ -8,6 +8,7 @@
 #include "month_calendar.h"
 #include "paired_scrolling.h"
 #include "storage/kept_files.h"
+#include "sync/sync_command.h"
 #include "ui/clock.h"
 #include "ui/controls.h"
 #include "ui/file_chooser.h"
@@ -103,6 +104,7 @@ frmCal::frmCal(ProgramPaths paths, Clock &clock, Messages &messages, FileSystem 
     buildControls();
     orderTabs();
     buildMenus();
+    sync_ = new SyncCommand(paths_.programFolder, messages_, *files_, *this);
     connectSignals();
 }
 
@@ -219,6 +221,9 @@ void frmCal::buildMenus() {
     mnuAllReminders_ = makeAction(mnuDelete, "mnuAllReminders", QStringLiteral("&All Reminders"));
     mnuExport_ = makeAction(mnuFile, "mnuExport", QStringLiteral("&Export to iCalendar..."));
     mnuImport_ = makeAction(mnuFile, "mnuImport", QStringLiteral("&Import iCalendar..."));
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("Seperator3"));
+    mnuSyncNow_ = makeAction(mnuFile, "mnuSyncNow", QStringLiteral("&Sync Now"));
+    mnuSyncNow_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("Seperator2"));
     mnuExit_ = makeAction(mnuFile, "mnuExit", QStringLiteral("E&xit"));
     mnuExit_->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
@@ -241,6 +246,7 @@ void frmCal::buildMenus() {
     mnuPref_ = makeAction(mnuTools, "mnuPref", QStringLiteral("&Preferences"));
     mnuPref_->setShortcuts(
         standardKeys(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)));
+    mnuSyncSettings_ = makeAction(mnuTools, "mnuSyncSettings", QStringLiteral("&Sync Settings..."));
 
     QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -293,6 +299,11 @@ void frmCal::connectSignals() {
             &frmCal::Guarded<&frmCal::DeleteAllReminders>);
     connect(mnuExport_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::ExportCalendar>);
     connect(mnuImport_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::ImportCalendar>);
+    connect(mnuSyncNow_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::SyncNow>);
+    connect(mnuSyncSettings_, &QAction::triggered, this,
+            &frmCal::Guarded<&frmCal::OpenSyncSettings>);
+    // Whatever a sync wrote shows at once, on the day shown and in the marks.
+    connect(sync_, &SyncCommand::daysChanged, this, &frmCal::Guarded<&frmCal::RefreshDay>);
     connect(mnuUndo_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::Undo>);
     connect(mnuEditReminder_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::EditReminder>);
     connect(lstReminders_, &QListWidget::itemDoubleClicked, this,
@@ -327,6 +338,8 @@ bool frmCal::Load() {
         // A request that came while the start-up sequence ran is shown in a moment.
         if (pendingDate_)
             tmrPendingDate_->start();
+        // After the start-up digests: a sync at start says nothing unless it fails.
+        runEntry(&frmCal::StartSync);
     }
     return ok;
 }
@@ -340,6 +353,7 @@ void frmCal::closeEvent(QCloseEvent *event) {
     if (find_)
         find_->close();
     tmrToday_->stop();
+    sync_->Stop();
     event->accept();
 }
 

@@ -40,6 +40,7 @@ class frmFind;
 class KeptFiles;
 class frmEditReminder;
 class frmProgress;
+class SyncCommand;
 
 class frmCal : public QMainWindow, public ReminderEntryPanel {
     Q_OBJECT
@@ -105,6 +106,14 @@ public:
     void EditReminder();
     // Stores what the edit window holds in the record it was opened on.
     void SaveEditedReminder();
+    // File > Sync Now: keeps the reminders and the CalDAV calendar in step beside the
+    // window, with its progress and then its counts; a failure is shown and the window goes
+    // on. Tools > Sync Settings... sets the calendar up.
+    void SyncNow();
+    void OpenSyncSettings();
+    // The sync the window runs: at start and on its timer, when one is set, and on demand.
+    SyncCommand &sync() const { return *sync_; }
+
     // Says which program this is and where it keeps its data: the version, the program
     // folder, the hand-off file and the version of Qt.
     void ShowAbout();
@@ -178,6 +187,7 @@ private:
     void TakeHandoffRequest();
     bool BusyWithDialog() const;
     void BringToFront();
+    void StartSync();
     void StartUp();
     // A digest of the day view: the header, then one line per listed entry with a text.
     QString DigestText(const QString &header) const;
@@ -245,10 +255,12 @@ private:
     QAction *mnuAllReminders_ = nullptr;
     QAction *mnuExport_ = nullptr;
     QAction *mnuImport_ = nullptr;
+    QAction *mnuSyncNow_ = nullptr;
     QAction *mnuExit_ = nullptr;
     QAction *mnuUndo_ = nullptr;
     QAction *mnuEditReminder_ = nullptr;
     QAction *mnuPref_ = nullptr;
+    QAction *mnuSyncSettings_ = nullptr;
     QAction *mnuAbout_ = nullptr;
     QAction *menuKey_ = nullptr;
     QAction *deleteKey_ = nullptr;
@@ -258,6 +270,8 @@ private:
     // Owned by this window; hidden, not unloaded, when closed.
     QPointer<frmFind> find_;
     QPointer<frmEditReminder> editor_;
+    // A child of this window.
+    SyncCommand *sync_ = nullptr;
 
     // The record number of each listed entry, in list order.
     std::vector<std::uint64_t> listedRecords_;

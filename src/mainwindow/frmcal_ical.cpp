@@ -4,6 +4,7 @@
 #include "calendar_transfer.h"
 #include "frmprogress.h"
 #include "storage/storage_error.h"
+#include "sync/sync_command.h"
 #include "ui/clock.h"
 #include "ui/file_chooser.h"
 #include "ui/messages.h"
@@ -120,6 +121,7 @@ bool frmCal::transferRunning() const {
 
 void frmCal::setFileChooser(FileChooser &files) {
     files_ = &files;
+    sync_->setFileChooser(files);
 }
 
 } // namespace fb

@@ -8,14 +8,15 @@ start_xvfb
 start_program
 main=$(wait_window "Furrowbook from the Tilthwise")
 
-# Tools, then Preferences: File opens under a click, and Right moves along the menu bar to
-# Tools, past Edit, whatever the menus' widths. On a loaded machine the menu may open after
-# the keys were sent, so a try that showed no window is made again.
+# Tools, then Preferences: File opens under a click, Right moves along the menu bar to
+# Tools, past Edit, whatever the menus' widths, and P (its access key) chooses Preferences
+# wherever it stands in the menu. On a loaded machine the menu may open after the keys were
+# sent, so a try that showed no window is made again.
 pref=""
 for _ in 1 2 3 4 5; do
     xdotool mousemove --window "$main" 18 8 click 1
     sleep 0.7
-    xdotool key Right Right Down Return
+    xdotool key Right Right p
     for _ in $(seq 30); do
         pref=$(xdotool search --onlyvisible --name '^Calendar Preferences$' 2>/dev/null | head -n 1 || true)
         [ -n "$pref" ] && break 2

@@ -1,0 +1,147 @@
+// Reading a multistatus with QXmlStreamReader; element names are matched by their local name
+// since servers disagree on prefixes and even namespaces.
+#include "caldav/net/multistatus.h"
+
+#include "caldav/dav_server.h"
+
+#include <QXmlStreamReader>
+
+namespace fb::caldav {
+namespace {
+
+// "HTTP/1.1 404 Not Found" -> 404
+int statusOf(const QString &line) {
+    const QStringList words = line.simplified().split(QLatin1Char(' '));
+    return words.size() >= 2 ? words[1].toInt() : 0;
+}
+
+bool is2xx(int status) {
+    return status >= 200 && status < 300;
+}
+
+class MultistatusReader {
+public:
+    explicit MultistatusReader(const QByteArray &xml) : xml_(xml) {}
+
+    Multistatus read() {
+        if (!xml_.readNextStartElement() || xml_.name() != u"multistatus")
+            fail("the answer is not a multistatus");
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() == u"response")
+                result_.responses.push_back(readResponse());
+            else if (xml_.name() == u"sync-token")
+                result_.syncToken = text();
+            else
+                xml_.skipCurrentElement();
+        }
+        if (xml_.hasError())
+            fail(xml_.errorString().toStdString());
+        return std::move(result_);
+    }
+
+private:
+    [[noreturn]] void fail(const std::string &why) {
+        throw DavError("the server's answer could not be read (" + why + ")");
+    }
+
+    QString text() {
+        const QString value = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (xml_.hasError())
+            fail(xml_.errorString().toStdString());
+        return value;
+    }
+
+    MultistatusResponse readResponse() {
+        MultistatusResponse response;
+        bool haveHref = false;
+        while (xml_.readNextStartElement()) {
+            const auto name = xml_.name();
+            if (name == u"href" && !haveHref) {
+                response.href = text().trimmed().toUtf8();
+                haveHref = true;
+            } else if (name == u"status") {
+                response.status = statusOf(text());
+            } else if (name == u"propstat") {
+                readPropstat(response);
+            } else if (name == u"error") {
+                readError(response);
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+        if (!haveHref)
+            fail("a response without an href");
+        return response;
+    }
+
+    void readPropstat(MultistatusResponse &response) {
+        MultistatusResponse props;
+        int status = 0;
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() == u"status") {
+                status = statusOf(text());
+            } else if (xml_.name() == u"prop") {
+                while (xml_.readNextStartElement()) {
+                    const auto name = xml_.name();
+                    if (name == u"getetag")
+                        props.etag = text().trimmed();
+                    else if (name == u"calendar-data")
+                        props.calendarData = text();
+                    else if (name == u"sync-token")
+                        props.syncToken = text().trimmed();
+                    else if (name == u"getctag")
+                        props.ctag = text().trimmed();
+                    else
+                        xml_.skipCurrentElement();
+                }
+            } else if (xml_.name() == u"error") {
+                readError(response);
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+        if (!is2xx(status)) {
+            // A missing property (404) is not a failed response; a refused write is.
+            if (response.status == 0 && status != 404)
+                response.status = status;
+            return;
+        }
+        if (!props.etag.isEmpty())
+            response.etag = props.etag;
+        if (!props.calendarData.isEmpty())
+            response.calendarData = props.calendarData;
+        if (!props.syncToken.isEmpty())
+            response.syncToken = props.syncToken;
+        if (!props.ctag.isEmpty())
+            response.ctag = props.ctag;
+    }
+
+    void readError(MultistatusResponse &response) {
+        int depth = 1;
+        while (depth > 0 && !xml_.atEnd()) {
+            switch (xml_.readNext()) {
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                if (xml_.name() == u"no-uid-conflict")
+                    response.uidConflict = true;
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    QXmlStreamReader xml_;
+    Multistatus result_;
+};
+
+} // namespace
+
+Multistatus readMultistatus(const QByteArray &xml) {
+    return MultistatusReader(xml).read();
+}
+
+} // namespace fb::caldav

@@ -1,0 +1,155 @@
+// The keyring and command password sources.
+#include "caldav/net/password_source.h"
+
+#include <qt6keychain/keychain.h>
+
+#include <QEventLoop>
+#include <QProcess>
+
+#include <utility>
+
+namespace fb::caldav {
+namespace {
+
+const QString kService = QStringLiteral("Furrowbook CalDAV");
+
+// Starts `job` and waits for it on a local event loop; returns the keyring's error text, or
+// an empty string on success.
+QString runKeychainJob(QKeychain::Job &job) {
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    job.setAutoDelete(false);
+    job.start();
+    if (!finished)
+        loop.exec();
+    return job.error() == QKeychain::NoError ? QString() : job.errorString();
+}
+
+// The words of a command line by the shell's quoting rules ('single', "double" with \\ \" \$ \`
+// escapes, a backslash outside quotes), with nothing expanded. QProcess::splitCommand knows
+// only double quotes, and `pass show 'my dav'` must work as in a terminal.
+QStringList shellWords(const QString &command) {
+    QStringList words;
+    QString word;
+    bool inWord = false;
+    for (qsizetype i = 0; i < command.size(); ++i) {
+        const QChar c = command[i];
+        if (c == u'\'') {
+            const qsizetype end = command.indexOf(u'\'', i + 1);
+            if (end < 0)
+                throw PasswordUnavailable("the password command has an unbalanced ' quote");
+            word += command.mid(i + 1, end - i - 1);
+            i = end;
+            inWord = true;
+        } else if (c == u'"') {
+            for (++i;; ++i) {
+                if (i >= command.size())
+                    throw PasswordUnavailable("the password command has an unbalanced \" quote");
+                if (command[i] == u'"')
+                    break;
+                if (command[i] == u'\\' && i + 1 < command.size() &&
+                    QStringView(u"\\\"$`").contains(command[i + 1]))
+                    ++i;
+                word += command[i];
+            }
+            inWord = true;
+        } else if (c == u'\\' && i + 1 < command.size()) {
+            word += command[++i];
+            inWord = true;
+        } else if (c.isSpace()) {
+            if (inWord)
+                words.append(std::exchange(word, QString()));
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words.append(word);
+    return words;
+}
+
+} // namespace
+
+KeyringPassword::KeyringPassword(QString url, QString user)
+    : url_(std::move(url)), user_(std::move(user)) {}
+
+QString KeyringPassword::key() const {
+    return user_ + QLatin1Char('@') + url_;
+}
+
+QString KeyringPassword::password() {
+    QKeychain::ReadPasswordJob job(kService);
+    job.setKey(key());
+    if (const QString error = runKeychainJob(job); !error.isEmpty())
+        throw PasswordUnavailable("the keyring gave no password: " + error.toStdString());
+    return job.textData();
+}
+
+void KeyringPassword::store(const QString &password) {
+    QKeychain::WritePasswordJob job(kService);
+    job.setKey(key());
+    job.setTextData(password);
+    if (const QString error = runKeychainJob(job); !error.isEmpty())
+        throw PasswordUnavailable("the keyring did not keep the password: " + error.toStdString());
+}
+
+void KeyringPassword::remove() {
+    QKeychain::DeletePasswordJob job(kService);
+    job.setKey(key());
+    const QString error = runKeychainJob(job);
+    if (!error.isEmpty() && job.error() != QKeychain::EntryNotFound)
+        throw PasswordUnavailable("the keyring did not forget the password: " +
+                                  error.toStdString());
+}
+
+CommandPassword::CommandPassword(QString command, int timeoutMs)
+    : command_(std::move(command)), timeoutMs_(timeoutMs) {}
+
+QString CommandPassword::password() {
+    // Split as a shell would, but run without one: nothing in the command is interpreted
+    // twice. The command line itself may name a secret, so no message repeats it whole.
+    QStringList words = shellWords(command_);
+    if (words.isEmpty())
+        throw PasswordUnavailable("the password command is empty");
+    const QString program = words.takeFirst();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, words, QIODevice::ReadOnly);
+    const std::string name = program.toStdString();
+    if (!process.waitForStarted(timeoutMs_))
+        throw PasswordUnavailable("the password command " + name +
+                                  " did not start: " + process.errorString().toStdString());
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs_)) {
+        process.kill();
+        process.waitForFinished(1000);
+        throw PasswordUnavailable("the password command " + name + " did not finish");
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw PasswordUnavailable("the password command " + name + " failed (exit status " +
+                                  std::to_string(process.exitCode()) + ")");
+    const QByteArray output = process.readAllStandardOutput();
+    QByteArray line = output.left(output.indexOf('\n') < 0 ? output.size() : output.indexOf('\n'));
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (line.isEmpty())
+        throw PasswordUnavailable("the password command " + name + " printed no password");
+    return QString::fromUtf8(line);
+}
+
+std::unique_ptr<PasswordSource> passwordSourceFor(const SyncSettings &settings,
+                                                  const QString &commandOverride) {
+    if (!commandOverride.isEmpty())
+        return std::make_unique<CommandPassword>(commandOverride);
+    if (settings.passwordSource == PasswordSourceKind::Command)
+        return std::make_unique<CommandPassword>(settings.passwordCommand);
+    return std::make_unique<KeyringPassword>(settings.url, settings.user);
+}
+
+} // namespace fb::caldav

@@ -1,0 +1,27 @@
+// One sync run from the settings: the connection, the engine, the redirect it met.
+#include "caldav/net/sync_job.h"
+
+#include "caldav/net/qt_dav_server.h"
+
+namespace fb::caldav {
+
+SyncJobResult runSyncJob(const std::string &programFolder, const SyncSettings &settings,
+                         const QString &password, SyncOptions options) {
+    if (!settings.configured())
+        throw DavError("no calendar URL is set up for syncing");
+    DavConnection connection;
+    connection.collectionUrl = QUrl(settings.url);
+    connection.user = settings.user;
+    connection.password = password;
+    connection.caFile = settings.caFile;
+    connection.timeoutMs = settings.timeoutSeconds * 1000;
+    QtDavServer server(connection);
+    options.collectionUrl = settings.url.toStdString();
+    SyncJobResult result;
+    result.report = runSync(programFolder, server, options);
+    if (const QUrl moved = server.movedTo(); !moved.isEmpty())
+        result.movedTo = moved.toString();
+    return result;
+}
+
+} // namespace fb::caldav

@@ -1,0 +1,123 @@
+// `furrow sync`: the saved settings, the command line over them, one run, its report.
+#include "calendar_sync.h"
+
+#include "caldav/net/password_source.h"
+#include "caldav/net/sync_job.h"
+#include "program_location.h"
+
+#include <QCommandLineParser>
+#include <QLocale>
+
+#include <iostream>
+#include <unistd.h>
+
+namespace fb {
+namespace {
+
+struct SyncFlags {
+    QCommandLineOption url{QStringLiteral("url"), QStringLiteral("The calendar collection's URL."),
+                           QStringLiteral("URL")};
+    QCommandLineOption user{QStringLiteral("user"), QStringLiteral("The user name."),
+                            QStringLiteral("USER")};
+    QCommandLineOption passwordCommand{
+        QStringLiteral("password-command"),
+        QStringLiteral("A command whose first line of output is the password (run without a "
+                       "shell)."),
+        QStringLiteral("CMD")};
+    QCommandLineOption caFile{QStringLiteral("ca-file"),
+                              QStringLiteral("A certificate authority to trust (PEM)."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption allowMassDelete{
+        QStringLiteral("allow-mass-delete"),
+        QStringLiteral("Go on when one side went from many items to none.")};
+};
+
+// "412 of 18,000", rewritten in place on a terminal.
+std::function<void(long, long)> terminalProgress(CompanionServices &services) {
+    if (&services.err != &std::cerr || !isatty(STDERR_FILENO))
+        return {};
+    return [&err = services.err](long done, long total) {
+        const QLocale english(QLocale::English);
+        err << '\r' << english.toString(static_cast<qlonglong>(done)).toStdString() << " of "
+            << english.toString(static_cast<qlonglong>(total)).toStdString() << std::flush;
+        if (done == total)
+            err << '\n';
+    };
+}
+
+QString passwordFor(const caldav::SyncSettings &settings, const QString &commandOverride) {
+    if (settings.user.isEmpty())
+        return {};
+    try {
+        return caldav::passwordSourceFor(settings, commandOverride)->password();
+    } catch (const caldav::PasswordUnavailable &e) {
+        if (!commandOverride.isEmpty() ||
+            settings.passwordSource == caldav::PasswordSourceKind::Command)
+            throw CompanionError("sync: " + std::string(e.what()));
+        throw CompanionError("sync: no password for " + settings.user.toStdString() +
+                             ": pass --password-command CMD, or keep it in the keyring through "
+                             "the calendar's Tools > Sync Settings... (" +
+                             e.what() + ")");
+    }
+}
+
+} // namespace
+
+int runSyncVerb(Invocation &invocation) {
+    QCommandLineParser parser;
+    const SyncFlags flags;
+    parser.addOptions(
+        {flags.url, flags.user, flags.passwordCommand, flags.caFile, flags.allowMassDelete});
+    if (const std::optional<int> done = parseVerbArguments(invocation, parser))
+        return *done;
+    if (!parser.positionalArguments().isEmpty())
+        throw UsageError("sync: unexpected argument '" +
+                         parser.positionalArguments().first().toStdString() + "'");
+
+    CompanionServices &services = invocation.services;
+    const ProgramLocation location = locateProgram(invocation);
+    caldav::SyncSettings settings;
+    try {
+        settings = caldav::loadSyncSettings(location.folder);
+    } catch (const caldav::SyncSettingsError &e) {
+        throw CompanionError("sync: " + std::string(e.what()));
+    }
+    const caldav::SyncSettings saved = settings;
+    if (parser.isSet(flags.url))
+        settings.url = parser.value(flags.url);
+    if (parser.isSet(flags.user))
+        settings.user = parser.value(flags.user);
+    if (parser.isSet(flags.caFile))
+        settings.caFile = parser.value(flags.caFile);
+    if (!settings.configured())
+        throw UsageError("sync: no calendar URL: pass --url URL, or set it up in the calendar's "
+                         "Tools > Sync Settings...");
+
+    const QString password = passwordFor(settings, parser.value(flags.passwordCommand));
+    caldav::SyncOptions options;
+    options.allowMassDelete = parser.isSet(flags.allowMassDelete);
+    options.progress = terminalProgress(services);
+    try {
+        const caldav::SyncJobResult result =
+            caldav::runSyncJob(location.folder, settings, password, options);
+        if (!result.movedTo.isEmpty() && settings.url == saved.url) {
+            caldav::SyncSettings moved = saved;
+            moved.url = result.movedTo;
+            caldav::saveSyncSettings(location.folder, moved);
+        }
+        services.out << caldav::describeSync(result.report) << '\n';
+    } catch (const caldav::MassDeleteRefused &e) {
+        throw CompanionError("sync: " + std::string(e.what()) +
+                             "; run again with --allow-mass-delete if that is what you want");
+    } catch (const caldav::SyncBusy &e) {
+        throw CompanionError("sync: " + std::string(e.what()));
+    } catch (const caldav::DavError &e) {
+        throw CompanionError("sync: " + std::string(e.what()) + "; the next run resumes");
+    } catch (const caldav::SyncSettingsError &e) {
+        throw CompanionError("sync: " + std::string(e.what()));
+    }
+    services.out.flush();
+    return 0;
+}
+
+} // namespace fb

@@ -1,0 +1,37 @@
+// What runs one sync for the window: the seam between the window and the network.
+#pragma once
+
+#include "caldav/net/sync_job.h"
+#include "caldav/net/sync_settings.h"
+
+#include <QString>
+
+#include <string>
+
+namespace fb {
+
+// Called on the sync thread, one run at a time; tests put a fake here, so no window test
+// touches the network.
+class SyncRunner {
+public:
+    virtual ~SyncRunner() = default;
+    // One run of `programFolder` against the collection `settings` name. `password` is the
+    // one the user typed for this program run, or empty to ask the settings' own source.
+    // Throws what the password source and the sync job throw (PasswordUnavailable, DavError,
+    // MassDeleteRefused, SyncBusy, StorageError...).
+    virtual caldav::SyncJobResult run(const std::string &programFolder,
+                                      const caldav::SyncSettings &settings, const QString &password,
+                                      caldav::SyncOptions options) = 0;
+};
+
+// The real one: the password from the keyring or the command the settings name, then the
+// sync job over the network. A collection that moved for good is written back into the
+// settings, and a keyring password follows it to the new address.
+class NetworkSyncRunner final : public SyncRunner {
+public:
+    caldav::SyncJobResult run(const std::string &programFolder,
+                              const caldav::SyncSettings &settings, const QString &password,
+                              caldav::SyncOptions options) override;
+};
+
+} // namespace fb

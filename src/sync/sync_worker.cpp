@@ -1,0 +1,46 @@
+// The sync thread's side: runs the runner and turns whatever it throws into an outcome.
+#include "sync_worker.h"
+
+#include "caldav/net/password_source.h"
+#include "sync_runner.h"
+
+#include "storage/storage_error.h"
+
+namespace fb {
+
+SyncWorker::SyncWorker(const std::atomic<bool> &cancel) : cancel_(cancel) {}
+
+void SyncWorker::Run(const fb::SyncRequest &request) {
+    emit finished(Outcome(request));
+}
+
+SyncOutcome SyncWorker::Outcome(const SyncRequest &request) {
+    SyncOutcome outcome;
+    caldav::SyncOptions options;
+    options.allowMassDelete = request.allowMassDelete;
+    options.progress = [this](long done, long total) { emit progressed(done, total); };
+    options.cancelRequested = [this] { return cancel_.load(); };
+    try {
+        caldav::SyncJobResult result =
+            request.runner->run(request.programFolder, request.settings, request.password, options);
+        outcome.kind = SyncOutcome::Kind::Completed;
+        outcome.report = std::move(result.report);
+        outcome.movedTo = result.movedTo;
+        return outcome;
+    } catch (const caldav::MassDeleteRefused &e) {
+        outcome.kind = SyncOutcome::Kind::MassDeleteRefused;
+        outcome.message = QString::fromStdString(e.what());
+    } catch (const caldav::PasswordUnavailable &e) {
+        outcome.kind = SyncOutcome::Kind::NoPassword;
+        outcome.message = QString::fromStdString(e.what());
+    } catch (const StorageError &e) {
+        outcome.message = QString::fromStdString(e.description());
+    } catch (const std::exception &e) {
+        outcome.message = QString::fromStdString(e.what());
+    } catch (...) {
+        outcome.message = QStringLiteral("Unknown error");
+    }
+    return outcome;
+}
+
+} // namespace fb

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The password from the desktop's secret store: a session bus of its own with an unlocked
+# gnome-keyring, the entry written as the window's Sync Settings write it, furrow sync with
+# no password command.
+# keyring.sh FURROW
+source "$(dirname "$0")/servers.sh"
+start_radicale
+folder=$work/folder
+"$python" "$here/local.py" new "$folder"
+"$python" "$here/local.py" add "$folder" 12 14 2026 Dentist 10:30
+export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export furrow folder url user work
+rc=0
+out=$(dbus-run-session -- bash -c '
+    eval "$(printf keyring-pw | gnome-keyring-daemon --unlock --components=secrets)"
+    export GNOME_KEYRING_CONTROL
+    # QtKeychain keeps an entry under its schema, keyed by user@url within the service.
+    secret-tool store --label=furrowbook xdg:schema org.qt.keychain user "$user@$url" \
+        server "Furrowbook CalDAV" type plaintext < <(printf %s "$(cat "$work/password")")
+    "$furrow" sync --folder "$folder" --url "$url" --user "$user"
+' 2>&1) || rc=$?
+[ "$rc" = 0 ] || fail "the run with the keyring ended with $rc: $out"
+phone list | grep -qF '|Dentist|' || fail "Dentist is not on the server: $out"
+exit $status

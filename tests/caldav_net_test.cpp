@@ -1,0 +1,352 @@
+// The network side of sync against a scripted HTTP server in the same thread: redirects,
+// refusals, hostile answers, the multistatus, what each request carries; the settings file
+// and the password command.
+#include "caldav/net/password_source.h"
+#include "caldav/net/qt_dav_server.h"
+#include "caldav/net/sync_settings.h"
+#include "test_support.h"
+
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+namespace fb::caldav {
+namespace {
+
+using test::TempFolder;
+
+// One HTTP/1.1 server on 127.0.0.1 answering each request from a queue; it runs while a
+// blocking call of QtDavServer spins its local event loop in the same thread.
+class ScriptedServer {
+public:
+    struct Request {
+        QByteArray method, path, body;
+        QMap<QByteArray, QByteArray> headers;
+    };
+    // What to send for one request: raw bytes (status line, headers, body), or nothing at all.
+    using Reply = std::function<void(QTcpSocket &)>;
+
+    ScriptedServer() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] { accept(); });
+    }
+
+    QString url(const QString &path = QStringLiteral("/alice/cal/")) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
+    }
+
+    void answer(int status, const QByteArray &body = {}, const QByteArray &headers = {}) {
+        replies_.push_back([=](QTcpSocket &socket) {
+            socket.write("HTTP/1.1 " + QByteArray::number(status) + " X\r\n" + headers +
+                         "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        });
+    }
+    void answerRaw(Reply reply) { replies_.push_back(std::move(reply)); }
+
+    std::vector<Request> requests;
+
+private:
+    void accept() {
+        while (QTcpSocket *socket = server_.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                             [this, socket] { read(*socket); });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    void read(QTcpSocket &socket) {
+        QByteArray &buffer = buffers_[&socket];
+        buffer += socket.readAll();
+        for (;;) {
+            const qsizetype end = buffer.indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            Request request;
+            const QList<QByteArray> lines = buffer.left(end).split('\n');
+            const QList<QByteArray> first = lines.first().trimmed().split(' ');
+            request.method = first.value(0);
+            request.path = first.value(1);
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const qsizetype colon = lines[i].indexOf(':');
+                request.headers[lines[i].left(colon).trimmed().toLower()] =
+                    lines[i].mid(colon + 1).trimmed();
+            }
+            const qsizetype length = request.headers.value("content-length").toLongLong();
+            if (buffer.size() < end + 4 + length)
+                return;
+            request.body = buffer.mid(end + 4, length);
+            buffer.remove(0, end + 4 + length);
+            requests.push_back(request);
+            if (replies_.empty())
+                answer(500);
+            Reply reply = std::move(replies_.front());
+            replies_.pop_front();
+            reply(socket);
+        }
+    }
+
+    QTcpServer server_;
+    std::deque<Reply> replies_;
+    std::map<QTcpSocket *, QByteArray> buffers_;
+};
+
+const QByteArray kMultistatusHead =
+    R"(<?xml version="1.0"?><D:multistatus xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav">)";
+
+QtDavServer serverAt(const QString &url, int timeoutMs = 5000, qint64 maxBytes = 1 << 20) {
+    DavConnection connection;
+    connection.collectionUrl = QUrl(url);
+    connection.user = QStringLiteral("alice");
+    connection.password = QStringLiteral("s3cret pw:x");
+    connection.timeoutMs = timeoutMs;
+    connection.maxResponseBytes = maxBytes;
+    return QtDavServer(connection);
+}
+
+std::string failureOf(const std::function<void()> &call) {
+    try {
+        call();
+    } catch (const DavError &e) {
+        return e.what();
+    }
+    return "no failure";
+}
+
+TEST(CollectionUrl, PlainHttpOnlyToThisMachine) {
+    const struct {
+        const char *url;
+        bool accepted;
+    } cases[] = {
+        {"https://dav.example.org/alice/cal/", true},
+        {"http://127.0.0.1:5232/alice/cal/", true},
+        {"http://[::1]:5232/alice/cal/", true},
+        {"http://localhost:5232/alice/cal/", true},
+        {"http://dav.example.org/alice/cal/", false},
+        {"http://192.168.1.10/alice/cal/", false},
+        {"ftp://127.0.0.1/alice/cal/", false},
+        {"https://alice:pw@dav.example.org/cal/", false},
+        {"not a url", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(collectionUrlProblem(QUrl(QString::fromUtf8(c.url))).isEmpty(), c.accepted)
+            << c.url;
+    EXPECT_TRUE(collectionUrlProblem(QUrl(QStringLiteral("http://dav.example.org/")))
+                    .contains(QStringLiteral("unencrypted")));
+}
+
+TEST(QtDavServer, AsksWithTheRightHeadersAndReadsTheMultistatus) {
+    ScriptedServer http;
+    http.answer(207, kMultistatusHead +
+                         R"(<D:sync-token>tok-2</D:sync-token>
+<D:response><D:href>/alice/cal/</D:href><D:propstat><D:prop><D:getetag>"c"</D:getetag></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response>
+<D:response><D:href>/alice/cal/a%40b.ics</D:href><D:propstat><D:prop><D:getetag>&quot;1&quot;</D:getetag></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response>
+<D:response><D:href>/alice/cal/gone.ics</D:href><D:status>HTTP/1.1 404 Not Found</D:status></D:response>
+</D:multistatus>)");
+    QtDavServer server = serverAt(http.url());
+    const CollectionChanges changes = server.changesSince("tok-1&<");
+    ASSERT_EQ(changes.changed.size(), 1u);
+    EXPECT_EQ(changes.changed[0].href, "/alice/cal/a%40b.ics");
+    EXPECT_EQ(changes.changed[0].etag, "\"1\"");
+    EXPECT_EQ(changes.removed, std::vector<std::string>{"/alice/cal/gone.ics"});
+    EXPECT_EQ(changes.newToken, "tok-2");
+    const ScriptedServer::Request &sent = http.requests.at(0);
+    EXPECT_EQ(sent.method, "REPORT");
+    EXPECT_EQ(sent.headers.value("depth"), "0");
+    EXPECT_TRUE(sent.headers.value("content-type").startsWith("application/xml"));
+    EXPECT_EQ(sent.headers.value("authorization"),
+              "Basic " + QByteArray("alice:s3cret pw:x").toBase64());
+    EXPECT_TRUE(sent.body.contains("<D:sync-token>tok-1&amp;&lt;</D:sync-token>"));
+}
+
+TEST(QtDavServer, WritesAreConditionalAndRefusalsReadInEitherForm) {
+    ScriptedServer http;
+    http.answer(201, {}, "ETag: \"e1\"\r\n");
+    http.answer(412);
+    http.answer(
+        409,
+        R"(<D:error xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav"><C:no-uid-conflict><D:href>/x.ics</D:href></C:no-uid-conflict></D:error>)");
+    http.answer(
+        207,
+        kMultistatusHead +
+            R"(<D:response><D:href>/alice/cal/n.ics</D:href><D:status>HTTP/1.1 412 Precondition Failed</D:status><D:error><C:no-uid-conflict><D:href>/alice/cal/o.ics</D:href></C:no-uid-conflict></D:error></D:response></D:multistatus>)");
+    http.answer(
+        200,
+        kMultistatusHead +
+            R"(<D:response><D:href>/alice/cal/n.ics</D:href><D:status>HTTP/1.1 200 OK</D:status></D:response></D:multistatus>)");
+    QtDavServer server = serverAt(http.url());
+
+    const WriteResult created = server.put("n.ics", "BEGIN:VCALENDAR\r\n", "");
+    EXPECT_TRUE(created.ok());
+    EXPECT_EQ(created.etag, "\"e1\"");
+    EXPECT_TRUE(server.put("n.ics", "x", "\"e0\"").preconditionFailed());
+    const WriteResult radicaleConflict = server.put("n.ics", "x", "");
+    EXPECT_EQ(radicaleConflict.status, 409);
+    EXPECT_TRUE(radicaleConflict.uidConflict);
+    const WriteResult xandikosConflict = server.put("n.ics", "x", "");
+    EXPECT_TRUE(xandikosConflict.preconditionFailed());
+    EXPECT_TRUE(xandikosConflict.uidConflict);
+    EXPECT_TRUE(server.remove("/alice/cal/n.ics", "\"e1\"").ok());
+
+    EXPECT_EQ(http.requests[0].path, "/alice/cal/n.ics");
+    EXPECT_EQ(http.requests[0].headers.value("if-none-match"), "*");
+    EXPECT_TRUE(http.requests[0].headers.value("content-type").startsWith("text/calendar"));
+    EXPECT_EQ(http.requests[1].headers.value("if-match"), "\"e0\"");
+    EXPECT_EQ(http.requests[4].method, "DELETE");
+    EXPECT_EQ(http.requests[4].headers.value("if-match"), "\"e1\"");
+}
+
+TEST(QtDavServer, RefusedSyncTokenFallsBackButOtherFailuresEndTheRun) {
+    for (const int status : {403, 500}) {
+        ScriptedServer http;
+        http.answer(status);
+        QtDavServer server = serverAt(http.url());
+        EXPECT_THROW(server.changesSince("old"), SyncTokenRefused) << status;
+    }
+    ScriptedServer http;
+    http.answer(500);
+    http.answer(401, {}, "WWW-Authenticate: Basic realm=\"x\"\r\n");
+    QtDavServer server = serverAt(http.url());
+    EXPECT_NE(failureOf([&] { server.changesSince(""); }).find("500"), std::string::npos);
+    const std::string refused = failureOf([&] { server.state(); });
+    EXPECT_NE(refused.find("user name or password"), std::string::npos);
+    EXPECT_EQ(refused.find("s3cret"), std::string::npos);
+    EXPECT_EQ(http.requests.size(), 2u) << "a refused password is not sent again";
+}
+
+TEST(QtDavServer, FollowsRedirectsWithTheSameMethodWithinTheServer) {
+    ScriptedServer http;
+    http.answer(301, {}, "Location: /alice/calendar/\r\n");
+    http.answer(307, {},
+                "Location: " + http.url(QStringLiteral("/alice/calendar/")).toUtf8() + "\r\n");
+    http.answer(
+        207,
+        kMultistatusHead +
+            R"(<D:response><D:href>/alice/calendar/</D:href><D:propstat><D:prop><D:sync-token>t</D:sync-token></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat><D:propstat><D:prop><getctag xmlns="http://calendarserver.org/ns/"/></D:prop><D:status>HTTP/1.1 404 Not Found</D:status></D:propstat></D:response></D:multistatus>)");
+    QtDavServer server = serverAt(http.url());
+    EXPECT_EQ(server.state().syncToken, "t");
+    ASSERT_EQ(http.requests.size(), 3u);
+    for (const auto &request : http.requests) {
+        EXPECT_EQ(request.method, "PROPFIND");
+        EXPECT_EQ(request.body, http.requests[0].body);
+    }
+    EXPECT_EQ(server.movedTo(), QUrl(http.url(QStringLiteral("/alice/calendar/"))));
+    EXPECT_EQ(server.collectionPath(), "/alice/calendar/");
+}
+
+TEST(QtDavServer, RefusesRedirectsElsewhereOrWithoutEnd) {
+    ScriptedServer http;
+    http.answer(302, {}, "Location: http://127.0.0.2:1/alice/cal/\r\n");
+    for (int i = 0; i < 6; ++i)
+        http.answer(308, {}, "Location: /alice/cal/\r\n");
+    QtDavServer server = serverAt(http.url());
+    EXPECT_NE(failureOf([&] { server.state(); }).find("another server"), std::string::npos);
+    EXPECT_NE(failureOf([&] { server.state(); }).find("more than 5"), std::string::npos);
+}
+
+TEST(QtDavServer, HostileAnswersEndTheRunWithAMessage) {
+    const struct {
+        const char *name;
+        ScriptedServer::Reply reply;
+        const char *message;
+    } cases[] = {
+        {"huge body",
+         [](QTcpSocket &s) {
+             s.write("HTTP/1.1 207 X\r\nContent-Length: 104857600\r\n\r\n" +
+                     QByteArray(3 << 20, 'x'));
+         },
+         "larger than"},
+        {"endless stream",
+         [](QTcpSocket &s) {
+             s.write("HTTP/1.1 207 X\r\nTransfer-Encoding: chunked\r\n\r\n");
+             const QByteArray chunk = "100000\r\n" + QByteArray(0x100000, '<') + "\r\n";
+             for (int i = 0; i < 3; ++i)
+                 s.write(chunk);
+         },
+         "larger than"},
+        {"broken XML",
+         [](QTcpSocket &s) {
+             const QByteArray body = kMultistatusHead + "<D:response><D:hr";
+             s.write("HTTP/1.1 207 X\r\nContent-Length: " + QByteArray::number(body.size()) +
+                     "\r\n\r\n" + body);
+         },
+         "could not be read"},
+        {"not a multistatus",
+         [](QTcpSocket &s) { s.write("HTTP/1.1 207 X\r\nContent-Length: 6\r\n\r\n<html>"); },
+         "could not be read"},
+        {"dropped connection", [](QTcpSocket &s) { s.abort(); }, "failed"},
+        {"no answer", [](QTcpSocket &) {}, "did not answer"},
+    };
+    for (const auto &c : cases) {
+        ScriptedServer http;
+        http.answerRaw(c.reply);
+        QtDavServer server = serverAt(http.url(), 300, 1 << 20);
+        EXPECT_NE(failureOf([&] { server.fetchAll(); }).find(c.message), std::string::npos)
+            << c.name << ": " << failureOf([] {});
+    }
+}
+
+TEST(QtDavServer, WorksFromAThreadOfItsOwn) {
+    ScriptedServer http;
+    http.answer(404);
+    std::string failure;
+    QThread *worker = QThread::create([&] {
+        QtDavServer server = serverAt(http.url());
+        failure = failureOf([&] { server.fetchAll(); });
+    });
+    QEventLoop loop;
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    EXPECT_NE(failure.find("no calendar"), std::string::npos) << failure;
+}
+
+TEST(SyncSettings, RoundTripWithoutThePassword) {
+    TempFolder folder;
+    EXPECT_FALSE(loadSyncSettings(folder.str()).configured());
+    SyncSettings settings;
+    settings.url = QStringLiteral("https://dav.example.org/alice/cal/");
+    settings.user = QStringLiteral("alice");
+    settings.passwordSource = PasswordSourceKind::Command;
+    settings.passwordCommand = QStringLiteral("pass show 'dav example'");
+    settings.caFile = QStringLiteral("/etc/ssl/dav.pem");
+    settings.intervalMinutes = 15;
+    settings.timeoutSeconds = 5;
+    saveSyncSettings(folder.str(), settings);
+    EXPECT_EQ(loadSyncSettings(folder.str()), settings);
+    EXPECT_TRUE(std::filesystem::exists(folder / ".sync/caldav.ini"));
+}
+
+TEST(CommandPassword, FirstLineOfTheCommandRunWithoutAShell) {
+    const struct {
+        const char *command;
+        const char *password; // nullptr: no password
+    } cases[] = {
+        {"printf '%s\\n' 's3cret pw:x' second-line", "s3cret pw:x"},
+        {"printf 'a b\\r\\nnext\\n'", "a b"},
+        {"echo $HOME", "$HOME"}, // no shell expands it
+        {R"(printf "%s\n" "a \"b\" \$c")", "a \"b\" $c"},
+        {R"(printf %s\\n one\ two)", "one two"},
+        {"printf 'unbalanced", nullptr},
+        {"printf ''", nullptr},
+        {"false", nullptr},
+        {"/nonexistent/program", nullptr},
+        {"", nullptr},
+    };
+    for (const auto &c : cases) {
+        CommandPassword source(QString::fromUtf8(c.command));
+        if (c.password)
+            EXPECT_EQ(source.password(), QString::fromUtf8(c.password)) << c.command;
+        else
+            EXPECT_THROW(source.password(), PasswordUnavailable) << c.command;
+    }
+}
+
+} // namespace
+} // namespace fb::caldav
