@@ -34,7 +34,7 @@ out=$(env -u DBUS_SESSION_BUS_ADDRESS DISPLAY= "$furrow" sync --folder "$folder"
 start_radicale
 sync_folder "$folder"
 [ "$rc" = 0 ] || fail "the password with a space and a colon was refused: $out"
-phone list | grep -qF '|Dentist|' || fail "Dentist is not on the server"
+grep -qF '|Dentist|' <<<"$(phone list)" || fail "Dentist is not on the server"
 sync_folder "$folder" --password-command "printf wrong"
 [ "$rc" = 1 ] && grep -qF 'user name or password' <<<"$out" || fail "a wrong password: $rc $out"
 exit $status
