@@ -1,16 +1,14 @@
 // The sync run against an in-memory server: both ways, idle runs, 412s, refused tokens, and
 // a crash at every step followed by runs that converge.
-#include "fake_dav_server.h"
+#include "caldav_fixture.h"
 #include "scoped_time_zone.h"
-#include "test_support.h"
 
-#include "caldav/projection.h"
-#include "caldav/sync_run.h"
-#include "storage/reminder_store.h"
+#include "caldav/sync_lock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -22,62 +20,8 @@ using caldav::SyncOptions;
 using caldav::SyncReport;
 using Fault = FakeDavServer::Fault;
 
-std::string event(const std::string &uid, const std::string &summary, const std::string &start,
-                  const std::string &more = "") {
-    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\nUID:" + uid +
-           "\r\nDTSTAMP:20261213T000000Z\r\nDTSTART" + (start.size() == 8 ? ";VALUE=DATE:" : ":") +
-           start + "\r\nSUMMARY:" + summary + "\r\n" + more + "END:VEVENT\r\nEND:VCALENDAR\r\n";
-}
-
-// What a side holds, in a form both sides share: one line per reminder or event, sorted.
-using Holdings = std::multiset<std::string>;
-
-std::string lineOf(int month, int day, const ReminderRecord &r) {
-    const int year = r.isYearly() ? 0 : r.year;
-    return std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year) + " " +
-           std::string(trimSpaces(r.time)) + " " + std::string(trimSpaces(r.text));
-}
-
-Holdings localHoldings(const ReminderStore &store) {
-    Holdings all;
-    for (int month = 1; month <= 12; ++month)
-        for (int day = 1; day <= 31; ++day)
-            store.forEachRecord(day, month, [&](std::uint64_t, const unsigned char *at) {
-                const Bytes bytes(at, at + ReminderRecord::kLength);
-                if (caldav::holdsReminder(day, month, bytes))
-                    all.insert(lineOf(month, day, decodeReminder(at)));
-            });
-    return all;
-}
-
-Holdings serverHoldings(const FakeDavServer &server) {
-    Holdings all;
-    for (const auto &[href, r] : server.resources()) {
-        const caldav::ServerEvent e = caldav::projectEvent({href, r.etag, r.body});
-        all.insert(e.storable() ? lineOf(e.date->month, e.date->day, e.record)
-                                : "left out: " + e.summary);
-    }
-    return all;
-}
-
-std::set<std::string> uids(const FakeDavServer &server) {
-    std::set<std::string> all;
-    for (const auto &[href, r] : server.resources())
-        all.insert(caldav::projectEvent({href, r.etag, r.body}).uid);
-    return all;
-}
-
-class SyncEngineTest : public ::testing::Test {
+class SyncEngineTest : public ::testing::Test, protected SyncedFolder {
 protected:
-    void SetUp() override { store.ensureMonthFolders(); }
-
-    SyncReport sync(bool allowMassDelete = false) {
-        SyncOptions options;
-        options.collectionUrl = "http://127.0.0.1:5232/alice/cal/";
-        options.allowMassDelete = allowMassDelete;
-        return runSync(folder.str(), server, options);
-    }
-
     std::vector<ReminderRecord> day(int d, int m) {
         std::vector<ReminderRecord> records;
         store.forEachRecord(d, m, [&](std::uint64_t, const unsigned char *at) {
@@ -87,9 +31,6 @@ protected:
     }
 
     ScopedTimeZone zone{"Europe/Berlin"};
-    TempFolder folder;
-    ReminderStore store{folder.str()};
-    FakeDavServer server;
 };
 
 TEST_F(SyncEngineTest, FirstRunUploadsAndDownloadsThenAnIdleRunChangesNothing) {
@@ -128,36 +69,178 @@ TEST_F(SyncEngineTest, FirstRunUploadsAndDownloadsThenAnIdleRunChangesNothing) {
     EXPECT_EQ(filesAfter, filesBefore);
 }
 
-// A program folder and a collection that met once, then changed on both sides: an edit, a
-// delete and a new item on each, and one reminder edited on both.
-struct World {
-    TempFolder folder;
-    ReminderStore store{folder.str()};
-    FakeDavServer server;
-
-    SyncReport sync() {
-        SyncOptions options;
-        options.collectionUrl = "http://127.0.0.1:5232/alice/cal/";
-        return runSync(folder.str(), server, options);
+// One reminder synced and settled: the stored token is the server's.
+class SyncedDentistTest : public SyncEngineTest {
+protected:
+    void SetUp() override {
+        store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
+        sync();
+        sync();
+        href = server.resources().begin()->first;
     }
-
-    std::string hrefOf(const std::string &summary) const {
-        for (const auto &[href, r] : server.resources())
-            if (caldav::projectEvent({href, r.etag, r.body}).summary == summary)
-                return href;
-        return "";
+    void editLocally(const std::string &text) {
+        store.changeListed({14, 12, 2026}, 1, oneDayReminder(text, 2026, "09:30"));
     }
+    // The n-th call of the next run.
+    int call(int n) const { return server.calls() + n; }
 
-    void changeOnServer(const std::string &summary, const std::string &now,
-                        const std::string &start) {
-        const std::string href = hrefOf(summary);
-        const std::string uid =
-            caldav::projectEvent({href, "", server.resources().at(href).body}).uid;
-        server.store(href, event(uid, now, start, "DESCRIPTION:kept\r\n"));
-    }
+    std::string href;
+};
 
-    World() {
-        store.ensureMonthFolders();
+TEST_F(SyncedDentistTest, A412ThatWasNoChangeIsSentAgainInTheSameRun) {
+    editLocally("Dentist, card");
+    server.failAt(call(2), Fault::answer412); // state, then the PUT
+    const SyncReport r = sync();
+    EXPECT_EQ(r.changed, 1);
+    EXPECT_EQ(r.conflictsKept, 0);
+    EXPECT_EQ(serverHoldings(server), Holdings{"12/14/2026 09:30 Dentist, card"});
+}
+
+TEST_F(SyncedDentistTest, A412FromAChangeMeanwhileIsNeverOverwrittenButKeepsBoth) {
+    editLocally("Dentist, card");
+    server.changeAt(call(2), [&] {
+        server.store(href,
+                     event(caldav::projectEvent({href, "", server.resources().at(href).body}).uid,
+                           "Dentist at ten", "20261214T100000"));
+    });
+    const SyncReport r = sync();
+    EXPECT_EQ(r.conflictsKept, 1);
+    const Holdings both{"12/14/2026 09:30 Dentist, card", "12/14/2026 10:00 Dentist at ten"};
+    EXPECT_EQ(localHoldings(store), both);
+    EXPECT_EQ(serverHoldings(server), both);
+}
+
+TEST_F(SyncedDentistTest, ASecond412LeavesTheItemForTheNextRun) {
+    editLocally("Dentist, card");
+    server.failAt(call(2), Fault::answer412);
+    server.failAt(call(4), Fault::answer412); // after the GET, the PUT again
+    const SyncReport r = sync();
+    EXPECT_EQ(r.changed, 0);
+    EXPECT_EQ(serverHoldings(server), Holdings{"12/14/2026 09:30 Dentist"});
+    EXPECT_EQ(sync().changed, 1);
+    EXPECT_EQ(serverHoldings(server), Holdings{"12/14/2026 09:30 Dentist, card"});
+}
+
+TEST_F(SyncedDentistTest, AServerFailureEndsTheRunAndTheNextRunResumes) {
+    editLocally("Dentist, card");
+    store.append(20, 12, oneDayReminder("Flight", 2026, "06:10"));
+    server.failAt(call(3), Fault::answer500); // state, the PUT of the edit, the new one
+    EXPECT_THROW(sync(), caldav::DavError);
+    const SyncReport r = sync();
+    EXPECT_EQ(r.uploaded, 1);
+    const Holdings both{"12/14/2026 09:30 Dentist, card", "12/20/2026 06:10 Flight"};
+    EXPECT_EQ(localHoldings(store), both);
+    EXPECT_EQ(serverHoldings(server), both);
+}
+
+TEST_F(SyncedDentistTest, ARefusedTokenFallsBackToAFullListing) {
+    server.store("/alice/cal/h.ics", event("h@phone", "Haircut", "20261218T170000"));
+    server.erase(href);
+    server.failAt(call(2), Fault::refuseToken);
+    const SyncReport r = sync();
+    EXPECT_EQ(r.downloaded, 1);
+    EXPECT_EQ(r.deleted, 1);
+    EXPECT_NE(std::find(server.log().begin(), server.log().end(), "listAll"), server.log().end());
+    EXPECT_EQ(localHoldings(store), Holdings{"12/18/2026 17:00 Haircut"});
+}
+
+TEST_F(SyncedDentistTest, AnEventMovedToAnotherDayLeavesItsOldDay) {
+    const std::string uid = caldav::projectEvent({href, "", server.resources().at(href).body}).uid;
+    server.store(href, event(uid, "Dentist", "20261215T093000"));
+    EXPECT_EQ(sync().changed, 1);
+    EXPECT_EQ(localHoldings(store), Holdings{"12/15/2026 09:30 Dentist"});
+    EXPECT_EQ(server.resources().size(), 1u);
+    const SyncReport idle = sync();
+    EXPECT_EQ(idle.changed + idle.uploaded + idle.deleted, 0);
+}
+
+TEST_F(SyncedDentistTest, ADayFileWrittenAnewGivesItsFirstRecordTheOldEvent) {
+    store.removeDay(14, 12);
+    store.append(14, 12, oneDayReminder("Haircut", 2026, "17:00"));
+    const SyncReport r = sync();
+    EXPECT_EQ(r.changed, 1);
+    EXPECT_EQ(server.resources().size(), 1u);
+    EXPECT_EQ(serverHoldings(server), Holdings{"12/14/2026 17:00 Haircut"});
+}
+
+TEST_F(SyncedDentistTest, AnotherCollectionIsMetAnewAndLinkedByContent) {
+    SyncOptions options;
+    options.collectionUrl = "https://example.org/other/";
+    const SyncReport r = runSync(folder.str(), server, options);
+    EXPECT_EQ(r.uploaded + r.downloaded, 0);
+    EXPECT_EQ(server.resources().size(), 1u);
+    EXPECT_EQ(localHoldings(store), Holdings{"12/14/2026 09:30 Dentist"});
+}
+
+TEST_F(SyncEngineTest, APasswordInTheUrlNeverReachesTheStateFile) {
+    store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
+    SyncOptions options;
+    options.collectionUrl = "https://alice:s3cret@example.org/cal/";
+    runSync(folder.str(), server, options);
+    std::string text;
+    for (const auto &[name, bytes] : filesUnder(folder / ".sync"))
+        text.append(bytes.begin(), bytes.end());
+    EXPECT_EQ(text.find("s3cret"), std::string::npos);
+    EXPECT_NE(text.find("https://example.org/cal/"), std::string::npos);
+    // The same collection next time: nothing is met anew.
+    EXPECT_EQ(runSync(folder.str(), server, options).uploaded, 0);
+}
+
+TEST_F(SyncedDentistTest, ASecondRunWhileOneHoldsTheFolderIsBusy) {
+    caldav::SyncLock held(folder.str());
+    EXPECT_THROW(sync(), caldav::SyncBusy);
+}
+
+TEST_F(SyncEngineTest, ProgressCountsTheStepsAndCancelStopsBetweenThemUntilTheNextRun) {
+    for (int d = 1; d <= 4; ++d)
+        store.append(d, 3, oneDayReminder("Step " + std::to_string(d), 2026));
+    std::vector<std::pair<long, long>> seen;
+    SyncOptions options;
+    options.collectionUrl = "http://127.0.0.1:5232/alice/cal/";
+    options.progress = [&](long done, long total) { seen.emplace_back(done, total); };
+    options.cancelRequested = [&] { return seen.size() == 2; };
+    const SyncReport cut = runSync(folder.str(), server, options);
+    EXPECT_TRUE(cut.cancelled);
+    EXPECT_EQ(cut.uploaded, 2);
+    EXPECT_EQ(seen, (std::vector<std::pair<long, long>>{{1, 4}, {2, 4}}));
+    EXPECT_NE(caldav::describeSync(cut).find("Cancelled"), std::string::npos);
+    const SyncReport rest = sync();
+    EXPECT_FALSE(rest.cancelled);
+    EXPECT_EQ(rest.uploaded, 2);
+    EXPECT_EQ(server.resources().size(), 4u);
+}
+
+TEST_F(SyncEngineTest, EmptyingASideStopsTheRunBeforeAnyChangeUnlessAllowed) {
+    store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
+    store.append(15, 12, oneDayReminder("Lunch", 2026, "12:30"));
+    sync();
+    store.removeAll();
+    const auto before = server.resources();
+    EXPECT_THROW(sync(), caldav::MassDeleteRefused);
+    EXPECT_EQ(server.resources().size(), before.size());
+    EXPECT_EQ(sync(true).deleted, 2);
+    EXPECT_TRUE(server.resources().empty());
+}
+
+TEST(DescribeSync, GivesTheCountsThenEachEventLeftOut) {
+    SyncReport r;
+    r.uploaded = 3;
+    r.downloaded = 2;
+    r.changed = 1;
+    r.conflictsKept = 1;
+    r.leftOut = {{"Gym", "it repeats weekly"}, {"Milk", "it is a to-do, not an event"}};
+    EXPECT_EQ(caldav::describeSync(r), "Uploaded: 3\nDownloaded: 2\nChanged: 1\nDeleted: 0\n"
+                                       "Conflicts kept: 1\nGym: it repeats weekly\n"
+                                       "Milk: it is a to-do, not an event");
+}
+
+// A program folder and a collection about to meet for the first time (a reminder on both
+// sides already, a weekly event the store cannot hold); or, once met, changed on both sides:
+// an edit, a delete and a new item on each, and one reminder edited on both.
+enum class Scenario { firstMeeting, changedBothSides };
+
+struct World : SyncedFolder {
+    explicit World(Scenario scenario) {
         store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
         store.append(14, 12, oneDayReminder("Call Bob", 2026));
         store.append(1, 5, yearlyReminder("Anna's birthday", 1990));
@@ -168,6 +251,8 @@ struct World {
                      event("gym@phone", "Gym", "20261216T180000", "RRULE:FREQ=WEEKLY\r\n"));
         // The same reminder on both sides already: linked, not doubled.
         server.store("/alice/cal/same.ics", event("same@phone", "Call Bob", "20261214"));
+        if (scenario == Scenario::firstMeeting)
+            return;
         sync();
 
         // This machine: an edit, a delete, a new reminder.
@@ -184,42 +269,89 @@ struct World {
     }
 };
 
-TEST(SyncConvergence, AfterACrashAtAnyStepTheNextRunsEndWhereAnUninterruptedRunEnds) {
-    ScopedTimeZone zone{"Europe/Berlin"};
-    World reference;
-    const SyncReport clean = reference.sync();
-    EXPECT_EQ(clean.conflictsKept, 1);
-    const Holdings local = localHoldings(reference.store);
-    const Holdings remote = serverHoldings(reference.server);
-    EXPECT_TRUE(local.contains("3/3/2026 08:00 Both edit this (laptop)"));
-    EXPECT_TRUE(local.contains("3/3/2026 08:00 Both edit this (phone)"));
-    EXPECT_FALSE(local.contains("5/1/0  Anna's birthday"));
-    EXPECT_TRUE(local.contains("12/18/2026 17:00 Haircut"));
-    EXPECT_EQ(remote.size(), local.size() + 1); // the gym stays on the server only
-    const int steps = reference.server.calls();
+// What an uninterrupted run of the World ends with, and how many calls it makes.
+struct Converged {
+    Holdings local;
+    Holdings remote;
+    int steps = 0;
+};
 
-    for (const Fault fault : {Fault::crashBefore, Fault::crashAfter}) {
-        for (int n = 1; n <= steps; ++n) {
-            SCOPED_TRACE("crash " + std::string(fault == Fault::crashBefore ? "before" : "after") +
-                         " call " + std::to_string(n));
-            World world;
-            world.server.failAt(world.server.calls() + n, fault);
-            try {
-                world.sync();
-            } catch (const FakeCrash &) {
-            }
-            world.server.clearFaults();
-            world.sync();
-            const SyncReport idle = world.sync();
-            EXPECT_EQ(idle.uploaded + idle.downloaded + idle.changed + idle.deleted +
-                          idle.conflictsKept,
-                      0);
-            EXPECT_EQ(localHoldings(world.store), local);
-            EXPECT_EQ(serverHoldings(world.server), remote);
-            EXPECT_EQ(uids(world.server).size(), world.server.resources().size());
-        }
+const Converged &uninterrupted(Scenario scenario) {
+    static std::map<Scenario, Converged> converged;
+    if (!converged.contains(scenario)) {
+        ScopedTimeZone zone{"Europe/Berlin"};
+        World reference(scenario);
+        const int before = reference.server.calls();
+        reference.sync();
+        converged[scenario] = {localHoldings(reference.store), serverHoldings(reference.server),
+                               reference.server.calls() - before};
     }
+    return converged.at(scenario);
 }
+
+TEST(SyncConvergence, AFirstMeetingLinksWhatBothHoldAndAddsTheRestBothWays) {
+    const Converged &c = uninterrupted(Scenario::firstMeeting);
+    EXPECT_EQ(c.local, (Holdings{"12/14/2026 09:30 Dentist", "12/14/2026  Call Bob",
+                                 "5/1/0  Anna's birthday", "3/3/2026 08:00 Both edit this",
+                                 "12/15/2026 12:30 Lunch", "12/16/2026 16:00 Tea"}));
+    Holdings remote = c.remote;
+    EXPECT_EQ(remote.erase("left out: Gym"), 1u);
+    EXPECT_EQ(remote, c.local);
+}
+
+TEST(SyncConvergence, AnUninterruptedRunKeepsBothSidesChanges) {
+    const Converged &c = uninterrupted(Scenario::changedBothSides);
+    EXPECT_TRUE(c.local.contains("3/3/2026 08:00 Both edit this (laptop)"));
+    EXPECT_TRUE(c.local.contains("3/3/2026 08:00 Both edit this (phone)"));
+    EXPECT_TRUE(c.local.contains("12/14/2026 09:30 Dentist, bring card"));
+    EXPECT_TRUE(c.local.contains("12/15/2026 13:00 Lunch with Eve"));
+    EXPECT_TRUE(c.local.contains("12/18/2026 17:00 Haircut"));
+    EXPECT_TRUE(c.local.contains("12/20/2026 06:10 Flight"));
+    EXPECT_FALSE(c.local.contains("5/1/0  Anna's birthday"));
+    EXPECT_FALSE(c.local.contains("12/16/2026 16:00 Tea"));
+    Holdings remote = c.remote;
+    EXPECT_EQ(remote.erase("left out: Gym"), 1u);
+    EXPECT_EQ(remote, c.local);
+}
+
+// A crash before or after the n-th call of a run, then two more runs.
+class SyncCrashTest : public ::testing::TestWithParam<std::tuple<Scenario, Fault, int>> {
+protected:
+    ScopedTimeZone zone{"Europe/Berlin"};
+};
+
+TEST_P(SyncCrashTest, TheNextRunsEndWhereAnUninterruptedRunEnds) {
+    const auto [scenario, fault, n] = GetParam();
+    const Converged &expected = uninterrupted(scenario);
+    if (n > expected.steps)
+        GTEST_SKIP() << "the run makes " << expected.steps << " calls";
+    World world(scenario);
+    world.server.failAt(world.server.calls() + n, fault);
+    try {
+        world.sync();
+    } catch (const FakeCrash &) {
+    }
+    world.server.clearFaults();
+    world.sync();
+    const SyncReport idle = world.sync();
+    EXPECT_EQ(idle.uploaded + idle.downloaded + idle.changed + idle.deleted + idle.conflictsKept,
+              0);
+    EXPECT_EQ(localHoldings(world.store), expected.local);
+    EXPECT_EQ(serverHoldings(world.server), expected.remote);
+    EXPECT_EQ(uids(world.server).size(), world.server.resources().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SyncCrashTest,
+    ::testing::Combine(::testing::Values(Scenario::firstMeeting, Scenario::changedBothSides),
+                       ::testing::Values(Fault::crashBefore, Fault::crashAfter),
+                       ::testing::Range(1, 13)),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param) == Scenario::firstMeeting ? "FirstMeeting"
+                                                                             : "Changes") +
+               (std::get<1>(info.param) == Fault::crashBefore ? "Before" : "After") +
+               std::to_string(std::get<2>(info.param));
+    });
 
 } // namespace
 } // namespace fb::test

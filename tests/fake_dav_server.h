@@ -4,6 +4,7 @@
 
 #include "caldav/dav_server.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -33,7 +34,12 @@ public:
 
     // Makes the `call`-th call (from 1, counting every call of the interface) fail so.
     void failAt(int call, Fault fault) { faults_[call] = fault; }
-    void clearFaults() { faults_.clear(); }
+    // Runs `change` (another client's write) just before the `call`-th call is answered.
+    void changeAt(int call, std::function<void()> change) { changes_[call] = std::move(change); }
+    void clearFaults() {
+        faults_.clear();
+        changes_.clear();
+    }
     int calls() const { return calls_; }
     // Every call's name, in order.
     const std::vector<std::string> &log() const { return log_; }
@@ -154,6 +160,11 @@ private:
     std::optional<Fault> count(const char *name) {
         ++calls_;
         log_.push_back(name);
+        if (const auto c = changes_.find(calls_); c != changes_.end()) {
+            const auto change = std::move(c->second);
+            changes_.erase(c);
+            change();
+        }
         const auto f = faults_.find(calls_);
         if (f == faults_.end())
             return std::nullopt;
@@ -179,6 +190,7 @@ private:
     std::map<std::string, Resource> resources_;
     std::map<std::string, std::pair<int, bool>> touched_; // href: version, removed
     std::map<int, Fault> faults_;
+    std::map<int, std::function<void()>> changes_;
     std::vector<std::string> log_;
     int calls_ = 0;
     int version_ = 0;

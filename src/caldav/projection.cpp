@@ -67,7 +67,10 @@ icaltimetype inZone(const icaltimetype &local, const icaltimezone *zone) {
     tm.tm_hour = local.hour;
     tm.tm_min = local.minute;
     tm.tm_isdst = -1;
-    return icaltime_from_timet_with_zone(std::mktime(&tm), 0, zone);
+    icaltimetype t = icaltime_from_timet_with_zone(std::mktime(&tm), 0, zone);
+    // libical gives the zone's clock but marks it UTC: it is the zone's own time.
+    t.zone = zone;
+    return t;
 }
 
 // Moves the event's start to `start` (a date or a floating clock time), in the zone the event

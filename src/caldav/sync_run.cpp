@@ -28,8 +28,9 @@ constexpr std::size_t kFetchBatch = 100;
 std::string percentDecoded(const std::string &href) {
     std::string out;
     for (std::size_t i = 0; i < href.size(); ++i) {
-        if (href[i] == '%' && i + 2 < href.size() && std::isxdigit(href[i + 1]) &&
-            std::isxdigit(href[i + 2])) {
+        if (href[i] == '%' && i + 2 < href.size() &&
+            std::isxdigit(static_cast<unsigned char>(href[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(href[i + 2]))) {
             out += static_cast<char>(std::stoi(href.substr(i + 1, 2), nullptr, 16));
             i += 2;
         } else {
@@ -56,6 +57,17 @@ std::string randomUuid() {
                   b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13],
                   b[14], b[15]);
     return text;
+}
+
+// The URL without a "user:password@" part, which has no place in the state file.
+std::string withoutUserInfo(const std::string &url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    const std::size_t end = url.find_first_of("/?#", start);
+    const std::size_t at = url.rfind('@', end == std::string::npos ? url.size() : end);
+    if (at == std::string::npos || at < start)
+        return url;
+    return url.substr(0, start) + url.substr(at + 1);
 }
 
 std::string uidInBody(const std::string &body) {
@@ -104,10 +116,11 @@ public:
 private:
     // A run against another collection than the state remembers meets it anew.
     void meetCollection() {
-        if (state_.meta("collection_url") == options_.collectionUrl)
+        const std::string url = withoutUserInfo(options_.collectionUrl);
+        if (state_.meta("collection_url") == url)
             return;
         state_.forgetAll();
-        state_.setMeta("collection_url", options_.collectionUrl);
+        state_.setMeta("collection_url", url);
     }
 
     // --- the server's side ---
@@ -158,8 +171,10 @@ private:
                     diff.removed.insert(known->second->id);
         }
 
-        for (const DavItem &item :
-             fetchBodies(wanted, items.empty(), listed.size() + items.size())) {
+        std::size_t unknown = 0;
+        for (const std::string &href : wanted)
+            unknown += !byHref.contains(percentDecoded(href));
+        for (const DavItem &item : fetchBodies(wanted, items.empty(), items.size() + unknown)) {
             ServerEvent event = projectEvent(item);
             if (const auto known = byHref.find(percentDecoded(item.href)); known != byHref.end())
                 diff.changed.emplace(known->second->id, std::move(event));
@@ -486,10 +501,11 @@ private:
             return;
         PlanInput input;
         input.items = {item};
-        if (const auto fresh = server_.get(item.href))
-            input.server.changed.emplace(item.id, projectEvent(*fresh));
-        else
+        const auto fresh = server_.get(item.href);
+        if (!fresh)
             input.server.removed.insert(item.id);
+        else if (fresh->etag != item.etag)
+            input.server.changed.emplace(item.id, projectEvent(*fresh));
         if (item.slot)
             input.local.items.emplace(item.id, localNow(item));
         for (const Action &action : planSync(input))

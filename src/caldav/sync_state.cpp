@@ -171,6 +171,8 @@ SyncState::SyncState(const std::string &syncFolder) : path_(syncFolder + "/calda
     }
     try {
         sqlite3_busy_timeout(db_, 5000);
+        // One fsync a commit instead of several, and still whole after a crash.
+        exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=FULL");
         exec(kSchema);
     } catch (...) {
