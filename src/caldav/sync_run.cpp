@@ -535,6 +535,16 @@ private:
             const auto there = server_.get(intent.href);
             if (there && uidInBody(there->body) == intent.uid)
                 return settle(intent, createdItem(intent, there->etag, there->body));
+            if (!there) {
+                // A sending that timed out may still land later: the event is sent again to
+                // the same href with the same UID, where the two can only meet (412), never
+                // become two events. Planning then takes up any later change of the slot.
+                const WriteResult r = server_.put(intent.href, intent.body, "");
+                if (r.ok()) {
+                    ++report_.uploaded;
+                    return settle(intent, createdItem(intent, r.etag, intent.body));
+                }
+            }
             return state_.removeIntent(intent.id);
         }
         case IntentOp::put: {
