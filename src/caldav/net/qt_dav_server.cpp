@@ -82,6 +82,17 @@ bool holdsUidConflict(const QByteArray &xml) {
     return false;
 }
 
+// The UID line of an iCalendar body, unfolded, or empty.
+QByteArray uidOf(const QByteArray &body) {
+    QByteArray unfolded = body;
+    unfolded.replace("\r\n ", "").replace("\r\n\t", "").replace("\n ", "");
+    for (const QByteArray &line : unfolded.split('\n')) {
+        if (line.startsWith("UID:"))
+            return line.mid(4).trimmed();
+    }
+    return {};
+}
+
 struct Answer {
     int status = 0;
     QByteArray body;
@@ -208,7 +219,8 @@ public:
         if (!reply->isFinished())
             loop.exec();
         deadline.stop();
-        received += reply->readAll();
+        if (reply->isOpen())
+            received += reply->readAll();
         const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(
             reply, [](QNetworkReply *r) { r->deleteLater(); });
 
@@ -382,9 +394,20 @@ WriteResult QtDavServer::put(const std::string &href, const std::string &body,
         ifMatch.empty()
             ? std::pair<QByteArray, QByteArray>{"If-None-Match", "*"}
             : std::pair<QByteArray, QByteArray>{"If-Match", QByteArray::fromStdString(ifMatch)};
-    return impl_->writeResult(
-        impl_->send("PUT", impl_->urlOf(href), QByteArray::fromStdString(body),
+    const QByteArray bytes = QByteArray::fromStdString(body);
+    const WriteResult result = impl_->writeResult(
+        impl_->send("PUT", impl_->urlOf(href), bytes,
                     {{"Content-Type", "text/calendar; charset=utf-8"}, condition}));
+    if (!ifMatch.empty() || !result.preconditionFailed() || result.uidConflict)
+        return result;
+    // Qt sends a PUT again by itself when the connection closed before the answer, so a
+    // creation can meet the event its first sending made. A new href holding our own UID is
+    // that event: the write is done.
+    const std::optional<DavItem> there = get(href);
+    if (there && !uidOf(bytes).isEmpty() &&
+        uidOf(QByteArray::fromStdString(there->body)) == uidOf(bytes))
+        return WriteResult{201, there->etag, false};
+    return result;
 }
 
 WriteResult QtDavServer::remove(const std::string &href, const std::string &ifMatch) {
