@@ -24,10 +24,15 @@ constexpr std::size_t kMultigetBatch = 100;
 
 const QByteArray kXml = QByteArrayLiteral("application/xml; charset=utf-8");
 
-const QByteArray kPropfindState =
-    QByteArrayLiteral(R"(<?xml version="1.0" encoding="utf-8"?>)"
-                      R"(<D:propfind xmlns:D="DAV:" xmlns:CS="http://calendarserver.org/ns/">)"
-                      R"(<D:prop><D:sync-token/><CS:getctag/></D:prop></D:propfind>)");
+// Radicale hashes every item for each of the two properties, so the ctag is asked only of a
+// server without sync tokens.
+QByteArray propfind(const QByteArray &property) {
+    return QByteArrayLiteral(
+               R"(<?xml version="1.0" encoding="utf-8"?>)"
+               R"(<D:propfind xmlns:D="DAV:" xmlns:CS="http://calendarserver.org/ns/">)"
+               R"(<D:prop>)") +
+           property + QByteArrayLiteral("</D:prop></D:propfind>");
+}
 
 QByteArray calendarQuery(bool withData) {
     return QByteArrayLiteral(
@@ -315,14 +320,17 @@ QtDavServer::QtDavServer(DavConnection connection)
 QtDavServer::~QtDavServer() = default;
 
 CollectionState QtDavServer::state() {
-    const Multistatus answer = impl_->report("PROPFIND", impl_->collection_, "0", kPropfindState);
     CollectionState state;
-    for (const MultistatusResponse &response : answer.responses) {
+    for (const MultistatusResponse &response :
+         impl_->report("PROPFIND", impl_->collection_, "0", propfind("<D:sync-token/>")).responses)
         if (!response.syncToken.isEmpty())
             state.syncToken = response.syncToken.toStdString();
+    if (!state.syncToken.empty())
+        return state;
+    for (const MultistatusResponse &response :
+         impl_->report("PROPFIND", impl_->collection_, "0", propfind("<CS:getctag/>")).responses)
         if (!response.ctag.isEmpty())
             state.ctag = response.ctag.toStdString();
-    }
     return state;
 }
 
