@@ -269,6 +269,10 @@ struct World : SyncedFolder {
     }
 };
 
+// The calls an uninterrupted run of each scenario makes: a crash is tried at each.
+constexpr int kFirstMeetingCalls = 6;
+constexpr int kChangesCalls = 7;
+
 // What an uninterrupted run of the World ends with, and how many calls it makes.
 struct Converged {
     Holdings local;
@@ -291,6 +295,8 @@ const Converged &uninterrupted(Scenario scenario) {
 
 TEST(SyncConvergence, AFirstMeetingLinksWhatBothHoldAndAddsTheRestBothWays) {
     const Converged &c = uninterrupted(Scenario::firstMeeting);
+    // The token, the changes, every body at once, three uploads in one group.
+    EXPECT_EQ(c.steps, kFirstMeetingCalls);
     EXPECT_EQ(c.local, (Holdings{"12/14/2026 09:30 Dentist", "12/14/2026  Call Bob",
                                  "5/1/0  Anna's birthday", "3/3/2026 08:00 Both edit this",
                                  "12/15/2026 12:30 Lunch", "12/16/2026 16:00 Tea"}));
@@ -301,6 +307,8 @@ TEST(SyncConvergence, AFirstMeetingLinksWhatBothHoldAndAddsTheRestBothWays) {
 
 TEST(SyncConvergence, AnUninterruptedRunKeepsBothSidesChanges) {
     const Converged &c = uninterrupted(Scenario::changedBothSides);
+    // The token, the changes, the changed bodies, the edit, the delete, two uploads.
+    EXPECT_EQ(c.steps, kChangesCalls);
     EXPECT_TRUE(c.local.contains("3/3/2026 08:00 Both edit this (laptop)"));
     EXPECT_TRUE(c.local.contains("3/3/2026 08:00 Both edit this (phone)"));
     EXPECT_TRUE(c.local.contains("12/14/2026 09:30 Dentist, bring card"));
@@ -323,8 +331,6 @@ protected:
 TEST_P(SyncCrashTest, TheNextRunsEndWhereAnUninterruptedRunEnds) {
     const auto [scenario, fault, n] = GetParam();
     const Converged &expected = uninterrupted(scenario);
-    if (n > expected.steps)
-        GTEST_SKIP() << "the run makes " << expected.steps << " calls";
     World world(scenario);
     world.server.failAt(world.server.calls() + n, fault);
     try {
@@ -341,17 +347,24 @@ TEST_P(SyncCrashTest, TheNextRunsEndWhereAnUninterruptedRunEnds) {
     EXPECT_EQ(uids(world.server).size(), world.server.resources().size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, SyncCrashTest,
-    ::testing::Combine(::testing::Values(Scenario::firstMeeting, Scenario::changedBothSides),
-                       ::testing::Values(Fault::crashBefore, Fault::crashAfter),
-                       ::testing::Range(1, 13)),
-    [](const auto &info) {
-        return std::string(std::get<0>(info.param) == Scenario::firstMeeting ? "FirstMeeting"
-                                                                             : "Changes") +
-               (std::get<1>(info.param) == Fault::crashBefore ? "Before" : "After") +
-               std::to_string(std::get<2>(info.param));
-    });
+std::string crashName(const ::testing::TestParamInfo<SyncCrashTest::ParamType> &info) {
+    return std::string(std::get<1>(info.param) == Fault::crashBefore ? "Before" : "After") +
+           std::to_string(std::get<2>(info.param));
+}
+
+// Every call of each run: the scenarios' tests above check their counts.
+INSTANTIATE_TEST_SUITE_P(FirstMeeting, SyncCrashTest,
+                         ::testing::Combine(::testing::Values(Scenario::firstMeeting),
+                                            ::testing::Values(Fault::crashBefore,
+                                                              Fault::crashAfter),
+                                            ::testing::Range(1, kFirstMeetingCalls + 1)),
+                         crashName);
+INSTANTIATE_TEST_SUITE_P(Changes, SyncCrashTest,
+                         ::testing::Combine(::testing::Values(Scenario::changedBothSides),
+                                            ::testing::Values(Fault::crashBefore,
+                                                              Fault::crashAfter),
+                                            ::testing::Range(1, kChangesCalls + 1)),
+                         crashName);
 
 } // namespace
 } // namespace fb::test

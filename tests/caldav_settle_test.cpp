@@ -28,7 +28,7 @@ public:
     Settling() {
         store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
         sync();
-        item = state().items().at(0);
+        item = *state().item(state().items().at(0).id);
     }
 
     caldav::SyncState state() { return caldav::SyncState(folder.str() + "/.sync"); }
@@ -86,6 +86,29 @@ std::vector<SettleRow> settleRows() {
          {kDentistLine, kFlightLine},
          {kDentistLine, kFlightLine},
          0},
+        {"PutNewThatArrivesLateIsMetNotDoubled",
+         [flight](Settling &s) {
+             s.store.appendRecord(20, 12, flight);
+             const Slot slot{12, 20, 1};
+             const std::string body = *caldav::newEventBody(slot, flight, "f@furrowbook", 0);
+             // The first sending lands between the settling run's GET and its PUT.
+             s.server.changeAt(s.server.calls() + 2,
+                               [&s, body] { s.server.store("/alice/cal/f.ics", body); });
+             s.leave({0,
+                      0,
+                      IntentOp::putNew,
+                      "/alice/cal/f.ics",
+                      "",
+                      slot,
+                      flight,
+                      {},
+                      "f@furrowbook",
+                      "",
+                      body});
+         },
+         {kDentistLine, kFlightLine},
+         {kDentistLine, kFlightLine},
+         1},
         {"PutNewThatNeverArrivedIsMadeOnce",
          [flight](Settling &s) {
              s.store.appendRecord(20, 12, flight);

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace fb::caldav {
@@ -20,7 +21,7 @@ struct LocalDiff {
         LocalChange change = LocalChange::unchanged;
         Bytes current;
     };
-    std::map<std::int64_t, Slotted> items;
+    std::unordered_map<std::int64_t, Slotted> items;
     // Records in slots no item holds, in day-file order.
     std::vector<std::pair<Slot, Bytes>> added;
 };

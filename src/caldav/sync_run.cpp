@@ -17,6 +17,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string_view>
 
 namespace fb::caldav {
 namespace {
@@ -24,6 +25,7 @@ namespace {
 // Multiget costs one server about 15 ms an href whatever the batch; a hundred keeps each
 // answer small.
 constexpr std::size_t kFetchBatch = 100;
+constexpr std::size_t kUploadGroup = 50;
 
 std::string percentDecoded(const std::string &href) {
     std::string out;
@@ -70,6 +72,17 @@ std::string withoutUserInfo(const std::string &url) {
     return url.substr(0, start) + url.substr(at + 1);
 }
 
+// What the day files held, as one number: equal numbers mean nothing changed since.
+std::string fingerprintOf(const LocalRecords &scan) {
+    const std::string_view slots(reinterpret_cast<const char *>(scan.slots.data()),
+                                 scan.slots.size() * sizeof(Slot));
+    const std::string_view bytes(reinterpret_cast<const char *>(scan.bytes.data()),
+                                 scan.bytes.size());
+    return std::to_string(std::hash<std::string_view>{}(slots)) + "-" +
+           std::to_string(std::hash<std::string_view>{}(bytes)) + "-" +
+           std::to_string(scan.slots.size());
+}
+
 std::string uidInBody(const std::string &body) {
     return projectEvent({"", "", body}).uid;
 }
@@ -82,38 +95,60 @@ public:
 
     SyncReport run() {
         meetCollection();
-        settleIntents();
-        std::vector<SyncItem> items = state_.items();
-        PlanInput input;
-        input.items = items;
-        input.server = readServer(items);
-        input.local = diffLocal(scanLocal(store_), items);
-        input.allowMassDelete = options_.allowMassDelete;
-        const std::vector<Action> actions = planSync(input);
-        long done = 0;
-        for (const Action &action : actions) {
-            if (options_.cancelRequested && options_.cancelRequested()) {
-                report_.cancelled = true;
-                break;
-            }
-            execute(action, true);
-            ++done;
-            if (options_.progress)
-                options_.progress(done, static_cast<long>(actions.size()));
-        }
+        const bool settledNothing = settleIntents();
+        const LocalRecords scan = scanLocal(store_);
+        const std::string fingerprint = fingerprintOf(scan);
+        const std::string stored = state_.meta("sync_token");
+        const CollectionState collection = server_.state();
+        ctag_ = collection.ctag;
+        newToken_ = stored;
+        // Neither side changed since a run that ended with the day files as they are now:
+        // nothing to read from the state, nothing to plan.
+        const bool idle = settledNothing && !stored.empty() && collection.syncToken == stored &&
+                          fingerprint == state_.meta("local_fingerprint");
+        if (!idle)
+            carryOut(scan, stored, collection);
         if (!report_.cancelled && complete_) {
-            SyncState::Transaction t(state_);
-            state_.setMeta("sync_token", newToken_);
-            state_.setMeta("ctag", ctag_);
-            t.commit();
+            // The day files as scanned are known to the state only if this run wrote none.
+            const std::string known = localWrites_ ? std::string() : fingerprint;
+            if (newToken_ != stored || ctag_ != state_.meta("ctag") ||
+                known != state_.meta("local_fingerprint")) {
+                SyncState::Transaction t(state_);
+                state_.setMeta("sync_token", newToken_);
+                state_.setMeta("ctag", ctag_);
+                state_.setMeta("local_fingerprint", known);
+                t.commit();
+            }
         }
-        for (const SyncItem &item : state_.items())
-            if (item.kind == ItemKind::leftOut)
-                report_.leftOut.push_back({item.summary, item.reason});
+        for (const SyncItem &item : state_.leftOutItems())
+            report_.leftOut.push_back({item.summary, item.reason});
         return report_;
     }
 
 private:
+    void carryOut(const LocalRecords &scan, const std::string &stored,
+                  const CollectionState &collection) {
+        PlanInput input;
+        input.items = state_.items();
+        input.server = readServer(input.items, stored, collection);
+        input.local = diffLocal(scan, input.items);
+        input.allowMassDelete = options_.allowMassDelete;
+        const std::vector<Action> actions = planSync(input);
+        total_ = static_cast<long>(actions.size());
+        for (std::size_t i = 0; i < actions.size() && !stopRequested();) {
+            if (!isPlainUpload(actions[i])) {
+                execute(actions[i++], true);
+                stepDone();
+                continue;
+            }
+            std::size_t end = i;
+            while (end < actions.size() && end - i < kUploadGroup && isPlainUpload(actions[end]))
+                ++end;
+            uploadGroup(actions, i, end);
+            i = end;
+        }
+    }
+
     // A run against another collection than the state remembers meets it anew.
     void meetCollection() {
         const std::string url = withoutUserInfo(options_.collectionUrl);
@@ -125,19 +160,11 @@ private:
 
     // --- the server's side ---
 
-    ServerDiff readServer(const std::vector<SyncItem> &items) {
-        std::map<std::string, const SyncItem *> byHref;
-        for (const SyncItem &item : items)
-            byHref[percentDecoded(item.href)] = &item;
-
-        const std::string stored = state_.meta("sync_token");
-        const CollectionState collection = server_.state();
-        ctag_ = collection.ctag;
+    ServerDiff readServer(const std::vector<SyncItem> &items, const std::string &stored,
+                          const CollectionState &collection) {
         ServerDiff diff;
-        if (!stored.empty() && collection.syncToken == stored) {
-            newToken_ = stored;
+        if (!stored.empty() && collection.syncToken == stored)
             return diff;
-        }
         std::vector<DavItem> listed;
         std::vector<std::string> gone;
         bool full = stored.empty();
@@ -152,6 +179,9 @@ private:
             newToken_ = collection.syncToken;
         }
 
+        std::map<std::string, const SyncItem *> byHref;
+        for (const SyncItem &item : items)
+            byHref[percentDecoded(item.href)] = &item;
         std::set<std::string> seen;
         std::vector<std::string> wanted;
         for (const DavItem &item : listed) {
@@ -292,9 +322,7 @@ private:
             return;
         }
         case ActionKind::adopt: {
-            SyncItem item = linkedTo(itemOr(a.itemId), a.slot, a.newBytes, a.server);
-            item.uid = item.uid.empty() ? a.server.uid : item.uid;
-            state_.updateItem(item);
+            state_.updateItem(linkedTo(itemOr(a.itemId), a.slot, a.newBytes, a.server));
             return;
         }
         case ActionKind::put:
@@ -318,6 +346,7 @@ private:
                       a.oldBytes, a.server.uid, a.server.etag, a.server.body});
         if (!store_.replaceRecordIf(a.slot.day, a.slot.month, a.slot.recno, a.oldBytes, a.newBytes))
             return abandon(intent); // edited meanwhile: the next run sees the edit
+        localWrites_ = true;
         settle(intent, slotWritten(intent));
         ++report_.changed;
     }
@@ -344,6 +373,7 @@ private:
                                   a.server.body});
         if (!store_.blankRecordIf(a.slot.day, a.slot.month, a.slot.recno, a.oldBytes))
             return abandon(intent);
+        localWrites_ = true;
         const auto [item, drop] = slotBlanked(intent);
         settle(intent, item, drop);
         if (!item || item->kind == ItemKind::leftOut)
@@ -381,6 +411,7 @@ private:
                                   a.server.uid,
                                   a.server.etag,
                                   a.server.body});
+        localWrites_ = true;
         const std::uint64_t n = store_.appendRecord(a.slot.day, a.slot.month, a.newBytes);
         settle(intent, appended(intent, n));
         if (a.itemId)
@@ -443,6 +474,7 @@ private:
                       a.oldBytes, a.server.uid, a.server.etag, a.server.body});
         if (!store_.replaceRecordIf(a.slot.day, a.slot.month, a.slot.recno, a.oldBytes, a.newBytes))
             return abandon(intent);
+        localWrites_ = true;
         const std::uint64_t n = store_.appendRecord(a.slot.day, a.slot.month, a.oldBytes);
         settle(intent, slotWritten(intent));
         // The copy's upload counts the conflict.
@@ -450,7 +482,9 @@ private:
             {ActionKind::putNew, 0, Slot{a.slot.month, a.slot.day, n}, {}, a.oldBytes, {}, true});
     }
 
-    void putNew(const Action &a) {
+    // The upload of a record as a new event under a fresh UID, not yet announced; none when
+    // no day view lists the record.
+    std::optional<Intent> newEvent(const Action &a) {
         const std::string uuid = randomUuid();
         std::string path = server_.collectionPath();
         if (path.empty() || path.back() != '/')
@@ -459,14 +493,91 @@ private:
         const std::string uid = uuid + "@furrowbook";
         const auto body = newEventBody(a.slot, a.newBytes, uid, stamp_);
         if (!body)
+            return std::nullopt;
+        return Intent{0,  a.itemId, IntentOp::putNew, href, "", a.slot, a.newBytes, {}, uid,
+                      "", *body};
+    }
+
+    static bool isPlainUpload(const Action &a) {
+        return a.kind == ActionKind::putNew && a.itemId == 0 && !a.keptBoth;
+    }
+
+    bool stopRequested() {
+        if (!report_.cancelled && options_.cancelRequested && options_.cancelRequested())
+            report_.cancelled = true;
+        return report_.cancelled;
+    }
+
+    void stepDone() {
+        ++done_;
+        if (options_.progress)
+            options_.progress(done_, total_);
+    }
+
+    // New reminders, the bulk of a first sync, go up in groups: one commit announces a group
+    // and one records it, instead of two for each event. A run killed inside a group leaves
+    // at most a group's intents, each settled by one GET.
+    void uploadGroup(const std::vector<Action> &actions, std::size_t begin, std::size_t end) {
+        std::vector<Intent> intents;
+        {
+            SyncState::Transaction t(state_);
+            for (std::size_t i = begin; i < end; ++i)
+                if (auto intent = newEvent(actions[i])) {
+                    intent->id = state_.addIntent(*intent);
+                    intents.push_back(std::move(*intent));
+                }
+            t.commit();
+        }
+        std::vector<std::pair<const Intent *, std::string>> sent; // with the new ETag
+        std::size_t next = 0;
+        // Records what was sent and forgets the intents of what was not, except one whose
+        // answer never came.
+        const auto record = [&](std::optional<std::size_t> unanswered) {
+            SyncState::Transaction t(state_);
+            for (const auto &[intent, etag] : sent) {
+                const SyncItem item = createdItem(*intent, etag, intent->body);
+                state_.releaseSlot(*item.slot, 0);
+                state_.insertItem(item);
+            }
+            for (std::size_t i = 0; i < intents.size(); ++i)
+                if (i != unanswered)
+                    state_.removeIntent(intents[i].id);
+            t.commit();
+        };
+        for (; next < intents.size() && !stopRequested(); ++next) {
+            const Intent &intent = intents[next];
+            WriteResult r;
+            try {
+                r = server_.put(intent.href, intent.body, "");
+            } catch (const DavError &) {
+                record(next);
+                throw;
+            }
+            if (r.preconditionFailed() || r.uidConflict) {
+                complete_ = false;
+            } else if (!r.ok()) {
+                record(std::nullopt);
+                requireWritten(r, "");
+            } else {
+                sent.emplace_back(&intent, r.etag);
+                ++report_.uploaded;
+            }
+            stepDone();
+        }
+        record(std::nullopt);
+    }
+
+    void putNew(const Action &a) {
+        auto fresh = newEvent(a);
+        if (!fresh)
             return;
-        Intent intent = announce(
-            {0, a.itemId, IntentOp::putNew, href, "", a.slot, a.newBytes, {}, uid, "", *body});
-        const WriteResult r = server_.put(href, *body, "");
+        Intent intent = announce(std::move(*fresh));
+        const std::string &href = intent.href;
+        const WriteResult r = server_.put(href, intent.body, "");
         if (r.preconditionFailed() || r.uidConflict)
             return abandon(intent);
         requireWritten(r, "");
-        settle(intent, createdItem(intent, r.etag, *body));
+        settle(intent, createdItem(intent, r.etag, intent.body));
         if (a.keptBoth)
             ++report_.conflictsKept;
         else
@@ -524,29 +635,18 @@ private:
 
     // --- an interrupted run's intents ---
 
-    void settleIntents() {
-        for (const Intent &intent : state_.intents())
+    // Returns whether there was nothing to settle.
+    bool settleIntents() {
+        const std::vector<Intent> intents = state_.intents();
+        for (const Intent &intent : intents)
             settleIntent(intent);
+        return intents.empty();
     }
 
     void settleIntent(const Intent &intent) {
         switch (intent.op) {
-        case IntentOp::putNew: {
-            const auto there = server_.get(intent.href);
-            if (there && uidInBody(there->body) == intent.uid)
-                return settle(intent, createdItem(intent, there->etag, there->body));
-            if (!there) {
-                // A sending that timed out may still land later: the event is sent again to
-                // the same href with the same UID, where the two can only meet (412), never
-                // become two events. Planning then takes up any later change of the slot.
-                const WriteResult r = server_.put(intent.href, intent.body, "");
-                if (r.ok()) {
-                    ++report_.uploaded;
-                    return settle(intent, createdItem(intent, r.etag, intent.body));
-                }
-            }
-            return state_.removeIntent(intent.id);
-        }
+        case IntentOp::putNew:
+            return settleCreation(intent);
         case IntentOp::put: {
             const auto there = server_.get(intent.href);
             if (there && there->etag != intent.ifMatch && isOurs(*there, intent)) {
@@ -590,6 +690,26 @@ private:
         }
     }
 
+    // A creation cut short: adopted when it landed, else sent again to the same href under
+    // the same UID, where a late arrival of the first sending can only meet it (412), never
+    // make the event twice. Planning then takes up any later change of the slot.
+    void settleCreation(const Intent &intent) {
+        auto there = server_.get(intent.href);
+        if (!there) {
+            const WriteResult r = server_.put(intent.href, intent.body, "");
+            if (r.ok()) {
+                ++report_.uploaded;
+                return settle(intent, createdItem(intent, r.etag, intent.body));
+            }
+            if (!r.preconditionFailed())
+                requireWritten(r, "");
+            there = server_.get(intent.href); // the late one has just landed
+        }
+        if (there && uidInBody(there->body) == intent.uid)
+            return settle(intent, createdItem(intent, there->etag, there->body));
+        state_.removeIntent(intent.id);
+    }
+
     bool slotHolds(const Intent &intent, const Bytes &bytes) {
         const Slot &s = *intent.slot;
         return store_.recordBytes(s.day, s.month, s.recno) == bytes;
@@ -626,6 +746,9 @@ private:
     std::string newToken_;
     std::string ctag_;
     bool complete_ = true;
+    bool localWrites_ = false;
+    long done_ = 0;
+    long total_ = 0;
 };
 
 } // namespace

@@ -17,11 +17,15 @@ CREATE TABLE IF NOT EXISTS item(
     href TEXT NOT NULL UNIQUE,
     uid TEXT NOT NULL,
     etag TEXT NOT NULL,
-    server_body TEXT NOT NULL,
     kind TEXT NOT NULL CHECK(kind IN ('linked', 'left_out')),
     summary TEXT NOT NULL DEFAULT '',
     reason TEXT NOT NULL DEFAULT '',
     UNIQUE(month, day, recno));
+-- The report lists the left-out events at the end of every run, the idle one included.
+CREATE INDEX IF NOT EXISTS item_kind ON item(kind);
+-- Apart from the items, which every run reads whole: the bodies are most of the bytes, and
+-- only patching and settling read them, one at a time.
+CREATE TABLE IF NOT EXISTS body(item_id INTEGER PRIMARY KEY, server_body TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS intent(
     id INTEGER PRIMARY KEY,
     item_id INTEGER NOT NULL,
@@ -34,7 +38,8 @@ INSERT OR IGNORE INTO meta(key, value) VALUES('schema_version', '1');
 )sql";
 
 constexpr const char *kItemColumns =
-    "id, month, day, recno, local_bytes, href, uid, etag, server_body, kind, summary, reason";
+    "SELECT id, month, day, recno, local_bytes, href, uid, etag, "
+    "coalesce(server_body, ''), kind, summary, reason FROM item LEFT JOIN body ON item_id = id ";
 constexpr const char *kIntentColumns = "id, item_id, op, href, if_match, month, day, recno, bytes, "
                                        "old_bytes, uid, etag, body";
 
@@ -161,9 +166,11 @@ const char *kindName(ItemKind kind) {
 
 } // namespace
 
+// One run uses its state from one thread: no locking inside SQLite.
 SyncState::SyncState(const std::string &syncFolder) : path_(syncFolder + "/caldav.sqlite") {
     if (sqlite3_open_v2(path_.c_str(), &db_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW |
+                            SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
@@ -210,14 +217,23 @@ void SyncState::setMeta(const std::string &key, const std::string &value) {
 
 std::vector<SyncItem> SyncState::items() const {
     std::vector<SyncItem> all;
-    Statement s(db_, std::string("SELECT ") + kItemColumns + " FROM item ORDER BY id");
+    Statement s(db_, "SELECT id, month, day, recno, local_bytes, href, uid, etag, '', kind, "
+                     "summary, reason FROM item ORDER BY id");
+    while (s.step())
+        all.push_back(itemFrom(s));
+    return all;
+}
+
+std::vector<SyncItem> SyncState::leftOutItems() const {
+    std::vector<SyncItem> all;
+    Statement s(db_, std::string(kItemColumns) + "WHERE kind = 'left_out' ORDER BY id");
     while (s.step())
         all.push_back(itemFrom(s));
     return all;
 }
 
 std::optional<SyncItem> SyncState::item(std::int64_t id) const {
-    Statement s(db_, std::string("SELECT ") + kItemColumns + " FROM item WHERE id = ?");
+    Statement s(db_, std::string(kItemColumns) + "WHERE id = ?");
     s.bind(id);
     if (!s.step())
         return std::nullopt;
@@ -225,36 +241,67 @@ std::optional<SyncItem> SyncState::item(std::int64_t id) const {
 }
 
 std::int64_t SyncState::insertItem(const SyncItem &item) {
-    Statement(db_, "INSERT INTO item(month, day, recno, local_bytes, href, uid, etag, server_body, "
-                   "kind, summary, reason) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+    Savepoint both(*this);
+    Statement(db_, "INSERT INTO item(month, day, recno, local_bytes, href, uid, etag, kind, "
+                   "summary, reason) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .bind(item.slot)
         .bind(item.localBytes)
         .bind(item.href)
         .bind(item.uid)
         .bind(item.etag)
-        .bind(item.serverBody)
         .bind(std::string(kindName(item.kind)))
         .bind(item.summary)
         .bind(item.reason)
         .run();
-    return sqlite3_last_insert_rowid(db_);
+    const std::int64_t id = sqlite3_last_insert_rowid(db_);
+    writeBody(id, item.serverBody);
+    both.release();
+    return id;
 }
 
 void SyncState::updateItem(const SyncItem &item) {
+    Savepoint both(*this);
     Statement(db_, "UPDATE item SET month = ?, day = ?, recno = ?, local_bytes = ?, href = ?, "
-                   "uid = ?, etag = ?, server_body = ?, kind = ?, summary = ?, reason = ? "
-                   "WHERE id = ?")
+                   "uid = ?, etag = ?, kind = ?, summary = ?, reason = ? WHERE id = ?")
         .bind(item.slot)
         .bind(item.localBytes)
         .bind(item.href)
         .bind(item.uid)
         .bind(item.etag)
-        .bind(item.serverBody)
         .bind(std::string(kindName(item.kind)))
         .bind(item.summary)
         .bind(item.reason)
         .bind(item.id)
         .run();
+    writeBody(item.id, item.serverBody);
+    both.release();
+}
+
+void SyncState::writeBody(std::int64_t id, const std::string &body) {
+    Statement(db_, "INSERT INTO body(item_id, server_body) VALUES(?, ?) "
+                   "ON CONFLICT(item_id) DO UPDATE SET server_body = excluded.server_body")
+        .bind(id)
+        .bind(body)
+        .run();
+}
+
+SyncState::Savepoint::Savepoint(SyncState &state) : state_(state) {
+    state_.exec("SAVEPOINT item_write");
+}
+
+SyncState::Savepoint::~Savepoint() {
+    if (!released_) {
+        try {
+            state_.exec("ROLLBACK TO item_write; RELEASE item_write");
+        } catch (...) {
+            // An unfinished write is rolled back when the file is next opened.
+        }
+    }
+}
+
+void SyncState::Savepoint::release() {
+    state_.exec("RELEASE item_write");
+    released_ = true;
 }
 
 void SyncState::releaseSlot(const Slot &slot, std::int64_t keeper) {
@@ -266,7 +313,10 @@ void SyncState::releaseSlot(const Slot &slot, std::int64_t keeper) {
 }
 
 void SyncState::removeItem(std::int64_t id) {
+    Savepoint both(*this);
     Statement(db_, "DELETE FROM item WHERE id = ?").bind(id).run();
+    Statement(db_, "DELETE FROM body WHERE item_id = ?").bind(id).run();
+    both.release();
 }
 
 std::vector<Intent> SyncState::intents() const {
@@ -313,8 +363,8 @@ void SyncState::removeIntent(std::int64_t id) {
 
 void SyncState::forgetAll() {
     Transaction t(*this);
-    exec("DELETE FROM item; DELETE FROM intent; DELETE FROM meta WHERE key IN ('sync_token', "
-         "'ctag')");
+    exec("DELETE FROM item; DELETE FROM body; DELETE FROM intent; "
+         "DELETE FROM meta WHERE key IN ('sync_token', 'ctag', 'local_fingerprint')");
     t.commit();
 }
 

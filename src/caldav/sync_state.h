@@ -33,7 +33,10 @@ public:
     std::string meta(const std::string &key) const;
     void setMeta(const std::string &key, const std::string &value);
 
+    // Every item without its server body, which only patching needs and which is most of
+    // the state's bytes; item() gives the whole item.
     std::vector<SyncItem> items() const;
+    std::vector<SyncItem> leftOutItems() const;
     std::optional<SyncItem> item(std::int64_t id) const;
     // Returns the new row's id.
     std::int64_t insertItem(const SyncItem &item);
@@ -65,7 +68,22 @@ public:
     };
 
 private:
+    // Ties an item's row and its body into one write, inside a transaction or not.
+    class Savepoint {
+    public:
+        explicit Savepoint(SyncState &state);
+        ~Savepoint();
+        Savepoint(const Savepoint &) = delete;
+        Savepoint &operator=(const Savepoint &) = delete;
+        void release();
+
+    private:
+        SyncState &state_;
+        bool released_ = false;
+    };
+
     void exec(const char *sql);
+    void writeBody(std::int64_t id, const std::string &body);
 
     sqlite3 *db_ = nullptr;
     std::string path_;
