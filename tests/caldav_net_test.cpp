@@ -200,6 +200,22 @@ TEST(QtDavServer, WritesAreConditionalAndRefusalsReadInEitherForm) {
     EXPECT_EQ(http.requests[4].headers.value("if-match"), "\"e1\"");
 }
 
+TEST(QtDavServer, ACreationThatMeetsItsOwnEarlierSendingIsDone) {
+    const QByteArray ours =
+        "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:u1@furrowbook\r\nEND:VEVENT\r\n";
+    ScriptedServer http;
+    http.answer(412);
+    http.answer(200, "BEGIN:VCALENDAR\r\nPRODID:x\r\nBEGIN:VEVENT\r\nUID:u1@furrowbook\r\n",
+                "ETag: \"s\"\r\n");
+    http.answer(412);
+    http.answer(200, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:other\r\n");
+    QtDavServer server = serverAt(http.url());
+    const WriteResult adopted = server.put("u1.ics", ours.toStdString(), "");
+    EXPECT_TRUE(adopted.ok());
+    EXPECT_EQ(adopted.etag, "\"s\"");
+    EXPECT_TRUE(server.put("u1.ics", ours.toStdString(), "").preconditionFailed());
+}
+
 TEST(QtDavServer, RefusedSyncTokenFallsBackButOtherFailuresEndTheRun) {
     for (const int status : {403, 500}) {
         ScriptedServer http;

@@ -22,5 +22,5 @@ out=$(dbus-run-session -- bash -c '
     "$furrow" sync --folder "$folder" --url "$url" --user "$user"
 ' 2>&1) || rc=$?
 [ "$rc" = 0 ] || fail "the run with the keyring ended with $rc: $out"
-phone list | grep -qF '|Dentist|' || fail "Dentist is not on the server: $out"
+grep -qF '|Dentist|' <<<"$(phone list)" || fail "Dentist is not on the server: $out"
 exit $status

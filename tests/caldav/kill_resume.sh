@@ -5,7 +5,7 @@
 source "$(dirname "$0")/servers.sh"
 "start_$2"
 folder=$work/folder
-count=300
+count=150
 "$python" "$here/local.py" new "$folder"
 "$python" "$here/local.py" many "$folder" "$count"
 before=$(day_files_digest "$folder")

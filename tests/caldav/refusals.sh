@@ -27,14 +27,14 @@ CASES
 
 # No password command and no keyring (no session bus here): a message that says what to do.
 rc=0
-out=$(env -u DBUS_SESSION_BUS_ADDRESS DISPLAY= "$furrow" sync --folder "$folder" \
+out=$(env -u DISPLAY DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" "$furrow" sync --folder "$folder" \
     --url http://127.0.0.1:1/alice/calendar/ --user alice 2>&1) || rc=$?
 [ "$rc" = 1 ] && grep -qF -- '--password-command' <<<"$out" || fail "no password: $rc $out"
 
 start_radicale
 sync_folder "$folder"
 [ "$rc" = 0 ] || fail "the password with a space and a colon was refused: $out"
-phone list | grep -qF '|Dentist|' || fail "Dentist is not on the server"
+grep -qF '|Dentist|' <<<"$(phone list)" || fail "Dentist is not on the server"
 sync_folder "$folder" --password-command "printf wrong"
 [ "$rc" = 1 ] && grep -qF 'user name or password' <<<"$out" || fail "a wrong password: $rc $out"
 exit $status

@@ -125,10 +125,10 @@ sync_folder() {
     if grep -qF 's3cret pw' <<<"$out"; then fail "the password shows in furrow's output"; fi
 }
 
-server_count() { # how many resources the collection holds, straight from the server
+server_count() { # how many resources the collection holds (not itself), from the server
     curl -sS ${ca:+--cacert "$ca"} -X PROPFIND -H 'Depth: 1' -H 'Content-Type: application/xml' \
         -u "$user:$(cat "$work/password")" --data '<propfind xmlns="DAV:"><prop><getetag/></prop></propfind>' \
-        "$url" | grep -o '<[A-Za-z0-9]*:\?getetag>' | grep -c . || true
+        "$url" | grep -o '<[A-Za-z0-9:]*href>[^<]*<' | grep -v '/<$' | grep -c . || true
 }
 
 day_files_digest() { # FOLDER

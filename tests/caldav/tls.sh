@@ -11,5 +11,5 @@ sync_folder "$folder"
 [ "$rc" = 1 ] && grep -qiF 'certificate' <<<"$out" || fail "an untrusted certificate was not refused: $rc $out"
 sync_folder "$folder" --ca-file "$ca"
 [ "$rc" = 0 ] || fail "the run with the CA file ended with $rc: $out"
-phone list | grep -qF '|Dentist|20261214T103000|' || fail "Dentist is not on the server"
+grep -qF '|Dentist|20261214T103000|' <<<"$(phone list)" || fail "Dentist is not on the server"
 exit $status

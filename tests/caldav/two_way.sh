@@ -28,11 +28,11 @@ while read -r step args; do
         [ "$rc" = 0 ] || fail "sync ended with $rc: $out"
         last=$out
         ;;
-    expect-local) local_day_files "$folder" | grep -qF -- "$args" || fail "no '$args' in the day files: $(local_day_files "$folder")" ;;
-    absent-local) local_day_files "$folder" | grep -qF -- "$args" && fail "'$args' still in the day files" ;;
+    expect-local) grep -qF -- "$args" <<<"$(local_day_files "$folder")" || fail "no '$args' in the day files: $(local_day_files "$folder")" ;;
+    absent-local) ! grep -qF -- "$args" <<<"$(local_day_files "$folder")" || fail "'$args' still in the day files" ;;
     count-local) [ "$(local_day_files "$folder" | awk '$2 != 0' | grep -c .)" = "$args" ] || fail "not $args reminders: $(local_day_files "$folder")" ;;
-    expect-phone) phone list | grep -qF -- "$args" || fail "no '$args' on the server: $(phone list)" ;;
-    absent-phone) phone list | grep -qF -- "$args" && fail "'$args' still on the server" ;;
+    expect-phone) grep -qF -- "$args" <<<"$(phone list)" || fail "no '$args' on the server: $(phone list)" ;;
+    absent-phone) ! grep -qF -- "$args" <<<"$(phone list)" || fail "'$args' still on the server" ;;
     count-phone) [ "$(phone list | grep -c .)" = "$args" ] || fail "not $args events on the server: $(phone list)" ;;
     expect-out) grep -qF -- "$args" <<<"$last" || fail "furrow sync did not print '$args': $last" ;;
     idle)

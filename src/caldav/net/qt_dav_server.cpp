@@ -24,10 +24,15 @@ constexpr std::size_t kMultigetBatch = 100;
 
 const QByteArray kXml = QByteArrayLiteral("application/xml; charset=utf-8");
 
-const QByteArray kPropfindState =
-    QByteArrayLiteral(R"(<?xml version="1.0" encoding="utf-8"?>)"
-                      R"(<D:propfind xmlns:D="DAV:" xmlns:CS="http://calendarserver.org/ns/">)"
-                      R"(<D:prop><D:sync-token/><CS:getctag/></D:prop></D:propfind>)");
+// Radicale hashes every item for each of the two properties, so the ctag is asked only of a
+// server without sync tokens.
+QByteArray propfind(const QByteArray &property) {
+    return QByteArrayLiteral(
+               R"(<?xml version="1.0" encoding="utf-8"?>)"
+               R"(<D:propfind xmlns:D="DAV:" xmlns:CS="http://calendarserver.org/ns/">)"
+               R"(<D:prop>)") +
+           property + QByteArrayLiteral("</D:prop></D:propfind>");
+}
 
 QByteArray calendarQuery(bool withData) {
     return QByteArrayLiteral(
@@ -80,6 +85,17 @@ bool holdsUidConflict(const QByteArray &xml) {
             return true;
     }
     return false;
+}
+
+// The UID line of an iCalendar body, unfolded, or empty.
+QByteArray uidOf(const QByteArray &body) {
+    QByteArray unfolded = body;
+    unfolded.replace("\r\n ", "").replace("\r\n\t", "").replace("\n ", "");
+    for (const QByteArray &line : unfolded.split('\n')) {
+        if (line.startsWith("UID:"))
+            return line.mid(4).trimmed();
+    }
+    return {};
 }
 
 struct Answer {
@@ -208,7 +224,8 @@ public:
         if (!reply->isFinished())
             loop.exec();
         deadline.stop();
-        received += reply->readAll();
+        if (reply->isOpen())
+            received += reply->readAll();
         const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(
             reply, [](QNetworkReply *r) { r->deleteLater(); });
 
@@ -303,14 +320,17 @@ QtDavServer::QtDavServer(DavConnection connection)
 QtDavServer::~QtDavServer() = default;
 
 CollectionState QtDavServer::state() {
-    const Multistatus answer = impl_->report("PROPFIND", impl_->collection_, "0", kPropfindState);
     CollectionState state;
-    for (const MultistatusResponse &response : answer.responses) {
+    for (const MultistatusResponse &response :
+         impl_->report("PROPFIND", impl_->collection_, "0", propfind("<D:sync-token/>")).responses)
         if (!response.syncToken.isEmpty())
             state.syncToken = response.syncToken.toStdString();
+    if (!state.syncToken.empty())
+        return state;
+    for (const MultistatusResponse &response :
+         impl_->report("PROPFIND", impl_->collection_, "0", propfind("<CS:getctag/>")).responses)
         if (!response.ctag.isEmpty())
             state.ctag = response.ctag.toStdString();
-    }
     return state;
 }
 
@@ -382,9 +402,20 @@ WriteResult QtDavServer::put(const std::string &href, const std::string &body,
         ifMatch.empty()
             ? std::pair<QByteArray, QByteArray>{"If-None-Match", "*"}
             : std::pair<QByteArray, QByteArray>{"If-Match", QByteArray::fromStdString(ifMatch)};
-    return impl_->writeResult(
-        impl_->send("PUT", impl_->urlOf(href), QByteArray::fromStdString(body),
+    const QByteArray bytes = QByteArray::fromStdString(body);
+    const WriteResult result = impl_->writeResult(
+        impl_->send("PUT", impl_->urlOf(href), bytes,
                     {{"Content-Type", "text/calendar; charset=utf-8"}, condition}));
+    if (!ifMatch.empty() || !result.preconditionFailed() || result.uidConflict)
+        return result;
+    // Qt sends a PUT again by itself when the connection closed before the answer, so a
+    // creation can meet the event its first sending made. A new href holding our own UID is
+    // that event: the write is done.
+    const std::optional<DavItem> there = get(href);
+    if (there && !uidOf(bytes).isEmpty() &&
+        uidOf(QByteArray::fromStdString(there->body)) == uidOf(bytes))
+        return WriteResult{201, there->etag, false};
+    return result;
 }
 
 WriteResult QtDavServer::remove(const std::string &href, const std::string &ifMatch) {
