@@ -42,6 +42,9 @@ protected:
         writeBytes(folder / "9" / "notes.txt", {'n'});
         writeBytes(folder / "9" / ".hidden", {'h'});
         writeBytes(folder / "Preferences.rmx", {0xFF, 0xFF, 0, 0, 3, 0});
+        // The first change leaves the folder's empty lock file; the snapshots hold it from
+        // the start.
+        writeBytes(store.lockFile(), {});
     }
 
     stdfs::path day(int d, int m) const {
@@ -158,8 +161,10 @@ TEST_F(KeptFilesTest, ARestoreFailingAtAnyCallLeavesEveryFileAsBeforeIt) {
             restored = true;
         } catch (const StorageError &e) {
             EXPECT_EQ(filesUnder(folder.path()), beforeUndo);
-            // The user hears of a day file, never of a hidden copy.
-            EXPECT_EQ(stdfs::path(e.path()).filename().string().front() == '.', false) << e.path();
+            // The user hears of a day file (or of the lock), never of a hidden copy.
+            if (e.path() != store.lockFile())
+                EXPECT_EQ(stdfs::path(e.path()).filename().string().front() == '.', false)
+                    << e.path();
         }
     }
     ASSERT_TRUE(restored);

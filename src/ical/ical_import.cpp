@@ -272,7 +272,8 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store) {
         throw NotImportable("The file is not an iCalendar file.");
     }
 
-    std::map<std::pair<int, int>, Day> days; // by month and day: the files in order
+    // The events by month and day, in file order within each day: the files in order.
+    std::map<std::pair<int, int>, std::vector<Planned>> days;
     for (icalcomponent *event : events) {
         Examined examined = examine(event);
         if (auto *why = std::get_if<std::string>(&examined)) {
@@ -280,29 +281,33 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store) {
             continue;
         }
         Planned &p = std::get<Planned>(examined);
-        const auto key = std::pair(p.date.month, p.date.day);
-        auto [found, fresh] = days.try_emplace(key);
-        Day &day = found->second;
-        if (fresh)
-            store.forEachRecord(p.date.day, p.date.month,
-                                [&](std::uint64_t, const unsigned char *record) {
-                                    day.known.push_back(likenessOf(decodeReminder(record)));
-                                });
-        const Likeness like = likenessOf(p.record);
-        const bool there = std::any_of(day.known.begin(), day.known.end(), [&](const Likeness &k) {
-            return k.listedIn(p.date.year) && k.same(like);
-        });
-        if (there) {
-            ++counts.alreadyThere;
-            continue;
-        }
-        day.known.push_back(like);
-        day.added.push_back(std::move(p.record));
-        ++counts.imported;
+        days[{p.date.month, p.date.day}].push_back(std::move(p));
     }
 
-    for (const auto &[key, day] : days)
+    for (auto &[key, planned] : days) {
+        // What is there and what is added are one change: another program's import of the
+        // same file cannot slip its copy in between.
+        const ChangeLock section = store.lockForChange();
+        Day day;
+        store.forEachRecord(key.second, key.first, [&](std::uint64_t, const unsigned char *record) {
+            day.known.push_back(likenessOf(decodeReminder(record)));
+        });
+        for (Planned &p : planned) {
+            const Likeness like = likenessOf(p.record);
+            const bool there =
+                std::any_of(day.known.begin(), day.known.end(), [&](const Likeness &k) {
+                    return k.listedIn(p.date.year) && k.same(like);
+                });
+            if (there) {
+                ++counts.alreadyThere;
+                continue;
+            }
+            day.known.push_back(like);
+            day.added.push_back(std::move(p.record));
+            ++counts.imported;
+        }
         store.appendAll(key.second, key.first, day.added);
+    }
     return counts;
 }
 

@@ -58,9 +58,12 @@ void frmCal::DeleteRemindersMonth() {
     const QString undoText = QStringLiteral("&Undo Delete Reminders This Month");
     try {
         store_.removeMonth(cal_->month(), kept.get());
-    } catch (const StorageError &) {
-        // The command ends quietly; what was removed before the failure stays removed,
-        // and Undo can put it back.
+    } catch (const StorageError &e) {
+        // Another program writing: nothing was removed, and the user is told why.
+        if (isBusy(e))
+            messages_.fatal(QString::fromStdString(e.description()));
+        // Otherwise the command ends quietly; what was removed before the failure stays
+        // removed, and Undo can put it back.
         KeepForUndo(std::move(kept), undoText);
         return;
     }
@@ -74,7 +77,14 @@ void frmCal::DeleteAllReminders() {
         return;
     // A month that fails is left as far as it got; the others are still emptied.
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
-    store_.removeAll(kept.get());
+    try {
+        store_.removeAll(kept.get());
+    } catch (const StorageError &e) {
+        // Only the lock fails the whole, before anything is removed; the window goes on,
+        // as it does after a month that fails.
+        messages_.fatal(QString::fromStdString(e.description()));
+        return;
+    }
     KeepForUndo(std::move(kept), QStringLiteral("&Undo Delete All Reminders"));
     RefreshDay();
 }

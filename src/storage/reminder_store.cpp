@@ -40,6 +40,30 @@ template <class Visit> void scanDayFile(FileSystem &fs, const std::string &path,
     scanRecords(file, visit);
     file.close();
 }
+
+// Whether nothing in the day file could be listed in any year; a missing file is not unused.
+bool unusedDayFile(FileSystem &fs, const std::string &path, int year) {
+    if (!fs.exists(path))
+        return false;
+    bool used = false;
+    scanDayFile(fs, path, [&](std::uint64_t, const unsigned char *at) {
+        used = isDatedOneDay(at) || listedIn(at, year);
+        return !used;
+    });
+    return !used;
+}
+
+void makeFolderIfMissing(FileSystem &fs, const std::string &path) {
+    if (fs.isFolder(path))
+        return;
+    try {
+        fs.makeFolder(path);
+    } catch (const StorageError &) {
+        // Another program made it meanwhile.
+        if (!fs.isFolder(path))
+            throw;
+    }
+}
 } // namespace
 
 ReminderStore::ReminderStore(std::string programFolder, FileSystem &fs)
@@ -54,11 +78,21 @@ std::string ReminderStore::dayFile(int day, int month) const {
 }
 
 void ReminderStore::ensureMonthFolders() {
-    for (int m = 1; m <= 12; ++m) {
-        const std::string path = monthFolder(m);
-        if (!fs_.isFolder(path))
-            fs_.makeFolder(path);
-    }
+    for (int m = 1; m <= 12; ++m)
+        makeFolderIfMissing(fs_, monthFolder(m));
+}
+
+ChangeLock ReminderStore::lockForChange() {
+    return lockProgramFolder(fs_, folder_);
+}
+
+std::string ReminderStore::lockFile() const {
+    return changeLockPath(folder_);
+}
+
+void ReminderStore::keepHere(KeptFiles *kept) const {
+    if (kept)
+        kept->setProgramFolder(folder_);
 }
 
 std::vector<ReminderEntry> ReminderStore::list(const Date &date) {
@@ -105,6 +139,7 @@ std::optional<ReminderRecord> ReminderStore::listedRecord(const Date &date, std:
 }
 
 bool ReminderStore::changeListed(const Date &date, std::uint64_t n, const ReminderRecord &changed) {
+    const ChangeLock section = lockForChange();
     std::optional<ReminderRecord> stored = listedRecord(date, n);
     if (!stored)
         return false;
@@ -134,14 +169,11 @@ std::vector<int> ReminderStore::daysWithReminders(int month, int year) {
 
 bool ReminderStore::removeDayIfUnused(const Date &date) {
     const std::string path = dayFile(date.day, date.month);
-    if (!fs_.exists(path))
+    if (!unusedDayFile(fs_, path, date.year))
         return false;
-    bool used = false;
-    scanDayFile(fs_, path, [&](std::uint64_t, const unsigned char *at) {
-        used = isDatedOneDay(at) || listedIn(at, date.year);
-        return !used;
-    });
-    if (used)
+    // Another program may have appended since the look above: it counts only under the lock.
+    const ChangeLock section(fs_, lockFile(), std::chrono::milliseconds::zero());
+    if (!section.held() || !unusedDayFile(fs_, path, date.year))
         return false;
     fs_.removeFile(path);
     return true;
@@ -160,6 +192,8 @@ void ReminderStore::appendAll(int day, int month, const std::vector<ReminderReco
         const Bytes one = encodeReminder(record);
         bytes.insert(bytes.end(), one.begin(), one.end());
     }
+    const ChangeLock section = lockForChange();
+    makeFolderIfMissing(fs_, monthFolder(month));
     RecordFile file(fs_);
     file.open(dayFile(day, month), L);
     file.writeRecords(file.recordCount() + 1, bytes);
@@ -176,6 +210,8 @@ void ReminderStore::forEachRecord(
 }
 
 bool ReminderStore::blankFirstListed(const Date &date, std::string_view text, KeptFiles *kept) {
+    const ChangeLock section = lockForChange();
+    keepHere(kept);
     const std::string path = dayFile(date.day, date.month);
     const std::string_view wanted = trimSpaces(text);
     std::uint64_t found = 0;
@@ -221,16 +257,23 @@ void ReminderStore::removeFile(const std::string &path, KeptFiles *kept) {
 }
 
 void ReminderStore::removeDay(int day, int month, KeptFiles *kept) {
+    const ChangeLock section = lockForChange();
+    keepHere(kept);
     removeFile(dayFile(day, month), kept);
 }
 
 void ReminderStore::removeMonth(int month, KeptFiles *kept) {
+    const ChangeLock section = lockForChange();
+    keepHere(kept);
     const std::string folder = monthFolder(month);
     for (const std::string &name : fs_.listFiles(folder))
         removeFile(joinPath(folder, name), kept);
 }
 
 bool ReminderStore::removeAll(KeptFiles *kept) {
+    // One change: the months' sections are part of this one, so failing to get the lock
+    // fails the whole before anything is removed.
+    const ChangeLock section = lockForChange();
     bool complete = true;
     for (int m = 1; m <= 12; ++m) {
         try {
