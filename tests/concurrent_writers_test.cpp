@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fcntl.h>
 #include <map>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char **environ;
@@ -42,6 +44,10 @@ void writeText(const stdfs::path &file, const std::string &text) {
 
 // Started at once, waited for together; each program's exit status in order.
 std::vector<int> runTogether(const std::vector<std::vector<std::string>> &commands) {
+    // What each program reports goes nowhere; its errors reach the test's output.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<pid_t> started;
     for (const auto &command : commands) {
         std::vector<char *> argv;
@@ -49,9 +55,10 @@ std::vector<int> runTogether(const std::vector<std::vector<std::string>> &comman
             argv.push_back(const_cast<char *>(arg.c_str()));
         argv.push_back(nullptr);
         pid_t pid = 0;
-        EXPECT_EQ(::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+        EXPECT_EQ(::posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ), 0);
         started.push_back(pid);
     }
+    posix_spawn_file_actions_destroy(&quiet);
     std::vector<int> statuses;
     for (const pid_t pid : started) {
         int status = 0;
