@@ -26,13 +26,6 @@ using Call = FaultyFileSystem::Call;
 using Fault = FaultyFileSystem::Fault;
 using namespace std::chrono_literals;
 
-// Every file under the folder but the lock files, which a failed change may leave.
-std::map<std::string, Bytes> filesWithoutLocks(const stdfs::path &root) {
-    std::map<std::string, Bytes> files = filesUnder(root);
-    std::erase_if(files, [](const auto &file) { return file.first.ends_with(".lock"); });
-    return files;
-}
-
 struct ChangeCase {
     const char *name;
     std::function<void(FileSystem &, const std::string &root)> run;
@@ -110,7 +103,7 @@ TEST(ChangeLock, EveryChangeWithoutTheLockWritesNothingAndSaysWhy) {
             SCOPED_TRACE(std::string(c.name) + (busy ? ", busy" : ", lock file fails"));
             TempFolder folder;
             prepare(folder.str());
-            const auto before = filesWithoutLocks(folder.path());
+            const auto before = filesUnder(folder.path());
             Fault fault = Fault().on(Call::lock);
             if (busy)
                 fault.busy();
@@ -127,7 +120,7 @@ TEST(ChangeLock, EveryChangeWithoutTheLockWritesNothingAndSaysWhy) {
                 }
             }
             EXPECT_TRUE(faulty.injected());
-            EXPECT_EQ(filesWithoutLocks(folder.path()), before);
+            EXPECT_EQ(filesUnder(folder.path()), before);
         }
     }
 }
@@ -138,7 +131,7 @@ TEST(ChangeLock, UndoWithoutTheLockPutsNothingBack) {
     FaultyFileSystem faulty;
     KeptFiles kept(faulty, ReminderRecord::kLength);
     ReminderStore(folder.str()).removeDay(14, 9, &kept);
-    const auto before = filesWithoutLocks(folder.path());
+    const auto before = filesUnder(folder.path());
     faulty.failOn(Fault().on(Call::lock).busy());
     try {
         kept.restore();
@@ -147,7 +140,7 @@ TEST(ChangeLock, UndoWithoutTheLockPutsNothingBack) {
         EXPECT_TRUE(isBusy(e));
         EXPECT_EQ(e.path(), folder.str());
     }
-    EXPECT_EQ(filesWithoutLocks(folder.path()), before);
+    EXPECT_EQ(filesUnder(folder.path()), before);
     faulty.failNothing();
     kept.restore();
     EXPECT_EQ(ReminderStore(folder.str()).list({14, 9, 2010}).size(), 2u);

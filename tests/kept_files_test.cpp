@@ -42,9 +42,6 @@ protected:
         writeBytes(folder / "9" / "notes.txt", {'n'});
         writeBytes(folder / "9" / ".hidden", {'h'});
         writeBytes(folder / "Preferences.rmx", {0xFF, 0xFF, 0, 0, 3, 0});
-        // The first change leaves the folder's empty lock file; the snapshots hold it from
-        // the start.
-        writeBytes(store.lockFile(), {});
     }
 
     stdfs::path day(int d, int m) const {

@@ -257,9 +257,6 @@ TEST_F(ReminderDeleteTest, EverythingCommandGoesOnWithTheNextMonthAfterAFailure)
     EXPECT_TRUE(window->isVisible());
 }
 
-} // namespace
-} // namespace fb::test
-
 // While another program holds the folder's lock, the month and everything commands remove
 // nothing, say why, and the window goes on.
 TEST_F(ReminderDeleteTest, MonthAndEverythingWhileAnotherProgramWritesSayWhyAndGoOn) {
@@ -283,3 +280,6 @@ TEST_F(ReminderDeleteTest, MonthAndEverythingWhileAnotherProgramWritesSayWhyAndG
         EXPECT_FALSE(child<QAction>("mnuUndo")->isEnabled());
     }
 }
+
+} // namespace
+} // namespace fb::test

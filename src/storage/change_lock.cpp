@@ -21,7 +21,7 @@ std::string changeLockPath(const std::string &programFolder) {
 }
 
 std::string lockPathBeside(const std::string &file) {
-    return joinPath(folderOf(file), "." + nameOf(file) + ".lock");
+    return hiddenBeside(file, ".lock");
 }
 
 ChangeLock::ChangeLock(FileSystem &fs, std::string lockPath, std::chrono::milliseconds patience)

@@ -28,7 +28,7 @@ bool alreadyThere(const StorageError &e) {
 } // namespace
 
 std::string hiddenCopyPrefix(const std::string &path) {
-    return joinPath(folderOf(path), "." + nameOf(path) + ".");
+    return hiddenBeside(path, ".");
 }
 
 FileReplacement::FileReplacement(FileSystem &fs, std::string path, const unsigned char *data,

@@ -296,4 +296,10 @@ std::string nameOf(const std::string &path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string hiddenBeside(const std::string &path, const std::string &ending) {
+    std::string name(1, '.');
+    name.append(nameOf(path)).append(ending);
+    return joinPath(folderOf(path), name);
+}
+
 } // namespace fb

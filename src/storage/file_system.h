@@ -101,5 +101,7 @@ std::string joinPath(const std::string &folder, const std::string &name);
 // The folder part of a path ("." for a bare name) and its last name.
 std::string folderOf(const std::string &path);
 std::string nameOf(const std::string &path);
+// A hidden name beside the file at `path`: its folder, a dot, its name, then `ending`.
+std::string hiddenBeside(const std::string &path, const std::string &ending);
 
 } // namespace fb

@@ -193,7 +193,9 @@ void ReminderStore::appendAll(int day, int month, const std::vector<ReminderReco
         bytes.insert(bytes.end(), one.begin(), one.end());
     }
     const ChangeLock section = lockForChange();
-    makeFolderIfMissing(fs_, monthFolder(month));
+    // Something else where the month folder must be is left for the open to report.
+    if (!fs_.exists(monthFolder(month)))
+        makeFolderIfMissing(fs_, monthFolder(month));
     RecordFile file(fs_);
     file.open(dayFile(day, month), L);
     file.writeRecords(file.recordCount() + 1, bytes);

@@ -12,9 +12,11 @@ StorageError::StorageError(std::error_code code, std::string operation, std::str
 
 std::string StorageError::description() const {
     // "Another program is writing the reminders in /home/ann/cal: nothing was written; ..."
-    if (code().category() == lockCategory() && !operation_.empty())
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(operation_[0]))) +
-               operation_.substr(1) + " " + path_ + ": " + code().message() + ".";
+    if (code().category() == lockCategory() && !operation_.empty()) {
+        std::string sentence = operation_;
+        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+        return sentence + " " + path_ + ": " + code().message() + ".";
+    }
     return code().message() + " (" + operation_ + " " + path_ + ")";
 }
 
