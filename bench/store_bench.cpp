@@ -161,10 +161,19 @@ void BM_AppendUnlocked(benchmark::State &state) {
     appendTo(state, fixture->unlockedStore());
 }
 
+// The lock alone, taken and let go: what every change adds to its writing.
+void BM_ChangeLock(benchmark::State &state) {
+    for (auto _ : state) {
+        const fb::ChangeLock section = fixture->store().lockForChange();
+        benchmark::DoNotOptimize(section.held());
+    }
+}
+
 BENCHMARK(BM_ReadWholeFile)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_List)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_Append)->Arg(1)->Arg(100000);
 BENCHMARK(BM_AppendUnlocked)->Arg(1);
+BENCHMARK(BM_ChangeLock);
 
 } // namespace
 
@@ -177,6 +186,7 @@ int main(int argc, char **argv) {
          {"list / read whole file, 100,000 records", "BM_List/100000", "BM_ReadWholeFile/100000",
           2.0},
          {"append to 100,000 / append to 1", "BM_Append/100000", "BM_Append/1", 1.5},
-         {"append under the lock / without it", "BM_Append/1", "BM_AppendUnlocked/1", 1.1}},
+         {"append under the lock / without it", "BM_Append/1", "BM_AppendUnlocked/1", 1.1},
+         {"the lock alone / append without it", "BM_ChangeLock", "BM_AppendUnlocked/1"}},
         [&] { fixture = &files.emplace(); });
 }
