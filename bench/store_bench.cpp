@@ -27,6 +27,15 @@ constexpr int kListYear = 2010;
 constexpr int kListMonth = 1;
 constexpr int kAppendMonth = 2;
 
+// The real file system without the change lock: what an append cost before writers took turns.
+class UnlockedFileSystem final : public fb::PosixFileSystem {
+public:
+    std::optional<Handle> lock(const std::string &, std::chrono::milliseconds) override {
+        return Handle{-1};
+    }
+    void unlock(Handle, const std::string &) override {}
+};
+
 // Day files of n records in a fresh program folder, removed again at the end of the run.
 // The mix: one record in ten is a yearly reminder, one in fifty a blanked slot, and the
 // rest one-day reminders spread over two hundred years, a few with a time.
@@ -39,6 +48,7 @@ public:
         folder_ = pattern;
         store_ = std::make_unique<ReminderStore>(folder_.string());
         store_->ensureMonthFolders();
+        unlockedStore_ = std::make_unique<ReminderStore>(folder_.string(), unlocked_);
     }
     ~Fixture() {
         std::error_code ignored;
@@ -46,6 +56,7 @@ public:
     }
 
     ReminderStore &store() { return *store_; }
+    ReminderStore &unlockedStore() { return *unlockedStore_; }
 
     // The day of `month` whose file holds n records; built on first use.
     int dayWith(int month, std::int64_t n) {
@@ -85,7 +96,9 @@ private:
     }
 
     fs::path folder_;
+    UnlockedFileSystem unlocked_;
     std::unique_ptr<ReminderStore> store_;
+    std::unique_ptr<ReminderStore> unlockedStore_;
     std::map<int, std::map<std::int64_t, int>> days_;
 };
 
@@ -121,15 +134,15 @@ void BM_ReadWholeFile(benchmark::State &state) {
 
 // Each append is cut off again, and the cut synced, outside the timed part: every
 // iteration appends to a settled file of the same size.
-void BM_Append(benchmark::State &state) {
+void appendTo(benchmark::State &state, ReminderStore &store) {
     const int day = fixture->dayWith(kAppendMonth, state.range(0));
-    const std::string path = fixture->store().dayFile(day, kAppendMonth);
+    const std::string path = store.dayFile(day, kAppendMonth);
     const auto size = static_cast<off_t>(state.range(0) * ReminderRecord::kLength);
     ReminderRecord added;
     added.text = "Appended";
     added.year = kListYear;
     for (auto _ : state) {
-        fixture->store().append(day, kAppendMonth, added);
+        store.append(day, kAppendMonth, added);
         state.PauseTiming();
         const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0 || ::ftruncate(fd, size) != 0 || ::fdatasync(fd) != 0 || ::close(fd) != 0)
@@ -138,9 +151,29 @@ void BM_Append(benchmark::State &state) {
     }
 }
 
+// Every append takes the program folder's change lock.
+void BM_Append(benchmark::State &state) {
+    appendTo(state, fixture->store());
+}
+
+// The same append without the lock.
+void BM_AppendUnlocked(benchmark::State &state) {
+    appendTo(state, fixture->unlockedStore());
+}
+
+// The lock alone, taken and let go: what every change adds to its writing.
+void BM_ChangeLock(benchmark::State &state) {
+    for (auto _ : state) {
+        const fb::ChangeLock section = fixture->store().lockForChange();
+        benchmark::DoNotOptimize(section.held());
+    }
+}
+
 BENCHMARK(BM_ReadWholeFile)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_List)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(BM_Append)->Arg(1)->Arg(100000);
+BENCHMARK(BM_AppendUnlocked)->Arg(1);
+BENCHMARK(BM_ChangeLock);
 
 } // namespace
 
@@ -152,6 +185,8 @@ int main(int argc, char **argv) {
          {"list / read whole file, 1,000 records", "BM_List/1000", "BM_ReadWholeFile/1000"},
          {"list / read whole file, 100,000 records", "BM_List/100000", "BM_ReadWholeFile/100000",
           2.0},
-         {"append to 100,000 / append to 1", "BM_Append/100000", "BM_Append/1", 1.5}},
+         {"append to 100,000 / append to 1", "BM_Append/100000", "BM_Append/1", 1.5},
+         {"append under the lock / without it", "BM_Append/1", "BM_AppendUnlocked/1", 1.1},
+         {"the lock alone / append without it", "BM_ChangeLock", "BM_AppendUnlocked/1"}},
         [&] { fixture = &files.emplace(); });
 }

@@ -2,17 +2,31 @@
 #include "fuzz_support.h"
 
 #include "handoff/handoff_file.h"
+#include "storage/change_lock.h"
 #include "storage/date.h"
+#include "storage/file_replacement.h"
 #include "storage/file_system.h"
 #include "storage/record_file.h"
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace fb;
 
 namespace {
 constexpr std::size_t L = HandoffRecord::kLength;
 constexpr std::size_t kBefore = (kPendingRecord - 1) * L;
+
+// Whether a hidden copy of the file is left beside it (the lock file beside it is no copy).
+bool leftACopy(const std::string &path) {
+    const std::string prefix = nameOf(hiddenCopyPrefix(path));
+    for (const auto &entry : std::filesystem::directory_iterator(folderOf(path))) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name != nameOf(lockPathBeside(path)))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t size) {
@@ -49,7 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     fuzz::check(file.size() <= kBefore + L ||
                     std::equal(file.begin() + kBefore + L, file.end(), after.begin() + kBefore + L),
                 "the check changed a later record");
-    fuzz::check(!realFileSystem().exists(rewriteCopyPath(handoff.path())),
-                "the check left its copy behind");
+    fuzz::check(!leftACopy(handoff.path()), "the check left its copy behind");
     return 0;
 }

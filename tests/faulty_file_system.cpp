@@ -14,6 +14,7 @@ void FaultyFileSystem::failOn(Fault fault) {
     counted_ = 0;
     failures_ = 0;
     pathsAfterFailure_.clear();
+    firstFailure_.reset();
 }
 
 bool FaultyFileSystem::counts(Call call, const std::string &path) const {
@@ -32,8 +33,8 @@ bool FaultyFileSystem::fails(Call call, const std::string &path) {
     ++counted_;
     const bool now = counted_ == fault_->successes_ + 1 ||
                      (fault_->persistent_ && counted_ > fault_->successes_ + 1);
-    if (now)
-        ++failures_;
+    if (now && ++failures_ == 1)
+        firstFailure_ = call;
     return now;
 }
 
@@ -118,6 +119,23 @@ void FaultyFileSystem::replaceFile(const std::string &from, const std::string &t
     if (fails(Call::replace, to))
         fail("replace", to);
     real_.replaceFile(from, to);
+}
+
+FileSystem::Handle FaultyFileSystem::createExclusive(const std::string &path,
+                                                     const std::string &like) {
+    if (fails(Call::open, path))
+        fail("create", path);
+    return real_.createExclusive(path, like);
+}
+
+std::optional<FileSystem::Handle> FaultyFileSystem::lock(const std::string &path,
+                                                         std::chrono::milliseconds patience) {
+    if (fails(Call::lock, path)) {
+        if (fault_->busy_)
+            return std::nullopt;
+        fail("open", path);
+    }
+    return real_.lock(path, patience);
 }
 
 std::vector<std::string> FaultyFileSystem::listFiles(const std::string &folder) {

@@ -28,7 +28,8 @@ public:
         makeFolder,
         remove,
         replace,
-        list
+        list,
+        lock
     };
 
     // What to fail, said step by step: Fault().on(Call::remove).under(folder).after(1).
@@ -61,6 +62,12 @@ public:
             tornBytes_ = bytes;
             return *this;
         }
+        // A failing lock is held by another program past the wait, instead of a lock file
+        // that cannot be opened.
+        Fault &busy() {
+            busy_ = true;
+            return *this;
+        }
 
     private:
         friend class FaultyFileSystem;
@@ -69,6 +76,7 @@ public:
         int successes_ = 0;
         bool persistent_ = false;
         std::optional<std::size_t> tornBytes_;
+        bool busy_ = false;
     };
 
     explicit FaultyFileSystem(FileSystem &real = realFileSystem()) : real_(real) {}
@@ -86,6 +94,8 @@ public:
     int failures() const { return failures_; }
     // Every path the file system was asked about after the first failure, in order.
     const std::vector<std::string> &pathsAfterFailure() const { return pathsAfterFailure_; }
+    // The kind of the first call that failed.
+    std::optional<Call> firstFailure() const { return firstFailure_; }
 
     Handle openOrCreate(const std::string &path) override;
     Handle openForReading(const std::string &path) override;
@@ -102,6 +112,12 @@ public:
     void removeFile(const std::string &path) override;
     void replaceFile(const std::string &from, const std::string &to) override;
     std::vector<std::string> listFiles(const std::string &folder) override;
+    Handle createExclusive(const std::string &path, const std::string &like) override;
+    std::optional<Handle> lock(const std::string &path,
+                               std::chrono::milliseconds patience) override;
+    void unlock(Handle h, const std::string &path) override { real_.unlock(h, path); }
+    std::string resolveLinks(const std::string &path) override { return real_.resolveLinks(path); }
+    void syncFolder(const std::string &folder) override { real_.syncFolder(folder); }
 
 private:
     // Notes the call and answers whether it is to fail.
@@ -114,6 +130,7 @@ private:
     int counted_ = 0;
     int failures_ = 0;
     std::vector<std::string> pathsAfterFailure_;
+    std::optional<Call> firstFailure_;
 };
 
 } // namespace fb::test

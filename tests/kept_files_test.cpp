@@ -158,8 +158,11 @@ TEST_F(KeptFilesTest, ARestoreFailingAtAnyCallLeavesEveryFileAsBeforeIt) {
             restored = true;
         } catch (const StorageError &e) {
             EXPECT_EQ(filesUnder(folder.path()), beforeUndo);
-            // The user hears of a day file, never of a hidden copy.
-            EXPECT_EQ(stdfs::path(e.path()).filename().string().front() == '.', false) << e.path();
+            // The user hears of a day file (or of the lock), never of a hidden copy.
+            if (e.path() != store.lockFile()) {
+                EXPECT_EQ(stdfs::path(e.path()).filename().string().front() == '.', false)
+                    << e.path();
+            }
         }
     }
     ASSERT_TRUE(restored);

@@ -1,5 +1,6 @@
 // The preferences file: reading short and missing files, and whole-record saves.
 #include "preferences/prefs_record.h"
+#include "storage/change_lock.h"
 #include "storage/storage_error.h"
 #include "test_support.h"
 
@@ -58,7 +59,9 @@ TEST(PrefsFile, SaveIntoAMissingFolderReportsThePath) {
         file.save({});
         FAIL() << "no error";
     } catch (const StorageError &e) {
-        EXPECT_EQ(e.path(), file.path());
+        // The first file the save needs there is the folder's lock file.
+        EXPECT_EQ(e.path(), changeLockPath((folder / "gone").string()));
+        EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
     }
 }
 

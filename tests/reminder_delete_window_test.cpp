@@ -422,5 +422,29 @@ TEST_F(ReminderDeleteTest, DeleteReminderLeavesAFileChangedBehindTheView) {
     EXPECT_EQ(listedTexts(), (QStringList{"Dentist", "Walk"}));
 }
 
+// While another program holds the folder's lock, the month and everything commands remove
+// nothing, say why, and the window goes on.
+TEST_F(ReminderDeleteTest, MonthAndEverythingWhileAnotherProgramWritesSayWhyAndGoOn) {
+    for (const char *command : {"mnuRemindersMonth", "mnuAllReminders"}) {
+        SCOPED_TRACE(command);
+        writeDay(14, 9, {oneDayReminder("Dentist", 2009)});
+        showDate(14, 9, 2009);
+        messages.boxes.clear();
+        messages.answers = {true};
+        fs.failOn(Fault().on(Call::lock).busy().fromThenOn());
+        trigger(command);
+        fs.failNothing();
+        EXPECT_EQ(readDay(14, 9).size(), 1u);
+        EXPECT_EQ(listedTexts(), QStringList{QStringLiteral("Dentist")});
+        ASSERT_EQ(messages.boxes.size(), 2u);
+        EXPECT_EQ(messages.boxes[1].kind, QStringLiteral("fatal"));
+        EXPECT_TRUE(messages.boxes[1].text.startsWith(
+            QStringLiteral("Another program is writing the reminders in ") +
+            QString::fromStdString(folder.str())));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(child<QAction>("mnuUndo")->isEnabled());
+    }
+}
+
 } // namespace
 } // namespace fb::test

@@ -244,9 +244,14 @@ INSTANTIATE_TEST_SUITE_P(
             2 * L}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(StoreTest, AppendingWithoutItsMonthFolderFails) {
+// Every writer makes the month folder it needs, so `furrow import` works on a program
+// folder the window never opened.
+TEST_F(StoreTest, AppendingMakesAMissingMonthFolder) {
     fs::remove(folder / "3");
-    EXPECT_THROW(store.append(5, 3, oneDayReminder("New", 2010)), StorageError);
+    store.append(5, 3, oneDayReminder("New", 2010));
+    EXPECT_TRUE(fs::is_directory(folder / "3"));
+    ASSERT_EQ(store.list({5, 3, 2010}).size(), 1u);
+    EXPECT_EQ(trimSpaces(store.list({5, 3, 2010})[0].text), "New");
 }
 
 TEST_F(StoreTest, BlankFirstListedBlanksOnlyTheFirstListedMatch) {

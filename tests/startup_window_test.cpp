@@ -1,4 +1,5 @@
 // The start-up sequence: first start, the look-ahead, today's digest and date requests.
+#include "faulty_file_system.h"
 #include "handoff/handoff_file.h"
 #include "mainwindow/frmcal.h"
 #include "mainwindow/month_calendar.h"
@@ -58,7 +59,7 @@ struct Start {
 
     bool load() {
         window = std::make_unique<frmCal>(ProgramPaths{program.str(), executable(), home.str()},
-                                          clock, messages);
+                                          clock, messages, *fs);
         return window->Load();
     }
     Date shown() const { return window->calendar()->date(); }
@@ -80,6 +81,7 @@ struct Start {
     TempFolder home;
     FixedClock clock;
     RecordedMessages messages;
+    FileSystem *fs = &realFileSystem();
     std::unique_ptr<frmCal> window;
 };
 
@@ -100,7 +102,10 @@ TEST(StartUp, FirstStartInAnEmptyFolderCreatesTheFilesAndShowsNoDigest) {
     EXPECT_EQ(recordOf(handoff, 13), padded(start.executable()));
     EXPECT_EQ(recordOf(handoff, 14), padded("0"));
     EXPECT_FALSE(std::filesystem::exists(start.program / "rmx_log.rmx"));
-    EXPECT_FALSE(std::filesystem::exists(start.home / ".rmx_log.rmx.new"));
+    for (const auto &entry : std::filesystem::directory_iterator(start.home.path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".rmx_log.rmx.") &&
+                     entry.path().extension() != ".lock")
+            << "a copy left behind: " << entry.path();
 
     EXPECT_TRUE(start.messages.boxes.empty());
     EXPECT_EQ(start.shown(), (Date{14, 9, 2009}));
@@ -112,6 +117,26 @@ TEST(StartUp, AHandoffFileThatCannotBeWrittenEndsTheProgram) {
     EXPECT_FALSE(start.load());
     ASSERT_EQ(start.messages.boxes.size(), 1u);
     EXPECT_EQ(start.messages.boxes[0].kind, QStringLiteral("fatal"));
+}
+
+// Another program holding the hand-off file past the wait never keeps the window from
+// showing: the start goes on as without a request, which stays for the next start.
+TEST(StartUp, AHandoffFileAnotherProgramHoldsIsLeftForTheNextStart) {
+    Start start({14, 9, 2009});
+    start.reminder(14, 9, 2009, "Dentist", "", false);
+    HandoffFile(start.handoff().string()).requestDate({5, 3});
+    const Bytes before = readBytes(start.handoff());
+    test::FaultyFileSystem busy(test::FaultyFileSystem::Fault()
+                                    .on(test::FaultyFileSystem::Call::lock)
+                                    .under(start.home.str())
+                                    .busy()
+                                    .fromThenOn());
+    start.fs = &busy;
+    ASSERT_TRUE(start.load());
+    EXPECT_TRUE(start.messages.boxes.empty());
+    EXPECT_EQ(start.shown(), (Date{14, 9, 2009}));
+    EXPECT_EQ(start.listed(), QStringList{QStringLiteral("Dentist")});
+    EXPECT_EQ(readBytes(start.handoff()), before);
 }
 
 TEST(StartUp, LookAheadRollsOverOneMonthAndReturnsToToday) {

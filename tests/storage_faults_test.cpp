@@ -106,8 +106,16 @@ void populateWithHandoff(const stdfs::path &root, const std::string &pending) {
     writeBytes(root / "rmx_log.rmx", bytes);
 }
 
+// The file itself, or a hidden copy beside it that even its removal failed to take away
+// (the hand-off file's lock file among them).
+bool fileOrItsCopy(const std::string &file, const std::string &name) {
+    const stdfs::path path(name);
+    const stdfs::path copy = path.parent_path() / ("." + path.filename().string() + ".");
+    return file == name || file.starts_with(copy.string());
+}
+
 bool ownsHandoffFile(const std::string &file) {
-    return file == "rmx_log.rmx" || file == ".rmx_log.rmx.new";
+    return fileOrItsCopy(file, "rmx_log.rmx");
 }
 
 bool recordLocation(FileSystem &fs, const std::string &root) {
@@ -136,8 +144,7 @@ struct WriteCase {
 };
 
 bool ownsDayFile(const std::string &file, const char *name) {
-    // The hidden copy a rewrite leaves when even its removal fails is invisible.
-    return file == std::string("9/") + name || file == std::string("9/.") + name + ".new";
+    return fileOrItsCopy(file, std::string("9/") + name);
 }
 
 bool importCalendar(FileSystem &fs, const std::string &root) {
@@ -162,7 +169,7 @@ bool savePreferences(FileSystem &fs, const std::string &root) {
 }
 
 bool ownsPreferences(const std::string &file) {
-    return file == "Preferences.rmx" || file == ".Preferences.rmx.new";
+    return fileOrItsCopy(file, "Preferences.rmx");
 }
 
 const std::vector<WriteCase> &writeCases() {
@@ -302,7 +309,8 @@ TEST_P(WriteFaults, LeaveTheStateBeforeOrAfterAndReportTheFailure) {
                 EXPECT_EQ(now, after);
                 break;
             }
-            if (c.swallowsFailures) {
+            // Only the months' failures are swallowed; without the lock nothing is tried.
+            if (c.swallowsFailures && faulty.firstFailure() != FaultyFileSystem::Call::lock) {
                 EXPECT_FALSE(threw);
                 EXPECT_FALSE(reportedOk) << "the failure must be reported";
             } else {

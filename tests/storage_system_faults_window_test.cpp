@@ -218,8 +218,8 @@ TEST(SystemFaults, ReadOnlyFileSystem) {
              EROFS},
             {"removeDay", [](const std::string &r) { ReminderStore(r).removeDay(14, 9); }, EROFS},
             {"removeMonth", [](const std::string &r) { ReminderStore(r).removeMonth(9); }, EROFS},
-            {"removeAll reports without throwing",
-             [](const std::string &r) { EXPECT_FALSE(ReminderStore(r).removeAll()); }, 0},
+            // No lock file can be made there: the whole is refused before anything is tried.
+            {"removeAll", [](const std::string &r) { ReminderStore(r).removeAll(); }, EROFS},
             {"savePreferences",
              [](const std::string &r) {
                  PrefsFile(r).save({kFalse, kFalse, 1});

@@ -56,9 +56,14 @@ void RecordedMessages::fatal(const QString &text) {
 
 std::map<std::string, Bytes> filesUnder(const std::filesystem::path &root) {
     std::map<std::string, Bytes> files;
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(root))
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(root)) {
+        // A lock file holds nothing; the first change of a folder leaves one behind.
+        if (entry.path().extension() == ".lock" && entry.is_regular_file() &&
+            entry.file_size() == 0)
+            continue;
         if (entry.is_regular_file() && entry.path().filename() != ReminderStore::kRemovalNote)
             files[std::filesystem::relative(entry.path(), root).string()] = readBytes(entry.path());
+    }
     return files;
 }
 

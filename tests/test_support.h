@@ -37,7 +37,8 @@ private:
 Bytes readBytes(const std::filesystem::path &file);
 void writeBytes(const std::filesystem::path &file, const Bytes &bytes);
 // Every file under a folder, hidden ones included, by its path relative to the folder; the
-// store's note of removed day files, which only keeps the export's UIDs apart, is left out.
+// store's note of removed day files, which only keeps the export's UIDs apart, and the
+// empty lock files of the folder's writers are left out.
 std::map<std::string, Bytes> filesUnder(const std::filesystem::path &root);
 
 // A reminder as the entry panel stores it: with a time only when one is given.

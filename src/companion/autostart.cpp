@@ -2,9 +2,10 @@
 #include "autostart.h"
 
 #include "invocation.h"
+#include "storage/record_file.h"
+#include "storage/storage_error.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace fb {
 
@@ -36,7 +37,8 @@ std::string desktopExecArgument(const std::string &path) {
     return quoted + '"';
 }
 
-std::string installAutostart(const std::string &home, const std::string &executable) {
+std::string installAutostart(const std::string &home, const std::string &executable,
+                             FileSystem &fs) {
     const QString folder = QDir(QString::fromStdString(home)).filePath(".config/autostart");
     if (!QDir().mkpath(folder))
         throw CompanionError("cannot create the folder '" + folder.toStdString() + "'");
@@ -52,14 +54,14 @@ std::string installAutostart(const std::string &home, const std::string &executa
         "Terminal=false\n"
         "NoDisplay=true\n"
         "X-GNOME-Autostart-enabled=true\n";
-    // Written beside and renamed over, so a failure never leaves half an entry.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(entry.data(), static_cast<qint64>(entry.size())) !=
-            static_cast<qint64>(entry.size()) ||
-        !file.commit())
-        throw CompanionError("cannot write '" + path.toStdString() +
-                             "': " + file.errorString().toStdString());
+    // Through the program's one whole-file replace: a failure never leaves half an entry,
+    // and an entry the user keeps as a link or with its own permissions stays so.
+    try {
+        replaceWholeFile(fs, path.toStdString(),
+                         reinterpret_cast<const unsigned char *>(entry.data()), entry.size());
+    } catch (const StorageError &e) {
+        throw CompanionError("cannot write '" + path.toStdString() + "': " + e.description());
+    }
     return path.toStdString();
 }
 

@@ -1,6 +1,8 @@
 // The desktop's autostart entry that runs `furrow notify` at every login.
 #pragma once
 
+#include "storage/file_system.h"
+
 #include <string>
 
 namespace fb {
@@ -13,6 +15,7 @@ std::string desktopExecArgument(const std::string &path);
 
 // Writes `home`/.config/autostart/furrow.desktop, creating its folders, so that the desktop
 // runs `executable notify` at login; returns the entry's path. Throws CompanionError.
-std::string installAutostart(const std::string &home, const std::string &executable);
+std::string installAutostart(const std::string &home, const std::string &executable,
+                             FileSystem &fs = realFileSystem());
 
 } // namespace fb

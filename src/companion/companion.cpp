@@ -55,7 +55,8 @@ int dispatch(const QStringList &arguments, CompanionServices &services) {
         return 0;
     }
     if (parser.isSet(autostart)) {
-        const std::string entry = installAutostart(services.homeFolder, services.executablePath);
+        const std::string entry =
+            installAutostart(services.homeFolder, services.executablePath, services.fs);
         services.out << "furrow notify starts at every login: " << entry << '\n';
         return 0;
     }

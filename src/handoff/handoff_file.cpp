@@ -1,9 +1,11 @@
 // The record file shared with the companion program.
 #include "handoff_file.h"
 
+#include "storage/change_lock.h"
 #include "storage/date.h"
 #include "storage/number_text.h"
 #include "storage/record_file.h"
+#include "storage/storage_error.h"
 
 namespace fb {
 namespace {
@@ -31,6 +33,14 @@ bool holdsAlready(FileSystem &fs, const std::string &path, const Changes &record
         same = same && file.read(n) == bytes;
     file.close();
     return same;
+}
+
+// Both programs read, change and write the file; the lock beside it makes that one step.
+ChangeLock lockHandoff(FileSystem &fs, const std::string &path) {
+    ChangeLock lock(fs, lockPathBeside(path));
+    if (!lock.held())
+        throwBusy("another program is writing the hand-off file", path);
+    return lock;
 }
 
 } // namespace
@@ -87,13 +97,23 @@ void HandoffFile::recordLocation(const std::string &programFolder,
                                  const std::string &executablePath) {
     const Changes location{{kProgramFolderRecord, encodeHandoff({programFolder})},
                            {kExecutableRecord, encodeHandoff({executablePath})}};
+    // Most starts find the file as they would leave it, and need no lock to see that.
+    if (holdsAlready(fs_, path_, location))
+        return;
+    const ChangeLock section = lockHandoff(fs_, path_);
     if (!holdsAlready(fs_, path_, location))
         rewriteRecords(fs_, path_, HandoffRecord::kLength, location);
 }
 
 std::optional<DayMonth> HandoffFile::CheckReminder(int year) {
-    std::optional<DayMonth> request;
     const Bytes reset = encodeHandoff({"0"});
+    // A file already reset holds no request, which is known without the lock; a request
+    // written after this look is the next start's.
+    if (holdsAlready(fs_, path_, {{kPendingRecord, reset}}))
+        return std::nullopt;
+    // The request read is the request reset: none written in between is lost.
+    const ChangeLock section = lockHandoff(fs_, path_);
+    std::optional<DayMonth> request;
     bool resetAlready = false;
     // A missing file holds no request; the reset below creates it.
     if (fs_.exists(path_)) {
@@ -129,6 +149,7 @@ HandoffFile::Location HandoffFile::recordedLocation() {
 }
 
 void HandoffFile::requestDate(DayMonth date) {
+    const ChangeLock section = lockHandoff(fs_, path_);
     // One replacement carries all three records: the calendar never sees "1" beside the
     // month or day of an older request.
     rewriteRecords(fs_, path_, HandoffRecord::kLength,

@@ -50,7 +50,11 @@ std::optional<DayMonth> decodeRequest(std::string_view pendingText, std::string_
 // The same from the bytes of the three records, stored one after the other.
 std::optional<DayMonth> decodeRequest(const unsigned char *pendingMonthDay, int year);
 
-// Every call opens, uses and closes the file.
+// Every call opens, uses and closes the file. A call that changes it reads, changes and
+// writes it as one step under the lock beside it (`.rmx_log.rmx.lock`), so the calendar's
+// start and the companion's request never lose each other's records; when another program
+// keeps that lock past the wait, the busy StorageError (isBusy) says so and nothing is
+// written.
 class HandoffFile {
 public:
     explicit HandoffFile(std::string path, FileSystem &fs = realFileSystem());

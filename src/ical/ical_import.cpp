@@ -3,11 +3,13 @@
 
 #include "ical_event.h"
 #include "libical_handle.h"
+#include "storage/change_lock.h"
 #include "storage/code_page.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <numeric>
 #include <utility>
 #include <variant>
 
@@ -157,7 +159,8 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store, const P
         throw NotImportable("The file is not an iCalendar file.");
 
     meter.stage(kParsed, kExamined);
-    std::map<std::pair<int, int>, Day> days; // by month and day: the files in order
+    // The events by month and day, in file order within each day: the files in order.
+    std::map<std::pair<int, int>, std::vector<Planned>> days;
     for (std::size_t i = 0; i < events.size(); ++i) {
         if (i % kStepsBetweenChecks == 0 && meter.cancelRequested())
             return cancelledBeforeWriting();
@@ -170,48 +173,51 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store, const P
             continue;
         }
         Planned &p = std::get<Planned>(examined);
-        const auto key = std::pair(p.date.month, p.date.day);
-        auto [found, fresh] = days.try_emplace(key);
-        Day &day = found->second;
-        if (fresh)
-            store.forEachRecord(p.date.day, p.date.month,
-                                [&](std::uint64_t, const unsigned char *record) {
-                                    day.known.push_back(likenessOf(decodeReminder(record)));
-                                });
-        const Likeness like = likenessOf(p.record);
-        const bool there = std::any_of(day.known.begin(), day.known.end(), [&](const Likeness &k) {
-            return k.listedIn(p.date.year) && k.same(like);
-        });
-        if (there) {
-            ++counts.alreadyThere;
-            continue;
-        }
-        day.known.push_back(like);
-        if (p.charactersReplaced)
-            counts.charactersReplaced.push_back(
-                {p.summary, std::string(trimSpaces(p.record.text))});
-        if (!p.unknownZone.empty())
-            counts.readAsLocalTime.push_back({p.summary, p.unknownZone});
-        day.added.push_back(std::move(p.record));
-        ++counts.imported;
+        days[{p.date.month, p.date.day}].push_back(std::move(p));
     }
 
     // Each day's new reminders are written whole, so a stop between two days leaves whole
     // days behind.
     meter.stage(kExamined, 1);
-    const int planned = counts.imported;
-    counts.imported = 0;
-    for (const auto &[key, day] : days) {
-        if (day.added.empty())
-            continue;
+    const int planned = static_cast<int>(
+        std::accumulate(days.begin(), days.end(), std::size_t{0},
+                        [](std::size_t sum, const auto &d) { return sum + d.second.size(); }));
+    int checked = 0;
+    for (auto &[key, plannedOfDay] : days) {
         if (meter.cancelRequested()) {
             counts.cancelled = true;
-            counts.notImported = planned - counts.imported;
+            counts.notImported = planned - checked;
             return counts;
+        }
+        // What is there and what is added are one change: another program's import of the
+        // same file cannot slip its copy in between.
+        const ChangeLock section = store.lockForChange();
+        Day day;
+        store.forEachRecord(key.second, key.first, [&](std::uint64_t, const unsigned char *record) {
+            day.known.push_back(likenessOf(decodeReminder(record)));
+        });
+        for (Planned &p : plannedOfDay) {
+            const Likeness like = likenessOf(p.record);
+            const bool there =
+                std::any_of(day.known.begin(), day.known.end(), [&](const Likeness &k) {
+                    return k.listedIn(p.date.year) && k.same(like);
+                });
+            if (there) {
+                ++counts.alreadyThere;
+                continue;
+            }
+            day.known.push_back(like);
+            if (p.charactersReplaced)
+                counts.charactersReplaced.push_back(
+                    {p.summary, std::string(trimSpaces(p.record.text))});
+            if (!p.unknownZone.empty())
+                counts.readAsLocalTime.push_back({p.summary, p.unknownZone});
+            day.added.push_back(std::move(p.record));
         }
         store.appendAll(key.second, key.first, day.added);
         counts.imported += static_cast<int>(day.added.size());
-        meter.at(static_cast<std::uint64_t>(counts.imported), static_cast<std::uint64_t>(planned));
+        checked += static_cast<int>(plannedOfDay.size());
+        meter.at(static_cast<std::uint64_t>(checked), static_cast<std::uint64_t>(planned));
     }
     meter.finish();
     return counts;

@@ -46,8 +46,10 @@ public:
 };
 
 // Appends one record per importable VEVENT of `text`, each day's records together through
-// the store. Throws NotImportable before writing anything, and StorageError when a day
-// file fails; the days written before it keep their whole new records.
+// the store. Each day's check for reminders already there and its append are one change
+// under the program folder's lock, so imports running side by side add an event once.
+// Throws NotImportable before writing anything, and StorageError when a day file fails
+// (or the lock cannot be had); the days written before it keep their whole new records.
 ImportCounts importCalendar(std::string_view text, ReminderStore &store);
 // The same, telling `progress` how far it has come (reading, then checking the events, then
 // writing the days). When `progress` asks it to stop, it stops before the next day file is

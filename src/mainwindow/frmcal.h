@@ -1,6 +1,7 @@
 // The main window: month calendar, day view, entry panel, clock and menus.
 #pragma once
 
+#include "handoff/handoff_file.h"
 #include "preferences/frmpref.h"
 #include "preferences/prefs_record.h"
 #include "preferences/reminder_entry_panel.h"
@@ -145,6 +146,8 @@ public:
 
     // The look-ahead: moves the date `daysPrior` days on, refreshes, shows its digest.
     void CheckReminders(int &day, int &month, int &year);
+    // Records where the program is in the hand-off file and takes its pending request.
+    std::optional<DayMonth> TakeHandoff();
 
     MonthCalendar *calendar() const { return cal_; }
     ReminderStore &store() { return store_; }

@@ -61,9 +61,18 @@ void frmCal::DeleteRemindersMonth() {
     // put it back.
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
     std::vector<RemovalFailure> failures;
-    if (std::optional<RemovalFailure> failure =
-            store_.removeMonthUntilFailure(cal_->month(), kept.get()))
-        failures.push_back(std::move(*failure));
+    try {
+        if (std::optional<RemovalFailure> failure =
+                store_.removeMonthUntilFailure(cal_->month(), kept.get()))
+            failures.push_back(std::move(*failure));
+    } catch (const StorageError &e) {
+        // Only the lock fails the whole, before anything is removed: another program is
+        // writing, and the user is told so; the window goes on.
+        if (!isBusy(e))
+            throw;
+        messages_.fatal(QString::fromStdString(e.description()));
+        return;
+    }
     KeepForUndo(std::move(kept), QStringLiteral("&Undo Delete Reminders This Month"));
     RefreshDay();
     ReportRemovalFailures(failures);
@@ -76,7 +85,14 @@ void frmCal::DeleteAllReminders() {
     // A month that fails is left as far as it got; the others are still emptied.
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
     std::vector<RemovalFailure> failures;
-    store_.removeAll(kept.get(), &failures);
+    try {
+        store_.removeAll(kept.get(), &failures);
+    } catch (const StorageError &e) {
+        // Only the lock fails the whole, before anything is removed; the window goes on,
+        // as it does after a month that fails.
+        messages_.fatal(QString::fromStdString(e.description()));
+        return;
+    }
     KeepForUndo(std::move(kept), QStringLiteral("&Undo Delete All Reminders"));
     RefreshDay();
     ReportRemovalFailures(failures);

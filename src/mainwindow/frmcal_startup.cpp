@@ -4,6 +4,7 @@
 #include "handoff/handoff_file.h"
 #include "month_calendar.h"
 #include "storage/fields.h"
+#include "storage/storage_error.h"
 #include "ui/messages.h"
 
 #include <QListWidget>
@@ -40,9 +41,7 @@ void frmCal::StartUp() {
     daysPrior_ = prefs.daysPrior;
     MirrorPreferences(prefs);
 
-    HandoffFile handoff(handoffFilePath(paths_.programFolder, paths_.homeFolder), fs_);
-    handoff.recordLocation(paths_.programFolder, paths_.executablePath);
-    const std::optional<DayMonth> request = handoff.CheckReminder(cal_->year());
+    const std::optional<DayMonth> request = TakeHandoff();
     requestHonoured_ = request.has_value();
     if (requestHonoured_) {
         cal_->setMonth(request->month);
@@ -63,6 +62,20 @@ void frmCal::StartUp() {
     RefreshDay();
     if (isTrue(prefs.warnOnDay) && lstReminders_->count() > 0)
         messages_.inform(DigestText(QStringLiteral("Reminders for today:\r\n\r\n")));
+}
+
+std::optional<DayMonth> frmCal::TakeHandoff() {
+    HandoffFile handoff(handoffFilePath(paths_.programFolder, paths_.homeFolder), fs_);
+    try {
+        handoff.recordLocation(paths_.programFolder, paths_.executablePath);
+        return handoff.CheckReminder(cal_->year());
+    } catch (const StorageError &e) {
+        // The lock never keeps the window from showing: while another program holds the
+        // hand-off file, the start goes on as without a request, which stays for the next.
+        if (!isBusy(e))
+            throw;
+        return std::nullopt;
+    }
 }
 
 void frmCal::CheckReminders(int &day, int &month, int &year) {

@@ -1,6 +1,7 @@
 // The preferences file.
 #include "prefs_record.h"
 
+#include "storage/change_lock.h"
 #include "storage/record_file.h"
 
 namespace fb {
@@ -18,7 +19,7 @@ PrefsRecord decodePrefs(const unsigned char *at) {
 }
 
 PrefsFile::PrefsFile(const std::string &programFolder, FileSystem &fs)
-    : path_(joinPath(programFolder, "Preferences.rmx")), fs_(fs) {}
+    : folder_(programFolder), path_(joinPath(programFolder, "Preferences.rmx")), fs_(fs) {}
 
 PrefsRecord PrefsFile::read() {
     RecordFile file(fs_);
@@ -29,6 +30,7 @@ PrefsRecord PrefsFile::read() {
 }
 
 void PrefsFile::save(const PrefsRecord &record) {
+    const ChangeLock section = lockProgramFolder(fs_, folder_);
     // Never half of one record and half of the other, whatever the disk does.
     rewriteRecords(fs_, path_, PrefsRecord::kLength, {{1, encodePrefs(record)}});
 }

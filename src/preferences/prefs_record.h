@@ -28,12 +28,14 @@ public:
 
     // Record 1; a missing or short file reads as all zero. Opening creates a missing file.
     PrefsRecord read();
-    // Writes the record whole as record 1.
+    // Writes the record whole as record 1, under the program folder's change lock (throws
+    // its busy error as the store's changes do).
     void save(const PrefsRecord &record);
 
     const std::string &path() const { return path_; }
 
 private:
+    std::string folder_;
     std::string path_;
     FileSystem &fs_;
 };

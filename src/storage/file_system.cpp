@@ -1,9 +1,11 @@
 // The real file system through POSIX calls.
 #include "file_system.h"
 
+#include "posix_lock.h"
 #include "storage_error.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -181,6 +183,71 @@ std::vector<std::string> PosixFileSystem::listFiles(const std::string &folder) {
     return names;
 }
 
+FileSystem::Handle PosixFileSystem::createExclusive(const std::string &path,
+                                                    const std::string &like) {
+    struct stat st {};
+    const bool keep = ::stat(like.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    // A file kept private is never readable by others, not even while still empty.
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, keep ? 0600 : 0666);
+    if (fd < 0)
+        throwErrno("create", path);
+    // The umask applies to open's mode, so the kept permissions are set outright.
+    if (keep && ::fchmod(fd, st.st_mode & 0777) != 0) {
+        const int failure = errno;
+        ::close(fd);
+        ::unlink(path.c_str());
+        errno = failure;
+        throwErrno("create", path);
+    }
+    return fd;
+}
+
+std::string PosixFileSystem::resolveLinks(const std::string &path) {
+    std::string at = path;
+    // As many links as the system itself follows before it gives up.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR)
+                return at;
+            throwErrno("examine", at);
+        }
+        if (!S_ISLNK(st.st_mode))
+            return at;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(at.c_str(), target, sizeof target);
+        if (n < 0)
+            throwErrno("examine", at);
+        if (static_cast<std::size_t>(n) == sizeof target) {
+            errno = ENAMETOOLONG;
+            throwErrno("examine", at);
+        }
+        const std::string next(target, static_cast<std::size_t>(n));
+        at = next.starts_with('/') ? next : joinPath(folderOf(at), next);
+    }
+    errno = ELOOP;
+    throwErrno("examine", path);
+}
+
+void PosixFileSystem::syncFolder(const std::string &folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::optional<FileSystem::Handle> PosixFileSystem::lock(const std::string &path,
+                                                        std::chrono::milliseconds patience) {
+    return takePosixLock(path, patience);
+}
+
+void PosixFileSystem::unlock(Handle h, const std::string &) {
+    // Closing lets go of the lock; nothing was written through the descriptor.
+    ::close(h);
+}
+
 void FileSystem::replaceFile(const std::string &from, const std::string &to) {
     realFileSystem().replaceFile(from, to);
 }
@@ -204,6 +271,27 @@ FileStamp FileSystem::stamp(const std::string &path) {
     return realFileSystem().stamp(path);
 }
 
+FileSystem::Handle FileSystem::createExclusive(const std::string &path, const std::string &like) {
+    return realFileSystem().createExclusive(path, like);
+}
+
+std::string FileSystem::resolveLinks(const std::string &path) {
+    return realFileSystem().resolveLinks(path);
+}
+
+void FileSystem::syncFolder(const std::string &folder) {
+    realFileSystem().syncFolder(folder);
+}
+
+std::optional<FileSystem::Handle> FileSystem::lock(const std::string &path,
+                                                   std::chrono::milliseconds patience) {
+    return realFileSystem().lock(path, patience);
+}
+
+void FileSystem::unlock(Handle h, const std::string &path) {
+    realFileSystem().unlock(h, path);
+}
+
 FileSystem &realFileSystem() {
     static PosixFileSystem fs;
     return fs;
@@ -213,6 +301,24 @@ std::string joinPath(const std::string &folder, const std::string &name) {
     if (!folder.empty() && folder.back() == '/')
         return folder + name;
     return folder + "/" + name;
+}
+
+std::string folderOf(const std::string &path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string &path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string hiddenBeside(const std::string &path, const std::string &ending) {
+    std::string name(1, '.');
+    name.append(nameOf(path)).append(ending);
+    return joinPath(folderOf(path), name);
 }
 
 } // namespace fb

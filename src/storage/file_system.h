@@ -1,8 +1,10 @@
 // The file-system calls the record files and the store make, behind one replaceable seam.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,10 +61,31 @@ public:
     // Reads no byte of the file. A layer that only watches or fails other calls passes
     // this one to the real system.
     virtual FileStamp stamp(const std::string &path);
+
+    // The calls below have a real default, so that a layer that only watches or fails some
+    // calls passes them to the real system.
+
+    // Creates the file at `path` for writing; fails with EEXIST when anything is there
+    // already. It gets the permissions of the file `like` when that exists (a file kept at
+    // 0600 stays 0600), else those of any new file (0666 less the umask).
+    virtual Handle createExclusive(const std::string &path, const std::string &like);
+    // The path a write to `path` reaches: symbolic links followed to their end, also to a
+    // file that is not there yet; `path` itself when it is no link.
+    virtual std::string resolveLinks(const std::string &path);
+    // Pushes a folder's entries to the device, so a file put in its place survives a crash.
+    // Never fails: it comes after the change, which every reader already sees.
+    virtual void syncFolder(const std::string &folder);
+    // Takes the advisory lock of the file at `path` (created empty when missing), waiting at
+    // most `patience` for its holder to let go; none when the wait ran out. The lock is
+    // held until unlock, or until the process ends however it ends. Writers queue: one that
+    // lets go and comes straight back waits behind those already waiting. Throws
+    // StorageError when the lock file cannot be opened.
+    virtual std::optional<Handle> lock(const std::string &path, std::chrono::milliseconds patience);
+    virtual void unlock(Handle h, const std::string &path);
 };
 
 // The real file system through POSIX calls.
-class PosixFileSystem final : public FileSystem {
+class PosixFileSystem : public FileSystem {
 public:
     Handle openOrCreate(const std::string &path) override;
     Handle openForReading(const std::string &path) override;
@@ -80,6 +103,12 @@ public:
     void replaceFile(const std::string &from, const std::string &to) override;
     std::vector<std::string> listFiles(const std::string &folder) override;
     FileStamp stamp(const std::string &path) override;
+    Handle createExclusive(const std::string &path, const std::string &like) override;
+    std::string resolveLinks(const std::string &path) override;
+    void syncFolder(const std::string &folder) override;
+    std::optional<Handle> lock(const std::string &path,
+                               std::chrono::milliseconds patience) override;
+    void unlock(Handle h, const std::string &path) override;
 };
 
 // The process-wide real file system, for callers that were given none.
@@ -87,5 +116,10 @@ FileSystem &realFileSystem();
 
 // Joins a folder and a name with the platform's separator.
 std::string joinPath(const std::string &folder, const std::string &name);
+// The folder part of a path ("." for a bare name) and its last name.
+std::string folderOf(const std::string &path);
+std::string nameOf(const std::string &path);
+// A hidden name beside the file at `path`: its folder, a dot, its name, then `ending`.
+std::string hiddenBeside(const std::string &path, const std::string &ending);
 
 } // namespace fb

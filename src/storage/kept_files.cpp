@@ -1,30 +1,16 @@
 // The bytes of the files a delete removed or changed, and putting them back.
 #include "kept_files.h"
 
+#include "change_lock.h"
+#include "file_replacement.h"
 #include "record_file.h"
 #include "storage_error.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace fb {
 namespace {
-
-// The hidden copy that holds a file's content from before an undo, until every file of the
-// undo is in place.
-std::string rollbackCopyPath(const std::string &path) {
-    std::string copy = rewriteCopyPath(path);
-    copy.replace(copy.size() - 4, 4, ".old");
-    return copy;
-}
-
-void removeIfThere(FileSystem &fs, const std::string &path) {
-    try {
-        if (fs.exists(path))
-            fs.removeFile(path);
-    } catch (...) {
-        // A hidden copy left behind is never listed, and the next write removes it first.
-    }
-}
 
 template <class Content> auto recordAt(Content &content, std::uint64_t n, std::size_t length) {
     return content.begin() + static_cast<std::ptrdiff_t>((n - 1) * length);
@@ -71,16 +57,21 @@ bool KeptFiles::contentAfterUndo(const Kept &kept, bool present, const Bytes &cu
 }
 
 void KeptFiles::restore() {
+    std::optional<ChangeLock> section;
+    if (!programFolder_.empty())
+        section.emplace(lockProgramFolder(fs_, programFolder_));
     struct Step {
         const std::string *path;
         bool present;
         Bytes current;
         Bytes content;
+        std::optional<FileReplacement> fresh;
+        std::optional<FileReplacement> rollback;
         bool placed = false;
     };
     std::vector<Step> steps;
     for (const Kept &kept : files_) {
-        Step step{&kept.path, fs_.exists(kept.path), {}, {}};
+        Step step{&kept.path, fs_.exists(kept.path), {}, {}, {}, {}};
         if (step.present)
             step.current = readWholeFile(fs_, kept.path);
         if (contentAfterUndo(kept, step.present, step.current, step.content))
@@ -89,17 +80,15 @@ void KeptFiles::restore() {
 
     const std::string *failed = nullptr;
     try {
-        for (const Step &step : steps) {
+        for (Step &step : steps) {
             failed = step.path;
-            writeFreshFile(fs_, rewriteCopyPath(*step.path), step.content.data(),
-                           step.content.size());
+            step.fresh.emplace(fs_, *step.path, step.content.data(), step.content.size());
             if (step.present)
-                writeFreshFile(fs_, rollbackCopyPath(*step.path), step.current.data(),
-                               step.current.size());
+                step.rollback.emplace(fs_, *step.path, step.current.data(), step.current.size());
         }
         for (Step &step : steps) {
             failed = step.path;
-            fs_.replaceFile(rewriteCopyPath(*step.path), *step.path);
+            step.fresh->commit();
             step.placed = true;
         }
     } catch (const StorageError &e) {
@@ -109,23 +98,16 @@ void KeptFiles::restore() {
                 continue;
             try {
                 if (step->present)
-                    fs_.replaceFile(rollbackCopyPath(*step->path), *step->path);
+                    step->rollback->commit();
                 else
                     fs_.removeFile(*step->path);
             } catch (...) {
                 // Nothing more can be done for this file; the failure below is reported.
             }
         }
-        for (const Step &step : steps) {
-            removeIfThere(fs_, rewriteCopyPath(*step.path));
-            removeIfThere(fs_, rollbackCopyPath(*step.path));
-        }
-        // The user knows the file, not the hidden copy it was being written through.
+        // The copies not put in place go with the steps.
         throw StorageError(e.code(), e.operation(), *failed);
     }
-    for (const Step &step : steps)
-        if (step.present)
-            removeIfThere(fs_, rollbackCopyPath(*step.path));
 }
 
 } // namespace fb

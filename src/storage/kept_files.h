@@ -23,12 +23,18 @@ public:
 
     bool empty() const { return files_.empty(); }
 
+    // The program folder whose change lock restore() takes; the store names it when it
+    // keeps a file here. Without one, restore() takes no lock.
+    void setProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
+
     // Puts the kept bytes back. A file that is missing gets its old bytes whole; a changed
     // record that still holds what the delete wrote gets its old bytes in place. A file
     // that has changed since (a reminder added there) is never overwritten: its kept
     // records go after its current ones. All or nothing: every new content is written to
     // a hidden copy first and only then put in place, and a failure on the way puts back
     // what was already replaced, then throws StorageError with the files as they were.
+    // Reading the files and writing them again is one change under the program folder's
+    // lock; the busy lock's error leaves everything as it was.
     void restore();
 
 private:
@@ -45,6 +51,7 @@ private:
     FileSystem &fs_;
     std::size_t length_;
     std::vector<Kept> files_;
+    std::string programFolder_;
 };
 
 } // namespace fb

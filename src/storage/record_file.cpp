@@ -1,6 +1,7 @@
 // A flat file of equal-length records numbered from 1.
 #include "record_file.h"
 
+#include "file_replacement.h"
 #include "storage_error.h"
 
 #include <algorithm>
@@ -124,12 +125,6 @@ void RecordFile::close() {
     fs_.close(h, path_);
 }
 
-std::string rewriteCopyPath(const std::string &path) {
-    const std::size_t slash = path.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    return path.substr(0, nameStart) + "." + path.substr(nameStart) + ".new";
-}
-
 Bytes readWholeFile(FileSystem &fs, const std::string &path) {
     RecordFile file(fs);
     file.openForReading(path, 1);
@@ -138,32 +133,9 @@ Bytes readWholeFile(FileSystem &fs, const std::string &path) {
     return content;
 }
 
-void writeFreshFile(FileSystem &fs, const std::string &path, const unsigned char *data,
-                    std::size_t n) {
-    if (fs.exists(path))
-        fs.removeFile(path);
-    RecordFile out(fs);
-    out.open(path, std::max<std::size_t>(n, 1));
-    if (n > 0)
-        out.write(1, Bytes(data, data + n));
-    out.close();
-}
-
 void replaceWholeFile(FileSystem &fs, const std::string &path, const unsigned char *data,
                       std::size_t n) {
-    const std::string copy = rewriteCopyPath(path);
-    try {
-        writeFreshFile(fs, copy, data, n);
-        fs.replaceFile(copy, path);
-    } catch (const StorageError &e) {
-        try {
-            fs.removeFile(copy);
-        } catch (...) {
-            // The copy is hidden and the next write removes it first.
-        }
-        // The user knows the file, not the hidden copy it was being written through.
-        throw StorageError(e.code(), e.operation(), path);
-    }
+    FileReplacement(fs, path, data, n).commit();
 }
 
 Bytes rewriteRecords(FileSystem &fs, const std::string &path, std::size_t recordLength,

@@ -55,27 +55,19 @@ private:
 };
 
 // Replaces records of a file so that every reader sees either the old file or the new one,
-// never a half-written record: the new content goes to a hidden copy beside the file, which
-// then takes its place in one step. A failure on the way leaves the old file whole. Bytes
-// outside the given records, a torn tail included, are kept; a record past the end
-// extends the file, and records skipped over read back as all zero. Returns every byte the
-// file held before (nothing when it was missing), which the rewrite had to read anyway.
+// never a half-written record: the whole new content goes through replaceWholeFile. A failure on
+// the way leaves the old file whole. Bytes outside the given records, a torn tail included, are
+// kept; a record past the end extends the file, and records skipped over read back as all zero.
+// Returns every byte the file held before (nothing when it was missing), which the rewrite had to
+// read anyway.
 Bytes rewriteRecords(FileSystem &fs, const std::string &path, std::size_t recordLength,
                      const std::vector<std::pair<std::uint64_t, Bytes>> &records);
-
-// The hidden copy that rewriteRecords writes beside `path`.
-std::string rewriteCopyPath(const std::string &path);
 
 // Every byte of an existing file, a torn tail included.
 Bytes readWholeFile(FileSystem &fs, const std::string &path);
 
-// Writes the bytes as the whole of a fresh file at `path`, pushed to the device. A file
-// already there goes first: a copy left by an earlier failure could be longer.
-void writeFreshFile(FileSystem &fs, const std::string &path, const unsigned char *data,
-                    std::size_t n);
-
-// Puts the bytes in the place of `path` in one step, through the hidden copy beside it: a
-// failure on the way leaves the old file whole and is reported against `path`.
+// Puts the bytes in the place of `path` in one step, through a FileReplacement: a failure on
+// the way leaves the old file whole and is reported against `path`.
 void replaceWholeFile(FileSystem &fs, const std::string &path, const unsigned char *data,
                       std::size_t n);
 

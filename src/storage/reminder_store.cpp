@@ -42,6 +42,30 @@ template <class Visit> void scanDayFile(FileSystem &fs, const std::string &path,
     scanRecords(file, visit);
     file.close();
 }
+
+// Whether nothing in the day file could be listed in any year; a missing file is not unused.
+bool unusedDayFile(FileSystem &fs, const std::string &path, int year) {
+    if (!fs.exists(path))
+        return false;
+    bool used = false;
+    scanDayFile(fs, path, [&](std::uint64_t, const unsigned char *at) {
+        used = isDatedOneDay(at) || listedIn(at, year);
+        return !used;
+    });
+    return !used;
+}
+
+void makeFolderIfMissing(FileSystem &fs, const std::string &path) {
+    if (fs.isFolder(path))
+        return;
+    try {
+        fs.makeFolder(path);
+    } catch (const StorageError &) {
+        // Another program made it meanwhile.
+        if (!fs.isFolder(path))
+            throw;
+    }
+}
 } // namespace
 
 ReminderStore::ReminderStore(std::string programFolder, FileSystem &fs)
@@ -56,11 +80,21 @@ std::string ReminderStore::dayFile(int day, int month) const {
 }
 
 void ReminderStore::ensureMonthFolders() {
-    for (int m = 1; m <= 12; ++m) {
-        const std::string path = monthFolder(m);
-        if (!fs_.isFolder(path))
-            fs_.makeFolder(path);
-    }
+    for (int m = 1; m <= 12; ++m)
+        makeFolderIfMissing(fs_, monthFolder(m));
+}
+
+ChangeLock ReminderStore::lockForChange() {
+    return lockProgramFolder(fs_, folder_);
+}
+
+std::string ReminderStore::lockFile() const {
+    return changeLockPath(folder_);
+}
+
+void ReminderStore::keepHere(KeptFiles *kept) const {
+    if (kept)
+        kept->setProgramFolder(folder_);
 }
 
 std::vector<ReminderEntry> ReminderStore::list(const Date &date) {
@@ -126,6 +160,7 @@ void ReminderStore::writeChange(const Date &date, std::uint64_t n, const Bytes &
 }
 
 bool ReminderStore::changeListed(const Date &date, std::uint64_t n, const ReminderRecord &changed) {
+    const ChangeLock section = lockForChange();
     const std::optional<Bytes> stored = listedRecordBytes(date, n);
     if (!stored)
         return false;
@@ -136,6 +171,7 @@ bool ReminderStore::changeListed(const Date &date, std::uint64_t n, const Remind
 ReminderStore::EditOutcome ReminderStore::changeListedIfUnchanged(const Date &date, std::uint64_t n,
                                                                   const Bytes &asRead,
                                                                   const ReminderRecord &changed) {
+    const ChangeLock section = lockForChange();
     const std::optional<Bytes> stored = listedRecordBytes(date, n);
     if (!stored)
         return EditOutcome::notListed;
@@ -168,14 +204,11 @@ FileStamp ReminderStore::dayFileStamp(int day, int month) const {
 
 bool ReminderStore::removeDayIfUnused(const Date &date) {
     const std::string path = dayFile(date.day, date.month);
-    if (!fs_.exists(path))
+    if (!unusedDayFile(fs_, path, date.year))
         return false;
-    bool used = false;
-    scanDayFile(fs_, path, [&](std::uint64_t, const unsigned char *at) {
-        used = isDatedOneDay(at) || listedIn(at, date.year);
-        return !used;
-    });
-    if (used)
+    // Another program may have appended since the look above: it counts only under the lock.
+    const ChangeLock section(fs_, lockFile(), std::chrono::milliseconds::zero());
+    if (!section.held() || !unusedDayFile(fs_, path, date.year))
         return false;
     fs_.removeFile(path);
     noteRemoval(path);
@@ -195,6 +228,10 @@ void ReminderStore::appendAll(int day, int month, const std::vector<ReminderReco
         const Bytes one = encodeReminder(record);
         bytes.insert(bytes.end(), one.begin(), one.end());
     }
+    const ChangeLock section = lockForChange();
+    // Something else where the month folder must be is left for the open to report.
+    if (!fs_.exists(monthFolder(month)))
+        makeFolderIfMissing(fs_, monthFolder(month));
     RecordFile file(fs_);
     file.open(dayFile(day, month), L);
     file.writeRecords(file.recordCount() + 1, bytes);
@@ -211,6 +248,8 @@ void ReminderStore::forEachRecord(
 }
 
 bool ReminderStore::blankFirstListed(const Date &date, std::string_view text, KeptFiles *kept) {
+    const ChangeLock section = lockForChange();
+    keepHere(kept);
     const std::string path = dayFile(date.day, date.month);
     const std::string_view wanted = trimSpaces(text);
     std::uint64_t found = 0;
@@ -231,6 +270,8 @@ bool ReminderStore::blankFirstListed(const Date &date, std::string_view text, Ke
 
 bool ReminderStore::blankListed(const Date &date, std::uint64_t n, std::string_view text,
                                 KeptFiles *kept) {
+    const ChangeLock section = lockForChange();
+    keepHere(kept);
     const std::optional<Bytes> record = listedRecordBytes(date, n);
     std::string scratch;
     if (!record || trimSpaces(textOf(record->data(), scratch)) != trimSpaces(text))
@@ -267,7 +308,9 @@ bool ReminderStore::replaceRecordIf(int day, int month, std::uint64_t n, const B
     const std::string path = dayFile(day, month);
     if (n == 0 || expected.size() != L || replacement.size() != L || !fs_.exists(path))
         return false;
-    // One read serves both the check and the rewrite, so nothing slips in between.
+    // One read under the lock serves both the check and the rewrite, so nothing slips in
+    // between.
+    const ChangeLock section = lockForChange();
     Bytes content = readWholeFile(fs_, path);
     const std::size_t at = (n - 1) * L;
     if (content.size() < at + L ||
@@ -289,6 +332,9 @@ bool ReminderStore::blankRecordIf(int day, int month, std::uint64_t n, const Byt
 std::uint64_t ReminderStore::appendRecord(int day, int month, const Bytes &record) {
     if (record.size() != L)
         throw std::logic_error("record of the wrong length");
+    const ChangeLock section = lockForChange();
+    if (!fs_.exists(monthFolder(month)))
+        makeFolderIfMissing(fs_, monthFolder(month));
     RecordFile file(fs_);
     file.open(dayFile(day, month), L);
     const std::uint64_t n = file.recordCount() + 1;
@@ -367,6 +413,8 @@ std::map<std::pair<int, int>, int> ReminderStore::dayFileRemovals() const {
 }
 
 void ReminderStore::removeDay(int day, int month, KeptFiles *kept) {
+    const ChangeLock section = lockForChange();
+    keepHere(kept);
     removeFile(dayFile(day, month), kept);
 }
 
@@ -376,6 +424,9 @@ void ReminderStore::removeMonth(int month, KeptFiles *kept) {
 }
 
 std::optional<RemovalFailure> ReminderStore::removeMonthUntilFailure(int month, KeptFiles *kept) {
+    // The lock's failure is the whole command's, before anything is removed.
+    const ChangeLock section = lockForChange();
+    keepHere(kept);
     const std::string folder = monthFolder(month);
     std::vector<std::string> names;
     try {
@@ -397,6 +448,9 @@ std::optional<RemovalFailure> ReminderStore::removeMonthUntilFailure(int month, 
 }
 
 bool ReminderStore::removeAll(KeptFiles *kept, std::vector<RemovalFailure> *failures) {
+    // One change: the months' sections are part of this one, so failing to get the lock
+    // fails the whole before anything is removed.
+    const ChangeLock section = lockForChange();
     bool complete = true;
     for (int m = 1; m <= 12; ++m) {
         if (std::optional<RemovalFailure> failure = removeMonthUntilFailure(m, kept)) {

@@ -1,6 +1,7 @@
 // The month folders and day files that hold the reminders, and every operation on them.
 #pragma once
 
+#include "change_lock.h"
 #include "date.h"
 #include "file_system.h"
 #include "reminder_record.h"
@@ -33,12 +34,30 @@ struct RemovalFailure {
 };
 
 // Holds nothing but the program folder: every call opens, uses and closes its files.
+//
+// Several programs may change one program folder at once (the window, `furrow import`, a
+// sync). Every change below runs under the folder's change lock (the hidden file
+// `.furrowbook.lock` beside the month folders), held for the reading, checking and writing
+// of that one change and never longer. When another program keeps the lock for more than a
+// few seconds, the change throws the busy StorageError (isBusy) naming the folder, and
+// nothing is written. Reading takes no lock: appends write whole records and rewrites
+// replace whole files, so a reader sees a file before or after a change, never half of it.
 class ReminderStore {
 public:
     explicit ReminderStore(std::string programFolder, FileSystem &fs = realFileSystem());
 
-    // Creates any of the twelve month folders that is missing.
+    // Creates any of the twelve month folders that is missing; one that another program
+    // creates meanwhile is taken as it is.
     void ensureMonthFolders();
+
+    // Holds the folder's change lock until the returned object goes, so that a caller's
+    // check and the changes it decides are one step to every other program: for example,
+    // read a day's records with forEachRecord, then appendAll only those not there. The
+    // store's own changes made meanwhile on this thread do not wait for it again. Throws as
+    // a change does when the lock cannot be had.
+    [[nodiscard]] ChangeLock lockForChange();
+    // The hidden lock file of the program folder.
+    std::string lockFile() const;
 
     // The entries listed for a date, in record order. A missing day file or month folder
     // lists nothing, and listing never creates a file.
@@ -69,9 +88,12 @@ public:
 
     // Removes the date's day file when it holds nothing anyone could list in any year.
     // One-day reminders of other years keep the file alive. Returns whether it removed.
+    // The check is made again under the lock, and it never waits: while another program is
+    // writing, the file is left for a later call.
     bool removeDayIfUnused(const Date &date);
 
-    // Appends the record after every whole record of the day file, creating the file.
+    // Appends the record after every whole record of the day file, creating the file (and
+    // its month folder when missing).
     void append(int day, int month, const ReminderRecord &record);
     // Appends the records in order the same way, with one write and one flush, so that a
     // day's records arrive together. A write cut short leaves at most a torn last record,
@@ -122,7 +144,8 @@ public:
     // when the month was emptied.
     std::optional<RemovalFailure> removeMonthUntilFailure(int month, KeptFiles *kept = nullptr);
     // Removes the files of every month; a failure abandons only the rest of its month.
-    // Returns whether every month was emptied; `failures`, when given, receives the failure
+    // Throws only when the lock cannot be had, before anything is removed; otherwise returns
+    // whether every month was emptied; `failures`, when given, receives the failure
     // of each month that was not, in month order.
     bool removeAll(KeptFiles *kept = nullptr, std::vector<RemovalFailure> *failures = nullptr);
 
@@ -162,6 +185,7 @@ private:
     // hidden-copy replace.
     void blankRecord(const std::string &path, std::uint64_t n, const unsigned char *record,
                      KeptFiles *kept);
+    void keepHere(KeptFiles *kept) const;
 
     std::string folder_;
     FileSystem &fs_;

@@ -1,6 +1,7 @@
 // The storage layer's exception type.
 #include "storage_error.h"
 
+#include <cctype>
 #include <cerrno>
 
 namespace fb {
@@ -10,6 +11,12 @@ StorageError::StorageError(std::error_code code, std::string operation, std::str
       path_(std::move(path)) {}
 
 std::string StorageError::description() const {
+    // "Another program is writing the reminders in /home/ann/cal: nothing was written; ..."
+    if (code().category() == lockCategory() && !operation_.empty()) {
+        std::string sentence = operation_;
+        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+        return sentence + " " + path_ + ": " + code().message() + ".";
+    }
     return code().message() + " (" + operation_ + " " + path_ + ")";
 }
 
@@ -33,7 +40,30 @@ public:
     }
 };
 
+class LockCategory final : public std::error_category {
+public:
+    const char *name() const noexcept override { return "lock"; }
+    std::string message(int) const override { return "nothing was written; try again in a moment"; }
+};
+
 } // namespace
+
+const std::error_category &lockCategory() {
+    static const LockCategory category;
+    return category;
+}
+
+std::error_code make_error_code(LockError e) {
+    return {static_cast<int>(e), lockCategory()};
+}
+
+void throwBusy(const std::string &operation, const std::string &path) {
+    throw StorageError(make_error_code(LockError::busy), operation, path);
+}
+
+bool isBusy(const StorageError &e) {
+    return e.code() == make_error_code(LockError::busy);
+}
 
 const std::error_category &fileKindCategory() {
     static const FileKindCategory category;

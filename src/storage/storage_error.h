@@ -31,6 +31,18 @@ enum class FileKindError { namedPipe = 1, socket, device, other };
 const std::error_category &fileKindCategory();
 std::error_code make_error_code(FileKindError e);
 
+// Another program held a folder's change lock for longer than a writer waits: nothing was
+// written. The error's operation says who is writing what ("another program is writing the
+// reminders in") and its path names the folder or file.
+enum class LockError { busy = 1 };
+const std::error_category &lockCategory();
+std::error_code make_error_code(LockError e);
+// Throws the busy error for `operation` on `path`.
+[[noreturn]] void throwBusy(const std::string &operation, const std::string &path);
+// Whether a failure is the busy lock's, after which nothing was written and a later try can work.
+bool isBusy(const StorageError &e);
+
 } // namespace fb
 
 template <> struct std::is_error_code_enum<fb::FileKindError> : std::true_type {};
+template <> struct std::is_error_code_enum<fb::LockError> : std::true_type {};
