@@ -3,7 +3,10 @@
 #include "reminder_window_fixture.h"
 
 #include <QAction>
+#include <QEventLoop>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <map>
@@ -444,6 +447,26 @@ TEST_F(ReminderDeleteTest, MonthAndEverythingWhileAnotherProgramWritesSayWhyAndG
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(child<QAction>("mnuUndo")->isEnabled());
     }
+}
+
+// Any other change met by another program's lock says so and stores nothing, and the window
+// goes on with the text still typed, where a broken store would end the program.
+TEST_F(ReminderDeleteTest, SetReminderWhileAnotherProgramWritesSaysWhyAndGoesOn) {
+    showDate(14, 9, 2009);
+    child<QLineEdit>("txtReminder")->setText(QStringLiteral("Dentist"));
+    messages.boxes.clear();
+    fs.failOn(Fault().on(Call::lock).busy().fromThenOn());
+    QTest::mouseClick(child<QPushButton>("cmdSetReminder"), Qt::LeftButton);
+    fs.failNothing();
+    EXPECT_FALSE(std::filesystem::exists(dayFile(14, 9)));
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_TRUE(messages.boxes[0].text.startsWith(
+        QStringLiteral("Another program is writing the reminders in ")));
+    EXPECT_EQ(child<QLineEdit>("txtReminder")->text(), QStringLiteral("Dentist"));
+    // The program was not told to end: an event loop runs until its own end.
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, [&loop] { loop.exit(7); });
+    EXPECT_EQ(loop.exec(), 7);
 }
 
 } // namespace

@@ -14,6 +14,15 @@ bool runGuarded(Messages &messages, const std::function<void()> &work) {
         return true;
     } catch (const StorageError &e) {
         description = QString::fromStdString(e.description());
+        // Another program writing the reminders is a moment's wait, not a broken store:
+        // nothing was written, the user is told, and the window keeps what was typed.
+        if (isBusy(e)) {
+            try {
+                messages.fatal(description);
+            } catch (...) {
+            }
+            return false;
+        }
     } catch (const std::exception &e) {
         description = QString::fromUtf8(e.what());
     } catch (...) {
