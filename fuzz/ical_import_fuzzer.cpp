@@ -3,6 +3,7 @@
 #include "fuzz_support.h"
 
 #include "ical/ical_import.h"
+#include "storage/change_lock.h"
 #include "storage/reminder_store.h"
 
 #include <cstdlib>
@@ -22,8 +23,12 @@ void emptyMonthFolders(const std::string &root) {
 
 std::uintmax_t bytesUnder(const std::string &root) {
     std::uintmax_t total = 0;
+    // The writers' lock file stays beside the month folders, empty.
+    const std::filesystem::path lockFile = changeLockPath(root);
     for (const auto &entry : std::filesystem::recursive_directory_iterator(root))
-        if (entry.is_regular_file()) {
+        if (entry.is_regular_file() && entry.path() == lockFile) {
+            fuzz::check(entry.file_size() == 0, "the lock file holds bytes");
+        } else if (entry.is_regular_file()) {
             fuzz::check(entry.path().extension() == ".rmd",
                         "an import left a file that is no day file");
             fuzz::check(entry.file_size() % ReminderRecord::kLength == 0,
