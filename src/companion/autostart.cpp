@@ -12,9 +12,10 @@ std::string desktopExecArgument(const std::string &path) {
     std::string quoted = "\"";
     for (const char c : path) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            throw CompanionError("the path '" + path +
-                                 "' holds a control character, which an autostart entry "
-                                 "cannot start");
+            throw CompanionError(Furrow::tr("the path '%1' holds a control character, which an "
+                                            "autostart entry cannot start")
+                                     .arg(QString::fromStdString(path))
+                                     .toStdString());
         switch (c) {
         case '"':
         case '`':
@@ -39,7 +40,8 @@ std::string desktopExecArgument(const std::string &path) {
 std::string installAutostart(const std::string &home, const std::string &executable) {
     const QString folder = QDir(QString::fromStdString(home)).filePath(".config/autostart");
     if (!QDir().mkpath(folder))
-        throw CompanionError("cannot create the folder '" + folder.toStdString() + "'");
+        throw CompanionError(
+            Furrow::tr("cannot create the folder '%1'").arg(folder).toStdString());
     const QString path = QDir(folder).filePath("furrow.desktop");
     const std::string entry =
         "[Desktop Entry]\n"
@@ -58,8 +60,8 @@ std::string installAutostart(const std::string &home, const std::string &executa
         file.write(entry.data(), static_cast<qint64>(entry.size())) !=
             static_cast<qint64>(entry.size()) ||
         !file.commit())
-        throw CompanionError("cannot write '" + path.toStdString() +
-                             "': " + file.errorString().toStdString());
+        throw CompanionError(
+            Furrow::tr("cannot write '%1': %2").arg(path, file.errorString()).toStdString());
     return path.toStdString();
 }
 

@@ -14,12 +14,12 @@ int runExport(Invocation &invocation) {
     QCommandLineParser parser;
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("The iCalendar file to write, - for standard output."));
+        Furrow::tr("The iCalendar file to write, - for standard output."));
     if (const std::optional<int> done = parseVerbArguments(invocation, parser))
         return *done;
     const QStringList args = parser.positionalArguments();
     if (args.size() != 1)
-        throw UsageError("export: give one FILE, or - for standard output");
+        throw UsageError(Furrow::tr("export: give one FILE, or - for standard output").toStdString());
     const std::string file = args[0].toStdString();
 
     CompanionServices &services = invocation.services;
@@ -33,7 +33,7 @@ int runExport(Invocation &invocation) {
         services.out << calendar.text;
     } else {
         ical::writeTextFile(services.fs, file, calendar.text);
-        services.out << "Exported: " << calendar.events << '\n';
+        services.out << Furrow::tr("Exported: %1").arg(calendar.events).toStdString() << '\n';
     }
     services.out.flush();
     return 0;

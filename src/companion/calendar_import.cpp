@@ -1,6 +1,7 @@
 // `furrow import`.
 #include "calendar_import.h"
 
+#include "i18n/plain_text.h"
 #include "ical/ical_import.h"
 #include "ical/ical_text_file.h"
 #include "program_location.h"
@@ -13,12 +14,12 @@ namespace fb {
 int runImport(Invocation &invocation) {
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("The iCalendar file to read."));
+                                 Furrow::tr("The iCalendar file to read."));
     if (const std::optional<int> done = parseVerbArguments(invocation, parser))
         return *done;
     const QStringList args = parser.positionalArguments();
     if (args.size() != 1)
-        throw UsageError("import: give one FILE");
+        throw UsageError(Furrow::tr("import: give one FILE").toStdString());
 
     CompanionServices &services = invocation.services;
     const ProgramLocation location =
@@ -26,9 +27,9 @@ int runImport(Invocation &invocation) {
     const std::string text = ical::readTextFile(services.fs, args[0].toStdString());
     ReminderStore store(location.folder, services.fs);
     try {
-        services.out << ical::describeImport(ical::importCalendar(text, store)) << '\n';
+        services.out << importReport(ical::importCalendar(text, store)).toStdString() << '\n';
     } catch (const ical::NotImportable &e) {
-        throw CompanionError("import: " + std::string(e.what()));
+        throw CompanionError(Furrow::tr("import: %1").arg(notImportableText(e)).toStdString());
     }
     services.out.flush();
     return 0;

@@ -12,7 +12,7 @@ std::optional<int> parseVerbArguments(Invocation &invocation, QCommandLineParser
             .arg(invocation.arguments.first(), QString::fromStdString(invocation.help)));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption folder(QStringLiteral("folder"),
-                                    QStringLiteral("Reminders of the program folder DIR."),
+                                    Furrow::tr("Reminders of the program folder DIR."),
                                     QStringLiteral("DIR"));
     parser.addOption(folder);
     // The parser takes the first argument for the program's name: here, the verb's.
@@ -33,8 +33,9 @@ void startProgramDetached(const std::string &program) {
     process.setProgram(QString::fromStdString(program));
     process.setArguments({});
     if (!process.startDetached())
-        throw CompanionError("cannot start '" + program +
-                             "': " + process.errorString().toStdString());
+        throw CompanionError(Furrow::tr("cannot start '%1': %2")
+                                 .arg(QString::fromStdString(program), process.errorString())
+                                 .toStdString());
 }
 
 } // namespace fb

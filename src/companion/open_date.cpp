@@ -9,6 +9,15 @@
 #include <QCommandLineParser>
 
 namespace fb {
+namespace {
+
+std::string notADay(const QString &day, const QString &month) {
+    return Furrow::tr("open: %1 %2 is not a day of a month (DAY MONTH)")
+        .arg(day, month)
+        .toStdString();
+}
+
+} // namespace
 
 bool isDayOfSomeYear(DayMonth date) {
     constexpr int kLeapYear = 2000;
@@ -19,35 +28,37 @@ bool isDayOfSomeYear(DayMonth date) {
 void openCalendarOn(const ProgramLocation &location, DayMonth date, FileSystem &fs,
                     const std::function<void(const std::string &program)> &startDetached) {
     if (!isDayOfSomeYear(date))
-        throw UsageError("open: " + std::to_string(date.day) + " " + std::to_string(date.month) +
-                         " is not a day of a month (DAY MONTH)");
+        throw UsageError(notADay(QString::number(date.day), QString::number(date.month)));
     // A request the calendar cannot start to consume would surprise its next start.
     if (!fs.exists(location.calendar))
-        throw CompanionError("no calendar at '" + location.calendar +
-                             "': start the calendar once, or pass --folder DIR");
+        throw CompanionError(
+            Furrow::tr("no calendar at '%1': start the calendar once, or pass --folder DIR")
+                .arg(QString::fromStdString(location.calendar))
+                .toStdString());
     HandoffFile(location.handoffFile, fs).requestDate(date);
     startDetached(location.calendar);
 }
 
 int runOpen(Invocation &invocation) {
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("DAY"), QStringLiteral("Day of the month."));
-    parser.addPositionalArgument(QStringLiteral("MONTH"), QStringLiteral("Month, 1 to 12."));
+    parser.addPositionalArgument(QStringLiteral("DAY"), Furrow::tr("Day of the month."));
+    parser.addPositionalArgument(QStringLiteral("MONTH"), Furrow::tr("Month, 1 to 12."));
     if (const std::optional<int> done = parseVerbArguments(invocation, parser))
         return *done;
     const QStringList args = parser.positionalArguments();
     if (args.size() != 2)
-        throw UsageError("open: give DAY MONTH, such as 'furrow open 5 3' for 5 March");
+        throw UsageError(
+            Furrow::tr("open: give DAY MONTH, such as 'furrow open 5 3' for 5 March").toStdString());
     const std::optional<int> day = readWholeNumber(args[0].toStdString());
     const std::optional<int> month = readWholeNumber(args[1].toStdString());
     if (!day || !month)
-        throw UsageError("open: DAY and MONTH must be numbers, not '" + args[0].toStdString() +
-                         "' '" + args[1].toStdString() + "'");
+        throw UsageError(Furrow::tr("open: DAY and MONTH must be numbers, not '%1' '%2'")
+                             .arg(args[0], args[1])
+                             .toStdString());
 
     CompanionServices &services = invocation.services;
     if (!isDayOfSomeYear({*day, *month}))
-        throw UsageError("open: " + args[0].toStdString() + " " + args[1].toStdString() +
-                         " is not a day of a month (DAY MONTH)");
+        throw UsageError(notADay(args[0], args[1]));
     const ProgramLocation location =
         locateProgram(invocation.folder, services.homeFolder, services.fs);
     openCalendarOn(location, {*day, *month}, services.fs, services.startDetached);

@@ -44,10 +44,10 @@ void requireWholeCalendar(std::string_view text) {
         text.remove_prefix(3);
     text = trimWhite(text);
     if (text.find('\0') != std::string_view::npos || !startsWithWord(text, "BEGIN:VCALENDAR"))
-        throw NotImportable("The file is not an iCalendar file.");
+        throw NotImportable(FB_TRANSLATE_NOOP("fb::ical", "The file is not an iCalendar file."));
     const std::string_view end = "END:VCALENDAR";
     if (text.size() < end.size() || !startsWithWord(text.substr(text.size() - end.size()), end))
-        throw NotImportable("The iCalendar file is cut off: it ends inside its calendar.");
+        throw NotImportable(FB_TRANSLATE_NOOP("fb::ical", "The iCalendar file is cut off: it ends inside its calendar."));
 }
 
 // One reminder as the store will hold it, with the date whose day view lists it.
@@ -71,22 +71,22 @@ std::optional<std::string> notYearly(const icalrecurrencetype &rule, const icalt
     case ICAL_YEARLY_RECURRENCE:
         break;
     case ICAL_MONTHLY_RECURRENCE:
-        return "it repeats monthly";
+        return FB_TRANSLATE_NOOP("fb::ical", "it repeats monthly");
     case ICAL_WEEKLY_RECURRENCE:
-        return "it repeats weekly";
+        return FB_TRANSLATE_NOOP("fb::ical", "it repeats weekly");
     case ICAL_DAILY_RECURRENCE:
-        return "it repeats daily";
+        return FB_TRANSLATE_NOOP("fb::ical", "it repeats daily");
     default:
-        return "it repeats more than once a day";
+        return FB_TRANSLATE_NOOP("fb::ical", "it repeats more than once a day");
     }
     if (rule.count != 0)
-        return "it repeats a given number of times";
+        return FB_TRANSLATE_NOOP("fb::ical", "it repeats a given number of times");
     if (!icaltime_is_null_time(rule.until))
-        return "it repeats until a date";
+        return FB_TRANSLATE_NOOP("fb::ical", "it repeats until a date");
     if (rule.interval > 1)
-        return "it repeats every " + std::to_string(rule.interval) + " years";
+        return fillIn(kEveryFewYears, std::to_string(rule.interval));
     if (rule.rscale && *rule.rscale)
-        return "it repeats in another calendar than the Gregorian";
+        return FB_TRANSLATE_NOOP("fb::ical", "it repeats in another calendar than the Gregorian");
     const bool otherParts = !noParts(rule.by_second) || !noParts(rule.by_minute) ||
                             !noParts(rule.by_hour) || !noParts(rule.by_day) ||
                             !noParts(rule.by_year_day) || !noParts(rule.by_week_no) ||
@@ -94,7 +94,7 @@ std::optional<std::string> notYearly(const icalrecurrencetype &rule, const icalt
     const bool otherMonth = !noParts(rule.by_month) && !onlyPart(rule.by_month, start.month);
     const bool otherDay = !noParts(rule.by_month_day) && !onlyPart(rule.by_month_day, start.day);
     if (otherParts || otherMonth || otherDay)
-        return "it repeats on other days of the year than its start";
+        return FB_TRANSLATE_NOOP("fb::ical", "it repeats on other days of the year than its start");
     return std::nullopt;
 }
 
@@ -147,7 +147,7 @@ std::optional<std::string> unreadProperty(icalcomponent *event) {
                 return what.find(std::string(" ") + name + " ") != std::string::npos;
             });
         if (!emptyText)
-            return "a property could not be read (" + std::string(trimWhite(what)) + ")";
+            return fillIn(kUnreadProperty, trimWhite(what));
     }
     return std::nullopt;
 }
@@ -155,28 +155,28 @@ std::optional<std::string> unreadProperty(icalcomponent *event) {
 Examined examine(icalcomponent *event) {
     switch (icalcomponent_isa(event)) {
     case ICAL_VTODO_COMPONENT:
-        return "it is a to-do, not an event";
+        return FB_TRANSLATE_NOOP("fb::ical", "it is a to-do, not an event");
     case ICAL_VJOURNAL_COMPONENT:
-        return "it is a journal entry, not an event";
+        return FB_TRANSLATE_NOOP("fb::ical", "it is a journal entry, not an event");
     default:
         break;
     }
     if (auto why = unreadProperty(event))
         return std::move(*why);
     if (countOf(event, ICAL_RECURRENCEID_PROPERTY) > 0)
-        return "it changes one occurrence of a repeating event";
+        return FB_TRANSLATE_NOOP("fb::ical", "it changes one occurrence of a repeating event");
     if (countOf(event, ICAL_RDATE_PROPERTY) > 0 || countOf(event, ICAL_EXDATE_PROPERTY) > 0 ||
         countOf(event, ICAL_EXRULE_PROPERTY) > 0)
-        return "it has extra or excluded dates";
+        return FB_TRANSLATE_NOOP("fb::ical", "it has extra or excluded dates");
     if (countOf(event, ICAL_DTSTART_PROPERTY) != 1)
-        return "it has no start date";
+        return FB_TRANSLATE_NOOP("fb::ical", "it has no start date");
     const icaltimetype start = icalcomponent_get_dtstart(event);
     if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
-        return "it has no start date";
+        return FB_TRANSLATE_NOOP("fb::ical", "it has no start date");
 
     bool yearly = false;
     if (const int rules = countOf(event, ICAL_RRULE_PROPERTY); rules > 1) {
-        return "it has more than one repetition rule";
+        return FB_TRANSLATE_NOOP("fb::ical", "it has more than one repetition rule");
     } else if (rules == 1) {
         const icalrecurrencetype rule =
             icalproperty_get_rrule(icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY));
@@ -187,20 +187,20 @@ Examined examine(icalcomponent *event) {
 
     const LocalStart local = localStartOf(start);
     if (local.date.year < kFirstYear || local.date.year > kLastYear)
-        return "its date is outside the years 1 to 9999";
+        return FB_TRANSLATE_NOOP("fb::ical", "its date is outside the years 1 to 9999");
     // libical takes the digits of a date or time as they stand, 49 June included.
     if (local.date.day < 1 || local.date.day > daysInMonth(local.date.month, local.date.year))
-        return "its date is not a day of the calendar";
+        return FB_TRANSLATE_NOOP("fb::ical", "its date is not a day of the calendar");
     if (local.time && (local.time->first < 0 || local.time->first > 23 || local.time->second < 0 ||
                        local.time->second > 59))
-        return "its time is not a time of day";
+        return FB_TRANSLATE_NOOP("fb::ical", "its time is not a time of day");
     Planned planned{local.date, {}};
     ReminderRecord &r = planned.record;
     r.text = storedText(icalcomponent_get_summary(event));
     r.year = static_cast<std::int16_t>(local.date.year);
     r.yearly = toFlag(yearly);
     if (yearly && trimSpaces(r.text).empty())
-        return "a yearly event without a summary would never be shown";
+        return FB_TRANSLATE_NOOP("fb::ical", "a yearly event without a summary would never be shown");
     if (local.time) {
         char time[8];
         std::snprintf(time, sizeof time, "%02d:%02d", local.time->first, local.time->second);
@@ -236,7 +236,7 @@ struct Day {
 
 std::string summaryOf(icalcomponent *c) {
     const char *summary = icalcomponent_get_summary(c);
-    return summary && *summary ? summary : "(no summary)";
+    return summary && *summary ? summary : kNoSummary;
 }
 
 // The events, to-dos and journal entries of a calendar, in file order.
@@ -257,7 +257,7 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store) {
     requireWholeCalendar(text);
     const Component root(icalparser_parse_string(std::string(text).c_str()));
     if (!root)
-        throw NotImportable("The iCalendar file is cut off: it ends inside its calendar.");
+        throw NotImportable(FB_TRANSLATE_NOOP("fb::ical", "The iCalendar file is cut off: it ends inside its calendar."));
 
     ImportCounts counts;
     std::vector<icalcomponent *> events;
@@ -269,7 +269,7 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store) {
              c; c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
             collect(c, events);
     } else {
-        throw NotImportable("The file is not an iCalendar file.");
+        throw NotImportable(FB_TRANSLATE_NOOP("fb::ical", "The file is not an iCalendar file."));
     }
 
     std::map<std::pair<int, int>, Day> days; // by month and day: the files in order
@@ -304,19 +304,6 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store) {
     for (const auto &[key, day] : days)
         store.appendAll(key.second, key.first, day.added);
     return counts;
-}
-
-std::string describeImport(const ImportCounts &counts) {
-    std::string text = "Imported: " + std::to_string(counts.imported) +
-                       "\nAlready there: " + std::to_string(counts.alreadyThere) +
-                       "\nLeft out: " + std::to_string(counts.leftOut.size());
-    // A long list of reasons would not fit a message box; the first ones show the pattern.
-    constexpr std::size_t kShown = 20;
-    for (std::size_t i = 0; i < counts.leftOut.size() && i < kShown; ++i)
-        text += "\n  " + counts.leftOut[i].summary + ": " + counts.leftOut[i].reason;
-    if (counts.leftOut.size() > kShown)
-        text += "\n  and " + std::to_string(counts.leftOut.size() - kShown) + " more";
-    return text;
 }
 
 } // namespace fb::ical

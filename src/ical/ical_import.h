@@ -2,6 +2,7 @@
 #pragma once
 
 #include "storage/reminder_store.h"
+#include "storage/translatable.h"
 
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,15 @@ struct LeftOut {
     std::string summary;
     std::string reason;
 };
+
+// The reasons that carry a value, as forms with a blank (%1): the Qt side matches a reason
+// against them to show it translated.
+inline constexpr const char *kEveryFewYears = FB_TRANSLATE_NOOP("fb::ical", "it repeats every %1 years");
+inline constexpr const char *kUnreadProperty =
+    FB_TRANSLATE_NOOP("fb::ical", "a property could not be read (%1)");
+inline constexpr const char *kReasonForms[] = {kEveryFewYears, kUnreadProperty};
+// What stands for the summary of an event left out without one.
+inline constexpr const char *kNoSummary = FB_TRANSLATE_NOOP("fb::ical", "(no summary)");
 
 struct ImportCounts {
     int imported = 0;
@@ -33,8 +43,5 @@ public:
 // the store. Throws NotImportable before writing anything, and StorageError when a day
 // file fails; the days written before it keep their whole new records.
 ImportCounts importCalendar(std::string_view text, ReminderStore &store);
-
-// The counts as the user reads them, one line each, the reasons after them.
-std::string describeImport(const ImportCounts &counts);
 
 } // namespace fb::ical

@@ -30,6 +30,8 @@ namespace fb {
 
 class Clock;
 class FileChooser;
+class MonthPrinter;
+class PrintDialogs;
 class Messages;
 class MonthCalendar;
 class frmFind;
@@ -70,6 +72,12 @@ public:
     void ImportCalendar();
     // The file dialogs those commands show; the real ones unless a test answers them.
     void setFileChooser(FileChooser &files);
+    // The shown month on one page, through the print dialog (a printer, or a PDF file), or
+    // in the print preview first.
+    void PrintMonth();
+    void PreviewMonth();
+    // The print dialogs; the real ones unless a test answers them.
+    void setPrintDialogs(PrintDialogs &prints);
     // Edit menu. Undo puts back what the last delete of this run removed or blanked,
     // without overwriting anything added since; a failure leaves the files as they were
     // and is shown, and the program goes on.
@@ -156,12 +164,17 @@ private:
     // Makes `kept` what Undo takes back, named `undoText`, unless the delete changed nothing.
     void KeepForUndo(std::unique_ptr<KeptFiles> kept, const QString &undoText);
     std::unique_ptr<KeptFiles> NewKeptFiles() const;
+    // The shown month as it is printed, read from the store.
+    MonthPrinter ShownMonth();
+    // The title of the questions the delete commands ask.
+    static QString DeleteTitle();
 
     ProgramPaths paths_;
     Clock &clock_;
     Messages &messages_;
     FileSystem &fs_;
     FileChooser *files_;
+    PrintDialogs *prints_;
     ReminderStore store_;
 
     QGroupBox *Frame1_ = nullptr;
@@ -191,6 +204,8 @@ private:
     QAction *mnuAllReminders_ = nullptr;
     QAction *mnuExport_ = nullptr;
     QAction *mnuImport_ = nullptr;
+    QAction *mnuPrintPreview_ = nullptr;
+    QAction *mnuPrint_ = nullptr;
     QAction *mnuExit_ = nullptr;
     QAction *mnuUndo_ = nullptr;
     QAction *mnuEditReminder_ = nullptr;

@@ -2,6 +2,7 @@
 #include "frmcal.h"
 
 #include "entry_tips.h"
+#include "i18n/language.h"
 #include "month_calendar.h"
 #include "ui/clock.h"
 
@@ -20,8 +21,7 @@ void frmCal::RefreshDay() {
     lstReminders_->clear();
     lstRemindTime_->clear();
     const Date shown = cal_->date();
-    const QString caption =
-        QStringLiteral("%1/%2/%3").arg(shown.day).arg(shown.month).arg(shown.year);
+    const QString caption = captionDate(shown);
     fraReminder_->setTitle(caption);
     // A screen reader speaks the accessible name instead of the caption, so it carries both.
     fraReminder_->setAccessibleName(tr("New reminder for %1").arg(caption));

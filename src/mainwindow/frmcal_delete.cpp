@@ -11,8 +11,6 @@
 namespace fb {
 namespace {
 
-const QString kDeleteTitle = QStringLiteral("Delete Reminders?");
-
 // The selected entry of a list, or none: the current row alone is not enough, since the
 // user can clear the selection while the current row stays.
 QListWidgetItem *selectedEntry(const QListWidget &list) {
@@ -21,6 +19,10 @@ QListWidgetItem *selectedEntry(const QListWidget &list) {
 }
 
 } // namespace
+
+QString frmCal::DeleteTitle() {
+    return tr("Delete Reminders?");
+}
 
 void frmCal::DeleteReminder() {
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
@@ -31,7 +33,7 @@ void frmCal::DeleteReminder() {
         if (!trimSpaces(text).empty())
             store_.blankFirstListed(cal_->date(), text, kept.get());
     }
-    KeepForUndo(std::move(kept), QStringLiteral("&Undo Delete Reminder"));
+    KeepForUndo(std::move(kept), tr("&Undo Delete Reminder"));
     RefreshDay();
 }
 
@@ -39,23 +41,23 @@ void frmCal::DeleteRemindersToday() {
     if (!selectedEntry(*lstReminders_))
         return;
     if (!messages_.confirm(
-            QStringLiteral("Are you sure you want to delete all the reminders for today?"),
-            kDeleteTitle))
+            tr("Are you sure you want to delete all the reminders for today?"),
+            DeleteTitle()))
         return;
     const Date shown = cal_->date();
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
     store_.removeDay(shown.day, shown.month, kept.get());
-    KeepForUndo(std::move(kept), QStringLiteral("&Undo Delete All Reminders Today"));
+    KeepForUndo(std::move(kept), tr("&Undo Delete All Reminders Today"));
     RefreshDay();
 }
 
 void frmCal::DeleteRemindersMonth() {
     if (!messages_.confirm(
-            QStringLiteral("Are you sure you want to delete all the reminders this month?"),
-            kDeleteTitle))
+            tr("Are you sure you want to delete all the reminders this month?"),
+            DeleteTitle()))
         return;
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
-    const QString undoText = QStringLiteral("&Undo Delete Reminders This Month");
+    const QString undoText = tr("&Undo Delete Reminders This Month");
     try {
         store_.removeMonth(cal_->month(), kept.get());
     } catch (const StorageError &) {
@@ -69,13 +71,13 @@ void frmCal::DeleteRemindersMonth() {
 }
 
 void frmCal::DeleteAllReminders() {
-    if (!messages_.confirm(QStringLiteral("Are you sure you want to delete all the reminders?"),
-                           kDeleteTitle))
+    if (!messages_.confirm(tr("Are you sure you want to delete all the reminders?"),
+                           DeleteTitle()))
         return;
     // A month that fails is left as far as it got; the others are still emptied.
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
     store_.removeAll(kept.get());
-    KeepForUndo(std::move(kept), QStringLiteral("&Undo Delete All Reminders"));
+    KeepForUndo(std::move(kept), tr("&Undo Delete All Reminders"));
     RefreshDay();
 }
 

@@ -2,6 +2,7 @@
 #include "frmcal.h"
 
 #include "frmeditreminder.h"
+#include "i18n/plain_text.h"
 #include "month_calendar.h"
 #include "storage/kept_files.h"
 #include "storage/storage_error.h"
@@ -12,12 +13,6 @@
 
 namespace fb {
 namespace {
-
-const QString kUndoText = QStringLiteral("&Undo");
-
-QString whyFailed(const StorageError &e) {
-    return QString::fromStdString(e.description());
-}
 
 } // namespace
 
@@ -41,11 +36,11 @@ void frmCal::Undo() {
         undo_->restore();
     } catch (const StorageError &e) {
         // Nothing was put back; the kept bytes stay, so the user can try again.
-        messages_.fatal(tr("The deleted reminders could not be put back.\n%1").arg(whyFailed(e)));
+        messages_.fatal(tr("The deleted reminders could not be put back.\n%1").arg(failureText(e)));
         return;
     }
     undo_.reset();
-    mnuUndo_->setText(kUndoText);
+    mnuUndo_->setText(tr("&Undo"));
     mnuUndo_->setEnabled(false);
     RefreshDay();
 }
@@ -80,7 +75,7 @@ void frmCal::SaveEditedReminder() {
         store_.changeListed(editedDate_, editedRecord_, editor_->EditedReminder(editedDate_.year));
     } catch (const StorageError &e) {
         // The file is as it was; the window stays open with what the user typed.
-        messages_.fatal(tr("The reminder could not be changed.\n%1").arg(whyFailed(e)));
+        messages_.fatal(tr("The reminder could not be changed.\n%1").arg(failureText(e)));
         return;
     }
     editor_->accept();

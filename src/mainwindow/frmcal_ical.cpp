@@ -1,6 +1,7 @@
 // Exporting every reminder to an iCalendar file and importing one, from the File menu.
 #include "frmcal.h"
 
+#include "i18n/plain_text.h"
 #include "ical/ical_export.h"
 #include "ical/ical_import.h"
 #include "ical/ical_text_file.h"
@@ -17,18 +18,20 @@
 namespace fb {
 namespace {
 
-const QString kICalendarFiles = QStringLiteral("iCalendar files (*.ics);;All files (*)");
-
 // File names reach the file system as the system encodes them, not as UTF-8 text.
 std::string systemPath(const QString &file) {
     return QFile::encodeName(file).toStdString();
+}
+
+QString iCalendarFiles() {
+    return frmCal::tr("iCalendar files (*.ics);;All files (*)");
 }
 
 } // namespace
 
 void frmCal::ExportCalendar() {
     const QString file =
-        files_->fileToSave(tr("Export to iCalendar"), kICalendarFiles, QStringLiteral("ics"));
+        files_->fileToSave(tr("Export to iCalendar"), iCalendarFiles(), QStringLiteral("ics"));
     if (file.isEmpty())
         return;
     // A new command, not one of the window's first ones: a failure is shown and the program
@@ -37,14 +40,14 @@ void frmCal::ExportCalendar() {
         const ical::ExportedCalendar calendar =
             ical::exportCalendar(store_, clock_.now().toSecsSinceEpoch());
         ical::writeTextFile(fs_, systemPath(file), calendar.text);
-        messages_.inform(QStringLiteral("Exported: %1\nTo: %2").arg(calendar.events).arg(file));
+        messages_.inform(tr("Exported: %1\nTo: %2").arg(calendar.events).arg(file));
     } catch (const StorageError &e) {
-        messages_.fatal(QString::fromStdString(e.description()));
+        messages_.fatal(failureText(e));
     }
 }
 
 void frmCal::ImportCalendar() {
-    const QString file = files_->fileToOpen(tr("Import iCalendar"), kICalendarFiles);
+    const QString file = files_->fileToOpen(tr("Import iCalendar"), iCalendarFiles());
     if (file.isEmpty())
         return;
     QString failure;
@@ -52,14 +55,14 @@ void frmCal::ImportCalendar() {
     try {
         counts = ical::importCalendar(ical::readTextFile(fs_, systemPath(file)), store_);
     } catch (const ical::NotImportable &e) {
-        failure = QString::fromUtf8(e.what());
+        failure = notImportableText(e);
     } catch (const StorageError &e) {
-        failure = QString::fromStdString(e.description());
+        failure = failureText(e);
     }
     // A failure part-way may have added whole reminders to some days: they show too.
     RefreshDay();
     if (counts)
-        messages_.inform(QString::fromStdString(ical::describeImport(*counts)));
+        messages_.inform(importReport(*counts));
     else
         messages_.fatal(failure);
 }

@@ -4,6 +4,7 @@
 #include "storage/number_text.h"
 #include "ui/messages.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace fb {
@@ -29,11 +30,11 @@ bool timePartAccepted(Messages &messages, const QLineEdit &box, double highest,
 
 bool TimeAccepted(Messages &messages, const QLineEdit &hour, const QLineEdit &minute) {
     return timePartAccepted(messages, hour, 23,
-                            QStringLiteral("The reminder hour must be a number."),
-                            QStringLiteral("The reminder hour must be under 24.")) &&
+                            QCoreApplication::translate("fb::ReminderForm", "The reminder hour must be a number."),
+                            QCoreApplication::translate("fb::ReminderForm", "The reminder hour must be under 24.")) &&
            timePartAccepted(messages, minute, 59,
-                            QStringLiteral("The reminder minute must be a number."),
-                            QStringLiteral("The reminder minute must be under 60."));
+                            QCoreApplication::translate("fb::ReminderForm", "The reminder minute must be a number."),
+                            QCoreApplication::translate("fb::ReminderForm", "The reminder minute must be under 60."));
 }
 
 ReminderRecord TypedReminder(const QString &text, bool yearly, bool includeTime,
