@@ -53,10 +53,11 @@ QString failureLine(const StorageError &failure) {
 
 QString importReport(const ical::ImportCounts &counts) {
     const char *const context = "fb::ical";
-    QString text = QCoreApplication::translate("fb::ical", "Imported: %1\nAlready there: %2\nLeft out: %3")
-                       .arg(counts.imported)
-                       .arg(counts.alreadyThere)
-                       .arg(counts.leftOut.size());
+    QString text =
+        QCoreApplication::translate("fb::ical", "Imported: %1\nAlready there: %2\nLeft out: %3")
+            .arg(counts.imported)
+            .arg(counts.alreadyThere)
+            .arg(counts.leftOut.size());
     // A long list of reasons would not fit a message box; the first ones show the pattern.
     constexpr std::size_t kShown = 20;
     for (std::size_t i = 0; i < counts.leftOut.size() && i < kShown; ++i) {
@@ -70,7 +71,7 @@ QString importReport(const ical::ImportCounts &counts) {
     }
     if (counts.leftOut.size() > kShown)
         text += QStringLiteral("\n  ") + QCoreApplication::translate("fb::ical", "and %1 more")
-                                            .arg(counts.leftOut.size() - kShown);
+                                             .arg(counts.leftOut.size() - kShown);
     return text;
 }
 

@@ -44,11 +44,13 @@ MonthPrinter::MonthPrinter(ReminderStore &store, int month, int year)
     : month_(month), year_(year), days_(static_cast<std::size_t>(daysInMonth(month, year))) {
     for (int day = 1; day <= static_cast<int>(days_.size()); ++day) {
         QStringList &lines = days_[static_cast<std::size_t>(day - 1)];
-        store.forEachListed({day, month, year}, [&lines](std::string_view time, std::string_view text) {
-            const QString shownTime = fromUtf8(trimSpaces(time));
-            const QString shownText = fromUtf8(trimSpaces(text));
-            lines.append(shownTime.isEmpty() ? shownText : shownTime + QStringLiteral("  ") + shownText);
-        });
+        store.forEachListed(
+            {day, month, year}, [&lines](std::string_view time, std::string_view text) {
+                const QString shownTime = fromUtf8(trimSpaces(time));
+                const QString shownText = fromUtf8(trimSpaces(text));
+                lines.append(shownTime.isEmpty() ? shownText
+                                                 : shownTime + QStringLiteral("  ") + shownText);
+            });
     }
 }
 
@@ -82,7 +84,8 @@ void MonthPrinter::print(QPagedPaintDevice &device) const {
     QPainter painter(&device);
     // The printable part of the paper, in the painter's units (device pixels from the corner
     // of that part).
-    const QRectF page(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+    const QRectF page(QPointF(0, 0),
+                      device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
     const Layout layout = layOut(painter, page);
     paintTitle(painter, layout);
     paintWeekdays(painter, layout);
@@ -129,8 +132,8 @@ void MonthPrinter::paintDay(QPainter &painter, const Layout &layout, int day) co
     }
 
     const QStringList &lines = days_[static_cast<std::size_t>(day - 1)];
-    const QRectF inside = cell.adjusted(layout.padding * 2, layout.padding, -layout.padding * 2,
-                                        -layout.padding);
+    const QRectF inside =
+        cell.adjusted(layout.padding * 2, layout.padding, -layout.padding * 2, -layout.padding);
     // Days that list a reminder are bold, as on screen; weekends take their colour.
     const QFont numberFont = pageFont(11, !lines.isEmpty());
     painter.setFont(numberFont);
@@ -143,7 +146,8 @@ void MonthPrinter::paintDay(QPainter &painter, const Layout &layout, int day) co
     const QFontMetricsF metrics(entryFont, painter.device());
     const qreal lineHeight = metrics.height();
     const qreal top = inside.top() + numberHeight + layout.padding;
-    const int room = std::max(0, static_cast<int>(std::floor((inside.bottom() - top) / lineHeight)));
+    const int room =
+        std::max(0, static_cast<int>(std::floor((inside.bottom() - top) / lineHeight)));
     // A day with more than fits shows what fits and the number of the others.
     const int shown = lines.size() <= room ? static_cast<int>(lines.size()) : std::max(0, room - 1);
     painter.setFont(entryFont);
