@@ -75,6 +75,17 @@ TEST(CaptionDate, EnglishAndCKeepDayMonthYearOthersTheirShortForm) {
     QLocale::setDefault(before);
 }
 
+TEST(ClockTime, TheLongFormWithoutTheTimeZone) {
+    const QTime time(9, 5, 7);
+    for (const auto &[locale, shown] :
+         {std::pair{"C", "09:05:07"}, std::pair{"en_US", "9:05:07 AM"},
+          std::pair{"de_DE", "09:05:07"}, std::pair{"fr_FR", "09:05:07"},
+          std::pair{"es_ES", "9:05:07"}}) {
+        SCOPED_TRACE(locale);
+        EXPECT_EQ(clockTime(QLocale(QString::fromLatin1(locale)), time), QString::fromUtf8(shown));
+    }
+}
+
 ical::ImportCounts countsLeavingOut(int events) {
     ical::ImportCounts counts{2, 1, {}};
     counts.leftOut.push_back({ical::kNoSummary, "it repeats every 2 years"});

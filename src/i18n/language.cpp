@@ -95,4 +95,10 @@ QString captionDate(const Date &date) {
     return locale.toString(QDate(date.year, date.month, date.day), QLocale::ShortFormat);
 }
 
+QString clockTime(const QLocale &locale, const QTime &time) {
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\(?\\bt+\\b\\)?")));
+    return locale.toString(time, format.trimmed());
+}
+
 } // namespace fb

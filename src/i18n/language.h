@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <memory>
 #include <vector>
 
@@ -56,5 +57,9 @@ private:
 // A date as captions show it: day/month/year ("14/9/2009") under an English or C default
 // locale, as the program always showed it, and the default locale's short form otherwise.
 QString captionDate(const Date &date);
+
+// The time of day in the locale's long form, without the time zone some locales add to it
+// ("t", or "(t)" in Spanish): what the window's clock shows.
+QString clockTime(const QLocale &locale, const QTime &time);
 
 } // namespace fb

@@ -100,10 +100,7 @@ void frmCal::UpdateClock() {
     const QDateTime now = clock_.now();
     const QLocale locale = QLocale::system();
     const QString date = locale.toString(now.date(), QLocale::ShortFormat);
-    // The long time form, without the time zone some locales append to it.
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    timeFormat.remove(QLatin1Char('t'));
-    const QString time = locale.toString(now.time(), timeFormat.trimmed());
+    const QString time = clockTime(locale, now.time());
     lblDate_->setText(date);
     lblTime_->setText(time);
     // Past midnight the calendar's mark moves to the new day.
