@@ -12,6 +12,7 @@ packages=(
     dbus-x11 at-spi2-core python3-pyatspi desktop-file-utils
     dbus-daemon dbus-bin dunst
     libical-dev calcurse python3-icalendar
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n poppler-utils
 )
 
 missing=()
