@@ -294,13 +294,13 @@
 <context>
     <name>fb::MonthPrinter</name>
     <message>
-        <location filename="../src/print/month_printer.cpp" line="+101"/>
+        <location filename="../src/print/month_printer.cpp" line="+97"/>
         <source>%1 %2</source>
         <comment>the printed month&apos;s title: month name, year</comment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+65"/>
         <source>+ %1 more</source>
         <translation>+ %1 de plus</translation>
     </message>
@@ -651,7 +651,7 @@
     </message>
     <message>
         <location filename="../src/mainwindow/frmcal_about.cpp" line="+17"/>
-        <location filename="../src/mainwindow/frmcal_print.cpp" line="+27"/>
+        <location filename="../src/mainwindow/frmcal_print.cpp" line="+28"/>
         <source>Furrowbook %1</source>
         <translation>Furrowbook %1</translation>
     </message>

@@ -6,7 +6,6 @@
 #include "print/print_dialogs.h"
 #include "ui/clock.h"
 
-#include <QGroupBox>
 #include <QPrinter>
 
 namespace fb {
@@ -16,7 +15,8 @@ MonthPrinter frmCal::ShownMonth() {
     MonthPrinter month(store_, cal_->monthShown(), cal_->yearShown());
     month.setToday(clock_.now().date());
     month.setFirstDayOfWeek(cal_->firstDayOfWeek());
-    month.setColors(cal_->palette().color(QPalette::Link), cal_->palette().color(QPalette::Highlight));
+    month.setColors(cal_->palette().color(QPalette::Link),
+                    cal_->palette().color(QPalette::Highlight));
     return month;
 }
 
@@ -24,7 +24,8 @@ void frmCal::PrintMonth() {
     const MonthPrinter month = ShownMonth();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(tr("Furrowbook %1").arg(fraReminder_->title()));
+    // The name a print queue shows, and the file name "Print to PDF" offers.
+    printer.setDocName(tr("Furrowbook %1").arg(month.title()));
     if (prints_->choosePrinter(printer, this))
         month.print(printer);
 }

@@ -93,13 +93,15 @@ void MonthPrinter::print(QPagedPaintDevice &device) const {
         paintDay(painter, layout, day);
 }
 
+QString MonthPrinter::title() const {
+    return tr("%1 %2", "the printed month's title: month name, year")
+        .arg(QLocale().standaloneMonthName(month_), QString::number(year_));
+}
+
 void MonthPrinter::paintTitle(QPainter &painter, const Layout &layout) const {
-    const QLocale locale;
     painter.setFont(pageFont(20, true));
     painter.setPen(Qt::black);
-    painter.drawText(layout.title, Qt::AlignCenter,
-                     tr("%1 %2", "the printed month's title: month name, year")
-                         .arg(locale.standaloneMonthName(month_), QString::number(year_)));
+    painter.drawText(layout.title, Qt::AlignCenter, title());
 }
 
 void MonthPrinter::paintWeekdays(QPainter &painter, const Layout &layout) const {

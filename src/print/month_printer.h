@@ -35,6 +35,8 @@ public:
     // Paints the month on one landscape page of `device`, on the paper it was given.
     void print(QPagedPaintDevice &device) const;
 
+    // The page's title: the month's name and the year ("September 2009").
+    QString title() const;
     // Each day's lines as printed: "09:30  Dentist", or the text alone.
     const std::vector<QStringList> &days() const { return days_; }
 
