@@ -9,7 +9,7 @@
         <translation>der Pfad &apos;%1&apos; enthält ein Steuerzeichen, mit dem ein Autostart-Eintrag nicht starten kann</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>cannot create the folder &apos;%1&apos;</source>
         <translation>der Ordner &apos;%1&apos; kann nicht angelegt werden</translation>
     </message>
@@ -39,12 +39,12 @@
         <translation>Monat, 1 bis 12.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>open: give DAY MONTH, such as &apos;furrow open 5 3&apos; for 5 March</source>
         <translation>open: TAG MONAT angeben, etwa &apos;furrow open 5 3&apos; für den 5. März</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>open: DAY and MONTH must be numbers, not &apos;%1&apos; &apos;%2&apos;</source>
         <translation>open: TAG und MONAT müssen Zahlen sein, nicht &apos;%1&apos; &apos;%2&apos;</translation>
     </message>
@@ -64,17 +64,17 @@
         <translation>agenda: --days erwartet eine Zahl von 1 bis 366, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>cannot write the agenda to standard output</source>
         <translation>die Agenda kann nicht auf die Standardausgabe geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_export.cpp" line="+17"/>
+        <location filename="../src/companion/calendar_export.cpp" line="+16"/>
         <source>The iCalendar file to write, - for standard output.</source>
         <translation>Die zu schreibende iCalendar-Datei, - für die Standardausgabe.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>export: give one FILE, or - for standard output</source>
         <translation>export: eine DATEI angeben, oder - für die Standardausgabe</translation>
     </message>
@@ -84,7 +84,7 @@
         <translation>Exportiert: %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_import.cpp" line="+17"/>
+        <location filename="../src/companion/calendar_import.cpp" line="+16"/>
         <source>The iCalendar file to read.</source>
         <translation>Die zu lesende iCalendar-Datei.</translation>
     </message>
@@ -109,7 +109,7 @@
         <translation>Befehle:</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <location filename="../src/companion/invocation.cpp" line="+15"/>
         <source>Reminders of the program folder DIR.</source>
         <translation>Erinnerungen des Programmordners DIR.</translation>
@@ -185,47 +185,47 @@
         <translation>den Kalender einmal starten oder --folder DIR angeben</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>the program folder &apos;%1&apos; is not a folder</source>
         <translation>der Programmordner &apos;%1&apos; ist kein Ordner</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>no hand-off file &apos;%1&apos;: %2</source>
         <translation>keine Übergabedatei &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the hand-off file &apos;%1&apos; does not say where the calendar is: %2</source>
         <translation>die Übergabedatei &apos;%1&apos; sagt nicht, wo der Kalender ist: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>the program folder &apos;%1&apos; named in &apos;%2&apos; is not a folder: %3</source>
         <translation>der in &apos;%2&apos; genannte Programmordner &apos;%1&apos; ist kein Ordner: %3</translation>
     </message>
     <message>
-        <location filename="../src/companion/verbs.cpp" line="+24"/>
+        <location filename="../src/companion/verbs.cpp" line="+25"/>
         <source>Prints the reminders of today and the following days (--days N).</source>
         <translation>Gibt die Erinnerungen von heute und den folgenden Tagen aus (--days N).</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Opens the calendar on DAY MONTH.</source>
         <translation>Öffnet den Kalender am TAG MONAT.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Shows each of today&apos;s reminders when it falls due, until stopped.</source>
         <translation>Zeigt jede Erinnerung von heute zu ihrer Zeit, bis zum Beenden.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Writes every reminder to an iCalendar FILE (- for standard output).</source>
         <translation>Schreibt alle Erinnerungen in eine iCalendar-DATEI (- für die Standardausgabe).</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Adds the events of an iCalendar FILE as reminders.</source>
         <translation>Fügt die Termine einer iCalendar-DATEI als Erinnerungen hinzu.</translation>
     </message>
@@ -326,17 +326,17 @@
         <translation>Die Stunde der Erinnerung muss eine Zahl sein.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The reminder hour must be under 24.</source>
         <translation>Die Stunde der Erinnerung muss kleiner als 24 sein.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The reminder minute must be a number.</source>
         <translation>Die Minute der Erinnerung muss eine Zahl sein.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The reminder minute must be under 60.</source>
         <translation>Die Minute der Erinnerung muss kleiner als 60 sein.</translation>
     </message>
@@ -474,7 +474,7 @@
         <translation>Alle Erinnerungen heute löschen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Delete Reminder</source>
         <translation>Erinnerung löschen</translation>
     </message>
@@ -484,7 +484,7 @@
         <translation>Neue Erinnerung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Reminder Time:</source>
         <translation>Uhrzeit:</translation>
     </message>
@@ -534,7 +534,7 @@
         <translation>Text der Erinnerung</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>One Day Event</source>
         <translation>Einmalig</translation>
     </message>
@@ -549,7 +549,7 @@
         <translation>Mit Uhrzeit</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Set Reminder</source>
         <translation>Speichern</translation>
     </message>
@@ -569,7 +569,7 @@
         <translation>&amp;Erinnerung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>All Reminders &amp;Today</source>
         <translation>Alle Erinnerungen &amp;heute</translation>
     </message>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+43"/>
+        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+41"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -706,7 +706,7 @@
         <translation>&amp;Rückgängig: Erinnerung löschen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Are you sure you want to delete all the reminders for today?</source>
         <translation>Möchten Sie wirklich alle Erinnerungen dieses Tages löschen?</translation>
     </message>
@@ -716,7 +716,7 @@
         <translation>&amp;Rückgängig: Alle Erinnerungen heute löschen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Are you sure you want to delete all the reminders this month?</source>
         <translation>Möchten Sie wirklich alle Erinnerungen dieses Monats löschen?</translation>
     </message>
@@ -731,7 +731,7 @@
         <translation>Möchten Sie wirklich alle Erinnerungen löschen?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;Undo Delete All Reminders</source>
         <translation>&amp;Rückgängig: Alle Erinnerungen löschen</translation>
     </message>
@@ -800,7 +800,7 @@ Nach: %2</translation>
         <translation>Einmalig</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Yearly Event</source>
         <translation>Jährlich</translation>
     </message>
@@ -810,7 +810,7 @@ Nach: %2</translation>
         <translation>Mit Uhrzeit</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Reminder Time:</source>
         <translation>Uhrzeit:</translation>
     </message>
@@ -956,18 +956,18 @@ Nach: %2</translation>
     <name>fb::ical</name>
     <message>
         <location filename="../src/ical/ical_import.cpp" line="+47"/>
-        <location line="+225"/>
+        <location line="+228"/>
         <source>The file is not an iCalendar file.</source>
         <translation>Die Datei ist keine iCalendar-Datei.</translation>
     </message>
     <message>
-        <location line="-222"/>
-        <location line="+210"/>
+        <location line="-225"/>
+        <location line="+212"/>
         <source>The iCalendar file is cut off: it ends inside its calendar.</source>
         <translation>Die iCalendar-Datei ist abgeschnitten: Sie endet mitten im Kalender.</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-187"/>
         <source>it repeats monthly</source>
         <translation>es wiederholt sich monatlich</translation>
     </message>
@@ -1058,7 +1058,7 @@ Nach: %2</translation>
         <translation>ein jährlicher Termin ohne Titel würde nie angezeigt</translation>
     </message>
     <message>
-        <location filename="../src/ical/ical_import.h" line="+22"/>
+        <location filename="../src/ical/ical_import.h" line="+23"/>
         <source>it repeats every %1 years</source>
         <translation>es wiederholt sich alle %1 Jahre</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>la ruta &apos;%1&apos; contiene un carácter de control, con el que una entrada de inicio automático no puede arrancar</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>cannot create the folder &apos;%1&apos;</source>
         <translation>no se puede crear la carpeta &apos;%1&apos;</translation>
     </message>
@@ -39,12 +39,12 @@
         <translation>Mes, de 1 a 12.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>open: give DAY MONTH, such as &apos;furrow open 5 3&apos; for 5 March</source>
         <translation>open: indique DÍA MES, por ejemplo &apos;furrow open 5 3&apos; para el 5 de marzo</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>open: DAY and MONTH must be numbers, not &apos;%1&apos; &apos;%2&apos;</source>
         <translation>open: DÍA y MES deben ser números, no &apos;%1&apos; &apos;%2&apos;</translation>
     </message>
@@ -64,17 +64,17 @@
         <translation>agenda: --days espera un número de 1 a 366, no &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>cannot write the agenda to standard output</source>
         <translation>no se puede escribir la agenda en la salida estándar</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_export.cpp" line="+17"/>
+        <location filename="../src/companion/calendar_export.cpp" line="+16"/>
         <source>The iCalendar file to write, - for standard output.</source>
         <translation>El archivo iCalendar que se escribe, - para la salida estándar.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>export: give one FILE, or - for standard output</source>
         <translation>export: indique un ARCHIVO, o - para la salida estándar</translation>
     </message>
@@ -84,7 +84,7 @@
         <translation>Exportados: %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_import.cpp" line="+17"/>
+        <location filename="../src/companion/calendar_import.cpp" line="+16"/>
         <source>The iCalendar file to read.</source>
         <translation>El archivo iCalendar que se lee.</translation>
     </message>
@@ -109,7 +109,7 @@
         <translation>Órdenes:</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <location filename="../src/companion/invocation.cpp" line="+15"/>
         <source>Reminders of the program folder DIR.</source>
         <translation>Los recordatorios de la carpeta del programa DIR.</translation>
@@ -185,47 +185,47 @@
         <translation>inicie el calendario una vez o indique --folder DIR</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>the program folder &apos;%1&apos; is not a folder</source>
         <translation>la carpeta del programa &apos;%1&apos; no es una carpeta</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>no hand-off file &apos;%1&apos;: %2</source>
         <translation>no hay archivo de intercambio &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the hand-off file &apos;%1&apos; does not say where the calendar is: %2</source>
         <translation>el archivo de intercambio &apos;%1&apos; no indica dónde está el calendario: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>the program folder &apos;%1&apos; named in &apos;%2&apos; is not a folder: %3</source>
         <translation>la carpeta del programa &apos;%1&apos; indicada en &apos;%2&apos; no es una carpeta: %3</translation>
     </message>
     <message>
-        <location filename="../src/companion/verbs.cpp" line="+24"/>
+        <location filename="../src/companion/verbs.cpp" line="+25"/>
         <source>Prints the reminders of today and the following days (--days N).</source>
         <translation>Muestra los recordatorios de hoy y de los días siguientes (--days N).</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Opens the calendar on DAY MONTH.</source>
         <translation>Abre el calendario en DÍA MES.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Shows each of today&apos;s reminders when it falls due, until stopped.</source>
         <translation>Muestra cada recordatorio de hoy a su hora, hasta que se detenga.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Writes every reminder to an iCalendar FILE (- for standard output).</source>
         <translation>Escribe todos los recordatorios en un ARCHIVO iCalendar (- para la salida estándar).</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Adds the events of an iCalendar FILE as reminders.</source>
         <translation>Añade los eventos de un ARCHIVO iCalendar como recordatorios.</translation>
     </message>
@@ -326,17 +326,17 @@
         <translation>La hora del recordatorio debe ser un número.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The reminder hour must be under 24.</source>
         <translation>La hora del recordatorio debe ser menor que 24.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The reminder minute must be a number.</source>
         <translation>El minuto del recordatorio debe ser un número.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The reminder minute must be under 60.</source>
         <translation>El minuto del recordatorio debe ser menor que 60.</translation>
     </message>
@@ -474,7 +474,7 @@
         <translation>Borrar los recordatorios de hoy</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Delete Reminder</source>
         <translation>Borrar recordatorio</translation>
     </message>
@@ -484,7 +484,7 @@
         <translation>Nuevo recordatorio</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Reminder Time:</source>
         <translation>Hora:</translation>
     </message>
@@ -534,7 +534,7 @@
         <translation>Texto del recordatorio</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>One Day Event</source>
         <translation>Un solo día</translation>
     </message>
@@ -549,7 +549,7 @@
         <translation>Con hora del recordatorio</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Set Reminder</source>
         <translation>Guardar</translation>
     </message>
@@ -569,7 +569,7 @@
         <translation>&amp;Recordatorio</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>All Reminders &amp;Today</source>
         <translation>Todos los recordatorios de &amp;hoy</translation>
     </message>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+43"/>
+        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+41"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
@@ -706,7 +706,7 @@
         <translation>&amp;Deshacer el borrado del recordatorio</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Are you sure you want to delete all the reminders for today?</source>
         <translation>¿Seguro que desea borrar todos los recordatorios de este día?</translation>
     </message>
@@ -716,7 +716,7 @@
         <translation>&amp;Deshacer el borrado de los recordatorios de hoy</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Are you sure you want to delete all the reminders this month?</source>
         <translation>¿Seguro que desea borrar todos los recordatorios de este mes?</translation>
     </message>
@@ -731,7 +731,7 @@
         <translation>¿Seguro que desea borrar todos los recordatorios?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;Undo Delete All Reminders</source>
         <translation>&amp;Deshacer el borrado de todos los recordatorios</translation>
     </message>
@@ -800,7 +800,7 @@ A: %2</translation>
         <translation>Un solo día</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Yearly Event</source>
         <translation>Cada año</translation>
     </message>
@@ -810,7 +810,7 @@ A: %2</translation>
         <translation>Con hora del recordatorio</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Reminder Time:</source>
         <translation>Hora:</translation>
     </message>
@@ -956,18 +956,18 @@ A: %2</translation>
     <name>fb::ical</name>
     <message>
         <location filename="../src/ical/ical_import.cpp" line="+47"/>
-        <location line="+225"/>
+        <location line="+228"/>
         <source>The file is not an iCalendar file.</source>
         <translation>El archivo no es un archivo iCalendar.</translation>
     </message>
     <message>
-        <location line="-222"/>
-        <location line="+210"/>
+        <location line="-225"/>
+        <location line="+212"/>
         <source>The iCalendar file is cut off: it ends inside its calendar.</source>
         <translation>El archivo iCalendar está cortado: termina dentro de su calendario.</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-187"/>
         <source>it repeats monthly</source>
         <translation>se repite cada mes</translation>
     </message>
@@ -1058,7 +1058,7 @@ A: %2</translation>
         <translation>un evento anual sin título nunca se mostraría</translation>
     </message>
     <message>
-        <location filename="../src/ical/ical_import.h" line="+22"/>
+        <location filename="../src/ical/ical_import.h" line="+23"/>
         <source>it repeats every %1 years</source>
         <translation>se repite cada %1 años</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>le chemin &apos;%1&apos; contient un caractère de contrôle, qu&apos;une entrée de démarrage automatique ne peut pas lancer</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>cannot create the folder &apos;%1&apos;</source>
         <translation>impossible de créer le dossier &apos;%1&apos;</translation>
     </message>
@@ -39,12 +39,12 @@
         <translation>Mois, de 1 à 12.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>open: give DAY MONTH, such as &apos;furrow open 5 3&apos; for 5 March</source>
         <translation>open : indiquez JOUR MOIS, par exemple &apos;furrow open 5 3&apos; pour le 5 mars</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>open: DAY and MONTH must be numbers, not &apos;%1&apos; &apos;%2&apos;</source>
         <translation>open : JOUR et MOIS doivent être des nombres, pas &apos;%1&apos; &apos;%2&apos;</translation>
     </message>
@@ -64,17 +64,17 @@
         <translation>agenda : --days attend un nombre de 1 à 366, pas &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>cannot write the agenda to standard output</source>
         <translation>impossible d&apos;écrire l&apos;agenda sur la sortie standard</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_export.cpp" line="+17"/>
+        <location filename="../src/companion/calendar_export.cpp" line="+16"/>
         <source>The iCalendar file to write, - for standard output.</source>
         <translation>Le fichier iCalendar à écrire, - pour la sortie standard.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>export: give one FILE, or - for standard output</source>
         <translation>export : indiquez un FICHIER, ou - pour la sortie standard</translation>
     </message>
@@ -84,7 +84,7 @@
         <translation>Exportés : %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_import.cpp" line="+17"/>
+        <location filename="../src/companion/calendar_import.cpp" line="+16"/>
         <source>The iCalendar file to read.</source>
         <translation>Le fichier iCalendar à lire.</translation>
     </message>
@@ -109,7 +109,7 @@
         <translation>Commandes :</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <location filename="../src/companion/invocation.cpp" line="+15"/>
         <source>Reminders of the program folder DIR.</source>
         <translation>Les rappels du dossier du programme DIR.</translation>
@@ -185,47 +185,47 @@
         <translation>lancez le calendrier une fois, ou indiquez --folder DIR</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>the program folder &apos;%1&apos; is not a folder</source>
         <translation>le dossier du programme &apos;%1&apos; n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>no hand-off file &apos;%1&apos;: %2</source>
         <translation>pas de fichier de transmission &apos;%1&apos; : %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the hand-off file &apos;%1&apos; does not say where the calendar is: %2</source>
         <translation>le fichier de transmission &apos;%1&apos; n&apos;indique pas où se trouve le calendrier : %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>the program folder &apos;%1&apos; named in &apos;%2&apos; is not a folder: %3</source>
         <translation>le dossier du programme &apos;%1&apos; indiqué dans &apos;%2&apos; n&apos;est pas un dossier : %3</translation>
     </message>
     <message>
-        <location filename="../src/companion/verbs.cpp" line="+24"/>
+        <location filename="../src/companion/verbs.cpp" line="+25"/>
         <source>Prints the reminders of today and the following days (--days N).</source>
         <translation>Affiche les rappels d&apos;aujourd&apos;hui et des jours suivants (--days N).</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Opens the calendar on DAY MONTH.</source>
         <translation>Ouvre le calendrier au JOUR MOIS.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Shows each of today&apos;s reminders when it falls due, until stopped.</source>
         <translation>Affiche chaque rappel du jour à son heure, jusqu&apos;à l&apos;arrêt.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Writes every reminder to an iCalendar FILE (- for standard output).</source>
         <translation>Écrit tous les rappels dans un FICHIER iCalendar (- pour la sortie standard).</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Adds the events of an iCalendar FILE as reminders.</source>
         <translation>Ajoute les événements d&apos;un FICHIER iCalendar comme rappels.</translation>
     </message>
@@ -326,17 +326,17 @@
         <translation>L&apos;heure du rappel doit être un nombre.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The reminder hour must be under 24.</source>
         <translation>L&apos;heure du rappel doit être inférieure à 24.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The reminder minute must be a number.</source>
         <translation>La minute du rappel doit être un nombre.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The reminder minute must be under 60.</source>
         <translation>La minute du rappel doit être inférieure à 60.</translation>
     </message>
@@ -474,7 +474,7 @@
         <translation>Supprimer tous les rappels du jour</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Delete Reminder</source>
         <translation>Supprimer le rappel</translation>
     </message>
@@ -484,7 +484,7 @@
         <translation>Nouveau rappel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Reminder Time:</source>
         <translation>Heure :</translation>
     </message>
@@ -534,7 +534,7 @@
         <translation>Texte du rappel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>One Day Event</source>
         <translation>Un seul jour</translation>
     </message>
@@ -549,7 +549,7 @@
         <translation>Avec l&apos;heure du rappel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Set Reminder</source>
         <translation>Enregistrer</translation>
     </message>
@@ -569,7 +569,7 @@
         <translation>&amp;Rappel</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>All Reminders &amp;Today</source>
         <translation>Tous les rappels du &amp;jour</translation>
     </message>
@@ -615,7 +615,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+43"/>
+        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+41"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -706,7 +706,7 @@
         <translation>&amp;Annuler la suppression du rappel</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Are you sure you want to delete all the reminders for today?</source>
         <translation>Voulez-vous vraiment supprimer tous les rappels de ce jour ?</translation>
     </message>
@@ -716,7 +716,7 @@
         <translation>&amp;Annuler la suppression des rappels du jour</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Are you sure you want to delete all the reminders this month?</source>
         <translation>Voulez-vous vraiment supprimer tous les rappels de ce mois ?</translation>
     </message>
@@ -731,7 +731,7 @@
         <translation>Voulez-vous vraiment supprimer tous les rappels ?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>&amp;Undo Delete All Reminders</source>
         <translation>&amp;Annuler la suppression de tous les rappels</translation>
     </message>
@@ -800,7 +800,7 @@ Vers : %2</translation>
         <translation>Un seul jour</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Yearly Event</source>
         <translation>Chaque année</translation>
     </message>
@@ -810,7 +810,7 @@ Vers : %2</translation>
         <translation>Avec l&apos;heure du rappel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Reminder Time:</source>
         <translation>Heure :</translation>
     </message>
@@ -956,18 +956,18 @@ Vers : %2</translation>
     <name>fb::ical</name>
     <message>
         <location filename="../src/ical/ical_import.cpp" line="+47"/>
-        <location line="+225"/>
+        <location line="+228"/>
         <source>The file is not an iCalendar file.</source>
         <translation>Le fichier n&apos;est pas un fichier iCalendar.</translation>
     </message>
     <message>
-        <location line="-222"/>
-        <location line="+210"/>
+        <location line="-225"/>
+        <location line="+212"/>
         <source>The iCalendar file is cut off: it ends inside its calendar.</source>
         <translation>Le fichier iCalendar est tronqué : il se termine à l&apos;intérieur de son calendrier.</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-187"/>
         <source>it repeats monthly</source>
         <translation>il se répète tous les mois</translation>
     </message>
@@ -1058,7 +1058,7 @@ Vers : %2</translation>
         <translation>un événement annuel sans titre ne serait jamais affiché</translation>
     </message>
     <message>
-        <location filename="../src/ical/ical_import.h" line="+22"/>
+        <location filename="../src/ical/ical_import.h" line="+23"/>
         <source>it repeats every %1 years</source>
         <translation>il se répète tous les %1 ans</translation>
     </message>

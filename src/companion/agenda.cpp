@@ -80,7 +80,8 @@ int runAgenda(Invocation &invocation) {
     printAgenda(store, {today.day(), today.month(), today.year()}, *days, services.out);
     services.out.flush();
     if (!services.out)
-        throw CompanionError(Furrow::tr("cannot write the agenda to standard output").toStdString());
+        throw CompanionError(
+            Furrow::tr("cannot write the agenda to standard output").toStdString());
     return 0;
 }
 

@@ -40,8 +40,7 @@ std::string desktopExecArgument(const std::string &path) {
 std::string installAutostart(const std::string &home, const std::string &executable) {
     const QString folder = QDir(QString::fromStdString(home)).filePath(".config/autostart");
     if (!QDir().mkpath(folder))
-        throw CompanionError(
-            Furrow::tr("cannot create the folder '%1'").arg(folder).toStdString());
+        throw CompanionError(Furrow::tr("cannot create the folder '%1'").arg(folder).toStdString());
     const QString path = QDir(folder).filePath("furrow.desktop");
     const std::string entry =
         "[Desktop Entry]\n"

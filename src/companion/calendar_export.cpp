@@ -12,14 +12,14 @@ namespace fb {
 
 int runExport(Invocation &invocation) {
     QCommandLineParser parser;
-    parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        Furrow::tr("The iCalendar file to write, - for standard output."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 Furrow::tr("The iCalendar file to write, - for standard output."));
     if (const std::optional<int> done = parseVerbArguments(invocation, parser))
         return *done;
     const QStringList args = parser.positionalArguments();
     if (args.size() != 1)
-        throw UsageError(Furrow::tr("export: give one FILE, or - for standard output").toStdString());
+        throw UsageError(
+            Furrow::tr("export: give one FILE, or - for standard output").toStdString());
     const std::string file = args[0].toStdString();
 
     CompanionServices &services = invocation.services;

@@ -13,8 +13,7 @@ namespace fb {
 
 int runImport(Invocation &invocation) {
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 Furrow::tr("The iCalendar file to read."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), Furrow::tr("The iCalendar file to read."));
     if (const std::optional<int> done = parseVerbArguments(invocation, parser))
         return *done;
     const QStringList args = parser.positionalArguments();

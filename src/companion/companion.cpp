@@ -15,9 +15,8 @@ QString verbList() {
     QString text = Furrow::tr("Reminders of the Furrowbook calendar, outside its window.") +
                    QStringLiteral("\n\n") + Furrow::tr("Commands:") + QLatin1Char('\n');
     for (const Verb &verb : companionVerbs())
-        text +=
-            QStringLiteral("  %1  %2\n")
-                .arg(QString::fromUtf8(verb.name).leftJustified(8), verbHelp(verb));
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(QString::fromUtf8(verb.name).leftJustified(8), verbHelp(verb));
     return text;
 }
 

@@ -47,8 +47,8 @@ int runOpen(Invocation &invocation) {
         return *done;
     const QStringList args = parser.positionalArguments();
     if (args.size() != 2)
-        throw UsageError(
-            Furrow::tr("open: give DAY MONTH, such as 'furrow open 5 3' for 5 March").toStdString());
+        throw UsageError(Furrow::tr("open: give DAY MONTH, such as 'furrow open 5 3' for 5 March")
+                             .toStdString());
     const std::optional<int> day = readWholeNumber(args[0].toStdString());
     const std::optional<int> month = readWholeNumber(args[1].toStdString());
     if (!day || !month)

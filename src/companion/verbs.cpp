@@ -21,11 +21,21 @@ namespace {
 // 3. Include its header above and add one row below: name, one line of help (marked for
 //    translation), function.
 constexpr Verb kVerbs[] = {
-    {"agenda", QT_TRANSLATE_NOOP("Furrow", "Prints the reminders of today and the following days (--days N)."), runAgenda},
+    {"agenda",
+     QT_TRANSLATE_NOOP("Furrow",
+                       "Prints the reminders of today and the following days (--days N)."),
+     runAgenda},
     {"open", QT_TRANSLATE_NOOP("Furrow", "Opens the calendar on DAY MONTH."), runOpen},
-    {"notify", QT_TRANSLATE_NOOP("Furrow", "Shows each of today's reminders when it falls due, until stopped."), runNotify},
-    {"export", QT_TRANSLATE_NOOP("Furrow", "Writes every reminder to an iCalendar FILE (- for standard output)."), runExport},
-    {"import", QT_TRANSLATE_NOOP("Furrow", "Adds the events of an iCalendar FILE as reminders."), runImport},
+    {"notify",
+     QT_TRANSLATE_NOOP("Furrow",
+                       "Shows each of today's reminders when it falls due, until stopped."),
+     runNotify},
+    {"export",
+     QT_TRANSLATE_NOOP("Furrow",
+                       "Writes every reminder to an iCalendar FILE (- for standard output)."),
+     runExport},
+    {"import", QT_TRANSLATE_NOOP("Furrow", "Adds the events of an iCalendar FILE as reminders."),
+     runImport},
 };
 
 } // namespace

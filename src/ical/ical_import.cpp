@@ -47,7 +47,8 @@ void requireWholeCalendar(std::string_view text) {
         throw NotImportable(FB_TRANSLATE_NOOP("fb::ical", "The file is not an iCalendar file."));
     const std::string_view end = "END:VCALENDAR";
     if (text.size() < end.size() || !startsWithWord(text.substr(text.size() - end.size()), end))
-        throw NotImportable(FB_TRANSLATE_NOOP("fb::ical", "The iCalendar file is cut off: it ends inside its calendar."));
+        throw NotImportable(FB_TRANSLATE_NOOP(
+            "fb::ical", "The iCalendar file is cut off: it ends inside its calendar."));
 }
 
 // One reminder as the store will hold it, with the date whose day view lists it.
@@ -200,7 +201,8 @@ Examined examine(icalcomponent *event) {
     r.year = static_cast<std::int16_t>(local.date.year);
     r.yearly = toFlag(yearly);
     if (yearly && trimSpaces(r.text).empty())
-        return FB_TRANSLATE_NOOP("fb::ical", "a yearly event without a summary would never be shown");
+        return FB_TRANSLATE_NOOP("fb::ical",
+                                 "a yearly event without a summary would never be shown");
     if (local.time) {
         char time[8];
         std::snprintf(time, sizeof time, "%02d:%02d", local.time->first, local.time->second);
@@ -257,7 +259,8 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store) {
     requireWholeCalendar(text);
     const Component root(icalparser_parse_string(std::string(text).c_str()));
     if (!root)
-        throw NotImportable(FB_TRANSLATE_NOOP("fb::ical", "The iCalendar file is cut off: it ends inside its calendar."));
+        throw NotImportable(FB_TRANSLATE_NOOP(
+            "fb::ical", "The iCalendar file is cut off: it ends inside its calendar."));
 
     ImportCounts counts;
     std::vector<icalcomponent *> events;

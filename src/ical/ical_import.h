@@ -19,7 +19,8 @@ struct LeftOut {
 
 // The reasons that carry a value, as forms with a blank (%1): the Qt side matches a reason
 // against them to show it translated.
-inline constexpr const char *kEveryFewYears = FB_TRANSLATE_NOOP("fb::ical", "it repeats every %1 years");
+inline constexpr const char *kEveryFewYears =
+    FB_TRANSLATE_NOOP("fb::ical", "it repeats every %1 years");
 inline constexpr const char *kUnreadProperty =
     FB_TRANSLATE_NOOP("fb::ical", "a property could not be read (%1)");
 inline constexpr const char *kReasonForms[] = {kEveryFewYears, kUnreadProperty};

@@ -133,19 +133,17 @@ void frmCal::buildControls() {
         makeButton(Frame3_, "cmdDelAllReminders", kDelAll, tr("Delete All Reminders"));
     cmdDelRemindersMonth_ = makeButton(Frame3_, "cmdDelRemindersMonth", kDelMonth,
                                        tr("Delete All Reminders This Month"));
-    cmdDelAllRemindersToday_ = makeButton(Frame3_, "cmdDelAllRemindersToday", kDelToday,
-                                          tr("Delete All Reminders Today"));
+    cmdDelAllRemindersToday_ =
+        makeButton(Frame3_, "cmdDelAllRemindersToday", kDelToday, tr("Delete All Reminders Today"));
     // Covered by cmdDelReminder: Tab must not land on a button nobody can see.
     for (QPushButton *covered :
          {cmdDelAllReminders_, cmdDelRemindersMonth_, cmdDelAllRemindersToday_})
         covered->setFocusPolicy(Qt::NoFocus);
     // Stacked last, so it covers the other three, which the menu reaches.
-    cmdDelReminder_ =
-        makeButton(Frame3_, "cmdDelReminder", kDelReminder, tr("Delete Reminder"));
+    cmdDelReminder_ = makeButton(Frame3_, "cmdDelReminder", kDelReminder, tr("Delete Reminder"));
 
     fraReminder_ = makeControl<QGroupBox>(client, "fraReminder", kFraReminder, tr("New reminder"));
-    QLabel *label1 =
-        makeCaptioned<QLabel>(fraReminder_, "Label1", kLabel1, tr("Reminder Time:"));
+    QLabel *label1 = makeCaptioned<QLabel>(fraReminder_, "Label1", kLabel1, tr("Reminder Time:"));
     txtHour_ = makeControl<QLineEdit>(fraReminder_, "txtHour", kHour, tr("Hour"));
     txtHour_->setText(QStringLiteral("00"));
     txtHour_->setEnabled(false);
@@ -169,15 +167,13 @@ void frmCal::buildControls() {
     lblDate_->setFrameStyle(QFrame::Box | QFrame::Plain);
     txtReminder_ =
         makeControl<QLineEdit>(fraReminder_, "txtReminder", kReminder, tr("Reminder text"));
-    optDay_ = makeCaptioned<QRadioButton>(fraReminder_, "optDay", kOptDay,
-                                          tr("One Day Event"));
+    optDay_ = makeCaptioned<QRadioButton>(fraReminder_, "optDay", kOptDay, tr("One Day Event"));
     optDay_->setChecked(true);
-    optYearly_ = makeCaptioned<QRadioButton>(fraReminder_, "optYearly", kOptYearly,
-                                             tr("Yearly Event"));
+    optYearly_ =
+        makeCaptioned<QRadioButton>(fraReminder_, "optYearly", kOptYearly, tr("Yearly Event"));
     chkIncTime_ = makeCaptioned<WrappedCheckBox>(fraReminder_, "chkIncTime", kIncTime,
                                                  tr("Include Time of Reminder"));
-    cmdSetReminder_ =
-        makeButton(fraReminder_, "cmdSetReminder", kSetReminder, tr("Set Reminder"));
+    cmdSetReminder_ = makeButton(fraReminder_, "cmdSetReminder", kSetReminder, tr("Set Reminder"));
 
     tmrToday_ = new QTimer(this);
     tmrToday_->setObjectName(QStringLiteral("tmrToday"));
@@ -202,8 +198,7 @@ void frmCal::buildMenus() {
     mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
     mnuReminder_ = makeAction(mnuDelete, "mnuReminder", tr("&Reminder"));
     mnuDelete->addSeparator()->setObjectName(QStringLiteral("Seperator1"));
-    mnuRemindersToday_ =
-        makeAction(mnuDelete, "mnuRemindersToday", tr("All Reminders &Today"));
+    mnuRemindersToday_ = makeAction(mnuDelete, "mnuRemindersToday", tr("All Reminders &Today"));
     mnuRemindersMonth_ =
         makeAction(mnuDelete, "mnuRemindersMonth", tr("All Reminders This &Month"));
     mnuAllReminders_ = makeAction(mnuDelete, "mnuAllReminders", tr("&All Reminders"));

@@ -40,9 +40,8 @@ void frmCal::DeleteReminder() {
 void frmCal::DeleteRemindersToday() {
     if (!selectedEntry(*lstReminders_))
         return;
-    if (!messages_.confirm(
-            tr("Are you sure you want to delete all the reminders for today?"),
-            DeleteTitle()))
+    if (!messages_.confirm(tr("Are you sure you want to delete all the reminders for today?"),
+                           DeleteTitle()))
         return;
     const Date shown = cal_->date();
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
@@ -52,9 +51,8 @@ void frmCal::DeleteRemindersToday() {
 }
 
 void frmCal::DeleteRemindersMonth() {
-    if (!messages_.confirm(
-            tr("Are you sure you want to delete all the reminders this month?"),
-            DeleteTitle()))
+    if (!messages_.confirm(tr("Are you sure you want to delete all the reminders this month?"),
+                           DeleteTitle()))
         return;
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
     const QString undoText = tr("&Undo Delete Reminders This Month");
@@ -71,8 +69,7 @@ void frmCal::DeleteRemindersMonth() {
 }
 
 void frmCal::DeleteAllReminders() {
-    if (!messages_.confirm(tr("Are you sure you want to delete all the reminders?"),
-                           DeleteTitle()))
+    if (!messages_.confirm(tr("Are you sure you want to delete all the reminders?"), DeleteTitle()))
         return;
     // A month that fails is left as far as it got; the others are still emptied.
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();

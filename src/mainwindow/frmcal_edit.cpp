@@ -12,9 +12,7 @@
 #include <QListWidget>
 
 namespace fb {
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 std::unique_ptr<KeptFiles> frmCal::NewKeptFiles() const {
     return std::make_unique<KeptFiles>(fs_, ReminderRecord::kLength);

@@ -59,12 +59,10 @@ void frmEditReminder::buildControls() {
     txtReminder_ = makeControl<QLineEdit>(this, "txtReminder", kReminder, tr("Reminder text"));
     optDay_ = makeCaptioned<QRadioButton>(this, "optDay", kOptDay, tr("One Day Event"));
     optDay_->setChecked(true);
-    optYearly_ =
-        makeCaptioned<QRadioButton>(this, "optYearly", kOptYearly, tr("Yearly Event"));
+    optYearly_ = makeCaptioned<QRadioButton>(this, "optYearly", kOptYearly, tr("Yearly Event"));
     chkIncTime_ = makeCaptioned<WrappedCheckBox>(this, "chkIncTime", kIncTime,
                                                  tr("Include Time of Reminder"));
-    QLabel *label1 =
-        makeCaptioned<QLabel>(this, "Label1", kLabel1, tr("Reminder Time:"));
+    QLabel *label1 = makeCaptioned<QLabel>(this, "Label1", kLabel1, tr("Reminder Time:"));
     txtHour_ = makeControl<QLineEdit>(this, "txtHour", kHour, tr("Hour"));
     txtHour_->setAccessibleDescription(tr("Hour of the reminder, 0 to 23"));
     label1->setBuddy(txtHour_);

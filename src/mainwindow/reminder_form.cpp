@@ -30,11 +30,15 @@ bool timePartAccepted(Messages &messages, const QLineEdit &box, double highest,
 
 bool TimeAccepted(Messages &messages, const QLineEdit &hour, const QLineEdit &minute) {
     return timePartAccepted(messages, hour, 23,
-                            QCoreApplication::translate("fb::ReminderForm", "The reminder hour must be a number."),
-                            QCoreApplication::translate("fb::ReminderForm", "The reminder hour must be under 24.")) &&
+                            QCoreApplication::translate("fb::ReminderForm",
+                                                        "The reminder hour must be a number."),
+                            QCoreApplication::translate("fb::ReminderForm",
+                                                        "The reminder hour must be under 24.")) &&
            timePartAccepted(messages, minute, 59,
-                            QCoreApplication::translate("fb::ReminderForm", "The reminder minute must be a number."),
-                            QCoreApplication::translate("fb::ReminderForm", "The reminder minute must be under 60."));
+                            QCoreApplication::translate("fb::ReminderForm",
+                                                        "The reminder minute must be a number."),
+                            QCoreApplication::translate("fb::ReminderForm",
+                                                        "The reminder minute must be under 60."));
 }
 
 ReminderRecord TypedReminder(const QString &text, bool yearly, bool includeTime,

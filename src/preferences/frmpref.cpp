@@ -80,12 +80,12 @@ void frmPref::buildControls() {
     chkWarning_ = makeCaptioned<QCheckBox>(this, "chkWarning", kWarning,
                                            tr("Display warning on reminder day"));
     chkWarning_->setChecked(true);
-    chkWarningPrior_ = makeCaptioned<QCheckBox>(this, "chkWarningPrior", kWarningPrior,
-                                                tr("Display warning"));
+    chkWarningPrior_ =
+        makeCaptioned<QCheckBox>(this, "chkWarningPrior", kWarningPrior, tr("Display warning"));
     chkWarningPrior_->setChecked(true);
     // Made before the days list, which overlaps its left edge and must stay on top.
-    auto *label = makeCaptioned<QLabel>(this, "Label2", kLabel2,
-                                        tr("days prior to the reminder day"));
+    auto *label =
+        makeCaptioned<QLabel>(this, "Label2", kLabel2, tr("days prior to the reminder day"));
 
     cmbWarning_ = makeControl<QComboBox>(this, "cmbWarning", kWarningDays,
                                          tr("Days prior to the reminder day"));
@@ -96,8 +96,8 @@ void frmPref::buildControls() {
     cmbWarning_->setCurrentIndex(-1);
     label->setBuddy(cmbWarning_);
 
-    cmdDefaults_ = makeButton<WrappedPushButton>(this, "cmdDefaults", kDefaults,
-                                                 tr("Load Default Reminders"));
+    cmdDefaults_ =
+        makeButton<WrappedPushButton>(this, "cmdDefaults", kDefaults, tr("Load Default Reminders"));
     cmdOK_ = makeButton<WrappedPushButton>(this, "cmdOK", kOK, tr("OK"));
 
     cmbWarning_->setFocus();
