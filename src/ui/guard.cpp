@@ -1,6 +1,7 @@
 // The one guard every entry point from the event loop runs through.
 #include "guard.h"
 
+#include "i18n/plain_text.h"
 #include "storage/storage_error.h"
 
 #include <QCoreApplication>
@@ -13,11 +14,11 @@ bool runGuarded(Messages &messages, const std::function<void()> &work) {
         work();
         return true;
     } catch (const StorageError &e) {
-        description = QString::fromStdString(e.description());
+        description = failureText(e);
     } catch (const std::exception &e) {
         description = QString::fromUtf8(e.what());
     } catch (...) {
-        description = QStringLiteral("Unknown error");
+        description = QCoreApplication::translate("fb::Guard", "Unknown error");
     }
     try {
         messages.fatal(description);
