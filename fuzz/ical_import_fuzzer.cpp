@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
     const std::uintmax_t written = bytesUnder(root);
     fuzz::check(written == static_cast<std::uintmax_t>(first.imported) * ReminderRecord::kLength,
                 "the day files do not hold one record per imported event");
-    fuzz::check(!ical::describeImport(first).empty(), "no counts to show");
+    for (const ical::LeftOut &left : first.leftOut)
+        fuzz::check(!left.summary.empty() && !left.reason.empty(), "an event left out unexplained");
 
     const ical::ImportCounts again = ical::importCalendar(text, store);
     fuzz::check(again.imported == 0, "importing the same file again added reminders");

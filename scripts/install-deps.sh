@@ -15,6 +15,7 @@ packages=(
     libsqlite3-dev
     qtkeychain-qt6-dev radicale xandikos python3-caldav gnome-keyring libsecret-tools openssl curl
     vdirsyncer
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n poppler-utils
 )
 
 missing=()

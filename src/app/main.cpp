@@ -1,5 +1,6 @@
 // The program's entry: builds the real services, loads the main window and runs the event loop.
 #include "bus/calendar_bus.h"
+#include "i18n/language.h"
 #include "mainwindow/frmcal.h"
 #include "ui/clock.h"
 #include "ui/messages.h"
@@ -15,6 +16,8 @@ int main(int, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Furrowbook"));
     QApplication::setApplicationVersion(QStringLiteral(FURROWBOOK_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("furrowbook"));
+    // The language LANGUAGE, LC_ALL, LC_MESSAGES or LANG names, before any text is made.
+    const fb::Translations translations;
     fb::SystemClock clock;
     fb::MessageBoxes messages;
     fb::ProgramPaths paths{

@@ -24,7 +24,8 @@ SyncLock::SyncLock(const std::string &programFolder) : folder_(programFolder + "
         const int why = errno;
         ::close(fd_);
         if (why == EWOULDBLOCK)
-            throw SyncBusy("A sync of this calendar is already running.");
+            throw SyncBusy(
+                FB_TRANSLATE_NOOP("fb::caldav", "A sync of this calendar is already running."));
         errno = why;
         throwErrno("lock the sync folder", path);
     }

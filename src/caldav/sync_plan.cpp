@@ -84,17 +84,11 @@ private:
             gone += local.change == LocalChange::gone;
         }
         if (slotted >= kMassDeleteFrom && gone == slotted && in_.local.added.empty())
-            throw MassDeleteRefused(
-                "Every one of the " + std::to_string(slotted) +
-                " synced reminders is gone from this calendar. Nothing was changed; sync again "
-                "allowing the mass delete if the server should lose them all.");
+            throw MassDeleteRefused(fillIn(kEveryReminderGone, std::to_string(slotted)));
         const std::size_t known = in_.items.size();
         if (known >= kMassDeleteFrom && in_.server.removed.size() == known &&
             in_.server.added.empty())
-            throw MassDeleteRefused(
-                "Every one of the " + std::to_string(known) +
-                " synced events is gone from the server. Nothing was changed; sync again "
-                "allowing the mass delete if this calendar should lose them all.");
+            throw MassDeleteRefused(fillIn(kEveryEventGone, std::to_string(known)));
     }
 
     std::optional<std::size_t> matchingRecord(const ServerEvent &event,

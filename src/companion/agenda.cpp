@@ -59,18 +59,21 @@ void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream
 int runAgenda(Invocation &invocation) {
     QCommandLineParser parser;
     const QCommandLineOption daysOption(QStringLiteral("days"),
-                                        QStringLiteral("How many days from today, 1 to 366 (1)."),
+                                        Furrow::tr("How many days from today, 1 to 366 (1)."),
                                         QStringLiteral("N"), QStringLiteral("1"));
     parser.addOption(daysOption);
     if (const std::optional<int> done = parseVerbArguments(invocation, parser))
         return *done;
     if (!parser.positionalArguments().isEmpty())
-        throw UsageError("agenda: unexpected argument '" +
-                         parser.positionalArguments().first().toStdString() + "'");
+        throw UsageError(Furrow::tr("agenda: unexpected argument '%1'")
+                             .arg(parser.positionalArguments().first())
+                             .toStdString());
     const std::string daysText = parser.value(daysOption).toStdString();
     const std::optional<int> days = readWholeNumber(daysText);
     if (!days || *days < 1 || *days > kMaxAgendaDays)
-        throw UsageError("agenda: --days takes a number from 1 to 366, not '" + daysText + "'");
+        throw UsageError(Furrow::tr("agenda: --days takes a number from 1 to 366, not '%1'")
+                             .arg(parser.value(daysOption))
+                             .toStdString());
 
     CompanionServices &services = invocation.services;
     const ProgramLocation location = locateProgram(invocation);

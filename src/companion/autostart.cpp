@@ -1,6 +1,7 @@
 // The autostart entry of `furrow notify`.
 #include "autostart.h"
 
+#include "i18n/plain_text.h"
 #include "invocation.h"
 #include "storage/record_file.h"
 #include "storage/storage_error.h"
@@ -13,9 +14,10 @@ std::string desktopExecArgument(const std::string &path) {
     std::string quoted = "\"";
     for (const char c : path) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            throw CompanionError("the path '" + path +
-                                 "' holds a control character, which an autostart entry "
-                                 "cannot start");
+            throw CompanionError(Furrow::tr("the path '%1' holds a control character, which an "
+                                            "autostart entry cannot start")
+                                     .arg(QString::fromStdString(path))
+                                     .toStdString());
         switch (c) {
         case '"':
         case '`':
@@ -41,7 +43,7 @@ std::string installAutostart(const std::string &home, const std::string &executa
                              FileSystem &fs) {
     const QString folder = QDir(QString::fromStdString(home)).filePath(".config/autostart");
     if (!QDir().mkpath(folder))
-        throw CompanionError("cannot create the folder '" + folder.toStdString() + "'");
+        throw CompanionError(Furrow::tr("cannot create the folder '%1'").arg(folder).toStdString());
     const QString path = QDir(folder).filePath("furrow.desktop");
     const std::string entry =
         "[Desktop Entry]\n"
@@ -60,7 +62,8 @@ std::string installAutostart(const std::string &home, const std::string &executa
         replaceWholeFile(fs, path.toStdString(),
                          reinterpret_cast<const unsigned char *>(entry.data()), entry.size());
     } catch (const StorageError &e) {
-        throw CompanionError("cannot write '" + path.toStdString() + "': " + e.description());
+        throw CompanionError(
+            Furrow::tr("cannot write '%1': %2").arg(path, failureText(e)).toStdString());
     }
     return path.toStdString();
 }

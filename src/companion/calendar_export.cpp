@@ -13,21 +13,22 @@ namespace fb {
 
 int runExport(Invocation &invocation) {
     QCommandLineParser parser;
-    parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QStringLiteral("The iCalendar file to write, - for standard output."));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 Furrow::tr("The iCalendar file to write, - for standard output."));
     if (const std::optional<int> done = parseVerbArguments(invocation, parser))
         return *done;
     const QStringList args = parser.positionalArguments();
     if (args.size() != 1)
-        throw UsageError("export: give one FILE, or - for standard output");
+        throw UsageError(
+            Furrow::tr("export: give one FILE, or - for standard output").toStdString());
     const std::string file = args[0].toStdString();
 
     CompanionServices &services = invocation.services;
     const ProgramLocation location = locateProgram(invocation);
     ReminderStore store(location.folder, services.fs);
     const ical::ExportedCalendar calendar = [&] {
-        const TerminalProgress shown(services.err, services.errIsTerminal, "Exporting");
+        const TerminalProgress shown(services.err, services.errIsTerminal,
+                                     Furrow::tr("Exporting").toStdString());
         return ical::exportCalendar(store, services.clock.now().toSecsSinceEpoch(),
                                     shown.progress());
     }();
@@ -37,7 +38,7 @@ int runExport(Invocation &invocation) {
     } else if (ical::writeTextFile(services.fs, file, calendar.text) == OutputTarget::file) {
         // A pipe, terminal or device may be standard output itself (/dev/stdout), which
         // then carries the calendar alone as well.
-        services.out << "Exported: " << calendar.events << '\n';
+        services.out << Furrow::tr("Exported: %1").arg(calendar.events).toStdString() << '\n';
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // `furrow import`.
 #include "calendar_import.h"
 
+#include "i18n/plain_text.h"
 #include "ical/ical_import.h"
 #include "ical/ical_text_file.h"
 #include "program_location.h"
@@ -13,13 +14,12 @@ namespace fb {
 
 int runImport(Invocation &invocation) {
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("The iCalendar file to read."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), Furrow::tr("The iCalendar file to read."));
     if (const std::optional<int> done = parseVerbArguments(invocation, parser))
         return *done;
     const QStringList args = parser.positionalArguments();
     if (args.size() != 1)
-        throw UsageError("import: give one FILE");
+        throw UsageError(Furrow::tr("import: give one FILE").toStdString());
 
     CompanionServices &services = invocation.services;
     const ProgramLocation location = locateProgram(invocation);
@@ -27,12 +27,13 @@ int runImport(Invocation &invocation) {
     ReminderStore store(location.folder, services.fs);
     try {
         const ical::ImportCounts counts = [&] {
-            const TerminalProgress shown(services.err, services.errIsTerminal, "Importing");
+            const TerminalProgress shown(services.err, services.errIsTerminal,
+                                         Furrow::tr("Importing").toStdString());
             return ical::importCalendar(text, store, shown.progress());
         }();
-        services.out << ical::describeImport(counts) << '\n';
+        services.out << importReport(counts).toStdString() << '\n';
     } catch (const ical::NotImportable &e) {
-        throw CompanionError("import: " + std::string(e.what()));
+        throw CompanionError(Furrow::tr("import: %1").arg(notImportableText(e)).toStdString());
     }
     return 0;
 }

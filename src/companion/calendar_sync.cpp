@@ -3,6 +3,7 @@
 
 #include "caldav/net/password_source.h"
 #include "caldav/net/sync_job.h"
+#include "i18n/plain_text.h"
 #include "program_location.h"
 
 #include <QCommandLineParser>
@@ -15,21 +16,21 @@ namespace fb {
 namespace {
 
 struct SyncFlags {
-    QCommandLineOption url{QStringLiteral("url"), QStringLiteral("The calendar collection's URL."),
+    QCommandLineOption url{QStringLiteral("url"), Furrow::tr("The calendar collection's URL."),
                            QStringLiteral("URL")};
-    QCommandLineOption user{QStringLiteral("user"), QStringLiteral("The user name."),
+    QCommandLineOption user{QStringLiteral("user"), Furrow::tr("The user name."),
                             QStringLiteral("USER")};
     QCommandLineOption passwordCommand{
         QStringLiteral("password-command"),
-        QStringLiteral("A command whose first line of output is the password (run without a "
-                       "shell)."),
+        Furrow::tr("A command whose first line of output is the password (run without a "
+                   "shell)."),
         QStringLiteral("CMD")};
     QCommandLineOption caFile{QStringLiteral("ca-file"),
-                              QStringLiteral("A certificate authority to trust (PEM)."),
+                              Furrow::tr("A certificate authority to trust (PEM)."),
                               QStringLiteral("FILE")};
     QCommandLineOption allowMassDelete{
         QStringLiteral("allow-mass-delete"),
-        QStringLiteral("Go on when one side went from many items to none.")};
+        Furrow::tr("Go on when one side went from many items to none.")};
 };
 
 // "412 of 18,000", rewritten in place on a terminal.
@@ -38,11 +39,20 @@ std::function<void(long, long)> terminalProgress(CompanionServices &services) {
         return {};
     return [&err = services.err](long done, long total) {
         const QLocale english(QLocale::English);
-        err << '\r' << english.toString(static_cast<qlonglong>(done)).toStdString() << " of "
-            << english.toString(static_cast<qlonglong>(total)).toStdString() << std::flush;
+        err << '\r'
+            << Furrow::tr("%1 of %2")
+                   .arg(english.toString(static_cast<qlonglong>(done)),
+                        english.toString(static_cast<qlonglong>(total)))
+                   .toStdString()
+            << std::flush;
         if (done == total)
             err << '\n';
     };
+}
+
+// "sync: " and the reason, translated where it is one of the marked texts.
+std::string syncFailure(const std::exception &failure) {
+    return Furrow::tr("sync: %1").arg(syncText(failure)).toStdString();
 }
 
 QString passwordFor(const caldav::SyncSettings &settings, const QString &commandOverride) {
@@ -53,11 +63,12 @@ QString passwordFor(const caldav::SyncSettings &settings, const QString &command
     } catch (const caldav::PasswordUnavailable &e) {
         if (!commandOverride.isEmpty() ||
             settings.passwordSource == caldav::PasswordSourceKind::Command)
-            throw CompanionError("sync: " + std::string(e.what()));
-        throw CompanionError("sync: no password for " + settings.user.toStdString() +
-                             ": pass --password-command CMD, or keep it in the keyring through "
-                             "the calendar's Tools > Sync Settings... (" +
-                             e.what() + ")");
+            throw CompanionError(syncFailure(e));
+        throw CompanionError(
+            Furrow::tr("sync: no password for %1: pass --password-command CMD, or keep it in the "
+                       "keyring through the calendar's Tools > Sync Settings... (%2)")
+                .arg(settings.user, QString::fromStdString(e.what()))
+                .toStdString());
     }
 }
 
@@ -71,8 +82,9 @@ int runSyncVerb(Invocation &invocation) {
     if (const std::optional<int> done = parseVerbArguments(invocation, parser))
         return *done;
     if (!parser.positionalArguments().isEmpty())
-        throw UsageError("sync: unexpected argument '" +
-                         parser.positionalArguments().first().toStdString() + "'");
+        throw UsageError(Furrow::tr("sync: unexpected argument '%1'")
+                             .arg(parser.positionalArguments().first())
+                             .toStdString());
 
     CompanionServices &services = invocation.services;
     const ProgramLocation location = locateProgram(invocation);
@@ -80,7 +92,7 @@ int runSyncVerb(Invocation &invocation) {
     try {
         settings = caldav::loadSyncSettings(location.folder);
     } catch (const caldav::SyncSettingsError &e) {
-        throw CompanionError("sync: " + std::string(e.what()));
+        throw CompanionError(syncFailure(e));
     }
     const caldav::SyncSettings saved = settings;
     if (parser.isSet(flags.url))
@@ -90,8 +102,9 @@ int runSyncVerb(Invocation &invocation) {
     if (parser.isSet(flags.caFile))
         settings.caFile = parser.value(flags.caFile);
     if (!settings.configured())
-        throw UsageError("sync: no calendar URL: pass --url URL, or set it up in the calendar's "
-                         "Tools > Sync Settings...");
+        throw UsageError(Furrow::tr("sync: no calendar URL: pass --url URL, or set it up in the "
+                                    "calendar's Tools > Sync Settings...")
+                             .toStdString());
 
     const QString password = passwordFor(settings, parser.value(flags.passwordCommand));
     caldav::SyncOptions options;
@@ -105,16 +118,20 @@ int runSyncVerb(Invocation &invocation) {
             moved.url = result.movedTo;
             caldav::saveSyncSettings(location.folder, moved);
         }
-        services.out << caldav::describeSync(result.report) << '\n';
+        services.out << syncReport(result.report).toStdString() << '\n';
     } catch (const caldav::MassDeleteRefused &e) {
-        throw CompanionError("sync: " + std::string(e.what()) +
-                             "; run again with --allow-mass-delete if that is what you want");
+        throw CompanionError(
+            Furrow::tr("sync: %1; run again with --allow-mass-delete if that is what you want")
+                .arg(massDeleteText(e))
+                .toStdString());
     } catch (const caldav::SyncBusy &e) {
-        throw CompanionError("sync: " + std::string(e.what()));
+        throw CompanionError(syncFailure(e));
     } catch (const caldav::DavError &e) {
-        throw CompanionError("sync: " + std::string(e.what()) + "; the next run resumes");
+        throw CompanionError(Furrow::tr("sync: %1; the next run resumes")
+                                 .arg(QString::fromStdString(e.what()))
+                                 .toStdString());
     } catch (const caldav::SyncSettingsError &e) {
-        throw CompanionError("sync: " + std::string(e.what()));
+        throw CompanionError(syncFailure(e));
     }
     services.out.flush();
     return 0;

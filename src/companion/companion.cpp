@@ -2,8 +2,10 @@
 #include "companion.h"
 
 #include "autostart.h"
+#include "i18n/plain_text.h"
 #include "standard_output.h"
 #include "storage/code_page.h"
+#include "storage/storage_error.h"
 #include "verbs.h"
 
 #include <QCommandLineParser>
@@ -12,12 +14,11 @@ namespace fb {
 namespace {
 
 QString verbList() {
-    QString text = QStringLiteral("Reminders of the Furrowbook calendar, outside its window.\n\n"
-                                  "Commands:\n");
+    QString text = Furrow::tr("Reminders of the Furrowbook calendar, outside its window.") +
+                   QStringLiteral("\n\n") + Furrow::tr("Commands:") + QLatin1Char('\n');
     for (const Verb &verb : companionVerbs())
-        text +=
-            QStringLiteral("  %1  %2\n")
-                .arg(QString::fromUtf8(verb.name).leftJustified(8), QString::fromUtf8(verb.help));
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(QString::fromUtf8(verb.name).leftJustified(8), verbHelp(verb));
     return text;
 }
 
@@ -34,14 +35,14 @@ int dispatch(const QStringList &arguments, CompanionServices &services) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption folder(QStringLiteral("folder"),
-                                    QStringLiteral("Reminders of the program folder DIR."),
+                                    Furrow::tr("Reminders of the program folder DIR."),
                                     QStringLiteral("DIR"));
     const QCommandLineOption autostart(
         QStringLiteral("install-autostart"),
-        QStringLiteral("Start `furrow notify` at every login, then exit."));
+        Furrow::tr("Start `furrow notify` at every login, then exit."));
     parser.addOptions({folder, autostart});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do."),
-                                 QStringLiteral("command [arguments]"));
+    parser.addPositionalArgument(QStringLiteral("command"), Furrow::tr("What to do."),
+                                 Furrow::tr("command [arguments]"));
     // What follows the verb is the verb's own.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(arguments))
@@ -57,17 +58,20 @@ int dispatch(const QStringList &arguments, CompanionServices &services) {
     if (parser.isSet(autostart)) {
         const std::string entry =
             installAutostart(services.homeFolder, services.executablePath, services.fs);
-        services.out << "furrow notify starts at every login: " << entry << '\n';
+        services.out << Furrow::tr("furrow notify starts at every login: %1")
+                            .arg(QString::fromStdString(entry))
+                            .toStdString()
+                     << '\n';
         return 0;
     }
     const QStringList rest = parser.positionalArguments();
     if (rest.isEmpty())
-        throw UsageError("no command given (see furrow --help)");
+        throw UsageError(Furrow::tr("no command given (see furrow --help)").toStdString());
     const Verb *verb = findVerb(rest.first());
     if (!verb)
-        throw UsageError("unknown command '" + rest.first().toStdString() +
-                         "' (see furrow --help)");
-    Invocation invocation{services, rest, std::nullopt, verb->help};
+        throw UsageError(
+            Furrow::tr("unknown command '%1' (see furrow --help)").arg(rest.first()).toStdString());
+    Invocation invocation{services, rest, std::nullopt, verbHelp(*verb).toStdString()};
     if (parser.isSet(folder))
         invocation.folder = parser.value(folder).toStdString();
     return verb->run(invocation);
@@ -85,8 +89,11 @@ int runCompanion(const QStringList &arguments, CompanionServices &services) {
     } catch (const UsageError &e) {
         services.err << "furrow: " << withoutControls(e.what()) << '\n';
         return 2;
+    } catch (const StorageError &e) {
+        services.err << "furrow: " << withoutControls(failureLine(e).toStdString()) << '\n';
+        return 1;
     } catch (const std::exception &e) {
-        // CompanionError, and a StorageError naming the operation and the file.
+        // CompanionError and whatever else stops a verb.
         services.err << "furrow: " << withoutControls(e.what()) << '\n';
         return 1;
     }

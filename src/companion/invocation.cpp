@@ -14,7 +14,7 @@ std::optional<int> parseVerbArguments(Invocation &invocation, QCommandLineParser
             .arg(invocation.arguments.first(), QString::fromStdString(invocation.help)));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption folder(QStringLiteral("folder"),
-                                    QStringLiteral("Reminders of the program folder DIR."),
+                                    Furrow::tr("Reminders of the program folder DIR."),
                                     QStringLiteral("DIR"));
     parser.addOption(folder);
     // The parser takes the first argument for the program's name: here, the verb's.
@@ -38,13 +38,17 @@ bool showInRunningCalendar(const std::string &programFolder, int day, int month)
     case CalendarRemote::Answer::noCalendar:
         return false;
     case CalendarRemote::Answer::refused:
-        throw CompanionError("the calendar of '" + programFolder + "' has no day " +
-                             std::to_string(day) + " " + std::to_string(month) + " this year");
+        throw CompanionError(Furrow::tr("the calendar of '%1' has no day %2 %3 this year")
+                                 .arg(QString::fromStdString(programFolder))
+                                 .arg(day)
+                                 .arg(month)
+                                 .toStdString());
     case CalendarRemote::Answer::failed:
         break;
     }
-    throw CompanionError("the calendar of '" + programFolder +
-                         "' runs but did not answer: " + calendar.error().toStdString());
+    throw CompanionError(Furrow::tr("the calendar of '%1' runs but did not answer: %2")
+                             .arg(QString::fromStdString(programFolder), calendar.error())
+                             .toStdString());
 }
 
 void startProgramDetached(const std::string &program) {
@@ -52,8 +56,9 @@ void startProgramDetached(const std::string &program) {
     process.setProgram(QString::fromStdString(program));
     process.setArguments({});
     if (!process.startDetached())
-        throw CompanionError("cannot start '" + program +
-                             "': " + process.errorString().toStdString());
+        throw CompanionError(Furrow::tr("cannot start '%1': %2")
+                                 .arg(QString::fromStdString(program), process.errorString())
+                                 .toStdString());
 }
 
 } // namespace fb

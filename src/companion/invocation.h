@@ -3,6 +3,7 @@
 
 #include "ui/clock.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <functional>
@@ -46,6 +47,11 @@ struct Invocation {
     std::optional<std::string> folder;
     // The verb's line of help, which heads its --help.
     std::string help;
+};
+
+// furrow's texts in the user's language: Furrow::tr("...").
+class Furrow {
+    Q_DECLARE_TR_FUNCTIONS(Furrow)
 };
 
 // A failure of the run: exit status 1, the message on one line of standard error.

@@ -1,6 +1,7 @@
 // The entry of `furrow`: builds the real services and runs the command line.
 #include "companion/companion.h"
 #include "companion/standard_output.h"
+#include "i18n/language.h"
 #include "storage/file_system.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("furrow"));
     QCoreApplication::setApplicationVersion(QStringLiteral(FURROWBOOK_VERSION));
+    const fb::Translations translations;
     fb::SystemClock clock;
     // Keeps the reason when standard output cannot be written, which std::cout loses.
     fb::DescriptorBuffer output(STDOUT_FILENO);

@@ -1,6 +1,8 @@
 // Notices shown through org.freedesktop.Notifications on the session bus.
 #include "notification_service.h"
 
+#include "i18n/plain_text.h"
+#include "invocation.h"
 #include "storage/storage_error.h"
 
 #include <QDBusMessage>
@@ -58,7 +60,7 @@ bool DesktopNotifications::post(const Notice &notice, std::string &reason) {
     if (!bus_.isConnected()) {
         reason = bus_.lastError().message().toStdString();
         if (reason.empty())
-            reason = "no session bus";
+            reason = Furrow::tr("no session bus").toStdString();
         return false;
     }
     if (askedServer_.isEmpty() && !askCapabilities(reason))
@@ -70,8 +72,8 @@ bool DesktopNotifications::post(const Notice &notice, std::string &reason) {
 
     const QDBusMessage reply = call(
         bus_, QStringLiteral("Notify"),
-        {QStringLiteral("Furrowbook"), 0u, icon_, QString::fromStdString(summaryOf(notice)), body,
-         QStringList{QStringLiteral("default"), QStringLiteral("Open")}, QVariantMap(), -1});
+        {QStringLiteral("Furrowbook"), 0u, icon_, translatedPlain("fb::Notice", summaryOf(notice)),
+         body, QStringList{QStringLiteral("default"), Furrow::tr("Open")}, QVariantMap(), -1});
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         reason = reasonOf(reply);
         askedServer_.clear();
@@ -94,10 +96,15 @@ void DesktopNotifications::actionInvoked(uint id, const QString &action) {
     try {
         open_(day);
     } catch (const StorageError &error) {
-        errors_ << "furrow: cannot open the calendar: " << error.description() << std::endl;
+        cannotOpen(failureText(error));
     } catch (const std::exception &error) {
-        errors_ << "furrow: cannot open the calendar: " << error.what() << std::endl;
+        cannotOpen(QString::fromUtf8(error.what()));
     }
+}
+
+void DesktopNotifications::cannotOpen(const QString &why) {
+    errors_ << "furrow: " << Furrow::tr("cannot open the calendar: %1").arg(why).toStdString()
+            << std::endl;
 }
 
 void DesktopNotifications::notificationClosed(uint id, uint) {

@@ -40,6 +40,7 @@ private:
     // Learns whether the server reads the body as markup; false with the reason when no
     // server answers.
     bool askCapabilities(std::string &reason);
+    void cannotOpen(const QString &why);
 
     QDBusConnection bus_;
     QString icon_;

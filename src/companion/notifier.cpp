@@ -1,6 +1,7 @@
 // The notifier's minute-by-minute checks and the `notify` run.
 #include "notifier.h"
 
+#include "i18n/plain_text.h"
 #include "open_date.h"
 #include "program_location.h"
 #include "quit_on_signal.h"
@@ -54,8 +55,9 @@ void Notifier::check() {
         toldReading_.clear();
     } catch (const StorageError &error) {
         // The day is skipped this minute and read again the next.
-        tellOnce(toldReading_,
-                 "cannot read the reminders of " + dayText(today) + ": " + error.description());
+        tellOnce(toldReading_, Furrow::tr("cannot read the reminders of %1: %2")
+                                   .arg(QString::fromStdString(dayText(today)), failureText(error))
+                                   .toStdString());
         schedule_.unread(today, minute);
         return;
     }
@@ -65,8 +67,12 @@ void Notifier::check() {
             // What was not shown stays due and is tried again at the next minute.
             // Said once for the whole time the service is missing, whatever its reasons.
             if (!toldPosting_)
-                errors_ << "furrow: no notification service on the session bus (" << reason
-                        << "); trying again every minute" << std::endl;
+                errors_ << "furrow: "
+                        << Furrow::tr("no notification service on the session bus (%1); trying "
+                                      "again every minute")
+                               .arg(QString::fromStdString(reason))
+                               .toStdString()
+                        << std::endl;
             toldPosting_ = true;
             return;
         }
@@ -106,8 +112,9 @@ int runNotify(Invocation &invocation) {
     if (const std::optional<int> done = parseVerbArguments(invocation, parser))
         return *done;
     if (!parser.positionalArguments().isEmpty())
-        throw UsageError("notify: unexpected argument '" +
-                         parser.positionalArguments().first().toStdString() + "'");
+        throw UsageError(Furrow::tr("notify: unexpected argument '%1'")
+                             .arg(parser.positionalArguments().first())
+                             .toStdString());
     CompanionServices &services = invocation.services;
     const ProgramLocation location = locateProgram(invocation);
 

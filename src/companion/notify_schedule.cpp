@@ -3,6 +3,7 @@
 
 #include "storage/fields.h"
 #include "storage/number_text.h"
+#include "storage/translatable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +11,9 @@
 namespace fb {
 
 std::string summaryOf(const Notice &notice) {
-    return notice.kind == Notice::Kind::TodayList ? "Reminders for today" : "Reminder";
+    return notice.kind == Notice::Kind::TodayList
+               ? FB_TRANSLATE_NOOP("fb::Notice", "Reminders for today")
+               : FB_TRANSLATE_NOOP("fb::Notice", "Reminder");
 }
 
 std::string bodyOf(const Notice &notice) {

@@ -31,7 +31,7 @@ struct Notice {
     friend bool operator==(const Notice &, const Notice &) = default;
 };
 
-// "Reminder" or "Reminders for today".
+// "Reminder" or "Reminders for today", in English: marked for translation.
 std::string summaryOf(const Notice &notice);
 // One line per reminder: the time as HH:MM and two spaces before the text of a timed one.
 std::string bodyOf(const Notice &notice);

@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 
 namespace fb {
+namespace {} // namespace
 
 void openCalendarOn(const ProgramLocation &location, DayMonth date, CompanionServices &services) {
     // The calendar reads a request as that day and month of the current year, so a date
@@ -16,33 +17,40 @@ void openCalendarOn(const ProgramLocation &location, DayMonth date, CompanionSer
     const int year = services.clock.now().date().year();
     if (date.month < 1 || date.month > 12 || date.day < 1 ||
         date.day > daysInMonth(date.month, year))
-        throw UsageError("open: " + std::to_string(date.day) + " " + std::to_string(date.month) +
-                         " is not a day of " + std::to_string(year) +
-                         " (DAY MONTH of the current year)");
+        throw UsageError(
+            Furrow::tr("open: %1 %2 is not a day of %3 (DAY MONTH of the current year)")
+                .arg(date.day)
+                .arg(date.month)
+                .arg(year)
+                .toStdString());
     if (services.showInRunning && services.showInRunning(location.folder, date.day, date.month))
         return;
     // A request the calendar cannot start to consume would surprise its next start.
     if (!services.fs.exists(location.calendar))
-        throw CompanionError("no calendar at '" + location.calendar +
-                             "': start the calendar once, or pass --folder DIR");
+        throw CompanionError(
+            Furrow::tr("no calendar at '%1': start the calendar once, or pass --folder DIR")
+                .arg(QString::fromStdString(location.calendar))
+                .toStdString());
     HandoffFile(location.handoffFile, services.fs).requestDate(date);
     services.startDetached(location.calendar);
 }
 
 int runOpen(Invocation &invocation) {
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("DAY"), QStringLiteral("Day of the month."));
-    parser.addPositionalArgument(QStringLiteral("MONTH"), QStringLiteral("Month, 1 to 12."));
+    parser.addPositionalArgument(QStringLiteral("DAY"), Furrow::tr("Day of the month."));
+    parser.addPositionalArgument(QStringLiteral("MONTH"), Furrow::tr("Month, 1 to 12."));
     if (const std::optional<int> done = parseVerbArguments(invocation, parser))
         return *done;
     const QStringList args = parser.positionalArguments();
     if (args.size() != 2)
-        throw UsageError("open: give DAY MONTH, such as 'furrow open 5 3' for 5 March");
+        throw UsageError(Furrow::tr("open: give DAY MONTH, such as 'furrow open 5 3' for 5 March")
+                             .toStdString());
     const std::optional<int> day = readWholeNumber(args[0].toStdString());
     const std::optional<int> month = readWholeNumber(args[1].toStdString());
     if (!day || !month)
-        throw UsageError("open: DAY and MONTH must be numbers, not '" + args[0].toStdString() +
-                         "' '" + args[1].toStdString() + "'");
+        throw UsageError(Furrow::tr("open: DAY and MONTH must be numbers, not '%1' '%2'")
+                             .arg(args[0], args[1])
+                             .toStdString());
     openCalendarOn(locateProgram(invocation), {*day, *month}, invocation.services);
     return 0;
 }

@@ -12,7 +12,13 @@
 namespace fb {
 namespace {
 
-constexpr const char *kHowToFix = "start the calendar once, or pass --folder DIR";
+QString howToFix() {
+    return Furrow::tr("start the calendar once, or pass --folder DIR");
+}
+
+QString fromStd(const std::string &text) {
+    return QString::fromStdString(text);
+}
 
 bool isExecutableFile(const std::string &path) {
     const QFileInfo info(QString::fromStdString(path));
@@ -36,7 +42,9 @@ ProgramLocation locateProgram(const Invocation &invocation) {
     FileSystem &fs = services.fs;
     if (const std::optional<std::string> &folder = invocation.folder) {
         if (!fs.isFolder(*folder))
-            throw CompanionError("the program folder '" + *folder + "' is not a folder");
+            throw CompanionError(Furrow::tr("the program folder '%1' is not a folder")
+                                     .arg(fromStd(*folder))
+                                     .toStdString());
         return {*folder, joinPath(*folder, kCalendarName),
                 handoffFilePath(*folder, services.homeFolder)};
     }
@@ -45,19 +53,24 @@ ProgramLocation locateProgram(const Invocation &invocation) {
 
     const std::string path = handoffFilePath("", services.homeFolder);
     if (!fs.exists(path))
-        throw CompanionError("no hand-off file '" + path + "': " + kHowToFix);
+        throw CompanionError(
+            Furrow::tr("no hand-off file '%1': %2").arg(fromStd(path), howToFix()).toStdString());
     const auto [programFolder, executable] = HandoffFile(path, fs).recordedLocation();
     if (programFolder.empty() || executable.empty())
-        throw CompanionError("the hand-off file '" + path +
-                             "' does not say where the calendar is: " + kHowToFix);
+        throw CompanionError(
+            Furrow::tr("the hand-off file '%1' does not say where the calendar is: %2")
+                .arg(fromStd(path), howToFix())
+                .toStdString());
     const bool trusted =
         std::filesystem::path(programFolder).is_absolute() && fs.isFolder(programFolder) &&
         executable == joinPath(programFolder, kCalendarName) && isExecutableFile(executable);
     if (!trusted)
-        throw CompanionError("the hand-off file '" + path + "' does not name the calendar ('" +
-                             executable +
-                             "' is not the executable furrowbook in an existing folder): "
-                             "pass --folder DIR, the folder that holds furrowbook");
+        throw CompanionError(
+            Furrow::tr("the hand-off file '%1' does not name the calendar ('%2' is not the "
+                       "executable furrowbook in an existing folder): pass --folder DIR, the "
+                       "folder that holds furrowbook")
+                .arg(fromStd(path), fromStd(executable))
+                .toStdString());
     return {programFolder, executable, path};
 }
 

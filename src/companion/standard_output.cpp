@@ -61,9 +61,11 @@ void requireWritten(std::ostream &out) {
     if (out)
         return;
     const auto *buffer = dynamic_cast<const DescriptorBuffer *>(out.rdbuf());
-    const std::string reason = buffer && buffer->failure() != 0 ? std::strerror(buffer->failure())
-                                                                : "the output stream failed";
-    throw CompanionError("cannot write to standard output: " + reason);
+    const QString reason = buffer && buffer->failure() != 0
+                               ? QString::fromLocal8Bit(std::strerror(buffer->failure()))
+                               : Furrow::tr("the output stream failed");
+    throw CompanionError(
+        Furrow::tr("cannot write to standard output: %1").arg(reason).toStdString());
 }
 
 } // namespace fb

@@ -19,14 +19,28 @@ namespace {
 // 2. Failures: throw UsageError for a bad command line (exit status 2) and CompanionError
 //    for anything else (exit status 1); a StorageError may pass through as it is. The
 //    dispatcher prints each as one line on standard error.
-// 3. Include its header above and add one row below: name, one line of help, function.
+// 3. Include its header above and add one row below: name, one line of help (marked for
+//    translation), function.
 constexpr Verb kVerbs[] = {
-    {"agenda", "Prints the reminders of today and the following days (--days N).", runAgenda},
-    {"open", "Opens the calendar on DAY MONTH.", runOpen},
-    {"notify", "Shows each of today's reminders when it falls due, until stopped.", runNotify},
-    {"export", "Writes every reminder to an iCalendar FILE (- for standard output).", runExport},
-    {"import", "Adds the events of an iCalendar FILE as reminders.", runImport},
-    {"sync", "Syncs the reminders both ways with their CalDAV calendar (--url, --user, ...).",
+    {"agenda",
+     QT_TRANSLATE_NOOP("Furrow",
+                       "Prints the reminders of today and the following days (--days N)."),
+     runAgenda},
+    {"open", QT_TRANSLATE_NOOP("Furrow", "Opens the calendar on DAY MONTH."), runOpen},
+    {"notify",
+     QT_TRANSLATE_NOOP("Furrow",
+                       "Shows each of today's reminders when it falls due, until stopped."),
+     runNotify},
+    {"export",
+     QT_TRANSLATE_NOOP("Furrow",
+                       "Writes every reminder to an iCalendar FILE (- for standard output)."),
+     runExport},
+    {"import", QT_TRANSLATE_NOOP("Furrow", "Adds the events of an iCalendar FILE as reminders."),
+     runImport},
+    {"sync",
+     QT_TRANSLATE_NOOP(
+         "Furrow",
+         "Syncs the reminders both ways with their CalDAV calendar (--url, --user, ...)."),
      runSyncVerb},
 };
 
@@ -34,6 +48,10 @@ constexpr Verb kVerbs[] = {
 
 std::span<const Verb> companionVerbs() {
     return kVerbs;
+}
+
+QString verbHelp(const Verb &verb) {
+    return Furrow::tr(verb.help);
 }
 
 } // namespace fb

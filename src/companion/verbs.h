@@ -9,10 +9,12 @@ namespace fb {
 
 struct Verb {
     const char *name;
-    const char *help; // one line, shown by --help
+    const char *help; // one line, shown by --help, in English
     int (*run)(Invocation &);
 };
 
 std::span<const Verb> companionVerbs();
+// The verb's line of help in the user's language.
+QString verbHelp(const Verb &verb);
 
 } // namespace fb

@@ -1,6 +1,7 @@
 // The find window's search on its own thread.
 #include "find_worker.h"
 
+#include "i18n/plain_text.h"
 #include "storage/storage_error.h"
 
 namespace fb {
@@ -26,11 +27,11 @@ void FindWorker::Search(quint64 request, const QString &query) {
             emit found(request, reminders);
         return;
     } catch (const StorageError &e) {
-        failure = QString::fromStdString(e.description());
+        failure = failureText(e);
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
     } catch (...) {
-        failure = QStringLiteral("Unknown error");
+        failure = tr("Unknown error");
     }
     emit failed(request, failure);
 }

@@ -1,6 +1,8 @@
 // The rows of the find window's result list.
 #include "found_model.h"
 
+#include "i18n/language.h"
+
 namespace fb {
 namespace {
 QString fromUtf8(const std::string &text) {
@@ -17,7 +19,7 @@ void FoundModel::setFound(FoundReminders reminders) {
 QString FoundModel::DateText(const FoundReminder &r) {
     if (r.yearly)
         return tr("%1/%2 every year").arg(r.day).arg(r.month);
-    return QStringLiteral("%1/%2/%3").arg(r.day).arg(r.month).arg(r.year);
+    return captionDate({r.day, r.month, r.year});
 }
 
 int FoundModel::rowCount(const QModelIndex &parent) const {

@@ -39,7 +39,7 @@ frmFind::frmFind(const std::string &programFolder, FileSystem &fs, Messages &mes
     : QWidget(parent), messages_(messages) {
     qRegisterMetaType<fb::FoundReminders>();
     setObjectName(QStringLiteral("frmFind"));
-    setWindowTitle(QStringLiteral("Find Reminders"));
+    setWindowTitle(tr("Find Reminders"));
     // A window of its own, kept above the main window that owns it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -66,7 +66,7 @@ frmFind::~frmFind() {
 }
 
 void frmFind::buildControls() {
-    lblFind_ = makeCaptioned<QLabel>(this, "lblFind", kLblFind, QStringLiteral("&Find:"));
+    lblFind_ = makeCaptioned<QLabel>(this, "lblFind", kLblFind, tr("&Find:"));
     txtFind_ = makeControl<QLineEdit>(this, "txtFind", kTxtFind, tr("Words to find"));
     txtFind_->setAccessibleDescription(
         tr("Lists the reminders whose text holds every word typed here"));

@@ -6,6 +6,7 @@
 #include "storage/number_text.h"
 #include "storage/record_file.h"
 #include "storage/storage_error.h"
+#include "storage/translatable.h"
 
 namespace fb {
 namespace {
@@ -39,7 +40,9 @@ bool holdsAlready(FileSystem &fs, const std::string &path, const Changes &record
 ChangeLock lockHandoff(FileSystem &fs, const std::string &path) {
     ChangeLock lock(fs, lockPathBeside(path));
     if (!lock.held())
-        throwBusy("another program is writing the hand-off file", path);
+        throwBusy(
+            FB_TRANSLATE_NOOP("fb::StorageError", "another program is writing the hand-off file"),
+            path);
     return lock;
 }
 

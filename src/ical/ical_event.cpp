@@ -1,6 +1,7 @@
 // One event of a calendar read as a reminder, by the rules the import and the sync share.
 #include "ical_event.h"
 
+#include "ical_import.h"
 #include "storage/code_page.h"
 
 #include <algorithm>
@@ -32,22 +33,22 @@ std::optional<std::string> notYearly(const icalrecurrencetype &rule, const icalt
     case ICAL_YEARLY_RECURRENCE:
         break;
     case ICAL_MONTHLY_RECURRENCE:
-        return "it repeats monthly";
+        return FB_TRANSLATE_NOOP("fb::ical", "it repeats monthly");
     case ICAL_WEEKLY_RECURRENCE:
-        return "it repeats weekly";
+        return FB_TRANSLATE_NOOP("fb::ical", "it repeats weekly");
     case ICAL_DAILY_RECURRENCE:
-        return "it repeats daily";
+        return FB_TRANSLATE_NOOP("fb::ical", "it repeats daily");
     default:
-        return "it repeats more than once a day";
+        return FB_TRANSLATE_NOOP("fb::ical", "it repeats more than once a day");
     }
     if (rule.count != 0)
-        return "it repeats a given number of times";
+        return FB_TRANSLATE_NOOP("fb::ical", "it repeats a given number of times");
     if (!icaltime_is_null_time(rule.until))
-        return "it repeats until a date";
+        return FB_TRANSLATE_NOOP("fb::ical", "it repeats until a date");
     if (rule.interval > 1)
-        return "it repeats every " + std::to_string(rule.interval) + " years";
+        return fillIn(kEveryFewYears, std::to_string(rule.interval));
     if (rule.rscale && *rule.rscale)
-        return "it repeats in another calendar than the Gregorian";
+        return FB_TRANSLATE_NOOP("fb::ical", "it repeats in another calendar than the Gregorian");
     const bool otherParts = !noParts(rule.by_second) || !noParts(rule.by_minute) ||
                             !noParts(rule.by_hour) || !noParts(rule.by_day) ||
                             !noParts(rule.by_year_day) || !noParts(rule.by_week_no) ||
@@ -55,7 +56,7 @@ std::optional<std::string> notYearly(const icalrecurrencetype &rule, const icalt
     const bool otherMonth = !noParts(rule.by_month) && !onlyPart(rule.by_month, start.month);
     const bool otherDay = !noParts(rule.by_month_day) && !onlyPart(rule.by_month_day, start.day);
     if (otherParts || otherMonth || otherDay)
-        return "it repeats on other days of the year than its start";
+        return FB_TRANSLATE_NOOP("fb::ical", "it repeats on other days of the year than its start");
     return std::nullopt;
 }
 
@@ -147,7 +148,7 @@ std::optional<std::string> unreadProperty(icalcomponent *event) {
                 return what.find(std::string(" ") + name + " ") != std::string::npos;
             });
         if (!emptyText)
-            return "a property could not be read (" + std::string(trimWhite(what)) + ")";
+            return fillIn(kUnreadProperty, trimWhite(what));
     }
     return std::nullopt;
 }
@@ -176,14 +177,14 @@ std::string_view trimWhite(std::string_view text) {
 
 // The one reason that the user reads for a cancellation, whether sent by mail
 // (METHOD:CANCEL) or marked on the event.
-constexpr const char *kCancelled = "cancelled";
+constexpr const char *kCancelled = FB_TRANSLATE_NOOP("fb::ical", "cancelled");
 
 Examined examine(icalcomponent *event) {
     switch (icalcomponent_isa(event)) {
     case ICAL_VTODO_COMPONENT:
-        return "it is a to-do, not an event";
+        return FB_TRANSLATE_NOOP("fb::ical", "it is a to-do, not an event");
     case ICAL_VJOURNAL_COMPONENT:
-        return "it is a journal entry, not an event";
+        return FB_TRANSLATE_NOOP("fb::ical", "it is a journal entry, not an event");
     default:
         break;
     }
@@ -196,19 +197,19 @@ Examined examine(icalcomponent *event) {
     if (auto why = unreadProperty(event))
         return std::move(*why);
     if (countOf(event, ICAL_RECURRENCEID_PROPERTY) > 0)
-        return "it changes one occurrence of a repeating event";
+        return FB_TRANSLATE_NOOP("fb::ical", "it changes one occurrence of a repeating event");
     if (countOf(event, ICAL_RDATE_PROPERTY) > 0 || countOf(event, ICAL_EXDATE_PROPERTY) > 0 ||
         countOf(event, ICAL_EXRULE_PROPERTY) > 0)
-        return "it has extra or excluded dates";
+        return FB_TRANSLATE_NOOP("fb::ical", "it has extra or excluded dates");
     if (countOf(event, ICAL_DTSTART_PROPERTY) != 1)
-        return "it has no start date";
+        return FB_TRANSLATE_NOOP("fb::ical", "it has no start date");
     const icaltimetype start = icalcomponent_get_dtstart(event);
     if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
-        return "it has no start date";
+        return FB_TRANSLATE_NOOP("fb::ical", "it has no start date");
 
     bool yearly = false;
     if (const int rules = countOf(event, ICAL_RRULE_PROPERTY); rules > 1) {
-        return "it has more than one repetition rule";
+        return FB_TRANSLATE_NOOP("fb::ical", "it has more than one repetition rule");
     } else if (rules == 1) {
         const icalrecurrencetype rule =
             icalproperty_get_rrule(icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY));
@@ -219,19 +220,19 @@ Examined examine(icalcomponent *event) {
 
     const LocalStart local = localStartOf(start);
     if (local.date.year < kFirstYear || local.date.year > kLastYear)
-        return "its date is outside the years 1 to 9999";
+        return FB_TRANSLATE_NOOP("fb::ical", "its date is outside the years 1 to 9999");
     // libical takes the digits of a date or time as they stand, 49 June included.
     if (local.date.day < 1 || local.date.day > daysInMonth(local.date.month, local.date.year))
-        return "its date is not a day of the calendar";
+        return FB_TRANSLATE_NOOP("fb::ical", "its date is not a day of the calendar");
     if (local.time && (local.time->first < 0 || local.time->first > 23 || local.time->second < 0 ||
                        local.time->second > 59))
-        return "its time is not a time of day";
+        return FB_TRANSLATE_NOOP("fb::ical", "its time is not a time of day");
     const char *received = icalcomponent_get_summary(event);
     const std::string line = withoutControls(received ? received : "");
     // Exported, an event without a summary broke other programs; stored, it would be an
     // empty reminder (and a yearly one would never be listed).
     if (trimSpaces(line).empty())
-        return "it has no summary";
+        return FB_TRANSLATE_NOOP("fb::ical", "it has no summary");
     Planned planned{local.date, {}, line, lacksCharacters(line), unknownZoneOf(event, start)};
     ReminderRecord &r = planned.record;
     r.text = storedText(line);
@@ -253,7 +254,7 @@ Likeness likenessOf(const ReminderRecord &r) {
 std::string summaryOf(icalcomponent *c) {
     const char *summary = icalcomponent_get_summary(c);
     const std::string line = withoutControls(summary ? summary : "");
-    return trimSpaces(line).empty() ? "(no summary)" : line;
+    return trimSpaces(line).empty() ? kNoSummary : line;
 }
 
 bool collectEntries(icalcomponent *root, std::vector<icalcomponent *> &entries) {

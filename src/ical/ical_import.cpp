@@ -30,10 +30,11 @@ void requireWholeCalendar(std::string_view text) {
         text.remove_prefix(3);
     text = trimWhite(text);
     if (text.find('\0') != std::string_view::npos || !startsWithWord(text, "BEGIN:VCALENDAR"))
-        throw NotImportable("The file is not an iCalendar file.");
+        throw NotImportable(FB_TRANSLATE_NOOP("fb::ical", "The file is not an iCalendar file."));
     const std::string_view end = "END:VCALENDAR";
     if (text.size() < end.size() || !startsWithWord(text.substr(text.size() - end.size()), end))
-        throw NotImportable("The iCalendar file is cut off: it ends inside its calendar.");
+        throw NotImportable(FB_TRANSLATE_NOOP(
+            "fb::ical", "The iCalendar file is cut off: it ends inside its calendar."));
 }
 
 // One day file: the reminders it holds and those the import adds to it.
@@ -151,12 +152,13 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store, const P
     if (source.cancelled())
         return cancelledBeforeWriting();
     if (!root)
-        throw NotImportable("The iCalendar file is cut off: it ends inside its calendar.");
+        throw NotImportable(FB_TRANSLATE_NOOP(
+            "fb::ical", "The iCalendar file is cut off: it ends inside its calendar."));
 
     ImportCounts counts;
     std::vector<icalcomponent *> events;
     if (!collectEntries(root.get(), events))
-        throw NotImportable("The file is not an iCalendar file.");
+        throw NotImportable(FB_TRANSLATE_NOOP("fb::ical", "The file is not an iCalendar file."));
 
     meter.stage(kParsed, kExamined);
     // The events by month and day, in file order within each day: the files in order.

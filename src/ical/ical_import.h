@@ -3,6 +3,7 @@
 
 #include "progress.h"
 #include "storage/reminder_store.h"
+#include "storage/translatable.h"
 
 #include <stdexcept>
 #include <string>
@@ -23,6 +24,15 @@ struct StoredOtherwise {
     std::string summary;
     std::string detail;
 };
+// The reasons that carry a value, as forms with a blank (%1): the Qt side matches a reason
+// against them to show it translated.
+inline constexpr const char *kEveryFewYears =
+    FB_TRANSLATE_NOOP("fb::ical", "it repeats every %1 years");
+inline constexpr const char *kUnreadProperty =
+    FB_TRANSLATE_NOOP("fb::ical", "a property could not be read (%1)");
+inline constexpr const char *kReasonForms[] = {kEveryFewYears, kUnreadProperty};
+// What stands for the summary of an event left out without one.
+inline constexpr const char *kNoSummary = FB_TRANSLATE_NOOP("fb::ical", "(no summary)");
 
 struct ImportCounts {
     int imported = 0;

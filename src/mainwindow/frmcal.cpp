@@ -7,6 +7,7 @@
 #include "find/frmfind.h"
 #include "month_calendar.h"
 #include "paired_scrolling.h"
+#include "print/print_dialogs.h"
 #include "storage/kept_files.h"
 #include "sync/sync_command.h"
 #include "ui/clock.h"
@@ -90,9 +91,9 @@ QAction *makeAction(QMenu *menu, const char *name, const QString &text) {
 frmCal::frmCal(ProgramPaths paths, Clock &clock, Messages &messages, FileSystem &fs,
                QWidget *parent)
     : QMainWindow(parent), paths_(std::move(paths)), clock_(clock), messages_(messages), fs_(fs),
-      files_(&fileDialogs()), store_(paths_.programFolder, fs) {
+      files_(&fileDialogs()), prints_(&printDialogBoxes()), store_(paths_.programFolder, fs) {
     setObjectName(QStringLiteral("frmCal"));
-    setWindowTitle(QStringLiteral("Furrowbook from the Tilthwise"));
+    setWindowTitle(tr("Furrowbook from the Tilthwise"));
     setWindowIcon(QIcon(QStringLiteral(":/furrowbook/furrowbook.svg")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -136,22 +137,20 @@ void frmCal::buildControls() {
     // A time always stands beside its own text, and the bar beside the texts serves both.
     new PairedScrolling(*lstRemindTime_, *lstReminders_, this);
     cmdDelAllReminders_ =
-        makeButton(Frame3_, "cmdDelAllReminders", kDelAll, QStringLiteral("Delete All Reminders"));
+        makeButton(Frame3_, "cmdDelAllReminders", kDelAll, tr("Delete All Reminders"));
     cmdDelRemindersMonth_ = makeButton(Frame3_, "cmdDelRemindersMonth", kDelMonth,
-                                       QStringLiteral("Delete All Reminders This Month"));
-    cmdDelAllRemindersToday_ = makeButton(Frame3_, "cmdDelAllRemindersToday", kDelToday,
-                                          QStringLiteral("Delete All Reminders Today"));
+                                       tr("Delete All Reminders This Month"));
+    cmdDelAllRemindersToday_ =
+        makeButton(Frame3_, "cmdDelAllRemindersToday", kDelToday, tr("Delete All Reminders Today"));
     // Covered by cmdDelReminder: Tab must not land on a button nobody can see.
     for (QPushButton *covered :
          {cmdDelAllReminders_, cmdDelRemindersMonth_, cmdDelAllRemindersToday_})
         covered->setFocusPolicy(Qt::NoFocus);
     // Stacked last, so it covers the other three, which the menu reaches.
-    cmdDelReminder_ =
-        makeButton(Frame3_, "cmdDelReminder", kDelReminder, QStringLiteral("Delete Reminder"));
+    cmdDelReminder_ = makeButton(Frame3_, "cmdDelReminder", kDelReminder, tr("Delete Reminder"));
 
     fraReminder_ = makeControl<QGroupBox>(client, "fraReminder", kFraReminder, tr("New reminder"));
-    QLabel *label1 =
-        makeCaptioned<QLabel>(fraReminder_, "Label1", kLabel1, QStringLiteral("Reminder Time:"));
+    QLabel *label1 = makeCaptioned<QLabel>(fraReminder_, "Label1", kLabel1, tr("Reminder Time:"));
     txtHour_ = makeControl<QLineEdit>(fraReminder_, "txtHour", kHour, tr("Hour"));
     txtHour_->setText(QStringLiteral("00"));
     txtHour_->setEnabled(false);
@@ -167,23 +166,21 @@ void frmCal::buildControls() {
     txtMinute_->setText(QStringLiteral("00"));
     txtMinute_->setEnabled(false);
     txtMinute_->setAccessibleDescription(tr("Minute of the reminder, 0 to 59"));
-    makeCaptioned<QLabel>(fraReminder_, "Label2", kLabel2, QStringLiteral("Time Now:"));
+    makeCaptioned<QLabel>(fraReminder_, "Label2", kLabel2, tr("Time Now:"));
     lblTime_ = makeControl<QLabel>(fraReminder_, "lblTime", kTime, tr("Time now"));
     lblTime_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    makeCaptioned<QLabel>(fraReminder_, "Label3", kLabel3, QStringLiteral("Todays Date:"));
+    makeCaptioned<QLabel>(fraReminder_, "Label3", kLabel3, tr("Todays Date:"));
     lblDate_ = makeControl<QLabel>(fraReminder_, "lblDate", kDate, tr("Today's date"));
     lblDate_->setFrameStyle(QFrame::Box | QFrame::Plain);
     txtReminder_ =
         makeControl<QLineEdit>(fraReminder_, "txtReminder", kReminder, tr("Reminder text"));
-    optDay_ = makeCaptioned<QRadioButton>(fraReminder_, "optDay", kOptDay,
-                                          QStringLiteral("One Day Event"));
+    optDay_ = makeCaptioned<QRadioButton>(fraReminder_, "optDay", kOptDay, tr("One Day Event"));
     optDay_->setChecked(true);
-    optYearly_ = makeCaptioned<QRadioButton>(fraReminder_, "optYearly", kOptYearly,
-                                             QStringLiteral("Yearly Event"));
+    optYearly_ =
+        makeCaptioned<QRadioButton>(fraReminder_, "optYearly", kOptYearly, tr("Yearly Event"));
     chkIncTime_ = makeCaptioned<WrappedCheckBox>(fraReminder_, "chkIncTime", kIncTime,
-                                                 QStringLiteral("Include Time of Reminder"));
-    cmdSetReminder_ =
-        makeButton(fraReminder_, "cmdSetReminder", kSetReminder, QStringLiteral("Set Reminder"));
+                                                 tr("Include Time of Reminder"));
+    cmdSetReminder_ = makeButton(fraReminder_, "cmdSetReminder", kSetReminder, tr("Set Reminder"));
 
     tmrToday_ = new QTimer(this);
     tmrToday_->setObjectName(QStringLiteral("tmrToday"));
@@ -208,49 +205,52 @@ void frmCal::orderTabs() {
 
 void frmCal::buildMenus() {
     // Access keys underline one letter of each caption; the captions read as before.
-    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    QMenu *mnuDelete = mnuFile->addMenu(QStringLiteral("&Delete"));
+    QMenu *mnuDelete = mnuFile->addMenu(tr("&Delete"));
     mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
-    mnuReminder_ = makeAction(mnuDelete, "mnuReminder", QStringLiteral("&Reminder"));
+    mnuReminder_ = makeAction(mnuDelete, "mnuReminder", tr("&Reminder"));
     mnuDelete->addSeparator()->setObjectName(QStringLiteral("Seperator1"));
-    mnuRemindersToday_ =
-        makeAction(mnuDelete, "mnuRemindersToday", QStringLiteral("All Reminders &Today"));
+    mnuRemindersToday_ = makeAction(mnuDelete, "mnuRemindersToday", tr("All Reminders &Today"));
     mnuRemindersMonth_ =
-        makeAction(mnuDelete, "mnuRemindersMonth", QStringLiteral("All Reminders This &Month"));
-    mnuAllReminders_ = makeAction(mnuDelete, "mnuAllReminders", QStringLiteral("&All Reminders"));
-    mnuExport_ = makeAction(mnuFile, "mnuExport", QStringLiteral("&Export to iCalendar..."));
-    mnuImport_ = makeAction(mnuFile, "mnuImport", QStringLiteral("&Import iCalendar..."));
+        makeAction(mnuDelete, "mnuRemindersMonth", tr("All Reminders This &Month"));
+    mnuAllReminders_ = makeAction(mnuDelete, "mnuAllReminders", tr("&All Reminders"));
+    mnuExport_ = makeAction(mnuFile, "mnuExport", tr("&Export to iCalendar..."));
+    mnuImport_ = makeAction(mnuFile, "mnuImport", tr("&Import iCalendar..."));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("Seperator3"));
-    mnuSyncNow_ = makeAction(mnuFile, "mnuSyncNow", QStringLiteral("&Sync Now"));
+    mnuSyncNow_ = makeAction(mnuFile, "mnuSyncNow", tr("&Sync Now"));
     mnuSyncNow_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("SeperatorPrint"));
+    mnuPrintPreview_ = makeAction(mnuFile, "mnuPrintPreview", tr("Print Pre&view..."));
+    mnuPrint_ = makeAction(mnuFile, "mnuPrint", tr("&Print Month..."));
+    mnuPrint_->setShortcuts(standardKeys(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)));
     mnuFile->addSeparator()->setObjectName(QStringLiteral("Seperator2"));
-    mnuExit_ = makeAction(mnuFile, "mnuExit", QStringLiteral("E&xit"));
+    mnuExit_ = makeAction(mnuFile, "mnuExit", tr("E&xit"));
     mnuExit_->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
 
-    QMenu *mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu *mnuEdit = menuBar()->addMenu(tr("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     // Names what it would take back once a delete has run; nothing to take back at start.
-    mnuUndo_ = makeAction(mnuEdit, "mnuUndo", QStringLiteral("&Undo"));
+    mnuUndo_ = makeAction(mnuEdit, "mnuUndo", tr("&Undo"));
     mnuUndo_->setShortcut(QKeySequence::Undo);
     mnuUndo_->setEnabled(false);
     mnuEdit->addSeparator();
-    mnuEditReminder_ = makeAction(mnuEdit, "mnuEditReminder", QStringLiteral("Edit &Reminder..."));
+    mnuEditReminder_ = makeAction(mnuEdit, "mnuEditReminder", tr("Edit &Reminder..."));
     mnuEditReminder_->setShortcut(QKeySequence(Qt::Key_F2));
     mnuEdit->addSeparator();
-    mnuFind_ = makeAction(mnuEdit, "mnuFind", QStringLiteral("&Find..."));
+    mnuFind_ = makeAction(mnuEdit, "mnuFind", tr("&Find..."));
     mnuFind_->setShortcut(QKeySequence::Find);
 
-    QMenu *mnuTools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QMenu *mnuTools = menuBar()->addMenu(tr("&Tools"));
     mnuTools->setObjectName(QStringLiteral("mnuTools"));
-    mnuPref_ = makeAction(mnuTools, "mnuPref", QStringLiteral("&Preferences"));
+    mnuPref_ = makeAction(mnuTools, "mnuPref", tr("&Preferences"));
     mnuPref_->setShortcuts(
         standardKeys(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)));
-    mnuSyncSettings_ = makeAction(mnuTools, "mnuSyncSettings", QStringLiteral("&Sync Settings..."));
+    mnuSyncSettings_ = makeAction(mnuTools, "mnuSyncSettings", tr("&Sync Settings..."));
 
-    QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuAbout_ = makeAction(mnuHelp, "mnuAbout", QStringLiteral("&About Furrowbook"));
+    mnuAbout_ = makeAction(mnuHelp, "mnuAbout", tr("&About Furrowbook"));
 
     // F10 opens the first menu, as on most desktops, whatever the style makes of Alt.
     menuKey_ = new QAction(this);
@@ -304,6 +304,8 @@ void frmCal::connectSignals() {
             &frmCal::Guarded<&frmCal::OpenSyncSettings>);
     // Whatever a sync wrote shows at once, on the day shown and in the marks.
     connect(sync_, &SyncCommand::daysChanged, this, &frmCal::Guarded<&frmCal::RefreshDay>);
+    connect(mnuPrint_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::PrintMonth>);
+    connect(mnuPrintPreview_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::PreviewMonth>);
     connect(mnuUndo_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::Undo>);
     connect(mnuEditReminder_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::EditReminder>);
     connect(lstReminders_, &QListWidget::itemDoubleClicked, this,

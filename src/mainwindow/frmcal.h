@@ -35,6 +35,8 @@ class CalendarTransfer;
 class Clock;
 class FileChooser;
 class FileWatch;
+class MonthPrinter;
+class PrintDialogs;
 class Messages;
 class MonthCalendar;
 class frmFind;
@@ -99,6 +101,12 @@ public:
     bool transferRunning() const;
     // The file dialogs those commands show; the real ones unless a test answers them.
     void setFileChooser(FileChooser &files);
+    // The shown month on one page, through the print dialog (a printer, or a PDF file), or
+    // in the print preview first.
+    void PrintMonth();
+    void PreviewMonth();
+    // The print dialogs; the real ones unless a test answers them.
+    void setPrintDialogs(PrintDialogs &prints);
     // Edit menu. Undo puts back what the last delete of this run removed or blanked,
     // without overwriting anything added since; a failure leaves the files as they were
     // and is shown, and the program goes on.
@@ -223,12 +231,17 @@ private:
     std::unique_ptr<CalendarTransfer> EndTransfer();
     void FinishExport();
     void FinishImport();
+    // The shown month as it is printed, read from the store.
+    MonthPrinter ShownMonth();
+    // The title of the questions the delete commands ask.
+    static QString DeleteTitle();
 
     ProgramPaths paths_;
     Clock &clock_;
     Messages &messages_;
     FileSystem &fs_;
     FileChooser *files_;
+    PrintDialogs *prints_;
     ReminderStore store_;
 
     QGroupBox *Frame1_ = nullptr;
@@ -259,6 +272,8 @@ private:
     QAction *mnuExport_ = nullptr;
     QAction *mnuImport_ = nullptr;
     QAction *mnuSyncNow_ = nullptr;
+    QAction *mnuPrintPreview_ = nullptr;
+    QAction *mnuPrint_ = nullptr;
     QAction *mnuExit_ = nullptr;
     QAction *mnuUndo_ = nullptr;
     QAction *mnuEditReminder_ = nullptr;

@@ -2,6 +2,7 @@
 #include "frmcal.h"
 
 #include "entry_tips.h"
+#include "i18n/language.h"
 #include "month_calendar.h"
 #include "ui/clock.h"
 
@@ -21,8 +22,7 @@ void frmCal::RefreshDay() {
     lstReminders_->clear();
     lstRemindTime_->clear();
     const Date shown = cal_->date();
-    const QString caption =
-        QStringLiteral("%1/%2/%3").arg(shown.day).arg(shown.month).arg(shown.year);
+    const QString caption = captionDate(shown);
     fraReminder_->setTitle(caption);
     // A screen reader speaks the accessible name instead of the caption, so it carries both.
     fraReminder_->setAccessibleName(tr("New reminder for %1").arg(caption));
@@ -125,10 +125,7 @@ void frmCal::UpdateClock() {
     const QDateTime now = clock_.now();
     const QLocale locale = QLocale::system();
     const QString date = locale.toString(now.date(), QLocale::ShortFormat);
-    // The long time form, without the time zone some locales append to it.
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    timeFormat.remove(QLatin1Char('t'));
-    const QString time = locale.toString(now.time(), timeFormat.trimmed());
+    const QString time = clockTime(locale, now.time());
     lblDate_->setText(date);
     lblTime_->setText(time);
     // Past midnight the calendar's mark moves to the new day.

@@ -1,6 +1,7 @@
 // Deleting reminders: one, the day, the month or everything.
 #include "frmcal.h"
 
+#include "i18n/plain_text.h"
 #include "month_calendar.h"
 #include "storage/kept_files.h"
 #include "storage/storage_error.h"
@@ -12,8 +13,6 @@
 namespace fb {
 namespace {
 
-const QString kDeleteTitle = QStringLiteral("Delete Reminders?");
-
 // The selected entry of a list, or none: the current row alone is not enough, since the
 // user can clear the selection while the current row stays.
 QListWidgetItem *selectedEntry(const QListWidget &list) {
@@ -22,6 +21,10 @@ QListWidgetItem *selectedEntry(const QListWidget &list) {
 }
 
 } // namespace
+
+QString frmCal::DeleteTitle() {
+    return tr("Delete Reminders?");
+}
 
 void frmCal::DeleteReminder() {
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
@@ -34,28 +37,26 @@ void frmCal::DeleteReminder() {
             static_cast<std::size_t>(row) < listedRecords_.size())
             store_.blankListed(cal_->date(), listedRecords_[row], text, kept.get());
     }
-    KeepForUndo(std::move(kept), QStringLiteral("&Undo Delete Reminder"));
+    KeepForUndo(std::move(kept), tr("&Undo Delete Reminder"));
     RefreshDay();
 }
 
 void frmCal::DeleteRemindersToday() {
     if (!selectedEntry(*lstReminders_))
         return;
-    if (!messages_.confirm(
-            QStringLiteral("Are you sure you want to delete all the reminders for today?"),
-            kDeleteTitle))
+    if (!messages_.confirm(tr("Are you sure you want to delete all the reminders for today?"),
+                           DeleteTitle()))
         return;
     const Date shown = cal_->date();
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
     store_.removeDay(shown.day, shown.month, kept.get());
-    KeepForUndo(std::move(kept), QStringLiteral("&Undo Delete All Reminders Today"));
+    KeepForUndo(std::move(kept), tr("&Undo Delete All Reminders Today"));
     RefreshDay();
 }
 
 void frmCal::DeleteRemindersMonth() {
-    if (!messages_.confirm(
-            QStringLiteral("Are you sure you want to delete all the reminders this month?"),
-            kDeleteTitle))
+    if (!messages_.confirm(tr("Are you sure you want to delete all the reminders this month?"),
+                           DeleteTitle()))
         return;
     // The month stops at a failure; what was removed before it stays removed, and Undo can
     // put it back.
@@ -70,17 +71,16 @@ void frmCal::DeleteRemindersMonth() {
         // writing, and the user is told so; the window goes on.
         if (!isBusy(e))
             throw;
-        messages_.fatal(QString::fromStdString(e.description()));
+        messages_.fatal(failureText(e));
         return;
     }
-    KeepForUndo(std::move(kept), QStringLiteral("&Undo Delete Reminders This Month"));
+    KeepForUndo(std::move(kept), tr("&Undo Delete Reminders This Month"));
     RefreshDay();
     ReportRemovalFailures(failures);
 }
 
 void frmCal::DeleteAllReminders() {
-    if (!messages_.confirm(QStringLiteral("Are you sure you want to delete all the reminders?"),
-                           kDeleteTitle))
+    if (!messages_.confirm(tr("Are you sure you want to delete all the reminders?"), DeleteTitle()))
         return;
     // A month that fails is left as far as it got; the others are still emptied.
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
@@ -90,10 +90,10 @@ void frmCal::DeleteAllReminders() {
     } catch (const StorageError &e) {
         // Only the lock fails the whole, before anything is removed; the window goes on,
         // as it does after a month that fails.
-        messages_.fatal(QString::fromStdString(e.description()));
+        messages_.fatal(failureText(e));
         return;
     }
-    KeepForUndo(std::move(kept), QStringLiteral("&Undo Delete All Reminders"));
+    KeepForUndo(std::move(kept), tr("&Undo Delete All Reminders"));
     RefreshDay();
     ReportRemovalFailures(failures);
 }
@@ -114,7 +114,8 @@ void frmCal::ReportRemovalFailures(const std::vector<RemovalFailure> &failures) 
     for (const RemovalFailure &failure : failures) {
         const StorageError &e = failure.error;
         add(tr("%1: could not %2: %3")
-                .arg(QString::fromStdString(e.path()), QString::fromStdString(e.operation()),
+                .arg(QString::fromStdString(e.path()),
+                     translatedPlain("fb::StorageError", e.operation()),
                      QString::fromStdString(e.code().message())));
         for (const std::string &path : failure.untried)
             add(tr("%1: not tried after that failure").arg(QString::fromStdString(path)));

@@ -2,6 +2,7 @@
 #include "frmcal.h"
 
 #include "frmeditreminder.h"
+#include "i18n/plain_text.h"
 #include "month_calendar.h"
 #include "storage/kept_files.h"
 #include "storage/storage_error.h"
@@ -11,15 +12,7 @@
 #include <QListWidget>
 
 namespace fb {
-namespace {
-
-const QString kUndoText = QStringLiteral("&Undo");
-
-QString whyFailed(const StorageError &e) {
-    return QString::fromStdString(e.description());
-}
-
-} // namespace
+namespace {} // namespace
 
 std::unique_ptr<KeptFiles> frmCal::NewKeptFiles() const {
     return std::make_unique<KeptFiles>(fs_, ReminderRecord::kLength);
@@ -41,11 +34,11 @@ void frmCal::Undo() {
         undo_->restore();
     } catch (const StorageError &e) {
         // Nothing was put back; the kept bytes stay, so the user can try again.
-        messages_.fatal(tr("The deleted reminders could not be put back.\n%1").arg(whyFailed(e)));
+        messages_.fatal(tr("The deleted reminders could not be put back.\n%1").arg(failureText(e)));
         return;
     }
     undo_.reset();
-    mnuUndo_->setText(kUndoText);
+    mnuUndo_->setText(tr("&Undo"));
     mnuUndo_->setEnabled(false);
     RefreshDay();
 }
@@ -84,7 +77,7 @@ void frmCal::SaveEditedReminder() {
                                                  editor_->EditedReminder(editedDate_.year));
     } catch (const StorageError &e) {
         // The file is as it was; the window stays open with what the user typed.
-        messages_.fatal(tr("The reminder could not be changed.\n%1").arg(whyFailed(e)));
+        messages_.fatal(tr("The reminder could not be changed.\n%1").arg(failureText(e)));
         return;
     }
     std::optional<Bytes> newer;

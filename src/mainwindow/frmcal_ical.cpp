@@ -3,6 +3,8 @@
 
 #include "calendar_transfer.h"
 #include "frmprogress.h"
+#include "i18n/plain_text.h"
+#include "ical/ical_import.h"
 #include "storage/storage_error.h"
 #include "sync/sync_command.h"
 #include "ui/clock.h"
@@ -16,11 +18,13 @@
 namespace fb {
 namespace {
 
-const QString kICalendarFiles = QStringLiteral("iCalendar files (*.ics);;All files (*)");
-
 // File names reach the file system as the system encodes them, not as UTF-8 text.
 std::string systemPath(const QString &file) {
     return QFile::encodeName(file).toStdString();
+}
+
+QString iCalendarFiles() {
+    return frmCal::tr("iCalendar files (*.ics);;All files (*)");
 }
 
 } // namespace
@@ -30,7 +34,7 @@ void frmCal::ExportCalendar() {
     if (transfer_)
         return;
     const QString file =
-        files_->fileToSave(tr("Export to iCalendar"), kICalendarFiles, QStringLiteral("ics"));
+        files_->fileToSave(tr("Export to iCalendar"), iCalendarFiles(), QStringLiteral("ics"));
     if (file.isEmpty())
         return;
     transferFile_ = file;
@@ -45,7 +49,7 @@ void frmCal::ExportCalendar() {
 void frmCal::ImportCalendar() {
     if (transfer_)
         return;
-    const QString file = files_->fileToOpen(tr("Import iCalendar"), kICalendarFiles);
+    const QString file = files_->fileToOpen(tr("Import iCalendar"), iCalendarFiles());
     if (file.isEmpty())
         return;
     transferFile_ = file;
@@ -85,13 +89,12 @@ void frmCal::FinishExport() {
     try {
         transfer->rethrowFailure();
     } catch (const StorageError &e) {
-        messages_.fatal(QString::fromStdString(e.description()));
+        messages_.fatal(failureText(e));
         return;
     }
     if (transfer->exportStopped())
         return;
-    messages_.inform(
-        QStringLiteral("Exported: %1\nTo: %2").arg(transfer->exported()).arg(transferFile_));
+    messages_.inform(tr("Exported: %1\nTo: %2").arg(transfer->exported()).arg(transferFile_));
 }
 
 void frmCal::FinishImport() {
@@ -102,15 +105,15 @@ void frmCal::FinishImport() {
     try {
         transfer->rethrowFailure();
     } catch (const ical::NotImportable &e) {
-        failure = QString::fromUtf8(e.what());
+        failure = notImportableText(e);
     } catch (const StorageError &e) {
-        failure = QString::fromStdString(e.description());
+        failure = failureText(e);
     }
     // A failure or a cancel part-way may have added whole reminders to some days: they
     // show too.
     RefreshDay();
     if (failure.isEmpty())
-        messages_.inform(QString::fromStdString(ical::describeImport(transfer->importCounts())));
+        messages_.inform(importReport(transfer->importCounts()));
     else
         messages_.fatal(failure);
 }

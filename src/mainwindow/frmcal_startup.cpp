@@ -2,6 +2,7 @@
 #include "frmcal.h"
 
 #include "handoff/handoff_file.h"
+#include "i18n/language.h"
 #include "month_calendar.h"
 #include "storage/fields.h"
 #include "storage/storage_error.h"
@@ -61,7 +62,7 @@ void frmCal::StartUp() {
     cal_->setDate(today);
     RefreshDay();
     if (isTrue(prefs.warnOnDay) && lstReminders_->count() > 0)
-        messages_.inform(DigestText(QStringLiteral("Reminders for today:\r\n\r\n")));
+        messages_.inform(DigestText(tr("Reminders for today:") + QStringLiteral("\r\n\r\n")));
 }
 
 std::optional<DayMonth> frmCal::TakeHandoff() {
@@ -87,8 +88,8 @@ void frmCal::CheckReminders(int &day, int &month, int &year) {
     cal_->setDate(ahead);
     RefreshDay();
     if (lstReminders_->count() > 0)
-        messages_.inform(DigestText(
-            QStringLiteral("Reminders for %1/%2/%3:\r\n\r\n").arg(day).arg(month).arg(year)));
+        messages_.inform(DigestText(tr("Reminders for %1:").arg(captionDate(ahead)) +
+                                    QStringLiteral("\r\n\r\n")));
 }
 
 QString frmCal::DigestText(const QString &header) const {

@@ -42,7 +42,7 @@ QString withoutPadding(const std::string &field) {
 frmEditReminder::frmEditReminder(Messages &messages, QWidget *parent)
     : QDialog(parent), messages_(messages) {
     setObjectName(QStringLiteral("frmEditReminder"));
-    setWindowTitle(QStringLiteral("Edit Reminder"));
+    setWindowTitle(tr("Edit Reminder"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
     // The main window's face, so the captions fit the same places.
@@ -57,14 +57,12 @@ frmEditReminder::frmEditReminder(Messages &messages, QWidget *parent)
 
 void frmEditReminder::buildControls() {
     txtReminder_ = makeControl<QLineEdit>(this, "txtReminder", kReminder, tr("Reminder text"));
-    optDay_ = makeCaptioned<QRadioButton>(this, "optDay", kOptDay, QStringLiteral("One Day Event"));
+    optDay_ = makeCaptioned<QRadioButton>(this, "optDay", kOptDay, tr("One Day Event"));
     optDay_->setChecked(true);
-    optYearly_ =
-        makeCaptioned<QRadioButton>(this, "optYearly", kOptYearly, QStringLiteral("Yearly Event"));
+    optYearly_ = makeCaptioned<QRadioButton>(this, "optYearly", kOptYearly, tr("Yearly Event"));
     chkIncTime_ = makeCaptioned<WrappedCheckBox>(this, "chkIncTime", kIncTime,
-                                                 QStringLiteral("Include Time of Reminder"));
-    QLabel *label1 =
-        makeCaptioned<QLabel>(this, "Label1", kLabel1, QStringLiteral("Reminder Time:"));
+                                                 tr("Include Time of Reminder"));
+    QLabel *label1 = makeCaptioned<QLabel>(this, "Label1", kLabel1, tr("Reminder Time:"));
     txtHour_ = makeControl<QLineEdit>(this, "txtHour", kHour, tr("Hour"));
     txtHour_->setAccessibleDescription(tr("Hour of the reminder, 0 to 23"));
     label1->setBuddy(txtHour_);
@@ -75,10 +73,10 @@ void frmEditReminder::buildControls() {
     colon->setAlignment(Qt::AlignCenter);
     txtMinute_ = makeControl<QLineEdit>(this, "txtMinute", kMinute, tr("Minute"));
     txtMinute_->setAccessibleDescription(tr("Minute of the reminder, 0 to 59"));
-    cmdOK_ = makeCaptioned<QPushButton>(this, "cmdOK", kOK, QStringLiteral("OK"));
+    cmdOK_ = makeCaptioned<QPushButton>(this, "cmdOK", kOK, tr("OK"));
     // Enter in the text box means OK, as it means Set Reminder in the main window.
     cmdOK_->setDefault(true);
-    cmdCancel_ = makeButton(this, "cmdCancel", kCancel, QStringLiteral("Cancel"));
+    cmdCancel_ = makeButton(this, "cmdCancel", kCancel, tr("Cancel"));
     ShowReminder(ReminderRecord{});
     txtReminder_->setFocus();
 }

@@ -39,7 +39,7 @@ frmProgress::frmProgress(const QString &title, const QString &doing, QWidget *pa
     prgProgress_ = makeControl<QProgressBar>(this, "prgProgress", kPrgProgress, doing);
     prgProgress_->setRange(0, 1000);
     prgProgress_->setValue(0);
-    cmdCancel_ = makeButton(this, "cmdCancel", kCancel, QStringLiteral("Cancel"));
+    cmdCancel_ = makeButton(this, "cmdCancel", kCancel, tr("Cancel"));
     connect(cmdCancel_, &QPushButton::clicked, this, &frmProgress::reject);
     cmdCancel_->setFocus();
 }

@@ -4,6 +4,7 @@
 #include "storage/number_text.h"
 #include "ui/messages.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace fb {
@@ -34,19 +35,25 @@ std::string typedTime(const QString &hour, const QString &minute) {
 } // namespace
 
 bool TimeAccepted(Messages &messages, const QLineEdit &hour, const QLineEdit &minute) {
-    if (!timePartAccepted(messages, hour, 23, QStringLiteral("The reminder hour must be a number."),
-                          QStringLiteral("The reminder hour must be under 24.")) ||
+    if (!timePartAccepted(
+            messages, hour, 23,
+            QCoreApplication::translate("fb::ReminderForm", "The reminder hour must be a number."),
+            QCoreApplication::translate("fb::ReminderForm",
+                                        "The reminder hour must be under 24.")) ||
         !timePartAccepted(messages, minute, 59,
-                          QStringLiteral("The reminder minute must be a number."),
-                          QStringLiteral("The reminder minute must be under 60.")))
+                          QCoreApplication::translate("fb::ReminderForm",
+                                                      "The reminder minute must be a number."),
+                          QCoreApplication::translate("fb::ReminderForm",
+                                                      "The reminder minute must be under 60.")))
         return false;
     // Cut to the field, "09:30.5" would be stored as another time.
     const std::string time = typedTime(hour.text(), minute.text());
     if (time.size() > ReminderRecord::kTimeWidth) {
-        messages.inform(
-            QStringLiteral("The reminder time %1 is too long: a reminder keeps %2 characters.")
-                .arg(QString::fromStdString(time))
-                .arg(ReminderRecord::kTimeWidth));
+        messages.inform(QCoreApplication::translate(
+                            "fb::ReminderForm",
+                            "The reminder time %1 is too long: a reminder keeps %2 characters.")
+                            .arg(QString::fromStdString(time))
+                            .arg(ReminderRecord::kTimeWidth));
         return false;
     }
     return true;

@@ -32,9 +32,10 @@ constexpr TwipRect kOK{3240, 1200, 1215, 495};
 
 constexpr int kMostDaysPrior = 25;
 
+// The reminders keep their English texts in any language, as stored; the report names them so.
 QString defaultsReport() {
     return QStringList{
-        QStringLiteral("Defaults loaded:"),
+        frmPref::tr("Defaults loaded:"),
         QString(),
         QStringLiteral("     - Christmas Eve"),
         QStringLiteral("     - Christmas Day"),
@@ -42,8 +43,8 @@ QString defaultsReport() {
         QStringLiteral("     - New Years Eve"),
         QStringLiteral("     - New Years Day"),
         QString(),
-        QStringLiteral("Please do not click this again unless you delete all reminders"),
-        QStringLiteral("as otherwise you will have these events repeated on the days."),
+        frmPref::tr("Please do not click this again unless you delete all reminders"),
+        frmPref::tr("as otherwise you will have these events repeated on the days."),
     }
         .join(QStringLiteral("\r\n"));
 }
@@ -54,7 +55,7 @@ frmPref::frmPref(const std::string &programFolder, FileSystem &fs, Messages &mes
                  ReminderEntryPanel &panel, QWidget *parent)
     : QWidget(parent), file_(programFolder, fs), messages_(messages), panel_(panel) {
     setObjectName(QStringLiteral("frmPref"));
-    setWindowTitle(QStringLiteral("Calendar Preferences"));
+    setWindowTitle(tr("Calendar Preferences"));
     // A dialog-type window that the main window owns stays out of the task bar on X11 and
     // still gets an ordinary title bar; the hints ask for a sizable frame with minimise
     // and maximise boxes.
@@ -77,17 +78,17 @@ frmPref::~frmPref() = default;
 
 void frmPref::buildControls() {
     chkWarning_ = makeCaptioned<QCheckBox>(this, "chkWarning", kWarning,
-                                           QStringLiteral("Display warning on reminder day"));
+                                           tr("Display warning on reminder day"));
     chkWarning_->setChecked(true);
-    chkWarningPrior_ = makeCaptioned<QCheckBox>(this, "chkWarningPrior", kWarningPrior,
-                                                QStringLiteral("Display warning"));
+    chkWarningPrior_ =
+        makeCaptioned<QCheckBox>(this, "chkWarningPrior", kWarningPrior, tr("Display warning"));
     chkWarningPrior_->setChecked(true);
     // Made before the days list, which overlaps its left edge and must stay on top.
-    auto *label = makeCaptioned<QLabel>(this, "Label2", kLabel2,
-                                        QStringLiteral("days prior to the reminder day"));
+    auto *label =
+        makeCaptioned<QLabel>(this, "Label2", kLabel2, tr("days prior to the reminder day"));
 
     cmbWarning_ = makeControl<QComboBox>(this, "cmbWarning", kWarningDays,
-                                         QStringLiteral("Days prior to the reminder day"));
+                                         tr("Days prior to the reminder day"));
     cmbWarning_->setEditable(false);
     // Added in ascending order, which is the list's sorted order.
     for (int days = 1; days <= kMostDaysPrior; ++days)
@@ -95,9 +96,9 @@ void frmPref::buildControls() {
     cmbWarning_->setCurrentIndex(-1);
     label->setBuddy(cmbWarning_);
 
-    cmdDefaults_ = makeButton<WrappedPushButton>(this, "cmdDefaults", kDefaults,
-                                                 QStringLiteral("Load Default Reminders"));
-    cmdOK_ = makeButton<WrappedPushButton>(this, "cmdOK", kOK, QStringLiteral("OK"));
+    cmdDefaults_ =
+        makeButton<WrappedPushButton>(this, "cmdDefaults", kDefaults, tr("Load Default Reminders"));
+    cmdOK_ = makeButton<WrappedPushButton>(this, "cmdOK", kOK, tr("OK"));
 
     cmbWarning_->setFocus();
 }

@@ -2,6 +2,7 @@
 #include "change_lock.h"
 
 #include "storage_error.h"
+#include "translatable.h"
 
 #include <map>
 
@@ -60,7 +61,9 @@ ChangeLock::~ChangeLock() {
 ChangeLock lockProgramFolder(FileSystem &fs, const std::string &programFolder) {
     ChangeLock lock(fs, changeLockPath(programFolder));
     if (!lock.held())
-        throwBusy("another program is writing the reminders in", programFolder);
+        throwBusy(
+            FB_TRANSLATE_NOOP("fb::StorageError", "another program is writing the reminders in"),
+            programFolder);
     return lock;
 }
 

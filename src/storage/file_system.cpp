@@ -3,6 +3,7 @@
 
 #include "posix_lock.h"
 #include "storage_error.h"
+#include "translatable.h"
 
 #include <cerrno>
 #include <climits>
@@ -21,7 +22,7 @@ void requireRegular(const struct stat &st, const std::string &path) {
         return;
     if (S_ISDIR(st.st_mode)) {
         errno = EISDIR;
-        throwErrno("open", path);
+        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "open"), path);
     }
     FileKindError kind = FileKindError::other;
     if (S_ISFIFO(st.st_mode))
@@ -30,7 +31,7 @@ void requireRegular(const struct stat &st, const std::string &path) {
         kind = FileKindError::socket;
     else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
         kind = FileKindError::device;
-    throw StorageError(make_error_code(kind), "open", path);
+    throw StorageError(make_error_code(kind), FB_TRANSLATE_NOOP("fb::StorageError", "open"), path);
 }
 
 // Opens a regular file only. A named pipe would block the open (or the first read) until
@@ -43,12 +44,12 @@ int openRegular(const std::string &path, int flags) {
         requireRegular(st, path);
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0)
-        throwErrno("open", path);
+        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "open"), path);
     if (::fstat(fd, &st) != 0) {
         const int failure = errno;
         ::close(fd);
         errno = failure;
-        throwErrno("examine", path);
+        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "examine"), path);
     }
     try {
         requireRegular(st, path);
@@ -72,10 +73,10 @@ FileSystem::Handle PosixFileSystem::openForReading(const std::string &path) {
 std::uint64_t PosixFileSystem::size(Handle h, const std::string &path) {
     struct stat st {};
     if (::fstat(h, &st) != 0)
-        throwErrno("examine", path);
+        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "examine"), path);
     if (S_ISDIR(st.st_mode)) {
         errno = EISDIR;
-        throwErrno("read", path);
+        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "read"), path);
     }
     return static_cast<std::uint64_t>(st.st_size);
 }
@@ -88,7 +89,7 @@ std::size_t PosixFileSystem::readAt(Handle h, const std::string &path, std::uint
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            throwErrno("read", path);
+            throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "read"), path);
         }
         if (got == 0)
             break;
@@ -105,7 +106,7 @@ void PosixFileSystem::writeAt(Handle h, const std::string &path, std::uint64_t o
         if (put < 0) {
             if (errno == EINTR)
                 continue;
-            throwErrno("write", path);
+            throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "write"), path);
         }
         done += static_cast<std::size_t>(put);
     }
@@ -114,12 +115,12 @@ void PosixFileSystem::writeAt(Handle h, const std::string &path, std::uint64_t o
 void PosixFileSystem::sync(Handle h, const std::string &path) {
     // Character devices and pipes cannot be synced; their write already reported.
     if (::fdatasync(h) != 0 && errno != EINVAL && errno != EROFS)
-        throwErrno("write", path);
+        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "write"), path);
 }
 
 void PosixFileSystem::close(Handle h, const std::string &path) {
     if (::close(h) != 0 && errno != EINTR)
-        throwErrno("close", path);
+        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "close"), path);
 }
 
 bool PosixFileSystem::exists(const std::string &path) {
@@ -130,7 +131,7 @@ bool PosixFileSystem::exists(const std::string &path) {
     // must not pass for an empty day.
     if (errno == ENOENT || errno == ENOTDIR)
         return false;
-    throwErrno("examine", path);
+    throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "examine"), path);
 }
 
 bool PosixFileSystem::isFolder(const std::string &path) {
@@ -140,23 +141,23 @@ bool PosixFileSystem::isFolder(const std::string &path) {
 
 void PosixFileSystem::makeFolder(const std::string &path) {
     if (::mkdir(path.c_str(), 0755) != 0)
-        throwErrno("create folder", path);
+        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "create folder"), path);
 }
 
 void PosixFileSystem::removeFile(const std::string &path) {
     if (::unlink(path.c_str()) != 0)
-        throwErrno("remove", path);
+        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "remove"), path);
 }
 
 void PosixFileSystem::replaceFile(const std::string &from, const std::string &to) {
     if (::rename(from.c_str(), to.c_str()) != 0)
-        throwErrno("replace", to);
+        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "replace"), to);
 }
 
 std::vector<std::string> PosixFileSystem::listFiles(const std::string &folder) {
     DIR *dir = ::opendir(folder.c_str());
     if (!dir)
-        throwErrno("list", folder);
+        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "list"), folder);
     std::vector<std::string> names;
     int failure = 0;
     for (;;) {
@@ -178,7 +179,7 @@ std::vector<std::string> PosixFileSystem::listFiles(const std::string &folder) {
     ::closedir(dir);
     if (failure != 0) {
         errno = failure;
-        throwErrno("list", folder);
+        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "list"), folder);
     }
     return names;
 }

@@ -1,6 +1,8 @@
 // The storage layer's exception type.
 #include "storage_error.h"
 
+#include "translatable.h"
+
 #include <cctype>
 #include <cerrno>
 
@@ -28,22 +30,24 @@ public:
     std::string message(int value) const override {
         switch (static_cast<FileKindError>(value)) {
         case FileKindError::namedPipe:
-            return "Is a named pipe, not a regular file";
+            return FB_TRANSLATE_NOOP("fb::StorageError", "Is a named pipe, not a regular file");
         case FileKindError::socket:
-            return "Is a socket, not a regular file";
+            return FB_TRANSLATE_NOOP("fb::StorageError", "Is a socket, not a regular file");
         case FileKindError::device:
-            return "Is a device, not a regular file";
+            return FB_TRANSLATE_NOOP("fb::StorageError", "Is a device, not a regular file");
         case FileKindError::other:
             break;
         }
-        return "Is not a regular file";
+        return FB_TRANSLATE_NOOP("fb::StorageError", "Is not a regular file");
     }
 };
 
 class LockCategory final : public std::error_category {
 public:
     const char *name() const noexcept override { return "lock"; }
-    std::string message(int) const override { return "nothing was written; try again in a moment"; }
+    std::string message(int) const override {
+        return FB_TRANSLATE_NOOP("fb::StorageError", "nothing was written; try again in a moment");
+    }
 };
 
 } // namespace

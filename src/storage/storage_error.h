@@ -10,11 +10,14 @@ namespace fb {
 // level can show the user what failed and where.
 class StorageError : public std::system_error {
 public:
+    // `operation` is a verb marked FB_TRANSLATE_NOOP("fb::StorageError", ...) ("open"), so
+    // that the windows can show it translated.
     StorageError(std::error_code code, std::string operation, std::string path);
 
     const std::string &operation() const { return operation_; }
     const std::string &path() const { return path_; }
-    // The system's description of the failure, as the user should read it.
+    // The system's description of the failure, as the user should read it, in English;
+    // failureText (src/i18n) gives it in the user's language.
     std::string description() const;
 
 private:

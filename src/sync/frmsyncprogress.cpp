@@ -29,7 +29,7 @@ constexpr TwipRect kCmdCancel{4065, 1305, 1215, 375};
 
 frmSyncProgress::frmSyncProgress(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmSyncProgress"));
-    setWindowTitle(QStringLiteral("Sync Now"));
+    setWindowTitle(tr("Sync Now"));
     // A window of its own, kept above the main window that owns it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -47,7 +47,7 @@ void frmSyncProgress::buildControls() {
     prgSync_ = makeControl<QProgressBar>(this, "prgSync", kPrgSync, tr("Sync progress"));
     prgSync_->setTextVisible(false);
     lblProgress_ = makeControl<QLabel>(this, "lblProgress", kLblProgress, tr("Items done"));
-    cmdCancel_ = makeButton(this, "cmdCancel", kCmdCancel, QStringLiteral("Cancel"));
+    cmdCancel_ = makeButton(this, "cmdCancel", kCmdCancel, tr("Cancel"));
     connect(cmdCancel_, &QPushButton::clicked, this, &frmSyncProgress::CancelSync);
 
     auto *escape = new QAction(this);
@@ -65,7 +65,7 @@ void frmSyncProgress::ShowStarting(const QString &url) {
     prgSync_->setRange(0, 0);
     lblProgress_->setText(tr("Comparing the reminders with the calendar..."));
     cmdCancel_->setEnabled(true);
-    cmdCancel_->setText(QStringLiteral("Cancel"));
+    cmdCancel_->setText(tr("Cancel"));
     cmdCancel_->setFocus();
 }
 
@@ -89,7 +89,7 @@ QString frmSyncProgress::StoppingNote() const {
 
 void frmSyncProgress::ShowStopping() {
     cmdCancel_->setEnabled(false);
-    cmdCancel_->setText(QStringLiteral("Stopping..."));
+    cmdCancel_->setText(tr("Stopping..."));
     lblProgress_->setText(lblProgress_->text() + StoppingNote());
 }
 

@@ -41,7 +41,10 @@ constexpr TwipRect kLblMinutes{2445, 2160, 1095, 255};
 constexpr TwipRect kCmdSave{3930, 2745, 1215, 375};
 constexpr TwipRect kCmdCancel{5265, 2745, 1215, 375};
 
-const QString kTitle = QStringLiteral("Sync Settings");
+QString title() {
+    return frmSyncSettings::tr("Sync Settings");
+}
+
 constexpr int kFirstInterval = 30;
 
 } // namespace
@@ -51,7 +54,7 @@ frmSyncSettings::frmSyncSettings(std::string programFolder, Messages &messages,
     : QDialog(parent), programFolder_(std::move(programFolder)), messages_(messages),
       keyring_(keyring), files_(files) {
     setObjectName(QStringLiteral("frmSyncSettings"));
-    setWindowTitle(kTitle);
+    setWindowTitle(title());
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     QFont small(QStringLiteral("Liberation Sans"));
@@ -64,44 +67,40 @@ frmSyncSettings::frmSyncSettings(std::string programFolder, Messages &messages,
 }
 
 void frmSyncSettings::buildControls() {
-    auto *lblUrl = makeCaptioned<QLabel>(this, "lblUrl", kLblUrl, QStringLiteral("Calendar &URL:"));
+    auto *lblUrl = makeCaptioned<QLabel>(this, "lblUrl", kLblUrl, tr("Calendar &URL:"));
     txtUrl_ = makeControl<QLineEdit>(this, "txtUrl", kTxtUrl, tr("Calendar URL"));
     txtUrl_->setPlaceholderText(QStringLiteral("https://dav.example.org/alice/calendar/"));
     txtUrl_->setAccessibleDescription(tr("The address of the CalDAV calendar to keep in step"));
     lblUrl->setBuddy(txtUrl_);
-    auto *lblUser = makeCaptioned<QLabel>(this, "lblUser", kLblUser, QStringLiteral("User &name:"));
+    auto *lblUser = makeCaptioned<QLabel>(this, "lblUser", kLblUser, tr("User &name:"));
     txtUser_ = makeControl<QLineEdit>(this, "txtUser", kTxtUser, tr("User name"));
     lblUser->setBuddy(txtUser_);
-    auto *lblPassword =
-        makeCaptioned<QLabel>(this, "lblPassword", kLblPassword, QStringLiteral("&Password:"));
+    auto *lblPassword = makeCaptioned<QLabel>(this, "lblPassword", kLblPassword, tr("&Password:"));
     txtPassword_ = makeControl<QLineEdit>(this, "txtPassword", kTxtPassword, tr("Password"));
     txtPassword_->setEchoMode(QLineEdit::Password);
     lblPassword->setBuddy(txtPassword_);
-    lblPasswordNote_ = makeCaptioned<QLabel>(
-        this, "lblPasswordNote", kLblPasswordNote,
-        QStringLiteral("Kept in your desktop's secret store, never in a file."));
-    auto *lblCaFile =
-        makeCaptioned<QLabel>(this, "lblCaFile", kLblCaFile, QStringLiteral("&CA file:"));
+    lblPasswordNote_ =
+        makeCaptioned<QLabel>(this, "lblPasswordNote", kLblPasswordNote,
+                              tr("Kept in your desktop's secret store, never in a file."));
+    auto *lblCaFile = makeCaptioned<QLabel>(this, "lblCaFile", kLblCaFile, tr("&CA file:"));
     txtCaFile_ = makeControl<QLineEdit>(this, "txtCaFile", kTxtCaFile, tr("CA file"));
-    txtCaFile_->setPlaceholderText(
-        QStringLiteral("Optional: a server's own certificate authority"));
+    txtCaFile_->setPlaceholderText(tr("Optional: a server's own certificate authority"));
     txtCaFile_->setAccessibleDescription(
         tr("A PEM file of the certificate authority a server of your own uses; optional"));
     lblCaFile->setBuddy(txtCaFile_);
-    cmdCaFile_ = makeButton(this, "cmdCaFile", kCmdCaFile, QStringLiteral("&Browse..."));
+    cmdCaFile_ = makeButton(this, "cmdCaFile", kCmdCaFile, tr("&Browse..."));
     cmdCaFile_->setAccessibleName(tr("Choose the CA file"));
-    chkInterval_ =
-        makeCaptioned<QCheckBox>(this, "chkInterval", kChkInterval, QStringLiteral("Sync &every"));
+    chkInterval_ = makeCaptioned<QCheckBox>(this, "chkInterval", kChkInterval, tr("Sync &every"));
     spnInterval_ =
         makeControl<QSpinBox>(this, "spnInterval", kSpnInterval, tr("Minutes between syncs"));
     spnInterval_->setRange(1, kLongestInterval);
     spnInterval_->setValue(kFirstInterval);
     spnInterval_->setEnabled(false);
-    makeCaptioned<QLabel>(this, "lblMinutes", kLblMinutes, QStringLiteral("minutes"));
-    cmdSave_ = makeButton(this, "cmdSave", kCmdSave, QStringLiteral("&Save"));
+    makeCaptioned<QLabel>(this, "lblMinutes", kLblMinutes, tr("minutes"));
+    cmdSave_ = makeButton(this, "cmdSave", kCmdSave, tr("&Save"));
     // Enter in any box saves, as in other settings dialogs; Escape cancels.
     cmdSave_->setDefault(true);
-    cmdCancel_ = makeButton(this, "cmdCancel", kCmdCancel, QStringLiteral("Cancel"));
+    cmdCancel_ = makeButton(this, "cmdCancel", kCmdCancel, tr("Cancel"));
 
     QWidget *const order[] = {txtUrl_,      txtUser_,     txtPassword_, txtCaFile_, cmdCaFile_,
                               chkInterval_, spnInterval_, cmdSave_,     cmdCancel_};
@@ -152,9 +151,8 @@ void frmSyncSettings::ToggleInterval() {
 }
 
 void frmSyncSettings::ChooseCaFile() {
-    const QString file =
-        files_.fileToOpen(tr("Certificate Authority"),
-                          QStringLiteral("Certificates (*.pem *.crt *.cer);;All files (*)"));
+    const QString file = files_.fileToOpen(tr("Certificate Authority"),
+                                           tr("Certificates (*.pem *.crt *.cer);;All files (*)"));
     if (!file.isEmpty())
         txtCaFile_->setText(file);
 }
@@ -196,7 +194,7 @@ QString frmSyncSettings::KeepPassword(const caldav::SyncSettings &settings,
             tr("%1.\n\nThe password is not written anywhere else. Furrowbook uses it until it "
                "ends, and asks for it again at the first sync after each start.")
                 .arg(sentence(QString::fromStdString(e.what()))),
-            kTitle);
+            title());
         return password;
     }
     // The old address's entry would only linger in the store.
@@ -215,7 +213,7 @@ void frmSyncSettings::SaveSettings() {
     const caldav::SyncSettings settings = EnteredSettings();
     const QString password = txtPassword_->text();
     if (const QString problem = Problem(settings, !password.isEmpty()); !problem.isEmpty()) {
-        messages_.inform(problem, kTitle);
+        messages_.inform(problem, title());
         return;
     }
     const bool newAddress = settings.url != loaded_.url || settings.user != loaded_.user;

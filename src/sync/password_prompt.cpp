@@ -11,8 +11,10 @@ std::optional<QString> PasswordDialog::askPassword(const QString &why, const QSt
                                                    const QString &url) {
     bool ok = false;
     const QString password = QInputDialog::getText(
-        QApplication::activeWindow(), QStringLiteral("Sync Password"),
-        QStringLiteral("%1\n\nPassword of %2 at %3 (kept until Furrowbook ends):")
+        QApplication::activeWindow(),
+        QCoreApplication::translate("fb::PasswordDialog", "Sync Password"),
+        QCoreApplication::translate("fb::PasswordDialog",
+                                    "%1\n\nPassword of %2 at %3 (kept until Furrowbook ends):")
             .arg(why, user, url),
         QLineEdit::Password, QString(), &ok);
     if (!ok)

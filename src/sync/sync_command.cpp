@@ -3,6 +3,7 @@
 
 #include "frmsyncprogress.h"
 #include "frmsyncsettings.h"
+#include "i18n/plain_text.h"
 #include "password_prompt.h"
 #include "sync_keyring.h"
 #include "sync_runner.h"
@@ -227,7 +228,7 @@ void SyncCommand::ReportOutcome() {
 }
 
 void SyncCommand::ReportCompleted(const SyncOutcome &outcome) {
-    QString text = QString::fromStdString(caldav::describeSync(outcome.report));
+    QString text = syncReport(outcome.report);
     if (!outcome.movedTo.isEmpty())
         text += tr("\n\nThe calendar has moved to %1; the sync settings now name it.")
                     .arg(outcome.movedTo);

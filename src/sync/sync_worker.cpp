@@ -4,7 +4,10 @@
 #include "caldav/net/password_source.h"
 #include "sync_runner.h"
 
+#include "i18n/plain_text.h"
 #include "storage/storage_error.h"
+
+#include <QCoreApplication>
 
 namespace fb {
 
@@ -29,16 +32,16 @@ SyncOutcome SyncWorker::Outcome(const SyncRequest &request) {
         return outcome;
     } catch (const caldav::MassDeleteRefused &e) {
         outcome.kind = SyncOutcome::Kind::MassDeleteRefused;
-        outcome.message = QString::fromStdString(e.what());
+        outcome.message = massDeleteText(e);
     } catch (const caldav::PasswordUnavailable &e) {
         outcome.kind = SyncOutcome::Kind::NoPassword;
         outcome.message = QString::fromStdString(e.what());
     } catch (const StorageError &e) {
-        outcome.message = QString::fromStdString(e.description());
+        outcome.message = failureText(e);
     } catch (const std::exception &e) {
-        outcome.message = QString::fromStdString(e.what());
+        outcome.message = syncText(e);
     } catch (...) {
-        outcome.message = QStringLiteral("Unknown error");
+        outcome.message = QCoreApplication::translate("fb::SyncWorker", "Unknown error");
     }
     return outcome;
 }

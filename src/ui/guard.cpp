@@ -1,6 +1,7 @@
 // The one guard every entry point from the event loop runs through.
 #include "guard.h"
 
+#include "i18n/plain_text.h"
 #include "storage/storage_error.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@ bool runGuarded(Messages &messages, const std::function<void()> &work) {
         work();
         return true;
     } catch (const StorageError &e) {
-        description = QString::fromStdString(e.description());
+        description = failureText(e);
         // Another program writing the reminders is a moment's wait, not a broken store:
         // nothing was written, the user is told, and the window keeps what was typed.
         if (isBusy(e)) {
@@ -26,7 +27,7 @@ bool runGuarded(Messages &messages, const std::function<void()> &work) {
     } catch (const std::exception &e) {
         description = QString::fromUtf8(e.what());
     } catch (...) {
-        description = QStringLiteral("Unknown error");
+        description = QCoreApplication::translate("fb::Guard", "Unknown error");
     }
     try {
         messages.fatal(description);

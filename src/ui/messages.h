@@ -5,7 +5,8 @@
 
 namespace fb {
 
-inline const QString kAppTitle = QStringLiteral("Calendar");
+// The title of the program's boxes, in English; the real boxes show it translated.
+inline const QString kAppTitle = QStringLiteral(QT_TRANSLATE_NOOP("fb::Messages", "Calendar"));
 
 class Messages {
 public:

@@ -7,6 +7,10 @@ EXE=$1
 WORK=$(mktemp -d /tmp/furrowbook-window.XXXXXX)
 PROGRAM_FOLDER=$WORK/program
 export HOME=$WORK/home
+# The checks read the window's English texts, whatever language the machine speaks; a check
+# that wants another language sets LANG for the program it starts.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 mkdir -p "$PROGRAM_FOLDER" "$HOME"
 cp "$EXE" "$PROGRAM_FOLDER/furrowbook"
 APP_PID=""
@@ -33,7 +37,7 @@ start_program() {
     rm -f "$WORK/app_pid" "$WORK/exit_status"
     (
         cd "$PROGRAM_FOLDER"
-        ./furrowbook >"$WORK/program.log" 2>&1 &
+        env ${PROGRAM_LANG:+LANG=$PROGRAM_LANG} ./furrowbook >"$WORK/program.log" 2>&1 &
         echo $! >"$WORK/app_pid.new" && mv "$WORK/app_pid.new" "$WORK/app_pid"
         status=0
         wait $! || status=$?

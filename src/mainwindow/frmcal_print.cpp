@@ -1,0 +1,44 @@
+// Printing the shown month, from the File menu: through the print dialog, or its preview.
+#include "frmcal.h"
+
+#include "month_calendar.h"
+#include "print/month_printer.h"
+#include "print/print_dialogs.h"
+#include "ui/clock.h"
+
+#include <QPrinter>
+
+namespace fb {
+
+MonthPrinter frmCal::ShownMonth() {
+    // Read now, inside the guard: the dialogs paint from what was read.
+    MonthPrinter month(store_, cal_->monthShown(), cal_->yearShown());
+    month.setToday(clock_.now().date());
+    month.setFirstDayOfWeek(cal_->firstDayOfWeek());
+    month.setColors(cal_->palette().color(QPalette::Link),
+                    cal_->palette().color(QPalette::Highlight));
+    return month;
+}
+
+void frmCal::PrintMonth() {
+    const MonthPrinter month = ShownMonth();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    // The name a print queue shows, and the file name "Print to PDF" offers.
+    printer.setDocName(tr("Furrowbook %1").arg(month.title()));
+    if (prints_->choosePrinter(printer, this))
+        month.print(printer);
+}
+
+void frmCal::PreviewMonth() {
+    const MonthPrinter month = ShownMonth();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    prints_->preview(printer, this, [&month](QPrinter &shown) { month.print(shown); });
+}
+
+void frmCal::setPrintDialogs(PrintDialogs &prints) {
+    prints_ = &prints;
+}
+
+} // namespace fb

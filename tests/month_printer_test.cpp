@@ -1,0 +1,93 @@
+// The printed month read back from a PDF file: each listed reminder on its day, a crowded
+// day ending in "+ N more", one landscape page on A4 and on Letter.
+#include "pdf_text.h"
+#include "test_support.h"
+
+#include "print/month_printer.h"
+#include "storage/reminder_store.h"
+
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+namespace fb::test {
+namespace {
+
+constexpr int kCrowded = 15;
+
+// September 2009: a few days with reminders, one of them crowded, and a reminder of
+// another year that September 2009 does not list.
+class MonthPrinterTest : public ::testing::Test {
+protected:
+    MonthPrinterTest() : store(folder.str()) {
+        store.ensureMonthFolders();
+        store.append(1, 9, oneDayReminder("Dentist", 2009, "09:30"));
+        store.append(1, 9, yearlyReminder("Birthday", 1980));
+        store.append(14, 9, oneDayReminder("Harvest", 2009));
+        store.append(15, 9, oneDayReminder("Elsewhen", 2010));
+        store.append(26, 9, oneDayReminder("Market", 2009, "08:00"));
+        for (int i = 0; i < kCrowded; ++i)
+            store.append(30, 9, oneDayReminder("Chore", 2009));
+    }
+
+    // Prints the month on `paper` into a PDF file and returns its path.
+    QString printed(QPageSize::PageSizeId paper) {
+        MonthPrinter month(store, 9, 2009);
+        month.setToday(QDate(2009, 9, 14));
+        const QString pdf = QString::fromStdString((folder / "month.pdf").string());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(paper));
+        month.print(printer);
+        return pdf;
+    }
+
+    TempFolder folder;
+    ReminderStore store;
+};
+
+TEST_F(MonthPrinterTest, ListsWhatEachDayViewListsInItsCell) {
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+        SCOPED_TRACE(QPageSize::name(paper).toStdString());
+        const QString pdf = printed(paper);
+        const PdfInfo info = pdfInfo(pdf);
+        EXPECT_EQ(info.pages, 1);
+        EXPECT_GT(info.pageSize.width(), info.pageSize.height()) << "landscape";
+
+        const std::vector<PdfWord> words = pdfWords(pdf);
+        std::map<QString, std::vector<int>> daysOf;
+        for (const PdfWord &word : words)
+            daysOf[word.text].push_back(dayOfWord(words, word));
+        EXPECT_EQ(daysOf["September"], std::vector<int>{0}) << "the title, above the grid";
+        EXPECT_EQ(daysOf["2009"], std::vector<int>{0});
+        EXPECT_EQ(daysOf["09:30"], std::vector<int>{1});
+        EXPECT_EQ(daysOf["Dentist"], std::vector<int>{1});
+        EXPECT_EQ(daysOf["Birthday"], std::vector<int>{1});
+        EXPECT_EQ(daysOf["Harvest"], std::vector<int>{14});
+        EXPECT_EQ(daysOf["08:00"], std::vector<int>{26});
+        EXPECT_EQ(daysOf["Market"], std::vector<int>{26});
+        EXPECT_FALSE(daysOf.contains("Elsewhen")) << "a reminder of 2010";
+
+        // The crowded day shows what fits, then how many more there are.
+        const std::size_t shown = daysOf["Chore"].size();
+        EXPECT_GT(shown, 0u);
+        EXPECT_LT(shown, static_cast<std::size_t>(kCrowded));
+        EXPECT_EQ(daysOf["Chore"], std::vector<int>(shown, 30));
+        EXPECT_EQ(daysOf["+"], std::vector<int>{30}) << "the line that counts the others";
+        EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("+ %1 more").arg(kCrowded - shown)))
+            << pdfText(pdf).toStdString();
+    }
+}
+
+TEST_F(MonthPrinterTest, ReadsTheMonthOnceAndPrintsTheDayViewsLines) {
+    MonthPrinter month(store, 9, 2009);
+    ASSERT_EQ(month.days().size(), 30u);
+    EXPECT_EQ(month.days()[0], (QStringList{"09:30  Dentist", "Birthday"}));
+    EXPECT_TRUE(month.days()[14].isEmpty());
+    EXPECT_EQ(month.days()[29].size(), kCrowded);
+    // February of a leap year has its 29th.
+    EXPECT_EQ(MonthPrinter(store, 2, 2008).days().size(), 29u);
+}
+
+} // namespace
+} // namespace fb::test

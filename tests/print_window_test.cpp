@@ -1,0 +1,90 @@
+// File > Print Month and Print Preview in the window: dialogs answered by the test, the shown
+// month printed to a PDF file, a cancelled dialog printing nothing.
+#include "pdf_text.h"
+#include "reminder_window_fixture.h"
+
+#include "print/print_dialogs.h"
+
+#include <QAction>
+#include <QPrinter>
+
+namespace fb::test {
+namespace {
+
+// Prints into a PDF file instead of asking; or cancels.
+class PdfPrintDialogs final : public PrintDialogs {
+public:
+    bool choosePrinter(QPrinter &printer, QWidget *) override {
+        ++asked;
+        toPdf(printer);
+        return answer;
+    }
+    void preview(QPrinter &printer, QWidget *,
+                 const std::function<void(QPrinter &)> &paint) override {
+        ++previewed;
+        toPdf(printer);
+        paint(printer);
+    }
+    void toPdf(QPrinter &printer) const {
+        orientation = printer.pageLayout().orientation();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    }
+
+    QString file;
+    bool answer = true;
+    int asked = 0;
+    int previewed = 0;
+    mutable QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+
+class PrintMenuTest : public ReminderWindowTest {
+protected:
+    void SetUp() override {
+        ReminderWindowTest::SetUp();
+        prints.file = QString::fromStdString((folder / "printed.pdf").string());
+        window->setPrintDialogs(prints);
+        writeDay(3, 10, {oneDayReminder("Pumpkins", 2009, "07:15")});
+        writeDay(14, 9, {oneDayReminder("Harvest", 2009)});
+    }
+
+    bool printedFile() const { return std::filesystem::exists(folder / "printed.pdf"); }
+
+    PdfPrintDialogs prints;
+};
+
+TEST_F(PrintMenuTest, PrintMonthPrintsTheShownMonthOnOneLandscapePage) {
+    showDate(3, 10, 2009);
+    QAction *print = child<QAction>("mnuPrint");
+    EXPECT_TRUE(print->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_P)));
+    print->trigger();
+    EXPECT_EQ(prints.asked, 1);
+    EXPECT_EQ(prints.orientation, QPageLayout::Landscape) << "the dialog offers landscape";
+    ASSERT_TRUE(printedFile());
+    EXPECT_EQ(pdfInfo(prints.file).pages, 1);
+    const QString text = pdfText(prints.file);
+    EXPECT_TRUE(text.contains(QStringLiteral("October 2009"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("07:15")) && text.contains(QStringLiteral("Pumpkins")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Harvest"))) << "a day of September";
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(PrintMenuTest, ACancelledDialogPrintsNothing) {
+    prints.answer = false;
+    child<QAction>("mnuPrint")->trigger();
+    EXPECT_EQ(prints.asked, 1);
+    EXPECT_FALSE(printedFile());
+}
+
+TEST_F(PrintMenuTest, PreviewPaintsTheShownMonth) {
+    child<QAction>("mnuPrintPreview")->trigger();
+    EXPECT_EQ(prints.previewed, 1);
+    ASSERT_TRUE(printedFile());
+    const QString text = pdfText(prints.file);
+    EXPECT_TRUE(text.contains(QStringLiteral("September 2009"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Harvest"))) << text.toStdString();
+}
+
+} // namespace
+} // namespace fb::test

@@ -1,0 +1,82 @@
+// The window under LANG=de_DE.UTF-8: German menus, captions and messages, German dates,
+// Qt's own texts in German; and the same window in English under the C locale.
+#include "reminder_window_fixture.h"
+#include "scoped_language.h"
+
+#include "i18n/language.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace fb::test {
+namespace {
+
+// The environment is set, then the translators load from it, then the window is made.
+class LanguageWindowTest : public ReminderWindowTest {
+protected:
+    explicit LanguageWindowTest(const char *lang) : language(lang), translations() {}
+
+    QString menuTitle(const char *name) const { return child<QMenu>(name)->title(); }
+    QString itemText(const char *name) const { return child<QAction>(name)->text(); }
+
+    // Set Reminder with an hour that is not a number: the one message the check shows.
+    QString hourRefusal() {
+        child<QLineEdit>("txtReminder")->setText(QStringLiteral("Dentist"));
+        child<QCheckBox>("chkIncTime")->setChecked(true);
+        child<QLineEdit>("txtHour")->setText(QStringLiteral("x"));
+        QTest::mouseClick(child<QPushButton>("cmdSetReminder"), Qt::LeftButton);
+        return messages.boxes.empty() ? QString() : messages.boxes.back().text;
+    }
+
+    ScopedLanguage language;
+    Translations translations;
+};
+
+class GermanWindowTest : public LanguageWindowTest {
+protected:
+    GermanWindowTest() : LanguageWindowTest("de_DE.UTF-8") {}
+};
+
+class CLocaleWindowTest : public LanguageWindowTest {
+protected:
+    CLocaleWindowTest() : LanguageWindowTest("C") {}
+};
+
+TEST_F(GermanWindowTest, MenusCaptionsAndMessagesAreGerman) {
+    EXPECT_EQ(translations.language(), "de");
+    EXPECT_EQ(window->windowTitle(), "Furrowbook von Tilthwise");
+    EXPECT_EQ(menuTitle("mnuFile"), "&Datei");
+    EXPECT_EQ(menuTitle("mnuEdit"), "&Bearbeiten");
+    EXPECT_EQ(menuTitle("mnuTools"), "E&xtras");
+    EXPECT_EQ(menuTitle("mnuHelp"), "&Hilfe");
+    EXPECT_EQ(itemText("mnuPrint"), "Monat &drucken...");
+    EXPECT_EQ(itemText("mnuPrintPreview"), "Druck&vorschau...");
+    EXPECT_EQ(child<QPushButton>("cmdSetReminder")->text(), "Speichern");
+    // The caption's date in the German short form.
+    EXPECT_EQ(child<QGroupBox>("fraReminder")->title(), "14.09.09");
+
+    EXPECT_EQ(hourRefusal(), "Die Stunde der Erinnerung muss eine Zahl sein.");
+    EXPECT_TRUE(readDay(14, 9).empty()) << "nothing is stored";
+}
+
+TEST_F(GermanWindowTest, QtsOwnTextsAreGermanToo) {
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    EXPECT_EQ(QLocale().standaloneMonthName(9), "September");
+    EXPECT_EQ(QLocale().standaloneDayName(1), "Montag");
+}
+
+TEST_F(CLocaleWindowTest, EveryTextStaysEnglish) {
+    EXPECT_EQ(translations.language(), "");
+    EXPECT_EQ(window->windowTitle(), "Furrowbook from the Tilthwise");
+    EXPECT_EQ(menuTitle("mnuFile"), "&File");
+    EXPECT_EQ(menuTitle("mnuTools"), "&Tools");
+    EXPECT_EQ(itemText("mnuPrint"), "&Print Month...");
+    EXPECT_EQ(child<QGroupBox>("fraReminder")->title(), "14/9/2009");
+    EXPECT_EQ(hourRefusal(), "The reminder hour must be a number.");
+}
+
+} // namespace
+} // namespace fb::test

@@ -1,0 +1,1636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Furrow</name>
+    <message>
+        <location filename="../src/companion/autostart.cpp" line="+17"/>
+        <source>the path &apos;%1&apos; holds a control character, which an autostart entry cannot start</source>
+        <translation>der Pfad &apos;%1&apos; enthält ein Steuerzeichen, mit dem ein Autostart-Eintrag nicht starten kann</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>cannot create the folder &apos;%1&apos;</source>
+        <translation>der Ordner &apos;%1&apos; kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos; kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/open_date.cpp" line="+21"/>
+        <source>open: %1 %2 is not a day of %3 (DAY MONTH of the current year)</source>
+        <translation>open: %1 %2 ist kein Tag des Jahres %3 (TAG MONAT des laufenden Jahres)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>no calendar at &apos;%1&apos;: start the calendar once, or pass --folder DIR</source>
+        <translation>kein Kalender unter &apos;%1&apos;: den Kalender einmal starten oder --folder DIR angeben</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Day of the month.</source>
+        <translation>Tag des Monats.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Month, 1 to 12.</source>
+        <translation>Monat, 1 bis 12.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>open: give DAY MONTH, such as &apos;furrow open 5 3&apos; for 5 March</source>
+        <translation>open: TAG MONAT angeben, etwa &apos;furrow open 5 3&apos; für den 5. März</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>open: DAY and MONTH must be numbers, not &apos;%1&apos; &apos;%2&apos;</source>
+        <translation>open: TAG und MONAT müssen Zahlen sein, nicht &apos;%1&apos; &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/agenda.cpp" line="+62"/>
+        <source>How many days from today, 1 to 366 (1).</source>
+        <translation>Wie viele Tage ab heute, 1 bis 366 (1).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>agenda: unexpected argument &apos;%1&apos;</source>
+        <translation>agenda: unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>agenda: --days takes a number from 1 to 366, not &apos;%1&apos;</source>
+        <translation>agenda: --days erwartet eine Zahl von 1 bis 366, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/calendar_export.cpp" line="+17"/>
+        <source>The iCalendar file to write, - for standard output.</source>
+        <translation>Die zu schreibende iCalendar-Datei, - für die Standardausgabe.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>export: give one FILE, or - for standard output</source>
+        <translation>export: eine DATEI angeben, oder - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Exporting</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Exported: %1</source>
+        <translation>Exportiert: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/calendar_import.cpp" line="+17"/>
+        <source>The iCalendar file to read.</source>
+        <translation>Die zu lesende iCalendar-Datei.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>import: give one FILE</source>
+        <translation>import: eine DATEI angeben</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Importing</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>import: %1</source>
+        <translation>import: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/companion.cpp" line="+17"/>
+        <source>Reminders of the Furrowbook calendar, outside its window.</source>
+        <translation>Erinnerungen des Furrowbook-Kalenders, außerhalb seines Fensters.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location filename="../src/companion/invocation.cpp" line="+17"/>
+        <source>Reminders of the program folder DIR.</source>
+        <translation>Erinnerungen des Programmordners DIR.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start `furrow notify` at every login, then exit.</source>
+        <translation>`furrow notify` bei jeder Anmeldung starten, dann beenden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What to do.</source>
+        <translation>Was zu tun ist.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>command [arguments]</source>
+        <translation>befehl [argumente]</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>furrow notify starts at every login: %1</source>
+        <translation>furrow notify startet bei jeder Anmeldung: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>no command given (see furrow --help)</source>
+        <translation>kein Befehl angegeben (siehe furrow --help)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unknown command &apos;%1&apos; (see furrow --help)</source>
+        <translation>unbekannter Befehl &apos;%1&apos; (siehe furrow --help)</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/invocation.cpp" line="+24"/>
+        <source>the calendar of &apos;%1&apos; has no day %2 %3 this year</source>
+        <translation>der Kalender von &apos;%1&apos; hat dieses Jahr keinen Tag %2 %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the calendar of &apos;%1&apos; runs but did not answer: %2</source>
+        <translation>der Kalender von &apos;%1&apos; läuft, hat aber nicht geantwortet: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot start &apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos; kann nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/notification_service.cpp" line="+63"/>
+        <source>no session bus</source>
+        <translation>kein Sitzungsbus</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>cannot open the calendar: %1</source>
+        <translation>der Kalender kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/notifier.cpp" line="+58"/>
+        <source>cannot read the reminders of %1: %2</source>
+        <translation>die Erinnerungen vom %1 können nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>no notification service on the session bus (%1); trying again every minute</source>
+        <translation>kein Benachrichtigungsdienst auf dem Sitzungsbus (%1); neuer Versuch jede Minute</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>notify: unexpected argument &apos;%1&apos;</source>
+        <translation>notify: unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/program_location.cpp" line="+16"/>
+        <source>start the calendar once, or pass --folder DIR</source>
+        <translation>den Kalender einmal starten oder --folder DIR angeben</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>the program folder &apos;%1&apos; is not a folder</source>
+        <translation>der Programmordner &apos;%1&apos; ist kein Ordner</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>no hand-off file &apos;%1&apos;: %2</source>
+        <translation>keine Übergabedatei &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the hand-off file &apos;%1&apos; does not say where the calendar is: %2</source>
+        <translation>die Übergabedatei &apos;%1&apos; sagt nicht, wo der Kalender ist: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the hand-off file &apos;%1&apos; does not name the calendar (&apos;%2&apos; is not the executable furrowbook in an existing folder): pass --folder DIR, the folder that holds furrowbook</source>
+        <translation>die Übergabedatei &apos;%1&apos; nennt den Kalender nicht (&apos;%2&apos; ist nicht das ausführbare furrowbook in einem vorhandenen Ordner): geben Sie --folder DIR an, den Ordner mit furrowbook</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/verbs.cpp" line="+26"/>
+        <source>Prints the reminders of today and the following days (--days N).</source>
+        <translation>Gibt die Erinnerungen von heute und den folgenden Tagen aus (--days N).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Opens the calendar on DAY MONTH.</source>
+        <translation>Öffnet den Kalender am TAG MONAT.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shows each of today&apos;s reminders when it falls due, until stopped.</source>
+        <translation>Zeigt jede Erinnerung von heute zu ihrer Zeit, bis zum Beenden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Writes every reminder to an iCalendar FILE (- for standard output).</source>
+        <translation>Schreibt alle Erinnerungen in eine iCalendar-DATEI (- für die Standardausgabe).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Adds the events of an iCalendar FILE as reminders.</source>
+        <translation>Fügt die Termine einer iCalendar-DATEI als Erinnerungen hinzu.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Syncs the reminders both ways with their CalDAV calendar (--url, --user, ...).</source>
+        <translation>Gleicht die Erinnerungen in beide Richtungen mit ihrem CalDAV-Kalender ab (--url, --user, ...).</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/calendar_sync.cpp" line="+19"/>
+        <source>The calendar collection&apos;s URL.</source>
+        <translation>Die URL der Kalendersammlung.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The user name.</source>
+        <translation>Der Benutzername.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A command whose first line of output is the password (run without a shell).</source>
+        <translation>Ein Befehl, dessen erste Ausgabezeile das Passwort ist (ohne Shell ausgeführt).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A certificate authority to trust (PEM).</source>
+        <translation>Eine Zertifizierungsstelle, der vertraut wird (PEM).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Go on when one side went from many items to none.</source>
+        <translation>Weitermachen, wenn eine Seite von vielen Einträgen auf keinen gefallen ist.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>sync: %1</source>
+        <translation>sync: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>sync: no password for %1: pass --password-command CMD, or keep it in the keyring through the calendar&apos;s Tools &gt; Sync Settings... (%2)</source>
+        <translation>sync: kein Passwort für %1: geben Sie --password-command CMD an, oder legen Sie es über Extras &gt; Synchronisierung einrichten... des Kalenders im Schlüsselbund ab (%2)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>sync: unexpected argument &apos;%1&apos;</source>
+        <translation>sync: unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>sync: no calendar URL: pass --url URL, or set it up in the calendar&apos;s Tools &gt; Sync Settings...</source>
+        <translation>sync: keine Kalender-URL: geben Sie --url URL an, oder richten Sie sie im Kalender unter Extras &gt; Synchronisierung einrichten... ein</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>sync: %1; run again with --allow-mass-delete if that is what you want</source>
+        <translation>sync: %1; starten Sie erneut mit --allow-mass-delete, wenn Sie das wirklich wollen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>sync: %1; the next run resumes</source>
+        <translation>sync: %1; der nächste Lauf macht dort weiter</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/standard_output.cpp" line="+66"/>
+        <source>the output stream failed</source>
+        <translation>der Ausgabestrom ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot write to standard output: %1</source>
+        <translation>Schreiben auf die Standardausgabe nicht möglich: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fb::FindWorker</name>
+    <message>
+        <location filename="../src/find/find_worker.cpp" line="+34"/>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>fb::FoundModel</name>
+    <message>
+        <location filename="../src/find/found_model.cpp" line="+21"/>
+        <source>%1/%2 every year</source>
+        <translation>%1.%2. jedes Jahr</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+</context>
+<context>
+    <name>fb::Guard</name>
+    <message>
+        <location filename="../src/ui/guard.cpp" line="+21"/>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>fb::Messages</name>
+    <message>
+        <location filename="../src/ui/messages.cpp" line="+11"/>
+        <location filename="../src/ui/messages.h" line="+9"/>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+</context>
+<context>
+    <name>fb::MonthCalendar</name>
+    <message>
+        <location filename="../src/mainwindow/month_calendar.cpp" line="+60"/>
+        <source>No reminders this month</source>
+        <translation>Keine Erinnerungen in diesem Monat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Days with reminders: %1</source>
+        <translation>Tage mit Erinnerungen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>fb::MonthPrinter</name>
+    <message>
+        <location filename="../src/print/month_printer.cpp" line="+97"/>
+        <source>%1 %2</source>
+        <comment>the printed month&apos;s title: month name, year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>+ %1 more</source>
+        <translation>+ %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>fb::Notice</name>
+    <message>
+        <location filename="../src/companion/notify_schedule.cpp" line="+15"/>
+        <source>Reminders for today</source>
+        <translation>Erinnerungen für heute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+</context>
+<context>
+    <name>fb::PasswordDialog</name>
+    <message>
+        <location filename="../src/sync/password_prompt.cpp" line="+15"/>
+        <source>Sync Password</source>
+        <translation>Synchronisierungspasswort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1
+
+Password of %2 at %3 (kept until Furrowbook ends):</source>
+        <translation>%1
+
+Passwort von %2 bei %3 (bleibt bis zum Beenden von Furrowbook erhalten):</translation>
+    </message>
+</context>
+<context>
+    <name>fb::ReminderForm</name>
+    <message>
+        <location filename="../src/mainwindow/reminder_form.cpp" line="+40"/>
+        <source>The reminder hour must be a number.</source>
+        <translation>Die Stunde der Erinnerung muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The reminder hour must be under 24.</source>
+        <translation>Die Stunde der Erinnerung muss kleiner als 24 sein.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The reminder minute must be a number.</source>
+        <translation>Die Minute der Erinnerung muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The reminder minute must be under 60.</source>
+        <translation>Die Minute der Erinnerung muss kleiner als 60 sein.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The reminder time %1 is too long: a reminder keeps %2 characters.</source>
+        <translation>Die Uhrzeit %1 ist zu lang: Eine Erinnerung fasst %2 Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>fb::StorageError</name>
+    <message>
+        <location filename="../src/storage/file_system.cpp" line="+25"/>
+        <location line="+9"/>
+        <location line="+13"/>
+        <source>open</source>
+        <translation>öffnen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+24"/>
+        <location line="+58"/>
+        <source>examine</source>
+        <translation>prüfen</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <location line="+13"/>
+        <source>read</source>
+        <translation>lesen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+9"/>
+        <source>write</source>
+        <translation>schreiben</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>close</source>
+        <translation>schließen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>create folder</source>
+        <translation>Ordner anlegen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>remove</source>
+        <translation>entfernen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>replace</source>
+        <translation>ersetzen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+22"/>
+        <source>list</source>
+        <translation>auflisten</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/storage_error.cpp" line="+33"/>
+        <source>Is a named pipe, not a regular file</source>
+        <translation>Ist eine benannte Pipe, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Is a socket, not a regular file</source>
+        <translation>Ist ein Socket, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Is a device, not a regular file</source>
+        <translation>Ist ein Gerät, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Is not a regular file</source>
+        <translation>Ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>nothing was written; try again in a moment</source>
+        <translation>es wurde nichts geschrieben; versuchen Sie es gleich noch einmal</translation>
+    </message>
+    <message>
+        <location filename="../src/i18n/plain_text.cpp" line="+50"/>
+        <source>%1 %2: %3.</source>
+        <translation>%1 %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (%2 %3)</source>
+        <translation>%1 (%2 %3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 &apos;%2&apos;: %3</source>
+        <translation>%1 &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/handoff/handoff_file.cpp" line="+44"/>
+        <source>another program is writing the hand-off file</source>
+        <translation>ein anderes Programm schreibt gerade die Übergabedatei</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/change_lock.cpp" line="+65"/>
+        <source>another program is writing the reminders in</source>
+        <translation>ein anderes Programm schreibt gerade die Erinnerungen in</translation>
+    </message>
+</context>
+<context>
+    <name>fb::SyncCommand</name>
+    <message>
+        <location filename="../src/sync/sync_command.cpp" line="+132"/>
+        <source>No calendar is set up for syncing yet.
+
+Set one up now?</source>
+        <translation>Es ist noch kein Kalender zum Synchronisieren eingerichtet.
+
+Jetzt einen einrichten?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+74"/>
+        <source>Sync Now</source>
+        <translation>Jetzt synchronisieren</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>%1
+
+Delete them on the other side too?</source>
+        <translation>%1
+
+Auch auf der anderen Seite löschen?</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The sync did not complete: %1
+
+The next sync carries on from where this one stopped.</source>
+        <translation>Die Synchronisierung wurde nicht abgeschlossen: %1
+
+Die nächste Synchronisierung macht dort weiter, wo diese aufgehört hat.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>
+
+The calendar has moved to %1; the sync settings now name it.</source>
+        <translation>
+
+Der Kalender ist nach %1 umgezogen; die Synchronisierungseinstellungen nennen jetzt diese Adresse.</translation>
+    </message>
+</context>
+<context>
+    <name>fb::SyncWorker</name>
+    <message>
+        <location filename="../src/sync/sync_worker.cpp" line="+44"/>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>fb::caldav</name>
+    <message>
+        <location filename="../src/caldav/sync_lock.cpp" line="+28"/>
+        <source>A sync of this calendar is already running.</source>
+        <translation>Eine Synchronisierung dieses Kalenders läuft bereits.</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/sync_run.h" line="+37"/>
+        <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed; sync again allowing the mass delete if the server should lose them all.</source>
+        <translation>Alle %1 synchronisierten Erinnerungen sind aus diesem Kalender verschwunden. Es wurde nichts geändert; synchronisieren Sie erneut und erlauben Sie das Massenlöschen, wenn der Server sie alle verlieren soll.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Every one of the %1 synced events is gone from the server. Nothing was changed; sync again allowing the mass delete if this calendar should lose them all.</source>
+        <translation>Alle %1 synchronisierten Termine sind vom Server verschwunden. Es wurde nichts geändert; synchronisieren Sie erneut und erlauben Sie das Massenlöschen, wenn dieser Kalender sie alle verlieren soll.</translation>
+    </message>
+    <message>
+        <location filename="../src/i18n/plain_text.cpp" line="+76"/>
+        <source>Uploaded: %1
+Downloaded: %2
+Changed: %3
+Deleted: %4
+Conflicts kept: %5</source>
+        <translation>Hochgeladen: %1
+Heruntergeladen: %2
+Geändert: %3
+Gelöscht: %4
+Konflikte behalten: %5</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancelled: the next sync goes on from here.</source>
+        <translation>Abgebrochen: Die nächste Synchronisierung macht hier weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>fb::frmCal</name>
+    <message>
+        <location filename="../src/mainwindow/frmcal.cpp" line="+96"/>
+        <source>Furrowbook from the Tilthwise</source>
+        <translation>Furrowbook von Tilthwise</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Month calendar</source>
+        <translation>Monatskalender</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reminders of the day</source>
+        <translation>Erinnerungen des Tages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reminder times</source>
+        <translation>Uhrzeiten der Erinnerungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete All Reminders</source>
+        <translation>Alle Erinnerungen löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete All Reminders This Month</source>
+        <translation>Alle Erinnerungen dieses Monats löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete All Reminders Today</source>
+        <translation>Alle Erinnerungen heute löschen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Reminder</source>
+        <translation>Erinnerung löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New reminder</source>
+        <translation>Neue Erinnerung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reminder Time:</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hour of the reminder, 0 to 23</source>
+        <translation>Stunde der Erinnerung, 0 bis 23</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Minute of the reminder, 0 to 59</source>
+        <translation>Minute der Erinnerung, 0 bis 59</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time Now:</source>
+        <translation>Jetzt:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time now</source>
+        <translation>Aktuelle Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Todays Date:</source>
+        <translation>Heute:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Today&apos;s date</source>
+        <translation>Heutiges Datum</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reminder text</source>
+        <translation>Text der Erinnerung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One Day Event</source>
+        <translation>Einmalig</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Yearly Event</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Include Time of Reminder</source>
+        <translation>Mit Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set Reminder</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Reminder</source>
+        <translation>&amp;Erinnerung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All Reminders &amp;Today</source>
+        <translation>Alle Erinnerungen &amp;heute</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All Reminders This &amp;Month</source>
+        <translation>Alle Erinnerungen dieses &amp;Monats</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;All Reminders</source>
+        <translation>&amp;Alle Erinnerungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export to iCalendar...</source>
+        <translation>Nach iCalendar &amp;exportieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import iCalendar...</source>
+        <translation>iCalendar &amp;importieren...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sync Now</source>
+        <translation>Jetzt &amp;synchronisieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print Month...</source>
+        <translation>Monat &amp;drucken...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+41"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Edit &amp;Reminder...</source>
+        <translation>Erinnerung &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Sync Settings...</source>
+        <translation>&amp;Synchronisierung einrichten...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;About Furrowbook</source>
+        <translation>Ü&amp;ber Furrowbook</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_about.cpp" line="+17"/>
+        <location filename="../src/mainwindow/frmcal_print.cpp" line="+28"/>
+        <source>Furrowbook %1</source>
+        <translation>Furrowbook %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A month calendar with reminders.</source>
+        <translation>Ein Monatskalender mit Erinnerungen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reminders and preferences are kept in the program folder:</source>
+        <translation>Erinnerungen und Einstellungen liegen im Programmordner:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The hand-off file shared with the companion program:</source>
+        <translation>Die Übergabedatei, die mit dem Begleitprogramm geteilt wird:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Qt %1</source>
+        <translation>Qt %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>About Furrowbook</source>
+        <translation>Über Furrowbook</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+28"/>
+        <source>New reminder for %1</source>
+        <translation>Neue Erinnerung für den %1</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Today&apos;s date %1</source>
+        <translation>Heutiges Datum %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time now %1</source>
+        <translation>Aktuelle Uhrzeit %1</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+26"/>
+        <source>Delete Reminders?</source>
+        <translation>Erinnerungen löschen?</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Undo Delete Reminder</source>
+        <translation>&amp;Rückgängig: Erinnerung löschen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Are you sure you want to delete all the reminders for today?</source>
+        <translation>Möchten Sie wirklich alle Erinnerungen dieses Tages löschen?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Undo Delete All Reminders Today</source>
+        <translation>&amp;Rückgängig: Alle Erinnerungen heute löschen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Are you sure you want to delete all the reminders this month?</source>
+        <translation>Möchten Sie wirklich alle Erinnerungen dieses Monats löschen?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Undo Delete Reminders This Month</source>
+        <translation>&amp;Rückgängig: Erinnerungen dieses Monats löschen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Are you sure you want to delete all the reminders?</source>
+        <translation>Möchten Sie wirklich alle Erinnerungen löschen?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Undo Delete All Reminders</source>
+        <translation>&amp;Rückgängig: Alle Erinnerungen löschen</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1: could not %2: %3</source>
+        <translation>%1: %2 nicht möglich: %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: not tried after that failure</source>
+        <translation>%1: nach diesem Fehler nicht mehr versucht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Some reminders could not be deleted. These files stayed:
+%1</source>
+        <translation>Einige Erinnerungen konnten nicht gelöscht werden. Diese Dateien sind geblieben:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_edit.cpp" line="-4"/>
+        <source>The deleted reminders could not be put back.
+%1</source>
+        <translation>Die gelöschten Erinnerungen konnten nicht wiederhergestellt werden.
+%1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The reminder could not be changed.
+%1</source>
+        <translation>Die Erinnerung konnte nicht geändert werden.
+%1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Another program deleted this reminder after you opened it. Your change was not stored.</source>
+        <translation>Ein anderes Programm hat diese Erinnerung gelöscht, nachdem Sie sie geöffnet hatten. Ihre Änderung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+15"/>
+        <source>Edit Reminder</source>
+        <translation>Erinnerung bearbeiten</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Another program changed this reminder after you opened it. It now reads:
+
+%1
+
+Your change was not stored. Press OK again to store it instead, or Cancel to keep the newer text.</source>
+        <translation>Ein anderes Programm hat diese Erinnerung geändert, nachdem Sie sie geöffnet hatten. Sie lautet jetzt:
+
+%1
+
+Ihre Änderung wurde nicht gespeichert. Drücken Sie erneut OK, um stattdessen Ihre zu speichern, oder Abbrechen, um den neueren Text zu behalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+27"/>
+        <source>iCalendar files (*.ics);;All files (*)</source>
+        <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+6"/>
+        <source>Export to iCalendar</source>
+        <translation>Nach iCalendar exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exporting the reminders to %1...</source>
+        <translation>Die Erinnerungen werden nach %1 exportiert...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Importing the events of %1...</source>
+        <translation>Die Termine aus %1 werden importiert...</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Exported: %1
+To: %2</source>
+        <translation>Exportiert: %1
+Nach: %2</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <location line="+5"/>
+        <source>Import iCalendar</source>
+        <translation>iCalendar importieren</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_startup.cpp" line="+65"/>
+        <source>Reminders for today:</source>
+        <translation>Erinnerungen für heute:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Reminders for %1:</source>
+        <translation>Erinnerungen für den %1:</translation>
+    </message>
+</context>
+<context>
+    <name>fb::frmEditReminder</name>
+    <message>
+        <location filename="../src/mainwindow/frmeditreminder.cpp" line="+45"/>
+        <source>Edit Reminder</source>
+        <translation>Erinnerung bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reminder text</source>
+        <translation>Text der Erinnerung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One Day Event</source>
+        <translation>Einmalig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yearly Event</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Include Time of Reminder</source>
+        <translation>Mit Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reminder Time:</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hour of the reminder, 0 to 23</source>
+        <translation>Stunde der Erinnerung, 0 bis 23</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minute of the reminder, 0 to 59</source>
+        <translation>Minute der Erinnerung, 0 bis 59</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>fb::frmFind</name>
+    <message>
+        <location filename="../src/find/frmfind.cpp" line="+42"/>
+        <source>Find Reminders</source>
+        <translation>Erinnerungen suchen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Words to find</source>
+        <translation>Zu suchende Wörter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lists the reminders whose text holds every word typed here</source>
+        <translation>Listet die Erinnerungen, deren Text jedes hier eingegebene Wort enthält</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reminders found</source>
+        <translation>Gefundene Erinnerungen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Search result</source>
+        <translation>Suchergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+39"/>
+        <source>Type at least %1 characters of a reminder.</source>
+        <translation>Geben Sie mindestens %1 Zeichen einer Erinnerung ein.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>No reminder holds these words.</source>
+        <translation>Keine Erinnerung enthält diese Wörter.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 reminder found.</source>
+        <translation>1 Erinnerung gefunden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 reminders found.</source>
+        <translation>%1 Erinnerungen gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>fb::frmPref</name>
+    <message>
+        <location filename="../src/preferences/frmpref.cpp" line="+38"/>
+        <source>Defaults loaded:</source>
+        <translation>Standarderinnerungen geladen:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please do not click this again unless you delete all reminders</source>
+        <translation>Bitte klicken Sie nicht noch einmal darauf, außer Sie löschen alle Erinnerungen,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as otherwise you will have these events repeated on the days.</source>
+        <translation>sonst stehen diese Termine doppelt an ihren Tagen.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Calendar Preferences</source>
+        <translation>Kalendereinstellungen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Display warning on reminder day</source>
+        <translation>Am Tag der Erinnerung hinweisen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Display warning</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>days prior to the reminder day</source>
+        <translation>Tage vor dem Tag der Erinnerung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Days prior to the reminder day</source>
+        <translation>Tage vor dem Tag der Erinnerung</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Load Default Reminders</source>
+        <translation>Feiertage laden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>fb::frmProgress</name>
+    <message>
+        <location filename="../src/mainwindow/frmprogress.cpp" line="+37"/>
+        <source>What is done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+</context>
+<context>
+    <name>fb::frmSyncProgress</name>
+    <message>
+        <location filename="../src/sync/frmsyncprogress.cpp" line="+32"/>
+        <source>Sync Now</source>
+        <translation>Jetzt synchronisieren</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sync progress</source>
+        <translation>Fortschritt der Synchronisierung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Items done</source>
+        <translation>Erledigte Einträge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Syncing with %1</source>
+        <translation>Synchronisierung mit %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Comparing the reminders with the calendar...</source>
+        <translation>Die Erinnerungen werden mit dem Kalender verglichen...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> (stopping after the current item)</source>
+        <translation> (hält nach dem aktuellen Eintrag an)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Stopping...</source>
+        <translation>Wird angehalten...</translation>
+    </message>
+</context>
+<context>
+    <name>fb::frmSyncSettings</name>
+    <message>
+        <location filename="../src/sync/frmsyncsettings.cpp" line="+45"/>
+        <source>Sync Settings</source>
+        <translation>Synchronisierung einrichten</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Calendar &amp;URL:</source>
+        <translation>Kalender-&amp;URL:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calendar URL</source>
+        <translation>Kalender-URL</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The address of the CalDAV calendar to keep in step</source>
+        <translation>Die Adresse des CalDAV-Kalenders, mit dem abgeglichen wird</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User &amp;name:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kept in your desktop&apos;s secret store, never in a file.</source>
+        <translation>Im Geheimnisspeicher Ihres Desktops abgelegt, nie in einer Datei.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;CA file:</source>
+        <translation>&amp;CA-Datei:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CA file</source>
+        <translation>CA-Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Optional: a server&apos;s own certificate authority</source>
+        <translation>Optional: die eigene Zertifizierungsstelle eines Servers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A PEM file of the certificate authority a server of your own uses; optional</source>
+        <translation>Eine PEM-Datei der Zertifizierungsstelle, die ein eigener Server verwendet; optional</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the CA file</source>
+        <translation>CA-Datei auswählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sync &amp;every</source>
+        <translation>Synchronisieren &amp;alle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Minutes between syncs</source>
+        <translation>Minuten zwischen Synchronisierungen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Given by the password command</source>
+        <translation>Vom Passwortbefehl geliefert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kept; type a new one to change it</source>
+        <translation>Gespeichert; zum Ändern ein neues eingeben</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Certificate Authority</source>
+        <translation>Zertifizierungsstelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Certificates (*.pem *.crt *.cer);;All files (*)</source>
+        <translation>Zertifikate (*.pem *.crt *.cer);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>There is no CA file %1.</source>
+        <translation>Es gibt keine CA-Datei %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Type the password too: the secret store keeps one for each address and user.</source>
+        <translation>Geben Sie auch das Passwort ein: Der Geheimnisspeicher bewahrt eines für jede Adresse und jeden Benutzer auf.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1.
+
+The password is not written anywhere else. Furrowbook uses it until it ends, and asks for it again at the first sync after each start.</source>
+        <translation>%1.
+
+Das Passwort wird nirgends sonst gespeichert. Furrowbook verwendet es bis zum Beenden und fragt bei der ersten Synchronisierung nach jedem Start erneut danach.</translation>
+    </message>
+</context>
+<context>
+    <name>fb::ical</name>
+    <message>
+        <location filename="../src/ical/ical_import.cpp" line="+33"/>
+        <location line="+128"/>
+        <source>The file is not an iCalendar file.</source>
+        <translation>Die Datei ist keine iCalendar-Datei.</translation>
+    </message>
+    <message>
+        <location line="-125"/>
+        <location line="+119"/>
+        <source>The iCalendar file is cut off: it ends inside its calendar.</source>
+        <translation>Die iCalendar-Datei ist abgeschnitten: Sie endet mitten im Kalender.</translation>
+    </message>
+    <message>
+        <location filename="../src/ical/ical_event.cpp" line="+36"/>
+        <source>it repeats monthly</source>
+        <translation>es wiederholt sich monatlich</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it repeats weekly</source>
+        <translation>es wiederholt sich wöchentlich</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it repeats daily</source>
+        <translation>es wiederholt sich täglich</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it repeats more than once a day</source>
+        <translation>es wiederholt sich mehrmals am Tag</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it repeats a given number of times</source>
+        <translation>es wiederholt sich eine bestimmte Anzahl von Malen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it repeats until a date</source>
+        <translation>es wiederholt sich bis zu einem Datum</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it repeats in another calendar than the Gregorian</source>
+        <translation>es wiederholt sich nach einem anderen als dem gregorianischen Kalender</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>it repeats on other days of the year than its start</source>
+        <translation>es wiederholt sich an anderen Tagen des Jahres als seinem Beginn</translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>cancelled</source>
+        <translation>es wurde abgesagt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is a to-do, not an event</source>
+        <translation>es ist eine Aufgabe, kein Termin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a journal entry, not an event</source>
+        <translation>es ist ein Journaleintrag, kein Termin</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>it changes one occurrence of a repeating event</source>
+        <translation>es ändert ein einzelnes Vorkommen eines wiederkehrenden Termins</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it has extra or excluded dates</source>
+        <translation>es hat zusätzliche oder ausgenommene Daten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>it has no start date</source>
+        <translation>es hat kein Anfangsdatum</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it has more than one repetition rule</source>
+        <translation>es hat mehr als eine Wiederholungsregel</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>its date is outside the years 1 to 9999</source>
+        <translation>sein Datum liegt außerhalb der Jahre 1 bis 9999</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its date is not a day of the calendar</source>
+        <translation>sein Datum ist kein Tag des Kalenders</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its time is not a time of day</source>
+        <translation>seine Uhrzeit ist keine Tageszeit</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it has no summary</source>
+        <translation>es hat keinen Titel</translation>
+    </message>
+    <message>
+        <location filename="../src/ical/ical_import.h" line="+30"/>
+        <source>it repeats every %1 years</source>
+        <translation>es wiederholt sich alle %1 Jahre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a property could not be read (%1)</source>
+        <translation>eine Eigenschaft konnte nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(no summary)</source>
+        <translation>(ohne Titel)</translation>
+    </message>
+    <message>
+        <location filename="../src/i18n/plain_text.cpp" line="-59"/>
+        <source>The import was cancelled before any reminder was written.</source>
+        <translation>Der Import wurde abgebrochen, bevor eine Erinnerung geschrieben wurde.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The import was cancelled; the days written before it keep their new reminders.
+Not imported: %1</source>
+        <translation>Der Import wurde abgebrochen; die zuvor geschriebenen Tage behalten ihre neuen Erinnerungen.
+Nicht importiert: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Imported: %1
+Already there: %2
+Left out: %3</source>
+        <translation>Importiert: %1
+Schon vorhanden: %2
+Ausgelassen: %3</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+46"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>Characters replaced: %1 (Windows-1252 lacks them)</source>
+        <translation>Zeichen ersetzt: %1 (in Windows-1252 nicht vorhanden)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: stored as %2</source>
+        <translation>%1: gespeichert als %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Read as local time: %1 (time zone unknown)</source>
+        <translation>Als Ortszeit gelesen: %1 (Zeitzone unbekannt)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: time zone %2</source>
+        <translation>%1: Zeitzone %2</translation>
+    </message>
+    <message>
+        <location line="-53"/>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+</context>
+</TS>
