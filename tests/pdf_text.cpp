@@ -12,6 +12,13 @@ namespace {
 QString run(const QString &program, const QStringList &arguments) {
     QProcess process;
     process.start(program, arguments);
+    if (!process.waitForStarted(60000)) {
+        // The name of what to install, as the shell checks give it (tests/need.bash).
+        ADD_FAILURE() << "missing " << program.toStdString()
+                      << ": Debian package poppler-utils; install it with: "
+                         "scripts/install-deps.sh test";
+        return {};
+    }
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         ADD_FAILURE() << program.toStdString()
                       << " failed: " << process.readAllStandardError().toStdString();

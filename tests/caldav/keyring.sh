@@ -4,6 +4,7 @@
 # no password command.
 # keyring.sh FURROW
 source "$(dirname "$0")/servers.sh"
+need gnome-keyring-daemon secret-tool dbus-run-session
 start_radicale
 folder=$work/folder
 "$python" "$here/local.py" new "$folder"

@@ -4,6 +4,8 @@ set -euo pipefail
 furrow=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 python=/usr/bin/python3 # Debian's, which has the caldav module
+source "$here/../need.bash"
+need radicale xandikos curl openssl python:caldav python:icalendar
 work=$(mktemp -d /tmp/furrowbook-caldav.XXXXXX)
 pids=()
 stop_servers() {

@@ -6,6 +6,8 @@
 set -euo pipefail
 furrow=$1
 here=$(dirname "$0")
+source "$here/../need.bash"
+need calcurse python:icalendar
 work=$(mktemp -d /tmp/furrowbook-calcurse.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work/home TZ=UTC

@@ -4,6 +4,8 @@
 set -euo pipefail
 furrow=$1
 here=$(dirname "$0")
+source "$here/../need.bash"
+need khal
 work=$(mktemp -d /tmp/furrowbook-khal.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work/home TZ=UTC

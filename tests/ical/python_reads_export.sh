@@ -3,6 +3,8 @@
 set -euo pipefail
 furrow=$1
 here=$(dirname "$0")
+source "$here/../need.bash"
+need python:icalendar
 work=$(mktemp -d /tmp/furrowbook-ical.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work/home TZ=UTC

@@ -9,6 +9,8 @@ BUILD=$2
 WORK=$(mktemp -d /tmp/furrowbook-install.XXXXXX)
 trap 'rm -rf "$WORK"' EXIT
 PREFIX="$WORK/my apps/furrowbook"
+source "$(dirname "$0")/../need.bash"
+need desktop-file-validate
 
 fail() {
     echo "FAIL: $*" >&2

@@ -2,6 +2,8 @@
 # A screen reader's view of the real window: with accessibility on, AT-SPI finds the program,
 # reads today's reminder from the "Reminders" list, hears today named among the days with
 # reminders, and presses "Set Reminder", which stores a record in today's day file.
+source "$(dirname "$0")/../need.bash"
+need dbus-run-session python:pyatspi
 if [ -z "${FURROWBOOK_IN_DBUS_SESSION:-}" ]; then
     # A private session bus, so the accessibility bus and the program meet nobody else's.
     FURROWBOOK_IN_DBUS_SESSION=1 exec dbus-run-session -- bash "$0" "$@"

@@ -15,6 +15,8 @@ mkdir -p "$PROGRAM_FOLDER" "$HOME"
 cp "$EXE" "$PROGRAM_FOLDER/furrowbook"
 APP_PID=""
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/../need.bash"
+need Xvfb xdotool xdpyinfo xwininfo xprop import
 
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true

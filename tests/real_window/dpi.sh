@@ -4,6 +4,7 @@
 # through its menu. At 192 DPI Qt normally draws at device pixel ratio 2; with that scaling
 # off, the widgets see 192 logical DPI themselves and the twips conversion does the work.
 source "$(dirname "$0")/common.bash" "$1"
+need xrdb
 
 # The client area is 8670 twips wide: 578 pixels at 96 DPI.
 for run in 96:1 192:1 192:0; do

@@ -2,6 +2,8 @@
 # `furrow notify` on a private session bus with a real notification server (dunst): a reminder
 # due at the next minute is posted, and choosing the notice opens the calendar on its day.
 # Arguments: the calendar's executable, then furrow's.
+source "$(dirname "$0")/../need.bash"
+need dbus-run-session dbus-monitor dunst dunstctl
 if [ -z "${FURROWBOOK_PRIVATE_BUS:-}" ]; then
     FURROWBOOK_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
