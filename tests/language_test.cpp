@@ -87,6 +87,16 @@ TEST(ClockTime, TheLongFormWithoutTheTimeZone) {
     }
 }
 
+TEST(ClockTime, TheZoneLettersGoWhereverTheyStand) {
+    for (const auto &[format, kept] :
+         {std::pair{"HH:mm:ss t", "HH:mm:ss"}, std::pair{"H:mm:ss (t)", "H:mm:ss"},
+          std::pair{"tttt HH:mm", "HH:mm"}, std::pair{"HH 'at' mm", "HH 'at' mm"},
+          std::pair{"HH:mm 't' t", "HH:mm 't'"}, std::pair{"HH:mm:ss", "HH:mm:ss"}}) {
+        SCOPED_TRACE(format);
+        EXPECT_EQ(withoutTimeZone(QString::fromLatin1(format)), QString::fromLatin1(kept));
+    }
+}
+
 ical::ImportCounts countsLeavingOut(int events) {
     ical::ImportCounts counts;
     counts.imported = 2;

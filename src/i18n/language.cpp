@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
 
 namespace fb {
@@ -12,9 +11,12 @@ namespace {
 
 // "de_DE.UTF-8@euro" -> "de_DE".
 QString withoutEncoding(QString locale) {
-    const qsizetype cut = locale.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    if (cut >= 0)
-        locale.truncate(cut);
+    for (qsizetype i = 0; i < locale.size(); ++i) {
+        if (locale[i] == u'.' || locale[i] == u'@') {
+            locale.truncate(i);
+            break;
+        }
+    }
     return locale;
 }
 
@@ -26,7 +28,39 @@ QString envText(const char *name) {
     return QString::fromLocal8Bit(qgetenv(name));
 }
 
+bool isWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c == u'_';
+}
+
 } // namespace
+
+// The clock ticks every second: a plain scan, never a regular expression built per tick.
+QString withoutTimeZone(const QString &format) {
+    QString kept;
+    kept.reserve(format.size());
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            quoted = !quoted;
+        } else if (!quoted && c == u't' && (i == 0 || !isWordCharacter(format[i - 1]))) {
+            qsizetype end = i;
+            while (end < format.size() && format[end] == u't')
+                ++end;
+            if (end == format.size() || !isWordCharacter(format[end])) {
+                // The zone's letters go, with the brackets around them ("(t)").
+                if (kept.endsWith(u'('))
+                    kept.chop(1);
+                if (end < format.size() && format[end] == u')')
+                    ++end;
+                i = end - 1;
+                continue;
+            }
+        }
+        kept += c;
+    }
+    return kept.trimmed();
+}
 
 LocaleEnvironment LocaleEnvironment::current() {
     return {envText("LANGUAGE"), envText("LC_ALL"), envText("LC_MESSAGES"), envText("LANG")};
@@ -96,9 +130,7 @@ QString captionDate(const Date &date) {
 }
 
 QString clockTime(const QLocale &locale, const QTime &time) {
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\(?\\bt+\\b\\)?")));
-    return locale.toString(time, format.trimmed());
+    return locale.toString(time, withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
 } // namespace fb
