@@ -18,7 +18,7 @@ namespace fb {
 namespace {
 
 // Wide enough for a bar that shows its progress at a glance, in the window's own letters.
-constexpr int kLettersWide = 48;
+constexpr int kLettersWide = 64;
 
 } // namespace
 
@@ -50,10 +50,18 @@ void frmProgress::buildControls() {
     layout->addWidget(prgProgress_);
     layout->addWidget(lblProgress_);
     layout->addWidget(buttons);
-    // Grows with longer texts and never cuts them; the user may widen it too.
-    layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     setMinimumWidth(fontMetrics().averageCharWidth() * kLettersWide);
-    setMaximumWidth(QWIDGETSIZE_MAX);
+}
+
+void frmProgress::FitTexts() {
+    // The labels wrap: a longer text needs more lines, which the window makes room for at
+    // once instead of cutting them. Before it shows, showing sizes it to its texts.
+    if (!isVisible())
+        return;
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void frmProgress::Start(const QString &title, const QString &doing) {
@@ -62,8 +70,8 @@ void frmProgress::Start(const QString &title, const QString &doing) {
     lblDoing_->setText(doing);
     prgProgress_->setAccessibleDescription(doing);
     prgProgress_->setRange(0, 0);
-    ShowLine({});
     cmdCancel_->setEnabled(true);
+    ShowLine({});
     cmdCancel_->setText(tr("Cancel"));
     cmdCancel_->setFocus();
 }
@@ -96,6 +104,7 @@ void frmProgress::ShowLine(const QString &line) {
                                : tr("%1 (stopping after the current item)").arg(line);
     lblProgress_->setText(shown);
     lblProgress_->setVisible(!shown.isEmpty());
+    FitTexts();
 }
 
 bool frmProgress::stopping() const {

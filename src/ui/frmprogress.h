@@ -40,6 +40,7 @@ private:
     void buildControls();
     bool stopping() const;
     void ShowLine(const QString &line);
+    void FitTexts();
 
     QLabel *lblDoing_ = nullptr;
     QProgressBar *prgProgress_ = nullptr;
