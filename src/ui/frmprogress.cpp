@@ -59,9 +59,10 @@ void frmProgress::FitTexts() {
     if (!isVisible())
         return;
     layout()->activate();
-    const int needed = layout()->totalHeightForWidth(width());
-    if (needed > height())
-        resize(width(), needed);
+    const int wide = std::max(width(), layout()->totalMinimumSize().width());
+    const int high = std::max(height(), layout()->totalHeightForWidth(wide));
+    if (wide != width() || high != height())
+        resize(wide, high);
 }
 
 void frmProgress::Start(const QString &title, const QString &doing) {
