@@ -87,6 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
             "2026-12-31  20:00  Party\n"
             "2027-01-01         New Year\n"
             "2027-01-01  11:00  Brunch\n"},
+        // Untimed first, then by time of day; the same time, and a time that is no time of
+        // day, keep their record order.
+        AgendaCase{
+            "ADayByTimeUntimedFirstThenRecordOrder",
+            {13, 12, 2026},
+            1,
+            {{13,
+              12,
+              {oneDayReminder("Lunch", 2026, "12:00"), oneDayReminder("Walk", 2026),
+               reminderRecord("Odd", 2026, false, "ab:cd"), oneDayReminder("Coffee", 2026, "9:05"),
+               oneDayReminder("Call", 2026, "12:00"), yearlyReminder("Read", 2001)}}},
+            "2026-12-13         Walk\n"
+            "2026-12-13         Read\n"
+            "2026-12-13  9:05   Coffee\n"
+            "2026-12-13  12:00  Lunch\n"
+            "2026-12-13  12:00  Call\n"
+            "2026-12-13  ab:cd  Odd\n"},
         AgendaCase{"BlankYearlyRecordIsNotListed",
                    {13, 12, 2026},
                    1,

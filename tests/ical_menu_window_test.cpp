@@ -4,8 +4,8 @@
 #include "reminder_window_fixture.h"
 #include "scoped_time_zone.h"
 
-#include "mainwindow/frmprogress.h"
 #include "ui/file_chooser.h"
+#include "ui/frmprogress.h"
 
 #include <QAction>
 #include <QLabel>
@@ -84,6 +84,7 @@ TEST_F(ICalendarMenuTest, ExportThenImportIntoAnotherDayShowsCountsAndRefreshesT
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].kind, "inform");
     EXPECT_EQ(messages.boxes[0].text, "Exported: 2\nTo: " + file);
+    EXPECT_EQ(messages.boxes[0].title, "Export");
     EXPECT_EQ(files.filters, QStringList{"iCalendar files (*.ics);;All files (*) ics"});
 
     // Emptied, the day comes back from the file, and the view shows it at once.
@@ -217,7 +218,7 @@ protected:
     }
     void cancelAndFinish() {
         QTest::mouseClick(part<QPushButton>("cmdCancel"), Qt::LeftButton);
-        EXPECT_EQ(part<QLabel>("lblProgress")->text(), "Cancelling...");
+        EXPECT_EQ(part<QLabel>("lblProgress")->text(), "Stopping after the current item...");
         EXPECT_FALSE(part<QPushButton>("cmdCancel")->isEnabled());
         EXPECT_TRUE(window->transferRunning()) << "the window waits for the work to stop";
         held.release();
@@ -255,7 +256,7 @@ TEST_F(ICalendarProgressTest, ACancelledImportKeepsTheFirstDayWholeAndSaysSo) {
     EXPECT_TRUE(progress->isVisible());
     EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
     EXPECT_EQ(progress->windowTitle(), "Import iCalendar");
-    EXPECT_EQ(part<QLabel>("lblProgress")->text(), "Importing the events of walks.ics...");
+    EXPECT_EQ(part<QLabel>("lblDoing")->text(), "Importing the events of walks.ics...");
     EXPECT_TRUE(QTest::qWaitFor([this] {
         return part<QProgressBar>("prgProgress")->value() >= 800;
     })) << "reading and checking the file are done";
@@ -270,6 +271,7 @@ TEST_F(ICalendarProgressTest, ACancelledImportKeepsTheFirstDayWholeAndSaysSo) {
     EXPECT_EQ(messages.boxes[0].text,
               "The import was cancelled; the days written before it keep their new reminders.\n"
               "Not imported: 3\nImported: 2\nAlready there: 0\nLeft out: 0");
+    EXPECT_EQ(messages.boxes[0].title, "Import");
     QTest::qWait(0); // the closed progress window deletes itself
     EXPECT_EQ(progress, nullptr);
 
@@ -286,7 +288,7 @@ TEST_F(ICalendarProgressTest, ACancelledExportWritesNothingAndSaysNothing) {
     held.holdIn(folder / "9");
     chooseAndHold("mnuExport");
     EXPECT_EQ(progress->windowTitle(), "Export to iCalendar");
-    EXPECT_EQ(part<QLabel>("lblProgress")->text(), "Exporting the reminders to out.ics...");
+    EXPECT_EQ(part<QLabel>("lblDoing")->text(), "Exporting the reminders to out.ics...");
     cancelAndFinish();
 
     EXPECT_TRUE(messages.boxes.empty());

@@ -2,6 +2,8 @@
 #include "companion_fixture.h"
 #include "scoped_language.h"
 
+#include "caldav/net/password_source.h"
+#include "caldav/net/qt_dav_server.h"
 #include "caldav/sync_run.h"
 #include "i18n/language.h"
 #include "i18n/plain_text.h"
@@ -164,6 +166,51 @@ TEST_F(GermanTextTest, FurrowSpeaksGerman) {
         << "Qt's own texts";
     EXPECT_EQ(run.run({"frobnicate"}), 2);
     EXPECT_EQ(run.err.str(), "furrow: unbekannter Befehl 'frobnicate' (siehe furrow --help)\n");
+}
+
+TEST_F(GermanTextTest, FurrowHelpNamesItsArgumentsInGerman) {
+    CompanionRun run(QDateTime(QDate(2009, 9, 14), QTime(10, 0)));
+    ASSERT_EQ(run.run({"--help"}), 0);
+    const std::string help = run.out.str();
+    EXPECT_NE(help.find("--folder <ORDNER>"), std::string::npos) << help;
+    EXPECT_NE(help.find("\n  befehl "), std::string::npos) << "the argument's name\n" << help;
+    EXPECT_EQ(help.find("DIR>"), std::string::npos) << help;
+    EXPECT_EQ(help.find("command"), std::string::npos) << help;
+}
+
+TEST_F(GermanTextTest, SyncFailuresOfTheNetworkLayerInGerman) {
+    // What the window and furrow show as they get it: made in German where it is made.
+    EXPECT_FALSE(caldav::collectionUrlProblem(QUrl(QStringLiteral("http://dav.example.org/a/")))
+                     .contains("only accepted"));
+    EXPECT_TRUE(caldav::collectionUrlProblem(QUrl(QStringLiteral("http://dav.example.org/a/")))
+                    .contains("https://"));
+    try {
+        caldav::CommandPassword(QStringLiteral("'unbalanced")).password();
+        ADD_FAILURE() << "no failure";
+    } catch (const caldav::PasswordUnavailable &e) {
+        EXPECT_EQ(std::string(e.what()).find("unbalanced"), std::string::npos) << e.what();
+    }
+    CompanionRun run(QDateTime(QDate(2009, 9, 14), QTime(10, 0)));
+    EXPECT_EQ(run.run({"sync", "--folder", QString::fromStdString(run.folder().string()), "--url",
+                       "https://127.0.0.1:1/a/", "--ca-file", "/nowhere/ca.pem"}),
+              1);
+    EXPECT_EQ(run.err.str().find("CA file"), std::string::npos) << run.err.str();
+    EXPECT_NE(run.err.str().find("/nowhere/ca.pem"), std::string::npos) << run.err.str();
+}
+
+TEST(EnglishFurrow, AVerbsHelpNamesTheVerb) {
+    CompanionRun run(QDateTime(QDate(2009, 9, 14), QTime(10, 0)));
+    for (const char *verb : {"sync", "agenda"}) {
+        SCOPED_TRACE(verb);
+        run.out.str("");
+        ASSERT_EQ(run.run({verb, "--help"}), 0);
+        EXPECT_EQ(run.out.str().rfind("Usage: furrow " + std::string(verb) + " [options]", 0), 0u)
+            << run.out.str();
+    }
+    run.out.str("");
+    ASSERT_EQ(run.run({"--help"}), 0);
+    EXPECT_EQ(run.out.str().rfind("Usage: furrow [options] command [arguments]", 0), 0u)
+        << run.out.str();
 }
 
 TEST(EnglishFurrow, StorageFailureLineAsBefore) {

@@ -23,6 +23,7 @@ protected:
         store.append(1, 9, oneDayReminder("Dentist", 2009, "09:30"));
         store.append(1, 9, yearlyReminder("Birthday", 1980));
         store.append(14, 9, oneDayReminder("Harvest", 2009));
+        store.append(8, 9, oneDayReminder("Bring the seed catalogue back to the neighbours", 2009));
         store.append(15, 9, oneDayReminder("Elsewhen", 2010));
         store.append(26, 9, oneDayReminder("Market", 2009, "08:00"));
         for (int i = 0; i < kCrowded; ++i)
@@ -64,6 +65,9 @@ TEST_F(MonthPrinterTest, ListsWhatEachDayViewListsInItsCell) {
         EXPECT_EQ(daysOf["Dentist"], std::vector<int>{1});
         EXPECT_EQ(daysOf["Birthday"], std::vector<int>{1});
         EXPECT_EQ(daysOf["Harvest"], std::vector<int>{14});
+        EXPECT_EQ(daysOf["neighbours"], std::vector<int>{8})
+            << "a reminder wider than its cell goes on over a second line";
+        EXPECT_EQ(daysOf["Bring"], std::vector<int>{8});
         EXPECT_EQ(daysOf["08:00"], std::vector<int>{26});
         EXPECT_EQ(daysOf["Market"], std::vector<int>{26});
         EXPECT_FALSE(daysOf.contains("Elsewhen")) << "a reminder of 2010";
@@ -82,7 +86,8 @@ TEST_F(MonthPrinterTest, ListsWhatEachDayViewListsInItsCell) {
 TEST_F(MonthPrinterTest, ReadsTheMonthOnceAndPrintsTheDayViewsLines) {
     MonthPrinter month(store, 9, 2009);
     ASSERT_EQ(month.days().size(), 30u);
-    EXPECT_EQ(month.days()[0], (QStringList{"09:30  Dentist", "Birthday"}));
+    EXPECT_EQ(month.days()[0], (QStringList{"Birthday", "09:30  Dentist"}))
+        << "untimed first, then by time";
     EXPECT_TRUE(month.days()[14].isEmpty());
     EXPECT_EQ(month.days()[29].size(), kCrowded);
     // February of a leap year has its 29th.

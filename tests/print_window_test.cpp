@@ -27,6 +27,7 @@ public:
     }
     void toPdf(QPrinter &printer) const {
         orientation = printer.pageLayout().orientation();
+        proposed.push_back({printer.docName(), printer.outputFileName()});
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
     }
@@ -36,6 +37,8 @@ public:
     int asked = 0;
     int previewed = 0;
     mutable QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    // The document and file names each dialog was given to propose.
+    mutable std::vector<std::pair<QString, QString>> proposed;
 };
 
 class PrintMenuTest : public ReminderWindowTest {
@@ -75,6 +78,15 @@ TEST_F(PrintMenuTest, ACancelledDialogPrintsNothing) {
     child<QAction>("mnuPrint")->trigger();
     EXPECT_EQ(prints.asked, 1);
     EXPECT_FALSE(printedFile());
+}
+
+TEST_F(PrintMenuTest, PrintAndPreviewProposeTheSameName) {
+    showDate(3, 10, 2009);
+    child<QAction>("mnuPrint")->trigger();
+    child<QAction>("mnuPrintPreview")->trigger();
+    ASSERT_EQ(prints.proposed.size(), 2u);
+    EXPECT_EQ(prints.proposed[0].first, "Furrowbook October 2009");
+    EXPECT_EQ(prints.proposed[1], prints.proposed[0]);
 }
 
 TEST_F(PrintMenuTest, PreviewPaintsTheShownMonth) {

@@ -6,13 +6,13 @@
 #include "caldav/net/password_source.h"
 #include "caldav/net/qt_dav_server.h"
 #include "storage/storage_error.h"
-#include "sync/frmsyncprogress.h"
 #include "sync/frmsyncsettings.h"
 #include "sync/password_prompt.h"
 #include "sync/sync_command.h"
 #include "sync/sync_keyring.h"
 #include "sync/sync_runner.h"
 #include "ui/file_chooser.h"
+#include "ui/frmprogress.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -165,7 +165,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !window->sync().running(); }));
     }
     QTimer *timer() const { return child<QTimer>("tmrSync"); }
-    frmSyncProgress *progress() const { return window->sync().progressWindow(); }
+    frmProgress *progress() const { return window->sync().progressWindow(); }
     template <typename W> W *progressPart(const char *name) const {
         return progress()->findChild<W *>(QString::fromLatin1(name));
     }
@@ -225,8 +225,8 @@ TEST_F(SyncWindowTest, SyncNowShowsProgressThenTheCountsAndTheDaysItWrote) {
     EXPECT_TRUE(progress()->isVisible());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return progressPart<QLabel>("lblProgress")->text() == "412 of 18,000"; }));
-    EXPECT_EQ(progressPart<QProgressBar>("prgSync")->value(), 412);
-    EXPECT_EQ(progressPart<QProgressBar>("prgSync")->maximum(), 18000);
+    EXPECT_EQ(progressPart<QProgressBar>("prgProgress")->value(), 412);
+    EXPECT_EQ(progressPart<QProgressBar>("prgProgress")->maximum(), 18000);
     EXPECT_TRUE(messages.boxes.empty());
 
     gate.release();
@@ -296,14 +296,17 @@ TEST_F(SyncWindowTest, AFailureIsAMessageAndTheWindowGoesOn) {
         const char *name;
         ScriptedRunner::Step step;
         QString shown;
+        bool resumes; // the run began, so the next one carries on from where it stopped
     } cases[] = {
         {"the network layer refuses plain http",
-         failing<caldav::DavError>("plain http:// is only for this machine"),
-         "plain http:// is only for this machine"},
+         failing<caldav::UnusableConnection>("plain http:// is only for this machine"),
+         "plain http:// is only for this machine", false},
+        {"no CA file", failing<caldav::UnusableConnection>("there is no CA file /x/ca.pem"),
+         "there is no CA file /x/ca.pem", false},
         {"the server", failing<caldav::DavError>("the server answered 500"),
-         "the server answered 500"},
+         "the server answered 500", true},
         {"furrow sync runs meanwhile", failing<caldav::SyncBusy>("a sync is already running"),
-         "a sync is already running"},
+         "a sync is already running", false},
         {"a day file",
          [](const SyncOptions &) -> SyncJobResult {
              throw StorageError(std::error_code(ENOSPC, std::generic_category()), "write",
@@ -311,8 +314,9 @@ TEST_F(SyncWindowTest, AFailureIsAMessageAndTheWindowGoesOn) {
          },
          QString::fromStdString(
              StorageError(std::error_code(ENOSPC, std::generic_category()), "write", "/x/9/14.rmd")
-                 .description())},
-        {"anything else", failing<std::logic_error>("unexpected"), "unexpected"},
+                 .description()),
+         true},
+        {"anything else", failing<std::logic_error>("unexpected"), "unexpected", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,6 +327,9 @@ TEST_F(SyncWindowTest, AFailureIsAMessageAndTheWindowGoesOn) {
         ASSERT_EQ(boxKinds(), QStringList{"fatal"});
         EXPECT_TRUE(messages.boxes[0].text.contains(c.shown))
             << messages.boxes[0].text.toStdString();
+        EXPECT_EQ(messages.boxes[0].text.contains("carries on"), c.resumes)
+            << messages.boxes[0].text.toStdString();
+        EXPECT_EQ(messages.boxes[0].title, "Sync");
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(progress()->isVisible());
     }
@@ -331,6 +338,7 @@ TEST_F(SyncWindowTest, AFailureIsAMessageAndTheWindowGoesOn) {
     syncNow();
     waitUntilIdle();
     EXPECT_EQ(boxKinds(), QStringList{"inform"});
+    EXPECT_EQ(messages.boxes[0].title, "Sync") << "the counts' box too";
     EXPECT_EQ(runner.calls().size(), std::size(cases) + 1);
 }
 

@@ -50,8 +50,8 @@ bool RecordedMessages::confirm(const QString &text, const QString &title) {
     return yes;
 }
 
-void RecordedMessages::fatal(const QString &text) {
-    boxes.push_back({QStringLiteral("fatal"), text, kAppTitle});
+void RecordedMessages::fatal(const QString &text, const QString &title) {
+    boxes.push_back({QStringLiteral("fatal"), text, title});
 }
 
 std::map<std::string, Bytes> filesUnder(const std::filesystem::path &root) {

@@ -72,7 +72,7 @@ public:
     };
     void inform(const QString &text, const QString &title = kAppTitle) override;
     bool confirm(const QString &text, const QString &title) override;
-    void fatal(const QString &text) override;
+    void fatal(const QString &text, const QString &title = kAppTitle) override;
 
     std::deque<bool> answers;
     std::vector<Box> boxes;

@@ -3,13 +3,19 @@
 #include "reminder_window_fixture.h"
 #include "scoped_language.h"
 
+#include "find/frmfind.h"
 #include "i18n/language.h"
+#include "mainwindow/frmeditreminder.h"
+#include "ui/frmprogress.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace fb::test {
 namespace {
@@ -60,6 +66,63 @@ TEST_F(GermanWindowTest, MenusCaptionsAndMessagesAreGerman) {
 
     EXPECT_EQ(hourRefusal(), "Die Stunde der Erinnerung muss eine Zahl sein.");
     EXPECT_TRUE(readDay(14, 9).empty()) << "nothing is stored";
+}
+
+// The captions of `window` that their place cuts: narrower than the text, or a wrapped
+// label lower than its lines.
+QStringList cutCaptions(const QWidget &window) {
+    QStringList cut;
+    for (const QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        const auto *label = qobject_cast<const QLabel *>(w);
+        const bool wraps = label && label->wordWrap();
+        const bool caption = label || qobject_cast<const QAbstractButton *>(w);
+        if (!caption)
+            continue;
+        const bool whole = wraps ? w->height() >= w->heightForWidth(w->width())
+                                 : w->width() >= w->sizeHint().width();
+        if (!whole)
+            cut << w->objectName();
+    }
+    return cut;
+}
+
+TEST_F(GermanWindowTest, TheLaterWindowsShowEveryTextWhole) {
+    writeDay(14, 9, {oneDayReminder("Zahnarzt", 2009, "09:30")});
+    window->RefreshDay();
+
+    child<QListWidget>("lstReminders")->setCurrentRow(0);
+    child<QAction>("mnuEditReminder")->trigger();
+    auto *editor = window->findChild<frmEditReminder *>(QStringLiteral("frmEditReminder"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    EXPECT_EQ(editor->findChild<QRadioButton *>("optYearly")->text(), "Jährlich");
+    EXPECT_EQ(cutCaptions(*editor), QStringList{});
+    editor->reject();
+
+    child<QAction>("mnuFind")->trigger();
+    auto *find = window->findChild<frmFind *>(QStringLiteral("frmFind"));
+    ASSERT_NE(find, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(find));
+    EXPECT_EQ(cutCaptions(*find), QStringList{});
+    find->close();
+
+    // A long address, a count, then the longer line of a run that is stopping.
+    frmProgress progress(window.get());
+    progress.Start(QStringLiteral("Jetzt synchronisieren"),
+                   QStringLiteral("Synchronisierung mit https://calendar.example.org/dav/"
+                                  "calendars/alice/a-rather-long-calendar-name/"));
+    progress.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&progress));
+    progress.ShowCount(412, 18000);
+    EXPECT_EQ(progress.findChild<QLabel *>("lblProgress")->text(), "412 von 18.000");
+    QTest::keyClick(&progress, Qt::Key_Escape);
+    EXPECT_EQ(progress.findChild<QLabel *>("lblProgress")->text(),
+              "412 von 18.000 (hält nach dem aktuellen Eintrag an)");
+    QTest::qWait(0); // the longer texts are laid out
+    EXPECT_EQ(cutCaptions(progress), QStringList{});
+    progress.Finish();
 }
 
 TEST_F(GermanWindowTest, QtsOwnTextsAreGermanToo) {

@@ -49,7 +49,7 @@
         <translation>open: TAG und MONAT müssen Zahlen sein, nicht &apos;%1&apos; &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/agenda.cpp" line="+62"/>
+        <location filename="../src/companion/agenda.cpp" line="+65"/>
         <source>How many days from today, 1 to 366 (1).</source>
         <translation>Wie viele Tage ab heute, 1 bis 366 (1).</translation>
     </message>
@@ -115,12 +115,18 @@
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../src/companion/invocation.cpp" line="+17"/>
+        <location filename="../src/companion/invocation.cpp" line="+28"/>
         <source>Reminders of the program folder DIR.</source>
-        <translation>Erinnerungen des Programmordners DIR.</translation>
+        <translation>Erinnerungen des Programmordners ORDNER.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../src/companion/invocation.cpp" line="+1"/>
+        <source>DIR</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Start `furrow notify` at every login, then exit.</source>
         <translation>`furrow notify` bei jeder Anmeldung starten, dann beenden.</translation>
     </message>
@@ -128,6 +134,11 @@
         <location line="+2"/>
         <source>What to do.</source>
         <translation>Was zu tun ist.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>command</source>
+        <translation>befehl</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -150,7 +161,7 @@
         <translation>unbekannter Befehl &apos;%1&apos; (siehe furrow --help)</translation>
     </message>
     <message>
-        <location filename="../src/companion/invocation.cpp" line="+24"/>
+        <location filename="../src/companion/invocation.cpp" line="+25"/>
         <source>the calendar of &apos;%1&apos; has no day %2 %3 this year</source>
         <translation>der Kalender von &apos;%1&apos; hat dieses Jahr keinen Tag %2 %3</translation>
     </message>
@@ -250,7 +261,7 @@
         <translation>Gleicht die Erinnerungen in beide Richtungen mit ihrem CalDAV-Kalender ab (--url, --user, ...).</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_sync.cpp" line="+19"/>
+        <location filename="../src/companion/calendar_sync.cpp" line="+20"/>
         <source>The calendar collection&apos;s URL.</source>
         <translation>Die URL der Kalendersammlung.</translation>
     </message>
@@ -301,11 +312,11 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>sync: %1; run again with --allow-mass-delete if that is what you want</source>
-        <translation>sync: %1; starten Sie erneut mit --allow-mass-delete, wenn Sie das wirklich wollen</translation>
+        <source>sync: %1 Run again with --allow-mass-delete to delete them on the other side too.</source>
+        <translation>sync: %1 Führen Sie den Befehl erneut mit --allow-mass-delete aus, um sie auch auf der anderen Seite zu löschen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>sync: %1; the next run resumes</source>
         <translation>sync: %1; der nächste Lauf macht dort weiter</translation>
     </message>
@@ -354,7 +365,7 @@
 <context>
     <name>fb::Guard</name>
     <message>
-        <location filename="../src/ui/guard.cpp" line="+21"/>
+        <location filename="../src/ui/guard.cpp" line="+30"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -384,13 +395,13 @@
 <context>
     <name>fb::MonthPrinter</name>
     <message>
-        <location filename="../src/print/month_printer.cpp" line="+97"/>
+        <location filename="../src/print/month_printer.cpp" line="+131"/>
         <source>%1 %2</source>
         <comment>the printed month&apos;s title: month name, year</comment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <source>+ %1 more</source>
         <translation>+ %1 weitere</translation>
     </message>
@@ -561,7 +572,12 @@ Passwort von %2 bei %3 (bleibt bis zum Beenden von Furrowbook erhalten):</transl
 <context>
     <name>fb::SyncCommand</name>
     <message>
-        <location filename="../src/sync/sync_command.cpp" line="+132"/>
+        <location filename="../src/sync/sync_command.cpp" line="+26"/>
+        <source>Sync</source>
+        <translation>Synchronisierung</translation>
+    </message>
+    <message>
+        <location line="+111"/>
         <source>No calendar is set up for syncing yet.
 
 Set one up now?</source>
@@ -571,12 +587,23 @@ Jetzt einen einrichten?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+74"/>
+        <location line="+12"/>
+        <location line="+63"/>
         <source>Sync Now</source>
         <translation>Jetzt synchronisieren</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-63"/>
+        <source>Syncing with %1</source>
+        <translation>Synchronisierung mit %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comparing the reminders with the calendar...</source>
+        <translation>Die Erinnerungen werden mit dem Kalender verglichen...</translation>
+    </message>
+    <message>
+        <location line="+61"/>
         <source>%1
 
 Delete them on the other side too?</source>
@@ -585,7 +612,7 @@ Delete them on the other side too?</source>
 Auch auf der anderen Seite löschen?</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>The sync did not complete: %1
 
 The next sync carries on from where this one stopped.</source>
@@ -594,7 +621,12 @@ The next sync carries on from where this one stopped.</source>
 Die nächste Synchronisierung macht dort weiter, wo diese aufgehört hat.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>The sync did not start: %1</source>
+        <translation>Die Synchronisierung wurde nicht begonnen: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>
 
 The calendar has moved to %1; the sync settings now name it.</source>
@@ -606,7 +638,7 @@ Der Kalender ist nach %1 umgezogen; die Synchronisierungseinstellungen nennen je
 <context>
     <name>fb::SyncWorker</name>
     <message>
-        <location filename="../src/sync/sync_worker.cpp" line="+44"/>
+        <location filename="../src/sync/sync_worker.cpp" line="+54"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -617,16 +649,6 @@ Der Kalender ist nach %1 umgezogen; die Synchronisierungseinstellungen nennen je
         <location filename="../src/caldav/sync_lock.cpp" line="+28"/>
         <source>A sync of this calendar is already running.</source>
         <translation>Eine Synchronisierung dieses Kalenders läuft bereits.</translation>
-    </message>
-    <message>
-        <location filename="../src/caldav/sync_run.h" line="+37"/>
-        <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed; sync again allowing the mass delete if the server should lose them all.</source>
-        <translation>Alle %1 synchronisierten Erinnerungen sind aus diesem Kalender verschwunden. Es wurde nichts geändert; synchronisieren Sie erneut und erlauben Sie das Massenlöschen, wenn der Server sie alle verlieren soll.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Every one of the %1 synced events is gone from the server. Nothing was changed; sync again allowing the mass delete if this calendar should lose them all.</source>
-        <translation>Alle %1 synchronisierten Termine sind vom Server verschwunden. Es wurde nichts geändert; synchronisieren Sie erneut und erlauben Sie das Massenlöschen, wenn dieser Kalender sie alle verlieren soll.</translation>
     </message>
     <message>
         <location filename="../src/i18n/plain_text.cpp" line="+76"/>
@@ -645,6 +667,184 @@ Konflikte behalten: %5</translation>
         <location line="+10"/>
         <source>Cancelled: the next sync goes on from here.</source>
         <translation>Abgebrochen: Die nächste Synchronisierung macht hier weiter.</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/sync_run.h" line="+38"/>
+        <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed, so that the server does not lose them all.</source>
+        <translation>Alle %1 synchronisierten Erinnerungen sind aus diesem Kalender verschwunden. Es wurde nichts geändert, damit der Server sie nicht alle verliert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every one of the %1 synced events is gone from the server. Nothing was changed, so that this calendar does not lose them all.</source>
+        <translation>Alle %1 synchronisierten Termine sind vom Server verschwunden. Es wurde nichts geändert, damit dieser Kalender sie nicht alle verliert.</translation>
+    </message>
+</context>
+<context>
+    <name>fb::caldav::NetText</name>
+    <message>
+        <location filename="../src/caldav/net/multistatus.cpp" line="+29"/>
+        <source>the answer is not a multistatus</source>
+        <translation>die Antwort ist kein Multistatus</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>the server&apos;s answer could not be read (%1)</source>
+        <translation>die Antwort des Servers konnte nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>a response without an href</source>
+        <translation>eine Antwort ohne href</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/password_source.cpp" line="+47"/>
+        <source>the password command has an unbalanced &apos; quote</source>
+        <translation>im Passwortbefehl fehlt ein schließendes &apos;</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the password command has an unbalanced &quot; quote</source>
+        <translation>im Passwortbefehl fehlt ein schließendes &quot;</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>the keyring gave no password: %1</source>
+        <translation>der Schlüsselbund hat kein Passwort geliefert: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the keyring did not keep the password: %1</source>
+        <translation>der Schlüsselbund hat das Passwort nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the keyring did not forget the password: %1</source>
+        <translation>der Schlüsselbund hat das Passwort nicht gelöscht: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the password command is empty</source>
+        <translation>der Passwortbefehl ist leer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the password command %1 did not start: %2</source>
+        <translation>der Passwortbefehl %1 ist nicht gestartet: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the password command %1 did not finish</source>
+        <translation>der Passwortbefehl %1 ist nicht fertig geworden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the password command %1 failed (exit status %2)</source>
+        <translation>der Passwortbefehl %1 ist fehlgeschlagen (Exit-Status %2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the password command %1 printed no password</source>
+        <translation>der Passwortbefehl %1 hat kein Passwort ausgegeben</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+105"/>
+        <source>the server answered %1 to %2</source>
+        <translation>der Server hat auf %2 mit %1 geantwortet</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the calendar URL is not a valid http:// or https:// address</source>
+        <translation>die Kalender-URL ist keine gültige http://- oder https://-Adresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the calendar URL must begin with https://</source>
+        <translation>die Kalender-URL muss mit https:// beginnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the calendar URL must not hold a password; use the keyring or a password command</source>
+        <translation>die Kalender-URL darf kein Passwort enthalten; verwenden Sie den Schlüsselbund oder einen Passwortbefehl</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>plain http:// is only accepted for this machine (127.0.0.1, ::1, localhost): the password and the calendar would cross the network unencrypted; use https://</source>
+        <translation>unverschlüsseltes http:// wird nur für diesen Rechner angenommen (127.0.0.1, ::1, localhost): Passwort und Kalender gingen unverschlüsselt über das Netz; verwenden Sie https://</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>there is no CA file %1</source>
+        <translation>es gibt keine CA-Datei %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>no certificate could be read from the CA file %1</source>
+        <translation>aus der CA-Datei %1 konnte kein Zertifikat gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>the server redirected %1 more than %2 times</source>
+        <translation>der Server hat %1 mehr als %2-mal umgeleitet</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the server redirected %1 to %2, another server; not followed</source>
+        <translation>der Server hat %1 nach %2 umgeleitet, auf einen anderen Server; nicht gefolgt</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>the server&apos;s answer to %1 is larger than %2 MB; the run stopped</source>
+        <translation>die Antwort des Servers auf %1 ist größer als %2 MB; der Lauf wurde angehalten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the server&apos;s answer to %1 did not end within %2 s</source>
+        <translation>die Antwort des Servers auf %1 endete nicht innerhalb von %2 s</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the server did not answer %1 within %2 s</source>
+        <translation>der Server hat %1 nicht innerhalb von %2 s beantwortet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 failed: %2</source>
+        <translation>%1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the server refused the user name or password (401) for %1</source>
+        <translation>der Server hat Benutzername oder Passwort für %1 abgelehnt (401)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the server failed on %1 (%2)</source>
+        <translation>der Server ist bei %1 gescheitert (%2)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>there is no calendar at %1 (404)</source>
+        <translation>unter %1 gibt es keinen Kalender (404)</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/sync_job.cpp" line="+12"/>
+        <source>no calendar URL is set up for syncing</source>
+        <translation>für die Synchronisierung ist keine Kalender-URL eingerichtet</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/sync_settings.cpp" line="+29"/>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>cannot make the folder of %1</source>
+        <translation>der Ordner von %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1232,16 @@ Ihre Änderung wurde nicht gespeichert. Drücken Sie erneut OK, um stattdessen I
         <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <location line="+6"/>
         <source>Export to iCalendar</source>
@@ -1048,14 +1258,14 @@ Ihre Änderung wurde nicht gespeichert. Drücken Sie erneut OK, um stattdessen I
         <translation>Die Termine aus %1 werden importiert...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Exported: %1
 To: %2</source>
         <translation>Exportiert: %1
 Nach: %2</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <location line="+5"/>
         <source>Import iCalendar</source>
         <translation>iCalendar importieren</translation>
@@ -1074,17 +1284,17 @@ Nach: %2</translation>
 <context>
     <name>fb::frmEditReminder</name>
     <message>
-        <location filename="../src/mainwindow/frmeditreminder.cpp" line="+45"/>
+        <location filename="../src/mainwindow/frmeditreminder.cpp" line="+37"/>
         <source>Edit Reminder</source>
         <translation>Erinnerung bearbeiten</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
         <source>Reminder text</source>
         <translation>Text der Erinnerung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>One Day Event</source>
         <translation>Einmalig</translation>
     </message>
@@ -1124,7 +1334,7 @@ Nach: %2</translation>
         <translation>Minute der Erinnerung, 0 bis 59</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1137,12 +1347,12 @@ Nach: %2</translation>
 <context>
     <name>fb::frmFind</name>
     <message>
-        <location filename="../src/find/frmfind.cpp" line="+42"/>
+        <location filename="../src/find/frmfind.cpp" line="+40"/>
         <source>Find Reminders</source>
         <translation>Erinnerungen suchen</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>&amp;Find:</source>
         <translation>&amp;Suchen:</translation>
     </message>
@@ -1162,13 +1372,13 @@ Nach: %2</translation>
         <translation>Gefundene Erinnerungen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+21"/>
         <source>Search result</source>
         <translation>Suchergebnis</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+39"/>
+        <location line="+2"/>
+        <location line="+47"/>
         <source>Type at least %1 characters of a reminder.</source>
         <translation>Geben Sie mindestens %1 Zeichen einer Erinnerung ein.</translation>
     </message>
@@ -1244,71 +1454,44 @@ Nach: %2</translation>
 <context>
     <name>fb::frmProgress</name>
     <message>
-        <location filename="../src/mainwindow/frmprogress.cpp" line="+37"/>
+        <location filename="../src/ui/frmprogress.cpp" line="+33"/>
         <source>What is done</source>
         <translation>Erledigt</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Cancelling...</source>
-        <translation>Wird abgebrochen...</translation>
-    </message>
-</context>
-<context>
-    <name>fb::frmSyncProgress</name>
-    <message>
-        <location filename="../src/sync/frmsyncprogress.cpp" line="+32"/>
-        <source>Sync Now</source>
-        <translation>Jetzt synchronisieren</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Calendar</source>
-        <translation>Kalender</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sync progress</source>
-        <translation>Fortschritt der Synchronisierung</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Items done</source>
-        <translation>Erledigte Einträge</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+18"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="-5"/>
-        <source>Syncing with %1</source>
-        <translation>Synchronisierung mit %1</translation>
-    </message>
-    <message>
         <location line="+3"/>
-        <source>Comparing the reminders with the calendar...</source>
-        <translation>Die Erinnerungen werden mit dem Kalender verglichen...</translation>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+2"/>
+        <source>How far it is</source>
+        <translation>Wie weit es ist</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+1"/>
+        <location line="+22"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source> (stopping after the current item)</source>
-        <translation> (hält nach dem aktuellen Eintrag an)</translation>
+        <location line="+11"/>
+        <source>Stopping after the current item...</source>
+        <translation>Hält nach dem aktuellen Eintrag an...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>%1 (stopping after the current item)</source>
+        <translation>%1 (hält nach dem aktuellen Eintrag an)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Stopping...</source>
         <translation>Wird angehalten...</translation>
     </message>

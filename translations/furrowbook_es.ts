@@ -49,7 +49,7 @@
         <translation>open: DÍA y MES deben ser números, no &apos;%1&apos; &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/agenda.cpp" line="+62"/>
+        <location filename="../src/companion/agenda.cpp" line="+65"/>
         <source>How many days from today, 1 to 366 (1).</source>
         <translation>Cuántos días a partir de hoy, de 1 a 366 (1).</translation>
     </message>
@@ -115,12 +115,18 @@
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../src/companion/invocation.cpp" line="+17"/>
+        <location filename="../src/companion/invocation.cpp" line="+28"/>
         <source>Reminders of the program folder DIR.</source>
-        <translation>Los recordatorios de la carpeta del programa DIR.</translation>
+        <translation>Los recordatorios de la carpeta del programa CARPETA.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../src/companion/invocation.cpp" line="+1"/>
+        <source>DIR</source>
+        <translation>CARPETA</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Start `furrow notify` at every login, then exit.</source>
         <translation>Iniciar `furrow notify` en cada inicio de sesión y salir.</translation>
     </message>
@@ -128,6 +134,11 @@
         <location line="+2"/>
         <source>What to do.</source>
         <translation>Qué hacer.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>command</source>
+        <translation>orden</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -150,7 +161,7 @@
         <translation>orden desconocida &apos;%1&apos; (véase furrow --help)</translation>
     </message>
     <message>
-        <location filename="../src/companion/invocation.cpp" line="+24"/>
+        <location filename="../src/companion/invocation.cpp" line="+25"/>
         <source>the calendar of &apos;%1&apos; has no day %2 %3 this year</source>
         <translation>el calendario de &apos;%1&apos; no tiene día %2 %3 este año</translation>
     </message>
@@ -250,7 +261,7 @@
         <translation>Sincroniza los recordatorios en ambos sentidos con su calendario CalDAV (--url, --user, ...).</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_sync.cpp" line="+19"/>
+        <location filename="../src/companion/calendar_sync.cpp" line="+20"/>
         <source>The calendar collection&apos;s URL.</source>
         <translation>La URL de la colección del calendario.</translation>
     </message>
@@ -301,11 +312,11 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>sync: %1; run again with --allow-mass-delete if that is what you want</source>
-        <translation>sync: %1; vuelva a ejecutarlo con --allow-mass-delete si es lo que quiere</translation>
+        <source>sync: %1 Run again with --allow-mass-delete to delete them on the other side too.</source>
+        <translation>sync: %1 Vuelva a ejecutarlo con --allow-mass-delete para borrarlos también en el otro lado.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>sync: %1; the next run resumes</source>
         <translation>sync: %1; la próxima ejecución continúa desde ahí</translation>
     </message>
@@ -354,7 +365,7 @@
 <context>
     <name>fb::Guard</name>
     <message>
-        <location filename="../src/ui/guard.cpp" line="+21"/>
+        <location filename="../src/ui/guard.cpp" line="+30"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
@@ -384,13 +395,13 @@
 <context>
     <name>fb::MonthPrinter</name>
     <message>
-        <location filename="../src/print/month_printer.cpp" line="+97"/>
+        <location filename="../src/print/month_printer.cpp" line="+131"/>
         <source>%1 %2</source>
         <comment>the printed month&apos;s title: month name, year</comment>
         <translation>%1 de %2</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <source>+ %1 more</source>
         <translation>+ %1 más</translation>
     </message>
@@ -561,7 +572,12 @@ Contraseña de %2 en %3 (se conserva hasta que Furrowbook se cierre):</translati
 <context>
     <name>fb::SyncCommand</name>
     <message>
-        <location filename="../src/sync/sync_command.cpp" line="+132"/>
+        <location filename="../src/sync/sync_command.cpp" line="+26"/>
+        <source>Sync</source>
+        <translation>Sincronización</translation>
+    </message>
+    <message>
+        <location line="+111"/>
         <source>No calendar is set up for syncing yet.
 
 Set one up now?</source>
@@ -571,12 +587,23 @@ Set one up now?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+74"/>
+        <location line="+12"/>
+        <location line="+63"/>
         <source>Sync Now</source>
         <translation>Sincronizar ahora</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-63"/>
+        <source>Syncing with %1</source>
+        <translation>Sincronizando con %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comparing the reminders with the calendar...</source>
+        <translation>Comparando los recordatorios con el calendario...</translation>
+    </message>
+    <message>
+        <location line="+61"/>
         <source>%1
 
 Delete them on the other side too?</source>
@@ -585,7 +612,7 @@ Delete them on the other side too?</source>
 ¿Borrarlos también en el otro lado?</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>The sync did not complete: %1
 
 The next sync carries on from where this one stopped.</source>
@@ -594,7 +621,12 @@ The next sync carries on from where this one stopped.</source>
 La próxima sincronización continuará donde se detuvo esta.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>The sync did not start: %1</source>
+        <translation>La sincronización no empezó: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>
 
 The calendar has moved to %1; the sync settings now name it.</source>
@@ -606,7 +638,7 @@ El calendario se ha trasladado a %1; los ajustes de sincronización ahora indica
 <context>
     <name>fb::SyncWorker</name>
     <message>
-        <location filename="../src/sync/sync_worker.cpp" line="+44"/>
+        <location filename="../src/sync/sync_worker.cpp" line="+54"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
@@ -617,16 +649,6 @@ El calendario se ha trasladado a %1; los ajustes de sincronización ahora indica
         <location filename="../src/caldav/sync_lock.cpp" line="+28"/>
         <source>A sync of this calendar is already running.</source>
         <translation>Ya hay una sincronización de este calendario en curso.</translation>
-    </message>
-    <message>
-        <location filename="../src/caldav/sync_run.h" line="+37"/>
-        <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed; sync again allowing the mass delete if the server should lose them all.</source>
-        <translation>Los %1 recordatorios sincronizados han desaparecido todos de este calendario. No se cambió nada; vuelva a sincronizar permitiendo el borrado masivo si el servidor debe perderlos todos.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Every one of the %1 synced events is gone from the server. Nothing was changed; sync again allowing the mass delete if this calendar should lose them all.</source>
-        <translation>Los %1 eventos sincronizados han desaparecido todos del servidor. No se cambió nada; vuelva a sincronizar permitiendo el borrado masivo si este calendario debe perderlos todos.</translation>
     </message>
     <message>
         <location filename="../src/i18n/plain_text.cpp" line="+76"/>
@@ -645,6 +667,184 @@ Conflictos conservados: %5</translation>
         <location line="+10"/>
         <source>Cancelled: the next sync goes on from here.</source>
         <translation>Cancelada: la próxima sincronización continúa desde aquí.</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/sync_run.h" line="+38"/>
+        <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed, so that the server does not lose them all.</source>
+        <translation>Los %1 recordatorios sincronizados han desaparecido todos de este calendario. No se ha cambiado nada, para que el servidor no los pierda todos.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every one of the %1 synced events is gone from the server. Nothing was changed, so that this calendar does not lose them all.</source>
+        <translation>Los %1 eventos sincronizados han desaparecido todos del servidor. No se ha cambiado nada, para que este calendario no los pierda todos.</translation>
+    </message>
+</context>
+<context>
+    <name>fb::caldav::NetText</name>
+    <message>
+        <location filename="../src/caldav/net/multistatus.cpp" line="+29"/>
+        <source>the answer is not a multistatus</source>
+        <translation>la respuesta no es un multistatus</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>the server&apos;s answer could not be read (%1)</source>
+        <translation>no se pudo leer la respuesta del servidor (%1)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>a response without an href</source>
+        <translation>una respuesta sin href</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/password_source.cpp" line="+47"/>
+        <source>the password command has an unbalanced &apos; quote</source>
+        <translation>a la orden de contraseña le falta cerrar una comilla &apos;</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the password command has an unbalanced &quot; quote</source>
+        <translation>a la orden de contraseña le falta cerrar una comilla &quot;</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>the keyring gave no password: %1</source>
+        <translation>el depósito de claves no dio ninguna contraseña: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the keyring did not keep the password: %1</source>
+        <translation>el depósito de claves no guardó la contraseña: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the keyring did not forget the password: %1</source>
+        <translation>el depósito de claves no olvidó la contraseña: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the password command is empty</source>
+        <translation>la orden de contraseña está vacía</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the password command %1 did not start: %2</source>
+        <translation>la orden de contraseña %1 no se inició: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the password command %1 did not finish</source>
+        <translation>la orden de contraseña %1 no terminó</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the password command %1 failed (exit status %2)</source>
+        <translation>la orden de contraseña %1 falló (código de salida %2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the password command %1 printed no password</source>
+        <translation>la orden de contraseña %1 no imprimió ninguna contraseña</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+105"/>
+        <source>the server answered %1 to %2</source>
+        <translation>el servidor respondió %1 a %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the calendar URL is not a valid http:// or https:// address</source>
+        <translation>la URL del calendario no es una dirección http:// o https:// válida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the calendar URL must begin with https://</source>
+        <translation>la URL del calendario debe empezar por https://</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the calendar URL must not hold a password; use the keyring or a password command</source>
+        <translation>la URL del calendario no debe contener una contraseña; use el depósito de claves o una orden de contraseña</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>plain http:// is only accepted for this machine (127.0.0.1, ::1, localhost): the password and the calendar would cross the network unencrypted; use https://</source>
+        <translation>http:// sin cifrar solo se acepta para esta máquina (127.0.0.1, ::1, localhost): la contraseña y el calendario cruzarían la red sin cifrar; use https://</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>there is no CA file %1</source>
+        <translation>no existe el archivo de autoridad de certificación %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>no certificate could be read from the CA file %1</source>
+        <translation>no se pudo leer ningún certificado del archivo de autoridad de certificación %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>the server redirected %1 more than %2 times</source>
+        <translation>el servidor redirigió %1 más de %2 veces</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the server redirected %1 to %2, another server; not followed</source>
+        <translation>el servidor redirigió %1 a %2, otro servidor; no se ha seguido</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>the server&apos;s answer to %1 is larger than %2 MB; the run stopped</source>
+        <translation>la respuesta del servidor a %1 supera los %2 MB; la sincronización se detuvo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the server&apos;s answer to %1 did not end within %2 s</source>
+        <translation>la respuesta del servidor a %1 no terminó en %2 s</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the server did not answer %1 within %2 s</source>
+        <translation>el servidor no respondió a %1 en %2 s</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 failed: %2</source>
+        <translation>%1 falló: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the server refused the user name or password (401) for %1</source>
+        <translation>el servidor rechazó el nombre de usuario o la contraseña (401) para %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the server failed on %1 (%2)</source>
+        <translation>el servidor falló en %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>there is no calendar at %1 (404)</source>
+        <translation>no hay ningún calendario en %1 (404)</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/sync_job.cpp" line="+12"/>
+        <source>no calendar URL is set up for syncing</source>
+        <translation>no hay ninguna URL de calendario configurada para sincronizar</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/sync_settings.cpp" line="+29"/>
+        <source>cannot read %1</source>
+        <translation>no se puede leer %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>cannot make the folder of %1</source>
+        <translation>no se puede crear la carpeta de %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot write %1</source>
+        <translation>no se puede escribir %1</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1232,16 @@ Su cambio no se guardó. Pulse Aceptar otra vez para guardarlo en su lugar, o Ca
         <translation>Archivos iCalendar (*.ics);;Todos los archivos (*)</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Export</source>
+        <translation>Exportación</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import</source>
+        <translation>Importación</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <location line="+6"/>
         <source>Export to iCalendar</source>
@@ -1048,14 +1258,14 @@ Su cambio no se guardó. Pulse Aceptar otra vez para guardarlo en su lugar, o Ca
         <translation>Importando los eventos de %1...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Exported: %1
 To: %2</source>
         <translation>Exportados: %1
 A: %2</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <location line="+5"/>
         <source>Import iCalendar</source>
         <translation>Importar iCalendar</translation>
@@ -1074,17 +1284,17 @@ A: %2</translation>
 <context>
     <name>fb::frmEditReminder</name>
     <message>
-        <location filename="../src/mainwindow/frmeditreminder.cpp" line="+45"/>
+        <location filename="../src/mainwindow/frmeditreminder.cpp" line="+37"/>
         <source>Edit Reminder</source>
         <translation>Editar recordatorio</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
         <source>Reminder text</source>
         <translation>Texto del recordatorio</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>One Day Event</source>
         <translation>Un solo día</translation>
     </message>
@@ -1124,7 +1334,7 @@ A: %2</translation>
         <translation>Minuto del recordatorio, de 0 a 59</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -1137,12 +1347,12 @@ A: %2</translation>
 <context>
     <name>fb::frmFind</name>
     <message>
-        <location filename="../src/find/frmfind.cpp" line="+42"/>
+        <location filename="../src/find/frmfind.cpp" line="+40"/>
         <source>Find Reminders</source>
         <translation>Buscar recordatorios</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>&amp;Find:</source>
         <translation>&amp;Buscar:</translation>
     </message>
@@ -1162,13 +1372,13 @@ A: %2</translation>
         <translation>Recordatorios encontrados</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+21"/>
         <source>Search result</source>
         <translation>Resultado de la búsqueda</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+39"/>
+        <location line="+2"/>
+        <location line="+47"/>
         <source>Type at least %1 characters of a reminder.</source>
         <translation>Escriba al menos %1 caracteres de un recordatorio.</translation>
     </message>
@@ -1244,71 +1454,44 @@ A: %2</translation>
 <context>
     <name>fb::frmProgress</name>
     <message>
-        <location filename="../src/mainwindow/frmprogress.cpp" line="+37"/>
+        <location filename="../src/ui/frmprogress.cpp" line="+33"/>
         <source>What is done</source>
         <translation>Progreso</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Cancelling...</source>
-        <translation>Cancelando...</translation>
-    </message>
-</context>
-<context>
-    <name>fb::frmSyncProgress</name>
-    <message>
-        <location filename="../src/sync/frmsyncprogress.cpp" line="+32"/>
-        <source>Sync Now</source>
-        <translation>Sincronizar ahora</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Calendar</source>
-        <translation>Calendario</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sync progress</source>
-        <translation>Progreso de la sincronización</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Items done</source>
-        <translation>Elementos hechos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+18"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <location line="-5"/>
-        <source>Syncing with %1</source>
-        <translation>Sincronizando con %1</translation>
-    </message>
-    <message>
         <location line="+3"/>
-        <source>Comparing the reminders with the calendar...</source>
-        <translation>Comparando los recordatorios con el calendario...</translation>
+        <source>Progress</source>
+        <translation>Progreso</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+2"/>
+        <source>How far it is</source>
+        <translation>Cuánto falta</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+1"/>
+        <location line="+22"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source> (stopping after the current item)</source>
-        <translation> (se detiene tras el elemento actual)</translation>
+        <location line="+11"/>
+        <source>Stopping after the current item...</source>
+        <translation>Se detiene tras el elemento actual...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>%1 (stopping after the current item)</source>
+        <translation>%1 (se detiene tras el elemento actual)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Stopping...</source>
         <translation>Deteniendo...</translation>
     </message>

@@ -49,7 +49,7 @@
         <translation>open : JOUR et MOIS doivent être des nombres, pas &apos;%1&apos; &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/agenda.cpp" line="+62"/>
+        <location filename="../src/companion/agenda.cpp" line="+65"/>
         <source>How many days from today, 1 to 366 (1).</source>
         <translation>Nombre de jours à partir d&apos;aujourd&apos;hui, de 1 à 366 (1).</translation>
     </message>
@@ -115,12 +115,18 @@
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../src/companion/invocation.cpp" line="+17"/>
+        <location filename="../src/companion/invocation.cpp" line="+28"/>
         <source>Reminders of the program folder DIR.</source>
-        <translation>Les rappels du dossier du programme DIR.</translation>
+        <translation>Les rappels du dossier du programme DOSSIER.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <location filename="../src/companion/invocation.cpp" line="+1"/>
+        <source>DIR</source>
+        <translation>DOSSIER</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Start `furrow notify` at every login, then exit.</source>
         <translation>Lancer `furrow notify` à chaque connexion, puis quitter.</translation>
     </message>
@@ -128,6 +134,11 @@
         <location line="+2"/>
         <source>What to do.</source>
         <translation>Ce qu&apos;il faut faire.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>command</source>
+        <translation>commande</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -150,7 +161,7 @@
         <translation>commande inconnue &apos;%1&apos; (voir furrow --help)</translation>
     </message>
     <message>
-        <location filename="../src/companion/invocation.cpp" line="+24"/>
+        <location filename="../src/companion/invocation.cpp" line="+25"/>
         <source>the calendar of &apos;%1&apos; has no day %2 %3 this year</source>
         <translation>le calendrier de &apos;%1&apos; n&apos;a pas de jour %2 %3 cette année</translation>
     </message>
@@ -250,7 +261,7 @@
         <translation>Synchronise les rappels dans les deux sens avec leur calendrier CalDAV (--url, --user, ...).</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_sync.cpp" line="+19"/>
+        <location filename="../src/companion/calendar_sync.cpp" line="+20"/>
         <source>The calendar collection&apos;s URL.</source>
         <translation>L&apos;URL de la collection du calendrier.</translation>
     </message>
@@ -301,11 +312,11 @@
     </message>
     <message>
         <location line="+19"/>
-        <source>sync: %1; run again with --allow-mass-delete if that is what you want</source>
-        <translation>sync : %1 ; relancez avec --allow-mass-delete si c&apos;est bien ce que vous voulez</translation>
+        <source>sync: %1 Run again with --allow-mass-delete to delete them on the other side too.</source>
+        <translation>sync : %1 Relancez avec --allow-mass-delete pour les supprimer aussi de l&apos;autre côté.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>sync: %1; the next run resumes</source>
         <translation>sync : %1 ; la prochaine exécution reprendra là</translation>
     </message>
@@ -354,7 +365,7 @@
 <context>
     <name>fb::Guard</name>
     <message>
-        <location filename="../src/ui/guard.cpp" line="+21"/>
+        <location filename="../src/ui/guard.cpp" line="+30"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
@@ -384,13 +395,13 @@
 <context>
     <name>fb::MonthPrinter</name>
     <message>
-        <location filename="../src/print/month_printer.cpp" line="+97"/>
+        <location filename="../src/print/month_printer.cpp" line="+131"/>
         <source>%1 %2</source>
         <comment>the printed month&apos;s title: month name, year</comment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+68"/>
         <source>+ %1 more</source>
         <translation>+ %1 de plus</translation>
     </message>
@@ -561,7 +572,12 @@ Mot de passe de %2 sur %3 (gardé jusqu&apos;à la fermeture de Furrowbook) :</t
 <context>
     <name>fb::SyncCommand</name>
     <message>
-        <location filename="../src/sync/sync_command.cpp" line="+132"/>
+        <location filename="../src/sync/sync_command.cpp" line="+26"/>
+        <source>Sync</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <location line="+111"/>
         <source>No calendar is set up for syncing yet.
 
 Set one up now?</source>
@@ -571,12 +587,23 @@ En configurer un maintenant ?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+74"/>
+        <location line="+12"/>
+        <location line="+63"/>
         <source>Sync Now</source>
         <translation>Synchroniser maintenant</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-63"/>
+        <source>Syncing with %1</source>
+        <translation>Synchronisation avec %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comparing the reminders with the calendar...</source>
+        <translation>Comparaison des rappels avec le calendrier...</translation>
+    </message>
+    <message>
+        <location line="+61"/>
         <source>%1
 
 Delete them on the other side too?</source>
@@ -585,7 +612,7 @@ Delete them on the other side too?</source>
 Les supprimer aussi de l&apos;autre côté ?</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>The sync did not complete: %1
 
 The next sync carries on from where this one stopped.</source>
@@ -594,7 +621,12 @@ The next sync carries on from where this one stopped.</source>
 La prochaine synchronisation reprendra là où celle-ci s&apos;est arrêtée.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>The sync did not start: %1</source>
+        <translation>La synchronisation n&apos;a pas commencé : %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>
 
 The calendar has moved to %1; the sync settings now name it.</source>
@@ -606,7 +638,7 @@ Le calendrier a été déplacé vers %1 ; les paramètres de synchronisation ind
 <context>
     <name>fb::SyncWorker</name>
     <message>
-        <location filename="../src/sync/sync_worker.cpp" line="+44"/>
+        <location filename="../src/sync/sync_worker.cpp" line="+54"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
@@ -617,16 +649,6 @@ Le calendrier a été déplacé vers %1 ; les paramètres de synchronisation ind
         <location filename="../src/caldav/sync_lock.cpp" line="+28"/>
         <source>A sync of this calendar is already running.</source>
         <translation>Une synchronisation de ce calendrier est déjà en cours.</translation>
-    </message>
-    <message>
-        <location filename="../src/caldav/sync_run.h" line="+37"/>
-        <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed; sync again allowing the mass delete if the server should lose them all.</source>
-        <translation>Les %1 rappels synchronisés ont tous disparu de ce calendrier. Rien n&apos;a été modifié ; synchronisez à nouveau en autorisant la suppression en masse si le serveur doit tous les perdre.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Every one of the %1 synced events is gone from the server. Nothing was changed; sync again allowing the mass delete if this calendar should lose them all.</source>
-        <translation>Les %1 événements synchronisés ont tous disparu du serveur. Rien n&apos;a été modifié ; synchronisez à nouveau en autorisant la suppression en masse si ce calendrier doit tous les perdre.</translation>
     </message>
     <message>
         <location filename="../src/i18n/plain_text.cpp" line="+76"/>
@@ -645,6 +667,184 @@ Conflits conservés : %5</translation>
         <location line="+10"/>
         <source>Cancelled: the next sync goes on from here.</source>
         <translation>Annulée : la prochaine synchronisation reprendra d&apos;ici.</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/sync_run.h" line="+38"/>
+        <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed, so that the server does not lose them all.</source>
+        <translation>Les %1 rappels synchronisés ont tous disparu de ce calendrier. Rien n&apos;a été modifié, pour que le serveur ne les perde pas tous.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every one of the %1 synced events is gone from the server. Nothing was changed, so that this calendar does not lose them all.</source>
+        <translation>Les %1 événements synchronisés ont tous disparu du serveur. Rien n&apos;a été modifié, pour que ce calendrier ne les perde pas tous.</translation>
+    </message>
+</context>
+<context>
+    <name>fb::caldav::NetText</name>
+    <message>
+        <location filename="../src/caldav/net/multistatus.cpp" line="+29"/>
+        <source>the answer is not a multistatus</source>
+        <translation>la réponse n&apos;est pas un multistatus</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>the server&apos;s answer could not be read (%1)</source>
+        <translation>la réponse du serveur n&apos;a pas pu être lue (%1)</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>a response without an href</source>
+        <translation>une réponse sans href</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/password_source.cpp" line="+47"/>
+        <source>the password command has an unbalanced &apos; quote</source>
+        <translation>la commande de mot de passe a un guillemet &apos; non fermé</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the password command has an unbalanced &quot; quote</source>
+        <translation>la commande de mot de passe a un guillemet &quot; non fermé</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>the keyring gave no password: %1</source>
+        <translation>le trousseau n&apos;a fourni aucun mot de passe : %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the keyring did not keep the password: %1</source>
+        <translation>le trousseau n&apos;a pas gardé le mot de passe : %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the keyring did not forget the password: %1</source>
+        <translation>le trousseau n&apos;a pas oublié le mot de passe : %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the password command is empty</source>
+        <translation>la commande de mot de passe est vide</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the password command %1 did not start: %2</source>
+        <translation>la commande de mot de passe %1 n&apos;a pas démarré : %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the password command %1 did not finish</source>
+        <translation>la commande de mot de passe %1 ne s&apos;est pas terminée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the password command %1 failed (exit status %2)</source>
+        <translation>la commande de mot de passe %1 a échoué (code de sortie %2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the password command %1 printed no password</source>
+        <translation>la commande de mot de passe %1 n&apos;a affiché aucun mot de passe</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+105"/>
+        <source>the server answered %1 to %2</source>
+        <translation>le serveur a répondu %1 à %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the calendar URL is not a valid http:// or https:// address</source>
+        <translation>l&apos;URL du calendrier n&apos;est pas une adresse http:// ou https:// valide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the calendar URL must begin with https://</source>
+        <translation>l&apos;URL du calendrier doit commencer par https://</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the calendar URL must not hold a password; use the keyring or a password command</source>
+        <translation>l&apos;URL du calendrier ne doit pas contenir de mot de passe ; utilisez le trousseau ou une commande de mot de passe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>plain http:// is only accepted for this machine (127.0.0.1, ::1, localhost): the password and the calendar would cross the network unencrypted; use https://</source>
+        <translation>le http:// simple n&apos;est accepté que pour cette machine (127.0.0.1, ::1, localhost) : le mot de passe et le calendrier traverseraient le réseau sans chiffrement ; utilisez https://</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>there is no CA file %1</source>
+        <translation>il n&apos;y a pas de fichier d&apos;autorité de certification %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>no certificate could be read from the CA file %1</source>
+        <translation>aucun certificat n&apos;a pu être lu dans le fichier d&apos;autorité de certification %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>the server redirected %1 more than %2 times</source>
+        <translation>le serveur a redirigé %1 plus de %2 fois</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the server redirected %1 to %2, another server; not followed</source>
+        <translation>le serveur a redirigé %1 vers %2, un autre serveur ; redirection non suivie</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>the server&apos;s answer to %1 is larger than %2 MB; the run stopped</source>
+        <translation>la réponse du serveur à %1 dépasse %2 Mo ; la synchronisation s&apos;est arrêtée</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the server&apos;s answer to %1 did not end within %2 s</source>
+        <translation>la réponse du serveur à %1 ne s&apos;est pas terminée en %2 s</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the server did not answer %1 within %2 s</source>
+        <translation>le serveur n&apos;a pas répondu à %1 en %2 s</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 failed: %2</source>
+        <translation>%1 a échoué : %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the server refused the user name or password (401) for %1</source>
+        <translation>le serveur a refusé le nom d&apos;utilisateur ou le mot de passe (401) pour %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the server failed on %1 (%2)</source>
+        <translation>le serveur a échoué sur %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>there is no calendar at %1 (404)</source>
+        <translation>il n&apos;y a pas de calendrier à %1 (404)</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/sync_job.cpp" line="+12"/>
+        <source>no calendar URL is set up for syncing</source>
+        <translation>aucune URL de calendrier n&apos;est configurée pour la synchronisation</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/sync_settings.cpp" line="+29"/>
+        <source>cannot read %1</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>cannot make the folder of %1</source>
+        <translation>impossible de créer le dossier de %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot write %1</source>
+        <translation>impossible d&apos;écrire %1</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1232,16 @@ Votre modification n&apos;a pas été enregistrée. Appuyez de nouveau sur OK po
         <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Export</source>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import</source>
+        <translation>Importation</translation>
+    </message>
+    <message>
         <location line="+10"/>
         <location line="+6"/>
         <source>Export to iCalendar</source>
@@ -1048,14 +1258,14 @@ Votre modification n&apos;a pas été enregistrée. Appuyez de nouveau sur OK po
         <translation>Importation des événements de %1...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Exported: %1
 To: %2</source>
         <translation>Exportés : %1
 Vers : %2</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-46"/>
         <location line="+5"/>
         <source>Import iCalendar</source>
         <translation>Importer un fichier iCalendar</translation>
@@ -1074,17 +1284,17 @@ Vers : %2</translation>
 <context>
     <name>fb::frmEditReminder</name>
     <message>
-        <location filename="../src/mainwindow/frmeditreminder.cpp" line="+45"/>
+        <location filename="../src/mainwindow/frmeditreminder.cpp" line="+37"/>
         <source>Edit Reminder</source>
         <translation>Modifier le rappel</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
         <source>Reminder text</source>
         <translation>Texte du rappel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>One Day Event</source>
         <translation>Un seul jour</translation>
     </message>
@@ -1124,7 +1334,7 @@ Vers : %2</translation>
         <translation>Minute du rappel, de 0 à 59</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1137,12 +1347,12 @@ Vers : %2</translation>
 <context>
     <name>fb::frmFind</name>
     <message>
-        <location filename="../src/find/frmfind.cpp" line="+42"/>
+        <location filename="../src/find/frmfind.cpp" line="+40"/>
         <source>Find Reminders</source>
         <translation>Rechercher des rappels</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>&amp;Find:</source>
         <translation>&amp;Chercher :</translation>
     </message>
@@ -1162,13 +1372,13 @@ Vers : %2</translation>
         <translation>Rappels trouvés</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+21"/>
         <source>Search result</source>
         <translation>Résultat de la recherche</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+39"/>
+        <location line="+2"/>
+        <location line="+47"/>
         <source>Type at least %1 characters of a reminder.</source>
         <translation>Tapez au moins %1 caractères d&apos;un rappel.</translation>
     </message>
@@ -1244,71 +1454,44 @@ Vers : %2</translation>
 <context>
     <name>fb::frmProgress</name>
     <message>
-        <location filename="../src/mainwindow/frmprogress.cpp" line="+37"/>
+        <location filename="../src/ui/frmprogress.cpp" line="+33"/>
         <source>What is done</source>
         <translation>Avancement</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Cancelling...</source>
-        <translation>Annulation...</translation>
-    </message>
-</context>
-<context>
-    <name>fb::frmSyncProgress</name>
-    <message>
-        <location filename="../src/sync/frmsyncprogress.cpp" line="+32"/>
-        <source>Sync Now</source>
-        <translation>Synchroniser maintenant</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Calendar</source>
-        <translation>Calendrier</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sync progress</source>
-        <translation>Progression de la synchronisation</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Items done</source>
-        <translation>Éléments traités</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+18"/>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <location line="-5"/>
-        <source>Syncing with %1</source>
-        <translation>Synchronisation avec %1</translation>
-    </message>
-    <message>
         <location line="+3"/>
-        <source>Comparing the reminders with the calendar...</source>
-        <translation>Comparaison des rappels avec le calendrier...</translation>
+        <source>Progress</source>
+        <translation>Progression</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+2"/>
+        <source>How far it is</source>
+        <translation>Où en est le travail</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+1"/>
+        <location line="+22"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source> (stopping after the current item)</source>
-        <translation> (arrêt après l&apos;élément en cours)</translation>
+        <location line="+11"/>
+        <source>Stopping after the current item...</source>
+        <translation>Arrêt après l&apos;élément en cours...</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>%1 (stopping after the current item)</source>
+        <translation>%1 (arrêt après l&apos;élément en cours)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Stopping...</source>
         <translation>Arrêt...</translation>
     </message>

@@ -33,15 +33,14 @@ struct SyncReport {
 };
 
 // Why a run stopped when one side went from many items to none, as forms with a blank (%1)
-// for the count, so that the Qt side can show them translated.
+// for the count, so that the Qt side can show them translated. What to do about it is the
+// caller's to say: the window asks, furrow names its option.
 inline constexpr const char *kEveryReminderGone = FB_TRANSLATE_NOOP(
     "fb::caldav", "Every one of the %1 synced reminders is gone from this calendar. Nothing was "
-                  "changed; sync again allowing the mass delete if the server should lose them "
-                  "all.");
+                  "changed, so that the server does not lose them all.");
 inline constexpr const char *kEveryEventGone = FB_TRANSLATE_NOOP(
     "fb::caldav", "Every one of the %1 synced events is gone from the server. Nothing was "
-                  "changed; sync again allowing the mass delete if this calendar should lose "
-                  "them all.");
+                  "changed, so that this calendar does not lose them all.");
 inline constexpr const char *kMassDeleteForms[] = {kEveryReminderGone, kEveryEventGone};
 
 // One side went from many items to none: the run stopped before changing anything.

@@ -3,6 +3,7 @@
 
 #include "program_location.h"
 #include "storage/code_page.h"
+#include "storage/day_order.h"
 #include "storage/fields.h"
 #include "storage/number_text.h"
 #include "storage/reminder_store.h"
@@ -37,22 +38,24 @@ std::string dateStamp(const Date &date) {
 
 void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream &out) {
     std::string line;
+    std::vector<ReminderEntry> entries;
     Date date = first;
     for (int i = 0; i < days; ++i, date = nextDay(date)) {
         const std::string stamp = dateStamp(date);
-        store.forEachListed(date, [&](std::string_view time, std::string_view text) {
+        listByTime(store, date, entries);
+        for (const ReminderEntry &entry : entries) {
             // A stored text is shown as text: an escape sequence in it would retitle or
             // clear the terminal.
             line.assign(stamp);
-            appendWithoutControls(line, trimSpaces(time));
+            appendWithoutControls(line, trimSpaces(entry.time));
             const std::size_t shownTime = line.size() - stamp.size();
             if (shownTime < 5)
                 line.append(5 - shownTime, ' ');
             line.append("  ");
-            appendWithoutControls(line, trimSpaces(text));
+            appendWithoutControls(line, trimSpaces(entry.text));
             line.push_back('\n');
             out.write(line.data(), static_cast<std::streamsize>(line.size()));
-        });
+        }
     }
 }
 

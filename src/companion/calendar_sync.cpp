@@ -2,6 +2,7 @@
 #include "calendar_sync.h"
 
 #include "caldav/net/password_source.h"
+#include "caldav/net/qt_dav_server.h"
 #include "caldav/net/sync_job.h"
 #include "i18n/plain_text.h"
 #include "program_location.h"
@@ -121,10 +122,14 @@ int runSyncVerb(Invocation &invocation) {
         services.out << syncReport(result.report).toStdString() << '\n';
     } catch (const caldav::MassDeleteRefused &e) {
         throw CompanionError(
-            Furrow::tr("sync: %1; run again with --allow-mass-delete if that is what you want")
+            Furrow::tr("sync: %1 Run again with --allow-mass-delete to delete them on the other "
+                       "side too.")
                 .arg(massDeleteText(e))
                 .toStdString());
     } catch (const caldav::SyncBusy &e) {
+        throw CompanionError(syncFailure(e));
+    } catch (const caldav::UnusableConnection &e) {
+        // Refused before anything was sent: there is no run to resume.
         throw CompanionError(syncFailure(e));
     } catch (const caldav::DavError &e) {
         throw CompanionError(Furrow::tr("sync: %1; the next run resumes")

@@ -36,19 +36,19 @@ int dispatch(const QStringList &arguments, CompanionServices &services) {
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption folder(QStringLiteral("folder"),
                                     Furrow::tr("Reminders of the program folder DIR."),
-                                    QStringLiteral("DIR"));
+                                    Furrow::tr("DIR"));
     const QCommandLineOption autostart(
         QStringLiteral("install-autostart"),
         Furrow::tr("Start `furrow notify` at every login, then exit."));
     parser.addOptions({folder, autostart});
-    parser.addPositionalArgument(QStringLiteral("command"), Furrow::tr("What to do."),
+    parser.addPositionalArgument(Furrow::tr("command"), Furrow::tr("What to do."),
                                  Furrow::tr("command [arguments]"));
     // What follows the verb is the verb's own.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText().toStdString());
     if (parser.isSet(help)) {
-        services.out << parser.helpText().toStdString();
+        services.out << helpNaming(parser, QStringLiteral("furrow")).toStdString();
         return 0;
     }
     if (parser.isSet(version)) {

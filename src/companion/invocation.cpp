@@ -8,6 +8,17 @@
 
 namespace fb {
 
+QString helpNaming(const QCommandLineParser &parser, const QString &command) {
+    // The parser names the program as it was started ("/usr/bin/furrow"), on the usage line.
+    QString text = parser.helpText();
+    const QString started = QCoreApplication::arguments().value(0);
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    const qsizetype at = started.isEmpty() ? -1 : text.indexOf(started);
+    if (at >= 0 && (lineEnd < 0 || at < lineEnd))
+        text.replace(at, started.size(), command);
+    return text;
+}
+
 std::optional<int> parseVerbArguments(Invocation &invocation, QCommandLineParser &parser) {
     parser.setApplicationDescription(
         QStringLiteral("furrow %1: %2")
@@ -15,14 +26,16 @@ std::optional<int> parseVerbArguments(Invocation &invocation, QCommandLineParser
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption folder(QStringLiteral("folder"),
                                     Furrow::tr("Reminders of the program folder DIR."),
-                                    QStringLiteral("DIR"));
+                                    Furrow::tr("DIR"));
     parser.addOption(folder);
     // The parser takes the first argument for the program's name: here, the verb's.
     if (!parser.parse(invocation.arguments))
         throw UsageError(invocation.arguments.first().toStdString() + ": " +
                          parser.errorText().toStdString());
     if (parser.isSet(help)) {
-        invocation.services.out << parser.helpText().toStdString();
+        invocation.services.out << helpNaming(parser, QStringLiteral("furrow ") +
+                                                          invocation.arguments.first())
+                                       .toStdString();
         return 0;
     }
     if (parser.isSet(folder))

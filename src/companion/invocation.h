@@ -66,6 +66,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The parser's help with the command the user types ("furrow sync") on its usage line.
+QString helpNaming(const QCommandLineParser &parser, const QString &command);
+
 // Parses the verb's arguments with `parser`, to which --folder and --help are added. Returns
 // the exit status when the run ends here (0 after printing the verb's help); throws
 // UsageError for an argument the verb does not know.

@@ -2,32 +2,30 @@
 #include "frmfind.h"
 
 #include "found_model.h"
+#include "i18n/language.h"
 #include "ui/controls.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
-#include "ui/twips.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
 
 namespace fb {
 namespace {
 
-// The window's places and sizes in twips, relative to the client area.
-constexpr int kClientWidth = 6480;
-constexpr int kClientHeight = 3720;
-constexpr TwipRect kLblFind{120, 150, 600, 255};
-constexpr TwipRect kTxtFind{720, 120, 5640, 315};
-constexpr TwipRect kLstFound{120, 555, 6240, 2640};
-constexpr TwipRect kLblFound{120, 3315, 6240, 255};
-constexpr int kDateColumn = 1500;
-constexpr int kTimeColumn = 600;
+// The window's first size, in letters and lines of its font; the user may resize it.
+constexpr int kLettersWide = 72;
+constexpr int kLinesHigh = 20;
+// Room beside a column's widest text for the gap the view leaves.
+constexpr int kColumnGapLetters = 3;
 
 // Requests are numbered from 1, so that 0 never names one.
 constexpr quint64 kNoRequest = 0;
@@ -43,12 +41,8 @@ frmFind::frmFind(const std::string &programFolder, FileSystem &fs, Messages &mes
     // A window of its own, kept above the main window that owns it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QFont small(QStringLiteral("Liberation Sans"));
-    small.setPointSize(8);
-    setFont(small);
-    const qreal dpi = logicalDpiY();
-    setFixedSize(twipsToPixels(kClientWidth, dpi), twipsToPixels(kClientHeight, dpi));
     buildControls();
+    resize(fontMetrics().averageCharWidth() * kLettersWide, fontMetrics().height() * kLinesHigh);
 
     worker_ = new FindWorker(programFolder, fs, latest_);
     worker_->moveToThread(&thread_);
@@ -66,26 +60,45 @@ frmFind::~frmFind() {
 }
 
 void frmFind::buildControls() {
-    lblFind_ = makeCaptioned<QLabel>(this, "lblFind", kLblFind, tr("&Find:"));
-    txtFind_ = makeControl<QLineEdit>(this, "txtFind", kTxtFind, tr("Words to find"));
+    lblFind_ = makeLaidOutCaptioned<QLabel>(this, "lblFind", tr("&Find:"));
+    txtFind_ = makeLaidOut<QLineEdit>(this, "txtFind", tr("Words to find"));
     txtFind_->setAccessibleDescription(
         tr("Lists the reminders whose text holds every word typed here"));
     lblFind_->setBuddy(txtFind_);
 
     model_ = new FoundModel(this);
-    lstFound_ = makeControl<QTreeView>(this, "lstFound", kLstFound, tr("Reminders found"));
+    lstFound_ = makeLaidOut<QTreeView>(this, "lstFound", tr("Reminders found"));
     lstFound_->setModel(model_);
     lstFound_->setRootIsDecorated(false);
     lstFound_->setItemsExpandable(false);
     lstFound_->setUniformRowHeights(true);
     lstFound_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstFound_->setAllColumnsShowFocus(true);
-    const qreal dpi = logicalDpiY();
-    lstFound_->setColumnWidth(FoundModel::DateColumn, twipsToPixels(kDateColumn, dpi));
-    lstFound_->setColumnWidth(FoundModel::TimeColumn, twipsToPixels(kTimeColumn, dpi));
+    // Wide enough for the longest date and time and their headings, in the user's language.
+    const QFontMetrics metrics = lstFound_->fontMetrics();
+    const int gap = metrics.averageCharWidth() * kColumnGapLetters;
+    const auto widthOf = [&](int column, const QString &widest) {
+        return std::max(metrics.horizontalAdvance(widest),
+                        metrics.horizontalAdvance(
+                            model_->headerData(column, Qt::Horizontal).toString())) +
+               gap;
+    };
+    lstFound_->setColumnWidth(FoundModel::DateColumn,
+                              widthOf(FoundModel::DateColumn, captionDate({28, 12, 2009})));
+    lstFound_->setColumnWidth(FoundModel::TimeColumn,
+                              widthOf(FoundModel::TimeColumn, QStringLiteral("00:00")));
 
-    lblFound_ = makeControl<QLabel>(this, "lblFound", kLblFound, tr("Search result"));
+    lblFound_ = makeLaidOut<QLabel>(this, "lblFound", tr("Search result"));
+    lblFound_->setWordWrap(true);
     lblFound_->setText(tr("Type at least %1 characters of a reminder.").arg(kShortestQuery));
+
+    auto *findRow = new QHBoxLayout;
+    findRow->addWidget(lblFind_);
+    findRow->addWidget(txtFind_, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(findRow);
+    layout->addWidget(lstFound_, 1);
+    layout->addWidget(lblFound_);
 
     auto *closeAction = new QAction(this);
     closeAction->setObjectName(QStringLiteral("actCloseFind"));

@@ -2,13 +2,13 @@
 #include "frmcal.h"
 
 #include "calendar_transfer.h"
-#include "frmprogress.h"
 #include "i18n/plain_text.h"
 #include "ical/ical_import.h"
 #include "storage/storage_error.h"
 #include "sync/sync_command.h"
 #include "ui/clock.h"
 #include "ui/file_chooser.h"
+#include "ui/frmprogress.h"
 #include "ui/messages.h"
 
 #include <QDateTime>
@@ -25,6 +25,15 @@ std::string systemPath(const QString &file) {
 
 QString iCalendarFiles() {
     return frmCal::tr("iCalendar files (*.ics);;All files (*)");
+}
+
+// The titles of the boxes that tell how a transfer went.
+QString exportTitle() {
+    return frmCal::tr("Export");
+}
+
+QString importTitle() {
+    return frmCal::tr("Import");
 }
 
 } // namespace
@@ -63,7 +72,8 @@ void frmCal::ImportCalendar() {
 void frmCal::StartTransfer(std::unique_ptr<CalendarTransfer> transfer, const QString &title,
                            const QString &doing) {
     transfer_ = std::move(transfer);
-    transferProgress_ = new frmProgress(title, doing, this);
+    transferProgress_ = new frmProgress(this);
+    transferProgress_->Start(title, doing);
     connect(transfer_.get(), &CalendarTransfer::progressed, transferProgress_,
             &frmProgress::ShowProgress);
     connect(transferProgress_, &frmProgress::cancelRequested, transfer_.get(),
@@ -74,7 +84,7 @@ void frmCal::StartTransfer(std::unique_ptr<CalendarTransfer> transfer, const QSt
 
 std::unique_ptr<CalendarTransfer> frmCal::EndTransfer() {
     if (transferProgress_) {
-        transferProgress_->accept();
+        transferProgress_->Finish();
         transferProgress_->deleteLater();
     }
     return std::move(transfer_);
@@ -89,12 +99,13 @@ void frmCal::FinishExport() {
     try {
         transfer->rethrowFailure();
     } catch (const StorageError &e) {
-        messages_.fatal(failureText(e));
+        messages_.fatal(failureText(e), exportTitle());
         return;
     }
     if (transfer->exportStopped())
         return;
-    messages_.inform(tr("Exported: %1\nTo: %2").arg(transfer->exported()).arg(transferFile_));
+    messages_.inform(tr("Exported: %1\nTo: %2").arg(transfer->exported()).arg(transferFile_),
+                     exportTitle());
 }
 
 void frmCal::FinishImport() {
@@ -113,9 +124,9 @@ void frmCal::FinishImport() {
     // show too.
     RefreshDay();
     if (failure.isEmpty())
-        messages_.inform(importReport(transfer->importCounts()));
+        messages_.inform(importReport(transfer->importCounts()), importTitle());
     else
-        messages_.fatal(failure);
+        messages_.fatal(failure, importTitle());
 }
 
 bool frmCal::transferRunning() const {

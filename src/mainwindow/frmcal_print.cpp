@@ -6,9 +6,28 @@
 #include "print/print_dialogs.h"
 #include "ui/clock.h"
 
+#include <QDir>
 #include <QPrinter>
 
 namespace fb {
+namespace {
+
+// One paper set-up for printing and its preview, so that both offer the same PDF file: the
+// print dialog proposes the document's name, the preview's PDF export the output file name,
+// which a printer without a print queue (PDF only) already has.
+void prepare(QPrinter &printer, const QString &name) {
+    printer.setPageOrientation(QPageLayout::Landscape);
+    // The name a print queue shows, and the file name "Print to PDF" offers.
+    printer.setDocName(name);
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(QDir::home().filePath(name + QStringLiteral(".pdf")));
+}
+
+QString documentName(const MonthPrinter &month) {
+    return frmCal::tr("Furrowbook %1").arg(month.title());
+}
+
+} // namespace
 
 MonthPrinter frmCal::ShownMonth() {
     // Read now, inside the guard: the dialogs paint from what was read.
@@ -23,9 +42,7 @@ MonthPrinter frmCal::ShownMonth() {
 void frmCal::PrintMonth() {
     const MonthPrinter month = ShownMonth();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    // The name a print queue shows, and the file name "Print to PDF" offers.
-    printer.setDocName(tr("Furrowbook %1").arg(month.title()));
+    prepare(printer, documentName(month));
     if (prints_->choosePrinter(printer, this))
         month.print(printer);
 }
@@ -33,7 +50,7 @@ void frmCal::PrintMonth() {
 void frmCal::PreviewMonth() {
     const MonthPrinter month = ShownMonth();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
+    prepare(printer, documentName(month));
     prints_->preview(printer, this, [&month](QPrinter &shown) { month.print(shown); });
 }
 

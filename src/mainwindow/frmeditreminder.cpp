@@ -5,29 +5,21 @@
 #include "ui/controls.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
-#include "ui/twips.h"
-#include "ui/wrapped_check_box.h"
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace fb {
 namespace {
 
-// The window's places and sizes in twips, relative to the client area.
-constexpr int kClientWidth = 6015;
-constexpr int kClientHeight = 1935;
-constexpr TwipRect kReminder{120, 120, 5775, 375};
-constexpr TwipRect kOptDay{120, 600, 1455, 255};
-constexpr TwipRect kOptYearly{120, 960, 1455, 255};
-constexpr TwipRect kIncTime{1800, 600, 1335, 495};
-constexpr TwipRect kLabel1{3240, 600, 1215, 255};
-constexpr TwipRect kHour{4440, 600, 375, 285};
-constexpr TwipRect kRemTime{4800, 600, 135, 255};
-constexpr TwipRect kMinute{4920, 600, 375, 285};
-constexpr TwipRect kOK{3360, 1440, 1215, 375};
-constexpr TwipRect kCancel{4680, 1440, 1215, 375};
+// The text box shows this many letters of a reminder before it scrolls.
+constexpr int kLettersShown = 56;
 
 QString withoutPadding(const std::string &field) {
     QString text = QString::fromStdString(field);
@@ -45,38 +37,65 @@ frmEditReminder::frmEditReminder(Messages &messages, QWidget *parent)
     setWindowTitle(tr("Edit Reminder"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
-    // The main window's face, so the captions fit the same places.
-    QFont small(QStringLiteral("Liberation Sans"));
-    small.setPointSize(8);
-    setFont(small);
-    const qreal dpi = logicalDpiY();
-    setFixedSize(twipsToPixels(kClientWidth, dpi), twipsToPixels(kClientHeight, dpi));
     buildControls();
     connectSignals();
 }
 
 void frmEditReminder::buildControls() {
-    txtReminder_ = makeControl<QLineEdit>(this, "txtReminder", kReminder, tr("Reminder text"));
-    optDay_ = makeCaptioned<QRadioButton>(this, "optDay", kOptDay, tr("One Day Event"));
+    txtReminder_ = makeLaidOut<QLineEdit>(this, "txtReminder", tr("Reminder text"));
+    txtReminder_->setMinimumWidth(txtReminder_->fontMetrics().averageCharWidth() * kLettersShown);
+    optDay_ = makeLaidOutCaptioned<QRadioButton>(this, "optDay", tr("One Day Event"));
     optDay_->setChecked(true);
-    optYearly_ = makeCaptioned<QRadioButton>(this, "optYearly", kOptYearly, tr("Yearly Event"));
-    chkIncTime_ = makeCaptioned<WrappedCheckBox>(this, "chkIncTime", kIncTime,
-                                                 tr("Include Time of Reminder"));
-    QLabel *label1 = makeCaptioned<QLabel>(this, "Label1", kLabel1, tr("Reminder Time:"));
-    txtHour_ = makeControl<QLineEdit>(this, "txtHour", kHour, tr("Hour"));
+    optYearly_ = makeLaidOutCaptioned<QRadioButton>(this, "optYearly", tr("Yearly Event"));
+    chkIncTime_ =
+        makeLaidOutCaptioned<QCheckBox>(this, "chkIncTime", tr("Include Time of Reminder"));
+    QLabel *label1 = makeLaidOutCaptioned<QLabel>(this, "Label1", tr("Reminder Time:"));
+    txtHour_ = makeLaidOut<QLineEdit>(this, "txtHour", tr("Hour"));
     txtHour_->setAccessibleDescription(tr("Hour of the reminder, 0 to 23"));
     label1->setBuddy(txtHour_);
-    QLabel *colon = makeCaptioned<QLabel>(this, "lblRemTime", kRemTime, QStringLiteral(":"));
+    QLabel *colon = makeLaidOutCaptioned<QLabel>(this, "lblRemTime", QStringLiteral(":"));
     QFont bold = colon->font();
     bold.setBold(true);
     colon->setFont(bold);
     colon->setAlignment(Qt::AlignCenter);
-    txtMinute_ = makeControl<QLineEdit>(this, "txtMinute", kMinute, tr("Minute"));
+    txtMinute_ = makeLaidOut<QLineEdit>(this, "txtMinute", tr("Minute"));
     txtMinute_->setAccessibleDescription(tr("Minute of the reminder, 0 to 59"));
-    cmdOK_ = makeCaptioned<QPushButton>(this, "cmdOK", kOK, tr("OK"));
+    // Two digits and the frame around them.
+    const int timeWidth = txtHour_->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
+    txtHour_->setFixedWidth(timeWidth);
+    txtMinute_->setFixedWidth(timeWidth);
+
+    auto *buttons = new QDialogButtonBox(this);
+    cmdOK_ = makeLaidOutCaptioned<QPushButton>(this, "cmdOK", tr("OK"));
     // Enter in the text box means OK, as it means Set Reminder in the main window.
     cmdOK_->setDefault(true);
-    cmdCancel_ = makeButton(this, "cmdCancel", kCancel, tr("Cancel"));
+    cmdCancel_ = makeLaidOutCaptioned<QPushButton>(this, "cmdCancel", tr("Cancel"));
+    cmdCancel_->setAutoDefault(true);
+    // Each button runs its own procedure: the box's accepted/rejected stay unconnected.
+    buttons->addButton(cmdOK_, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cmdCancel_, QDialogButtonBox::RejectRole);
+
+    auto *kind = new QVBoxLayout;
+    kind->addWidget(optDay_);
+    kind->addWidget(optYearly_);
+    auto *time = new QHBoxLayout;
+    time->setSpacing(2);
+    time->addWidget(txtHour_);
+    time->addWidget(colon);
+    time->addWidget(txtMinute_);
+    auto *row = new QHBoxLayout;
+    row->addLayout(kind);
+    row->addSpacing(fontMetrics().averageCharWidth() * 2);
+    row->addWidget(chkIncTime_, 0, Qt::AlignTop);
+    row->addStretch();
+    row->addWidget(label1, 0, Qt::AlignTop);
+    row->addLayout(time);
+    time->setAlignment(Qt::AlignTop);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(txtReminder_);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     ShowReminder(ReminderRecord{});
     txtReminder_->setFocus();
 }

@@ -1,6 +1,7 @@
 // Laying out and painting the printed month.
 #include "month_printer.h"
 
+#include "storage/day_order.h"
 #include "storage/fields.h"
 #include "storage/reminder_store.h"
 
@@ -27,6 +28,38 @@ QFont pageFont(qreal points, bool bold = false) {
 
 constexpr int kDaysInWeek = 7;
 
+// `text` on one line of `width`, or on two when it is wider: broken after the last space
+// that lets the first line fit (inside a word when none does), the rest cut with "...".
+QStringList wrappedOnTwo(const QFontMetricsF &metrics, const QString &text, qreal width) {
+    if (metrics.horizontalAdvance(text) <= width)
+        return {text};
+    qsizetype fits = 0;
+    while (fits < text.size() && metrics.horizontalAdvance(text.left(fits + 1)) <= width)
+        ++fits;
+    qsizetype breakAt = text.lastIndexOf(QLatin1Char(' '), fits);
+    if (breakAt <= 0)
+        breakAt = std::max<qsizetype>(fits, 1);
+    return {text.left(breakAt).trimmed(),
+            metrics.elidedText(text.mid(breakAt).trimmed(), Qt::ElideRight, width)};
+}
+
+// Which of `lines` take a second line in `room` lines: the first ones that need it, while
+// the rest still get one line each.
+std::vector<QStringList> placedLines(const QFontMetricsF &metrics, const QStringList &lines,
+                                     int shown, int room, qreal width) {
+    std::vector<QStringList> placed;
+    int spare = room - shown;
+    for (int i = 0; i < shown; ++i) {
+        QStringList parts = wrappedOnTwo(metrics, lines[i], width);
+        if (parts.size() > 1 && spare > 0)
+            --spare;
+        else
+            parts = {metrics.elidedText(lines[i], Qt::ElideRight, width)};
+        placed.push_back(parts);
+    }
+    return placed;
+}
+
 } // namespace
 
 struct MonthPrinter::Layout {
@@ -42,15 +75,16 @@ struct MonthPrinter::Layout {
 
 MonthPrinter::MonthPrinter(ReminderStore &store, int month, int year)
     : month_(month), year_(year), days_(static_cast<std::size_t>(daysInMonth(month, year))) {
+    std::vector<ReminderEntry> entries;
     for (int day = 1; day <= static_cast<int>(days_.size()); ++day) {
         QStringList &lines = days_[static_cast<std::size_t>(day - 1)];
-        store.forEachListed(
-            {day, month, year}, [&lines](std::string_view time, std::string_view text) {
-                const QString shownTime = fromUtf8(trimSpaces(time));
-                const QString shownText = fromUtf8(trimSpaces(text));
-                lines.append(shownTime.isEmpty() ? shownText
-                                                 : shownTime + QStringLiteral("  ") + shownText);
-            });
+        listByTime(store, {day, month, year}, entries);
+        for (const ReminderEntry &entry : entries) {
+            const QString shownTime = fromUtf8(trimSpaces(entry.time));
+            const QString shownText = fromUtf8(trimSpaces(entry.text));
+            lines.append(shownTime.isEmpty() ? shownText
+                                             : shownTime + QStringLiteral("  ") + shownText);
+        }
     }
 }
 
@@ -154,11 +188,14 @@ void MonthPrinter::paintDay(QPainter &painter, const Layout &layout, int day) co
     const int shown = lines.size() <= room ? static_cast<int>(lines.size()) : std::max(0, room - 1);
     painter.setFont(entryFont);
     painter.setPen(Qt::black);
-    for (int i = 0; i < shown; ++i)
-        painter.drawText(QPointF(inside.left(), top + i * lineHeight + metrics.ascent()),
-                         metrics.elidedText(lines[i], Qt::ElideRight, inside.width()));
+    // A reminder too wide for its cell goes on over a second line while the cell has room.
+    int line = 0;
+    for (const QStringList &parts : placedLines(metrics, lines, shown, room, inside.width()))
+        for (const QString &part : parts)
+            painter.drawText(QPointF(inside.left(), top + line++ * lineHeight + metrics.ascent()),
+                             part);
     if (shown < lines.size() && room > 0)
-        painter.drawText(QPointF(inside.left(), top + shown * lineHeight + metrics.ascent()),
+        painter.drawText(QPointF(inside.left(), top + line * lineHeight + metrics.ascent()),
                          tr("+ %1 more").arg(lines.size() - shown));
 }
 

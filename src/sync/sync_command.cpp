@@ -1,13 +1,13 @@
 // The main window's sync: starting runs, their progress, and what the user is told after.
 #include "sync_command.h"
 
-#include "frmsyncprogress.h"
 #include "frmsyncsettings.h"
 #include "i18n/plain_text.h"
 #include "password_prompt.h"
 #include "sync_keyring.h"
 #include "sync_runner.h"
 #include "sync_text.h"
+#include "ui/frmprogress.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
 
@@ -20,6 +20,11 @@ namespace fb {
 namespace {
 
 constexpr int kMillisecondsPerMinute = 60 * 1000;
+
+// The title of the boxes that tell how a run went.
+QString syncTitle() {
+    return SyncCommand::tr("Sync");
+}
 
 // A run that wrote day files: the window shows what it brought.
 bool wroteDays(const caldav::SyncReport &report) {
@@ -137,12 +142,13 @@ bool SyncCommand::ReadSettings(bool shown, caldav::SyncSettings &settings) {
 
 void SyncCommand::ShowProgressWindow() {
     if (!progress_) {
-        progress_ = new frmSyncProgress(&window_);
-        connect(progress_, &frmSyncProgress::cancelRequested, this,
+        progress_ = new frmProgress(&window_);
+        connect(progress_, &frmProgress::cancelRequested, this,
                 &SyncCommand::Guarded<&SyncCommand::CancelSync>);
     }
     if (!progress_->isVisible()) {
-        progress_->ShowStarting(runSettings_.url);
+        progress_->Start(tr("Sync Now"), tr("Syncing with %1").arg(runSettings_.url));
+        progress_->ShowNote(tr("Comparing the reminders with the calendar..."));
         ShowProgress(done_, total_);
         // Owned by the main window on screen, so the window system keeps it above that one.
         if (QWindow *own = window_.windowHandle()) {
@@ -159,7 +165,7 @@ void SyncCommand::ShowProgress(qint64 done, qint64 total) {
     done_ = done;
     total_ = total;
     if (progress_ && progress_->isVisible())
-        progress_->ShowProgress(done, total);
+        progress_->ShowCount(done, total);
 }
 
 void SyncCommand::CancelSync() {
@@ -219,10 +225,15 @@ void SyncCommand::ReportOutcome() {
         return;
     }
     case SyncOutcome::Kind::Failed:
-        if (Unseen(outcome.message) || shown)
+        if (!Unseen(outcome.message) && !shown)
+            return;
+        if (outcome.interrupted)
             messages_.fatal(tr("The sync did not complete: %1\n\nThe next sync carries on "
                                "from where this one stopped.")
-                                .arg(outcome.message));
+                                .arg(outcome.message),
+                            syncTitle());
+        else
+            messages_.fatal(tr("The sync did not start: %1").arg(outcome.message), syncTitle());
         return;
     }
 }
@@ -232,7 +243,7 @@ void SyncCommand::ReportCompleted(const SyncOutcome &outcome) {
     if (!outcome.movedTo.isEmpty())
         text += tr("\n\nThe calendar has moved to %1; the sync settings now name it.")
                     .arg(outcome.movedTo);
-    messages_.inform(text);
+    messages_.inform(text, syncTitle());
 }
 
 void SyncCommand::OpenSettings() {
@@ -261,7 +272,7 @@ void SyncCommand::KeepPasswordForThisRun(const QString &password) {
     password_ = password;
 }
 
-frmSyncProgress *SyncCommand::progressWindow() const {
+frmProgress *SyncCommand::progressWindow() const {
     return progress_;
 }
 

@@ -22,7 +22,7 @@ class Messages;
 class PasswordPrompt;
 class SyncKeyring;
 class SyncRunner;
-class frmSyncProgress;
+class frmProgress;
 class frmSyncSettings;
 
 // One run at a time on a thread of its own. A run the user starts shows its progress and
@@ -56,7 +56,7 @@ public:
 
     bool running() const { return running_; }
     // The windows while they are loaded, else null.
-    frmSyncProgress *progressWindow() const;
+    frmProgress *progressWindow() const;
     frmSyncSettings *settingsWindow() const;
 
 signals:
@@ -96,7 +96,7 @@ private:
     SyncWorker *worker_ = nullptr;
     std::atomic<bool> cancel_{false};
     QTimer *tmrSync_ = nullptr;
-    QPointer<frmSyncProgress> progress_;
+    QPointer<frmProgress> progress_;
     QPointer<frmSyncSettings> settings_;
 
     bool running_ = false;

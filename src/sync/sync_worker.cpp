@@ -2,6 +2,7 @@
 #include "sync_worker.h"
 
 #include "caldav/net/password_source.h"
+#include "caldav/net/qt_dav_server.h"
 #include "sync_runner.h"
 
 #include "i18n/plain_text.h"
@@ -36,6 +37,15 @@ SyncOutcome SyncWorker::Outcome(const SyncRequest &request) {
     } catch (const caldav::PasswordUnavailable &e) {
         outcome.kind = SyncOutcome::Kind::NoPassword;
         outcome.message = QString::fromStdString(e.what());
+    } catch (const caldav::UnusableConnection &e) {
+        outcome.interrupted = false;
+        outcome.message = syncText(e);
+    } catch (const caldav::SyncBusy &e) {
+        outcome.interrupted = false;
+        outcome.message = syncText(e);
+    } catch (const caldav::SyncSettingsError &e) {
+        outcome.interrupted = false;
+        outcome.message = syncText(e);
     } catch (const StorageError &e) {
         outcome.message = failureText(e);
     } catch (const std::exception &e) {

@@ -29,12 +29,15 @@ struct SyncOutcome {
         Completed,         // report holds the counts (cancelled when the user stopped it)
         MassDeleteRefused, // one side went from many items to none; nothing changed
         NoPassword,        // neither the keyring nor the command gave one
-        Failed,            // anything else; the next run resumes
+        Failed,            // anything else
     };
     Kind kind = Kind::Failed;
     caldav::SyncReport report;
     QString movedTo; // the collection's new URL after a permanent redirect
     QString message; // why, for every kind but Completed
+    // Failed part-way, so the next run carries on from there; false when the run was refused
+    // before it began (the URL, plain http://, the CA file, another sync running).
+    bool interrupted = true;
 };
 
 // Lives on the sync thread, so the network objects a run makes live there too. Nothing a

@@ -1,4 +1,5 @@
-// Creating a window's controls at their places in twips, named for tests and screen readers.
+// Creating a window's controls, placed in twips or by Qt's layouts, named for tests and screen
+// readers.
 #pragma once
 
 #include "twips.h"
@@ -35,6 +36,23 @@ B *makeButton(QWidget *parent, const char *name, const TwipRect &place, const QS
     auto *button = makeCaptioned<B>(parent, name, place, caption);
     button->setAutoDefault(true);
     return button;
+}
+
+// The same for a window that Qt's layouts arrange (the windows of the later commands): named
+// for tests and screen readers, placed by the layout it is added to.
+template <typename W>
+W *makeLaidOut(QWidget *parent, const char *name, const QString &accessibleName) {
+    auto *w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setAccessibleName(accessibleName);
+    return w;
+}
+
+template <typename W>
+W *makeLaidOutCaptioned(QWidget *parent, const char *name, const QString &caption) {
+    auto *w = makeLaidOut<W>(parent, name, caption);
+    w->setText(caption);
+    return w;
 }
 
 } // namespace fb

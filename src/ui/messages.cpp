@@ -23,8 +23,8 @@ bool MessageBoxes::confirm(const QString &text, const QString &title) {
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
-void MessageBoxes::fatal(const QString &text) {
-    QMessageBox::critical(QApplication::activeWindow(), shownTitle(kAppTitle), text);
+void MessageBoxes::fatal(const QString &text, const QString &title) {
+    QMessageBox::critical(QApplication::activeWindow(), shownTitle(title), text);
 }
 
 } // namespace fb

@@ -16,8 +16,9 @@ public:
     // A Yes/No box; true only for Yes.
     virtual bool confirm(const QString &text, const QString &title) = 0;
     // The error box with a failure's reason: shown before the program ends on a failure it
-    // cannot handle, and by the newer commands (undo, edit, iCalendar) that go on after one.
-    virtual void fatal(const QString &text) = 0;
+    // cannot handle, and by the newer commands (undo, edit, iCalendar, sync) that go on after
+    // one, titled with the command.
+    virtual void fatal(const QString &text, const QString &title = kAppTitle) = 0;
 };
 
 // The real message boxes.
@@ -25,7 +26,7 @@ class MessageBoxes final : public Messages {
 public:
     void inform(const QString &text, const QString &title = kAppTitle) override;
     bool confirm(const QString &text, const QString &title) override;
-    void fatal(const QString &text) override;
+    void fatal(const QString &text, const QString &title = kAppTitle) override;
 };
 
 } // namespace fb

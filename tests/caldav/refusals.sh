@@ -25,6 +25,18 @@ done <<'CASES'
 --url http://127.0.0.1:1/alice/calendar/ --user alice --password-command false|1|password command
 CASES
 
+# A run refused before it began has nothing to resume; in German it says so in German.
+for arguments in "--url http://192.0.2.1/alice/calendar/" \
+    "--url https://127.0.0.1:1/alice/calendar/ --ca-file $work/no-such-ca.pem"; do
+    rc=0
+    out=$("$furrow" sync --folder "$folder" $arguments 2>&1) || rc=$?
+    [ "$rc" = 1 ] && ! grep -qF 'resumes' <<<"$out" || fail "furrow sync $arguments: $rc $out"
+done
+rc=0
+out=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 "$furrow" sync --folder "$folder" \
+    --url https://127.0.0.1:1/alice/calendar/ --ca-file "$work/no-such-ca.pem" 2>&1) || rc=$?
+[ "$rc" = 1 ] && grep -qF 'es gibt keine CA-Datei' <<<"$out" || fail "German: $rc $out"
+
 # No password command and no keyring (no session bus here): a message that says what to do.
 rc=0
 out=$(env -u DISPLAY DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" "$furrow" sync --folder "$folder" \

@@ -35,10 +35,10 @@ read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
 xdotool mousemove --window "$window" "$x" "$y" click --repeat 2 --delay 80 1
 editor=$(wait_window "Edit Reminder")
 
-# The edit window's text box lies at 120,120 twips, 5775 x 375, in its client area.
+# The edit window's text box is its first row, across the whole window, below the layout's
+# margin: its middle lies some 20 pixels from the top at 96 DPI.
 eval "$(xdotool getwindowgeometry --shell "$editor")"
-read -r x y < <(awk -v w="$WIDTH" 'BEGIN {
-    scale = w / 6015; printf "%d %d\n", (120 + 5775 / 2) * scale, (120 + 375 / 2) * scale }')
+x=$((WIDTH / 2)) y=20
 xdotool mousemove --window "$editor" "$x" "$y" click 1
 sleep 0.3
 xdotool key ctrl+a

@@ -3,6 +3,7 @@
 #include "caldav/net/multistatus.h"
 
 #include "caldav/dav_server.h"
+#include "caldav/net/net_text.h"
 
 #include <QXmlStreamReader>
 
@@ -25,7 +26,7 @@ public:
 
     Multistatus read() {
         if (!xml_.readNextStartElement() || xml_.name() != u"multistatus")
-            fail("the answer is not a multistatus");
+            fail(NetText::tr("the answer is not a multistatus"));
         while (xml_.readNextStartElement()) {
             if (xml_.name() == u"response")
                 result_.responses.push_back(readResponse());
@@ -35,19 +36,20 @@ public:
                 xml_.skipCurrentElement();
         }
         if (xml_.hasError())
-            fail(xml_.errorString().toStdString());
+            fail(xml_.errorString());
         return std::move(result_);
     }
 
 private:
-    [[noreturn]] void fail(const std::string &why) {
-        throw DavError("the server's answer could not be read (" + why + ")");
+    [[noreturn]] void fail(const QString &why) {
+        throw DavError(
+            NetText::tr("the server's answer could not be read (%1)").arg(why).toStdString());
     }
 
     QString text() {
         const QString value = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
         if (xml_.hasError())
-            fail(xml_.errorString().toStdString());
+            fail(xml_.errorString());
         return value;
     }
 
@@ -70,7 +72,7 @@ private:
             }
         }
         if (!haveHref)
-            fail("a response without an href");
+            fail(NetText::tr("a response without an href"));
         return response;
     }
 

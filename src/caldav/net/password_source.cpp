@@ -1,6 +1,8 @@
 // The keyring and command password sources.
 #include "caldav/net/password_source.h"
 
+#include "caldav/net/net_text.h"
+
 #include <qt6keychain/keychain.h>
 
 #include <QEventLoop>
@@ -41,14 +43,17 @@ QStringList shellWords(const QString &command) {
         if (c == u'\'') {
             const qsizetype end = command.indexOf(u'\'', i + 1);
             if (end < 0)
-                throw PasswordUnavailable("the password command has an unbalanced ' quote");
+                throw PasswordUnavailable(
+                    NetText::tr("the password command has an unbalanced ' quote").toStdString());
             word += command.mid(i + 1, end - i - 1);
             i = end;
             inWord = true;
         } else if (c == u'"') {
             for (++i;; ++i) {
                 if (i >= command.size())
-                    throw PasswordUnavailable("the password command has an unbalanced \" quote");
+                    throw PasswordUnavailable(
+                        NetText::tr("the password command has an unbalanced \" quote")
+                            .toStdString());
                 if (command[i] == u'"')
                     break;
                 if (command[i] == u'\\' && i + 1 < command.size() &&
@@ -87,7 +92,8 @@ QString KeyringPassword::password() {
     QKeychain::ReadPasswordJob job(kService);
     job.setKey(key());
     if (const QString error = runKeychainJob(job); !error.isEmpty())
-        throw PasswordUnavailable("the keyring gave no password: " + error.toStdString());
+        throw PasswordUnavailable(
+            NetText::tr("the keyring gave no password: %1").arg(error).toStdString());
     return job.textData();
 }
 
@@ -96,7 +102,8 @@ void KeyringPassword::store(const QString &password) {
     job.setKey(key());
     job.setTextData(password);
     if (const QString error = runKeychainJob(job); !error.isEmpty())
-        throw PasswordUnavailable("the keyring did not keep the password: " + error.toStdString());
+        throw PasswordUnavailable(
+            NetText::tr("the keyring did not keep the password: %1").arg(error).toStdString());
 }
 
 void KeyringPassword::remove() {
@@ -104,8 +111,8 @@ void KeyringPassword::remove() {
     job.setKey(key());
     const QString error = runKeychainJob(job);
     if (!error.isEmpty() && job.error() != QKeychain::EntryNotFound)
-        throw PasswordUnavailable("the keyring did not forget the password: " +
-                                  error.toStdString());
+        throw PasswordUnavailable(
+            NetText::tr("the keyring did not forget the password: %1").arg(error).toStdString());
 }
 
 CommandPassword::CommandPassword(QString command, int timeoutMs)
@@ -116,30 +123,33 @@ QString CommandPassword::password() {
     // twice. The command line itself may name a secret, so no message repeats it whole.
     QStringList words = shellWords(command_);
     if (words.isEmpty())
-        throw PasswordUnavailable("the password command is empty");
+        throw PasswordUnavailable(NetText::tr("the password command is empty").toStdString());
     const QString program = words.takeFirst();
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, words, QIODevice::ReadOnly);
-    const std::string name = program.toStdString();
     if (!process.waitForStarted(timeoutMs_))
-        throw PasswordUnavailable("the password command " + name +
-                                  " did not start: " + process.errorString().toStdString());
+        throw PasswordUnavailable(NetText::tr("the password command %1 did not start: %2")
+                                      .arg(program, process.errorString())
+                                      .toStdString());
     process.closeWriteChannel();
     if (!process.waitForFinished(timeoutMs_)) {
         process.kill();
         process.waitForFinished(1000);
-        throw PasswordUnavailable("the password command " + name + " did not finish");
+        throw PasswordUnavailable(
+            NetText::tr("the password command %1 did not finish").arg(program).toStdString());
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw PasswordUnavailable("the password command " + name + " failed (exit status " +
-                                  std::to_string(process.exitCode()) + ")");
+        throw PasswordUnavailable(NetText::tr("the password command %1 failed (exit status %2)")
+                                      .arg(program, QString::number(process.exitCode()))
+                                      .toStdString());
     const QByteArray output = process.readAllStandardOutput();
     QByteArray line = output.left(output.indexOf('\n') < 0 ? output.size() : output.indexOf('\n'));
     if (line.endsWith('\r'))
         line.chop(1);
     if (line.isEmpty())
-        throw PasswordUnavailable("the password command " + name + " printed no password");
+        throw PasswordUnavailable(
+            NetText::tr("the password command %1 printed no password").arg(program).toStdString());
     return QString::fromUtf8(line);
 }
 

@@ -2,9 +2,11 @@
 #include "caldav/net/qt_dav_server.h"
 
 #include "caldav/net/multistatus.h"
+#include "caldav/net/net_text.h"
 
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -98,6 +100,13 @@ QByteArray uidOf(const QByteArray &body) {
     return {};
 }
 
+// "the server answered 403 to REPORT https://...": a status we have no other words for.
+std::string answeredText(int status, const QString &request) {
+    return fb::caldav::NetText::tr("the server answered %1 to %2")
+        .arg(QString::number(status), request)
+        .toStdString();
+}
+
 struct Answer {
     int status = 0;
     QByteArray body;
@@ -109,16 +118,16 @@ struct Answer {
 
 QString collectionUrlProblem(const QUrl &url) {
     if (!url.isValid() || url.host().isEmpty())
-        return QStringLiteral("the calendar URL is not a valid http:// or https:// address");
+        return NetText::tr("the calendar URL is not a valid http:// or https:// address");
     if (url.scheme() != u"https" && url.scheme() != u"http")
-        return QStringLiteral("the calendar URL must begin with https://");
+        return NetText::tr("the calendar URL must begin with https://");
     if (!url.password().isEmpty())
-        return QStringLiteral("the calendar URL must not hold a password; use the keyring or a "
-                              "password command");
+        return NetText::tr("the calendar URL must not hold a password; use the keyring or a "
+                           "password command");
     if (url.scheme() == u"http" && !isLoopback(url.host()))
-        return QStringLiteral("plain http:// is only accepted for this machine (127.0.0.1, ::1, "
-                              "localhost): the password and the calendar would cross the network "
-                              "unencrypted; use https://");
+        return NetText::tr("plain http:// is only accepted for this machine (127.0.0.1, ::1, "
+                           "localhost): the password and the calendar would cross the network "
+                           "unencrypted; use https://");
     return {};
 }
 
@@ -127,7 +136,7 @@ public:
     explicit Impl(DavConnection connection) : connection_(std::move(connection)) {
         if (const QString problem = collectionUrlProblem(connection_.collectionUrl);
             !problem.isEmpty())
-            throw DavError(problem.toStdString());
+            throw UnusableConnection(problem.toStdString());
         QUrl url = connection_.collectionUrl;
         url.setUserInfo({});
         if (!url.path().endsWith(QLatin1Char('/')))
@@ -135,11 +144,16 @@ public:
         collection_ = url;
         tls_ = QSslConfiguration::defaultConfiguration();
         if (!connection_.caFile.isEmpty()) {
+            if (!QFileInfo(connection_.caFile).isFile())
+                throw UnusableConnection(
+                    NetText::tr("there is no CA file %1").arg(connection_.caFile).toStdString());
             const QList<QSslCertificate> certificates =
                 QSslCertificate::fromPath(connection_.caFile, QSsl::Pem);
             if (certificates.isEmpty())
-                throw DavError("no certificate could be read from the CA file " +
-                               connection_.caFile.toStdString());
+                throw UnusableConnection(
+                    NetText::tr("no certificate could be read from the CA file %1")
+                        .arg(connection_.caFile)
+                        .toStdString());
             tls_.addCaCertificates(certificates);
         }
         if (!connection_.user.isEmpty())
@@ -163,15 +177,17 @@ public:
                 answer.status != 308)
                 return answer;
             if (redirects == kMaxRedirects)
-                throw DavError("the server redirected " + what(method, url) + " more than " +
-                               std::to_string(kMaxRedirects) + " times");
+                throw DavError(NetText::tr("the server redirected %1 more than %2 times")
+                                   .arg(what(method, url), QString::number(kMaxRedirects))
+                                   .toStdString());
             const QUrl next = url.resolved(QUrl::fromEncoded(location_));
             const bool upgrade =
                 url.scheme() == u"http" && next.scheme() == u"https" && url.host() == next.host();
             if (location_.isEmpty() || (!sameOrigin(url, next) && !upgrade))
-                throw DavError("the server redirected " + what(method, url) + " to " +
-                               next.toDisplayString().toStdString() +
-                               ", another server; not followed");
+                throw DavError(NetText::tr("the server redirected %1 to %2, another server; not "
+                                           "followed")
+                                   .arg(what(method, url), next.toDisplayString())
+                                   .toStdString());
             if ((answer.status == 301 || answer.status == 308) && url == collection_) {
                 collection_ = next;
                 if (!collection_.path().endsWith(QLatin1Char('/')))
@@ -183,8 +199,9 @@ public:
     }
 
     // A request's name in messages: never the user information.
-    static std::string what(const QByteArray &method, const QUrl &url) {
-        return method.toStdString() + ' ' + url.toDisplayString(QUrl::RemoveUserInfo).toStdString();
+    static QString what(const QByteArray &method, const QUrl &url) {
+        return QString::fromLatin1(method) + QLatin1Char(' ') +
+               url.toDisplayString(QUrl::RemoveUserInfo);
     }
 
     Answer sendOnce(const QByteArray &method, const QUrl &url, const QByteArray &body,
@@ -229,29 +246,36 @@ public:
         const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(
             reply, [](QNetworkReply *r) { r->deleteLater(); });
 
-        const std::string request_name = what(method, url);
+        const QString request_name = what(method, url);
         if (tooLarge)
-            throw DavError("the server's answer to " + request_name + " is larger than " +
-                           std::to_string(connection_.maxResponseBytes / (1024 * 1024)) +
-                           " MB; the run stopped");
+            throw DavError(NetText::tr("the server's answer to %1 is larger than %2 MB; the run "
+                                       "stopped")
+                               .arg(request_name,
+                                    QString::number(connection_.maxResponseBytes / (1024 * 1024)))
+                               .toStdString());
         if (tooSlow)
-            throw DavError("the server's answer to " + request_name + " did not end within " +
-                           std::to_string(connection_.timeoutMs * 4 / 1000) + " s");
+            throw DavError(NetText::tr("the server's answer to %1 did not end within %2 s")
+                               .arg(request_name, QString::number(connection_.timeoutMs * 4 / 1000))
+                               .toStdString());
         Answer answer;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         answer.url = url;
         if (reply->error() == QNetworkReply::OperationCanceledError ||
             reply->error() == QNetworkReply::TimeoutError)
-            throw DavError("the server did not answer " + request_name + " within " +
-                           std::to_string(connection_.timeoutMs / 1000) + " s");
+            throw DavError(NetText::tr("the server did not answer %1 within %2 s")
+                               .arg(request_name, QString::number(connection_.timeoutMs / 1000))
+                               .toStdString());
         if (answer.status == 0)
-            throw DavError(request_name + " failed: " + reply->errorString().toStdString());
+            throw DavError(
+                NetText::tr("%1 failed: %2").arg(request_name, reply->errorString()).toStdString());
         if (answer.status == 401)
-            throw DavError("the server refused the user name or password (401) for " +
-                           request_name);
+            throw DavError(NetText::tr("the server refused the user name or password (401) for %1")
+                               .arg(request_name)
+                               .toStdString());
         if (answer.status >= 500)
-            throw DavError("the server failed on " + request_name + " (" +
-                           std::to_string(answer.status) + ")");
+            throw DavError(NetText::tr("the server failed on %1 (%2)")
+                               .arg(request_name, QString::number(answer.status))
+                               .toStdString());
         answer.body = std::move(received);
         answer.etag = reply->rawHeader("ETag");
         location_ = reply->rawHeader("Location");
@@ -262,11 +286,11 @@ public:
                        const QByteArray &body) {
         const Answer answer = send(method, url, body, {{"Content-Type", kXml}, {"Depth", depth}});
         if (answer.status == 404)
-            throw DavError("there is no calendar at " + url.toDisplayString().toStdString() +
-                           " (404)");
+            throw DavError(NetText::tr("there is no calendar at %1 (404)")
+                               .arg(url.toDisplayString())
+                               .toStdString());
         if (answer.status != 207)
-            throw DavError("the server answered " + std::to_string(answer.status) + " to " +
-                           what(method, url));
+            throw DavError(answeredText(answer.status, what(method, url)));
         return readMultistatus(answer.body);
     }
 
@@ -351,8 +375,7 @@ CollectionChanges QtDavServer::changesSince(const std::string &syncToken) {
         if (!syncToken.empty())
             throw SyncTokenRefused("the server refused the sync token (" +
                                    std::to_string(answer.status) + ")");
-        throw DavError("the server answered " + std::to_string(answer.status) +
-                       " to REPORT sync-collection");
+        throw DavError(answeredText(answer.status, QStringLiteral("REPORT sync-collection")));
     }
     const Multistatus multistatus = readMultistatus(answer.body);
     CollectionChanges changes;
@@ -391,8 +414,7 @@ std::optional<DavItem> QtDavServer::get(const std::string &href) {
     if (answer.status == 404 || answer.status == 410)
         return std::nullopt;
     if (answer.status != 200)
-        throw DavError("the server answered " + std::to_string(answer.status) + " to " +
-                       Impl::what("GET", url));
+        throw DavError(answeredText(answer.status, Impl::what("GET", url)));
     return DavItem{href, answer.etag.toStdString(), answer.body.toStdString()};
 }
 

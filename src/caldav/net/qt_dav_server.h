@@ -20,12 +20,19 @@ struct DavConnection {
     qint64 maxResponseBytes = 64LL * 1024 * 1024; // a longer answer ends the run
 };
 
+// The connection cannot be used as given (the URL, plain http:// to another machine, the CA
+// file): nothing was sent, so there is no run for a next one to resume.
+class UnusableConnection : public DavError {
+public:
+    using DavError::DavError;
+};
+
 // Every call blocks on a local event loop in the calling thread; create and use one object
 // in one thread. Throws DavError for everything that ends a run; the message never holds
 // the password.
 class QtDavServer : public DavServer {
 public:
-    // Throws DavError when the URL is not usable (not http(s), plain http:// to another
+    // Throws UnusableConnection when the URL is not usable (not http(s), plain http:// to another
     // machine, an unreadable CA file).
     explicit QtDavServer(DavConnection connection);
     ~QtDavServer() override;

@@ -1,6 +1,7 @@
 // One sync run from the settings: the connection, the engine, the redirect it met.
 #include "caldav/net/sync_job.h"
 
+#include "caldav/net/net_text.h"
 #include "caldav/net/qt_dav_server.h"
 
 namespace fb::caldav {
@@ -8,7 +9,8 @@ namespace fb::caldav {
 SyncJobResult runSyncJob(const std::string &programFolder, const SyncSettings &settings,
                          const QString &password, SyncOptions options) {
     if (!settings.configured())
-        throw DavError("no calendar URL is set up for syncing");
+        throw UnusableConnection(
+            NetText::tr("no calendar URL is set up for syncing").toStdString());
     DavConnection connection;
     connection.collectionUrl = QUrl(settings.url);
     connection.user = settings.user;

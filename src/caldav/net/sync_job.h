@@ -20,8 +20,9 @@ struct SyncJobResult {
 // Runs runSync over a QtDavServer built from `settings` and `password`. Blocks until done;
 // call it off the GUI thread (the network objects are made in the calling thread, which needs
 // no running event loop of its own). The collection URL in `options` is filled from the
-// settings. Throws DavError (bad URL, plain http:// to another machine, network, TLS, server,
-// hostile answer), MassDeleteRefused, SyncBusy or StorageError; the next run resumes.
+// settings. Throws UnusableConnection (no URL, a bad one, plain http:// to another machine, the
+// CA file) before anything is sent; DavError (network, TLS, server, hostile answer), after
+// which the next run resumes; MassDeleteRefused, SyncBusy or StorageError.
 SyncJobResult runSyncJob(const std::string &programFolder, const SyncSettings &settings,
                          const QString &password, SyncOptions options);
 

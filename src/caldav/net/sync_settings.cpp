@@ -1,6 +1,8 @@
 // The sync settings in <folder>/.sync/caldav.ini through QSettings' ini format.
 #include "caldav/net/sync_settings.h"
 
+#include "caldav/net/net_text.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -24,7 +26,7 @@ SyncSettings loadSyncSettings(const std::string &programFolder) {
         return settings;
     QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError)
-        throw SyncSettingsError("cannot read " + path.toStdString());
+        throw SyncSettingsError(NetText::tr("cannot read %1").arg(path).toStdString());
     settings.url = file.value(QStringLiteral("url")).toString();
     settings.user = file.value(QStringLiteral("user")).toString();
     settings.passwordSource = file.value(QStringLiteral("password_source")).toString() == kCommand
@@ -42,7 +44,8 @@ SyncSettings loadSyncSettings(const std::string &programFolder) {
 void saveSyncSettings(const std::string &programFolder, const SyncSettings &settings) {
     const QString path = syncSettingsPath(programFolder);
     if (!QDir().mkpath(QFileInfo(path).path()))
-        throw SyncSettingsError("cannot make the folder of " + path.toStdString());
+        throw SyncSettingsError(
+            NetText::tr("cannot make the folder of %1").arg(path).toStdString());
     QSettings file(path, QSettings::IniFormat);
     file.setValue(QStringLiteral("url"), settings.url);
     file.setValue(QStringLiteral("user"), settings.user);
@@ -56,7 +59,7 @@ void saveSyncSettings(const std::string &programFolder, const SyncSettings &sett
     file.setValue(QStringLiteral("timeout_seconds"), settings.timeoutSeconds);
     file.sync();
     if (file.status() != QSettings::NoError)
-        throw SyncSettingsError("cannot write " + path.toStdString());
+        throw SyncSettingsError(NetText::tr("cannot write %1").arg(path).toStdString());
 }
 
 } // namespace fb::caldav
