@@ -31,6 +31,10 @@ struct SyncFlags {
     QCommandLineOption allowMassDelete{
         QStringLiteral("allow-mass-delete"),
         Furrow::tr("Go on when one side went from many items to none.")};
+    QCommandLineOption reupload{
+        QStringLiteral("reupload"),
+        Furrow::tr("Put every reminder whose event the server lost back on the server (after "
+                   "the server was emptied); nothing here is deleted.")};
 };
 
 // "412 of 18,000", rewritten in place on a terminal.
@@ -64,6 +68,16 @@ QString passwordFor(const caldav::SyncSettings &settings, const QString &command
         if (!commandOverride.isEmpty() ||
             settings.passwordSource == caldav::PasswordSourceKind::Command)
             throw CompanionError(syncFailure(e));
+        // Under cron or ssh no session bus runs, so no keyring can ever answer there,
+        // whatever the window kept in it.
+        if (e.why() == caldav::PasswordUnavailable::Why::NoSession)
+            throw CompanionError(
+                Furrow::tr("sync: no password for %1: no desktop session is running (as under "
+                           "cron or ssh), so the desktop's password store cannot be asked. Give "
+                           "a password command instead: --password-command CMD, or Password "
+                           "command in the calendar's Tools > Sync Settings...")
+                    .arg(settings.user)
+                    .toStdString());
         throw CompanionError(
             Furrow::tr("sync: no password for %1: pass --password-command CMD, or keep it in the "
                        "keyring through the calendar's Tools > Sync Settings... (%2)")
@@ -77,8 +91,8 @@ QString passwordFor(const caldav::SyncSettings &settings, const QString &command
 int runSyncVerb(Invocation &invocation) {
     QCommandLineParser parser;
     const SyncFlags flags;
-    parser.addOptions(
-        {flags.url, flags.user, flags.passwordCommand, flags.caFile, flags.allowMassDelete});
+    parser.addOptions({flags.url, flags.user, flags.passwordCommand, flags.caFile,
+                       flags.allowMassDelete, flags.reupload});
     if (const std::optional<int> done = parseVerbArguments(invocation, parser))
         return *done;
     if (!parser.positionalArguments().isEmpty())
@@ -109,6 +123,7 @@ int runSyncVerb(Invocation &invocation) {
     const QString password = passwordFor(settings, parser.value(flags.passwordCommand));
     caldav::SyncOptions options;
     options.allowMassDelete = parser.isSet(flags.allowMassDelete);
+    options.reupload = parser.isSet(flags.reupload);
     options.progress = terminalProgress(services);
     try {
         const caldav::SyncJobResult result =
@@ -120,6 +135,13 @@ int runSyncVerb(Invocation &invocation) {
         }
         services.out << syncReport(result.report).toStdString() << '\n';
     } catch (const caldav::MassDeleteRefused &e) {
+        if (e.serverEmptied())
+            throw CompanionError(
+                Furrow::tr("sync: %1; run again with --allow-mass-delete if that is what you "
+                           "want, or with --reupload to put this calendar's reminders back on "
+                           "the server")
+                    .arg(massDeleteText(e))
+                    .toStdString());
         throw CompanionError(
             Furrow::tr("sync: %1; run again with --allow-mass-delete if that is what you want")
                 .arg(massDeleteText(e))

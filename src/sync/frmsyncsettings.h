@@ -11,17 +11,21 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 
 namespace fb {
+namespace caldav {
+class PasswordUnavailable;
+}
 
 class FileChooser;
 class Messages;
 class SyncKeyring;
 
 // Loads .sync/caldav.ini when shown; Save writes it (never the password) and gives the
-// password to the desktop's secret store. What the window does not show (a password
-// command set up for furrow) is kept as it was.
+// password to the desktop's secret store, or names the command that gives it. What the
+// window does not show (the request timeout) is kept as it was.
 class frmSyncSettings : public QDialog {
     Q_OBJECT
 public:
@@ -37,6 +41,12 @@ public:
     void ChooseCaFile();
     // The interval box follows its check box.
     void ToggleInterval();
+    // The password box or the command box, whichever is chosen, takes input.
+    void TogglePasswordSource();
+
+    // What the window says when the keyring did not keep a password, without its technical
+    // text (a D-Bus address helps no one).
+    static QString keyringNotice(const caldav::PasswordUnavailable &failure);
 
     static constexpr int kLongestInterval = 24 * 60;
 
@@ -57,6 +67,10 @@ private:
     QString Problem(const caldav::SyncSettings &settings, bool passwordTyped) const;
     // Stores the typed password; returns it when the keyring did not keep it.
     QString KeepPassword(const caldav::SyncSettings &settings, const QString &password);
+    // Drops the keyring entry the settings no longer use.
+    void ForgetOldPassword(const caldav::SyncSettings &old, const caldav::SyncSettings &now);
+    // Whether the keyring answers with a password for the address and user.
+    bool KeyringHolds(const QString &url, const QString &user);
 
     std::string programFolder_;
     Messages &messages_;
@@ -67,7 +81,10 @@ private:
 
     QLineEdit *txtUrl_ = nullptr;
     QLineEdit *txtUser_ = nullptr;
+    QRadioButton *optPassword_ = nullptr;
     QLineEdit *txtPassword_ = nullptr;
+    QRadioButton *optPasswordCommand_ = nullptr;
+    QLineEdit *txtPasswordCommand_ = nullptr;
     QLabel *lblPasswordNote_ = nullptr;
     QLineEdit *txtCaFile_ = nullptr;
     QPushButton *cmdCaFile_ = nullptr;

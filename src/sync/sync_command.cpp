@@ -1,6 +1,7 @@
 // The main window's sync: starting runs, their progress, and what the user is told after.
 #include "sync_command.h"
 
+#include "caldav/net/password_source.h"
 #include "frmsyncprogress.h"
 #include "frmsyncsettings.h"
 #include "i18n/plain_text.h"
@@ -91,7 +92,7 @@ void SyncCommand::SyncQuietly() {
         Begin(false, false);
 }
 
-void SyncCommand::Begin(bool shown, bool allowMassDelete) {
+void SyncCommand::Begin(bool shown, bool allowMassDelete, bool reupload) {
     if (stopped_)
         return;
     if (running_) {
@@ -113,9 +114,31 @@ void SyncCommand::Begin(bool shown, bool allowMassDelete) {
     runSettings_ = settings;
     if (shown)
         ShowProgressWindow();
+    runPassword_ = password_;
+    fromKeyring_ = false;
+    if (runPassword_.isEmpty() && !settings.user.isEmpty() &&
+        settings.passwordSource == caldav::PasswordSourceKind::Keyring) {
+        // Read here, on the window's thread, which owns every keychain job of the program.
+        // The run counts as under way meanwhile, so the timer or the menu joins it.
+        try {
+            runPassword_ = keyring_->password(settings.url, settings.user);
+            fromKeyring_ = true;
+        } catch (const caldav::PasswordUnavailable &e) {
+            outcome_ = SyncOutcome{};
+            outcome_.kind = SyncOutcome::Kind::NoPassword;
+            outcome_.message = QString::fromStdString(e.what());
+            ReportOutcome();
+            return;
+        }
+    }
+    if (stopped_) {
+        running_ = false;
+        return;
+    }
     if (!thread_.isRunning())
         thread_.start();
-    emit runRequested(SyncRequest{programFolder_, settings, password_, allowMassDelete, runner_});
+    emit runRequested(
+        SyncRequest{programFolder_, settings, runPassword_, allowMassDelete, runner_, reupload});
 }
 
 bool SyncCommand::ReadSettings(bool shown, caldav::SyncSettings &settings) {
@@ -197,15 +220,14 @@ void SyncCommand::ReportOutcome() {
     switch (outcome.kind) {
     case SyncOutcome::Kind::Completed:
         shownFailure_.clear();
+        if (!outcome.movedTo.isEmpty() && fromKeyring_)
+            FollowMove(outcome.movedTo);
         if (shown)
             ReportCompleted(outcome);
         return;
     case SyncOutcome::Kind::MassDeleteRefused:
-        if ((Unseen(outcome.message) || shown) &&
-            messages_.confirm(
-                tr("%1\n\nDelete them on the other side too?").arg(sentence(outcome.message)),
-                tr("Sync Now")))
-            Begin(shown, true);
+        if (Unseen(outcome.message) || shown)
+            AskAboutMassDelete(outcome, shown);
         return;
     case SyncOutcome::Kind::NoPassword: {
         if (!Unseen(outcome.message) && !shown)
@@ -224,6 +246,37 @@ void SyncCommand::ReportOutcome() {
                                "from where this one stopped.")
                                 .arg(outcome.message));
         return;
+    }
+}
+
+void SyncCommand::AskAboutMassDelete(const SyncOutcome &outcome, bool shown) {
+    if (!outcome.serverEmptied) {
+        if (messages_.confirm(
+                tr("%1\n\nDelete them on the other side too?").arg(sentence(outcome.message)),
+                tr("Sync Now")))
+            Begin(shown, true);
+        return;
+    }
+    // A server that was wiped or restored from an old backup: the reminders here can go
+    // back up instead of following it.
+    const int choice = messages_.choose(
+        tr("%1\n\nIf the server lost them by mistake, upload this calendar's "
+           "reminders again.")
+            .arg(sentence(outcome.message)),
+        tr("Sync Now"),
+        {tr("Delete them on the other side too"), tr("Upload this calendar's reminders again")});
+    if (choice == 0)
+        Begin(shown, true);
+    else if (choice == 1)
+        Begin(shown, false, true);
+}
+
+void SyncCommand::FollowMove(const QString &movedTo) {
+    // The keyring keeps a password per address; one that does not answer now is asked for it
+    // again at the next run.
+    try {
+        keyring_->store(movedTo, runSettings_.user, runPassword_);
+    } catch (const caldav::PasswordUnavailable &) {
     }
 }
 

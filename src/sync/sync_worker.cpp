@@ -21,6 +21,7 @@ SyncOutcome SyncWorker::Outcome(const SyncRequest &request) {
     SyncOutcome outcome;
     caldav::SyncOptions options;
     options.allowMassDelete = request.allowMassDelete;
+    options.reupload = request.reupload;
     options.progress = [this](long done, long total) { emit progressed(done, total); };
     options.cancelRequested = [this] { return cancel_.load(); };
     try {
@@ -33,6 +34,7 @@ SyncOutcome SyncWorker::Outcome(const SyncRequest &request) {
     } catch (const caldav::MassDeleteRefused &e) {
         outcome.kind = SyncOutcome::Kind::MassDeleteRefused;
         outcome.message = massDeleteText(e);
+        outcome.serverEmptied = e.serverEmptied();
     } catch (const caldav::PasswordUnavailable &e) {
         outcome.kind = SyncOutcome::Kind::NoPassword;
         outcome.message = QString::fromStdString(e.what());

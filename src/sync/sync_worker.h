@@ -21,6 +21,7 @@ struct SyncRequest {
     QString password; // typed by the user for this program run; empty: the settings' source
     bool allowMassDelete = false;
     SyncRunner *runner = nullptr; // outlives the run
+    bool reupload = false;        // every local reminder goes to the server again
 };
 
 // How one run ended, as the window shows it.
@@ -33,8 +34,9 @@ struct SyncOutcome {
     };
     Kind kind = Kind::Failed;
     caldav::SyncReport report;
-    QString movedTo; // the collection's new URL after a permanent redirect
-    QString message; // why, for every kind but Completed
+    QString movedTo;            // the collection's new URL after a permanent redirect
+    QString message;            // why, for every kind but Completed
+    bool serverEmptied = false; // MassDeleteRefused: the server lost them, not this calendar
 };
 
 // Lives on the sync thread, so the network objects a run makes live there too. Nothing a

@@ -13,7 +13,7 @@ SyncJobResult runSyncJob(const std::string &programFolder, const SyncSettings &s
     connection.collectionUrl = QUrl(settings.url);
     connection.user = settings.user;
     connection.password = password;
-    connection.caFile = settings.caFile;
+    connection.caFile = withHomeExpanded(settings.caFile);
     connection.timeoutMs = settings.timeoutSeconds * 1000;
     QtDavServer server(connection);
     options.collectionUrl = settings.url.toStdString();
