@@ -86,6 +86,31 @@ QString passwordFor(const caldav::SyncSettings &settings, const QString &command
     }
 }
 
+// The address is an account or a server: the calendars found there, and how to name one.
+std::string notACalendar(const caldav::SyncSettings &settings, const QString &password,
+                         const caldav::NotACalendar &failure) {
+    std::vector<caldav::FoundCalendar> found;
+    try {
+        found = caldav::findCalendars(settings, password);
+    } catch (const caldav::DavError &e) {
+        return Furrow::tr("sync: %1, and no calendars were found there: %2")
+            .arg(QString::fromStdString(failure.what()), QString::fromStdString(e.what()))
+            .toStdString();
+    }
+    if (found.empty())
+        return Furrow::tr("sync: %1, and the account holds no calendar for events; make one "
+                          "in the calendar's Tools > Sync Settings... or on the server")
+            .arg(QString::fromStdString(failure.what()))
+            .toStdString();
+    QString text = Furrow::tr("sync: %1. The calendars found there:")
+                       .arg(QString::fromStdString(failure.what()));
+    for (const caldav::FoundCalendar &calendar : found)
+        text += QStringLiteral("\n  ") + calendar.name + QStringLiteral("  ") +
+                calendar.url.toDisplayString(QUrl::RemoveUserInfo);
+    text += QLatin1Char('\n') + Furrow::tr("Name one with --url URL.");
+    return text.toStdString();
+}
+
 } // namespace
 
 int runSyncVerb(Invocation &invocation) {
@@ -146,6 +171,8 @@ int runSyncVerb(Invocation &invocation) {
             Furrow::tr("sync: %1; run again with --allow-mass-delete if that is what you want")
                 .arg(massDeleteText(e))
                 .toStdString());
+    } catch (const caldav::NotACalendar &e) {
+        throw CompanionError(notACalendar(settings, password, e));
     } catch (const caldav::SyncBusy &e) {
         throw CompanionError(syncFailure(e));
     } catch (const caldav::DavError &e) {

@@ -1,6 +1,7 @@
 // One sync run from the saved settings: builds the connection, runs the engine, blocks.
 #pragma once
 
+#include "caldav/net/qt_dav_server.h"
 #include "caldav/net/sync_settings.h"
 #include "caldav/sync_run.h"
 
@@ -24,5 +25,13 @@ struct SyncJobResult {
 // hostile answer), MassDeleteRefused, SyncBusy or StorageError; the next run resumes.
 SyncJobResult runSyncJob(const std::string &programFolder, const SyncSettings &settings,
                          const QString &password, SyncOptions options);
+
+// The calendars of the account at the settings' URL (QtDavServer::findCalendars). Blocks;
+// throws DavError.
+std::vector<FoundCalendar> findCalendars(const SyncSettings &settings, const QString &password);
+
+// A new calendar for events named `name` in that account's calendar home; its URL. Blocks;
+// throws DavError.
+QUrl makeCalendar(const SyncSettings &settings, const QString &password, const QString &name);
 
 } // namespace fb::caldav
