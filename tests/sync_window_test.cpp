@@ -6,6 +6,7 @@
 #include "caldav/net/password_source.h"
 #include "caldav/net/qt_dav_server.h"
 #include "storage/storage_error.h"
+#include "sync/calendar_finder.h"
 #include "sync/frmsyncprogress.h"
 #include "sync/frmsyncsettings.h"
 #include "sync/password_prompt.h"
@@ -135,6 +136,25 @@ public:
     QStringList asked;
 };
 
+// An account's calendars from a table; records what it was asked.
+class FakeFinder final : public CalendarFinder {
+public:
+    std::vector<caldav::FoundCalendar> find(const caldav::SyncSettings &settings,
+                                            const QString &password) override {
+        asked.push_back(settings.url + " " + password);
+        if (!failure.empty())
+            throw caldav::DavError(failure);
+        return calendars;
+    }
+    QUrl make(const caldav::SyncSettings &, const QString &, const QString &name) override {
+        made.push_back(name);
+        return QUrl(QStringLiteral("https://dav.example.org/alice/furrowbook/"));
+    }
+    std::vector<caldav::FoundCalendar> calendars;
+    std::string failure;
+    QStringList asked, made;
+};
+
 class ScriptedFiles final : public FileChooser {
 public:
     QString fileToSave(const QString &, const QString &, const QString &) override { return {}; }
@@ -149,6 +169,7 @@ protected:
     void SetUp() override {
         ReminderWindowTest::SetUp();
         window->sync().setServices(runner, keyring, prompt);
+        window->sync().setCalendarFinder(finder);
         window->setFileChooser(files);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
@@ -210,6 +231,7 @@ protected:
     FakeKeyring keyring;
     ScriptedPrompt prompt;
     ScriptedFiles files;
+    FakeFinder finder;
     QSemaphore gate;
 };
 
@@ -589,6 +611,74 @@ TEST_F(SyncWindowTest, AKeyringThatDoesNotAnswerIsSaidAndThePasswordServesThisRu
     ASSERT_EQ(runner.calls().size(), 1u);
     EXPECT_EQ(runner.calls()[0].password, "s3cret pw");
     EXPECT_TRUE(prompt.asked.isEmpty());
+}
+
+TEST_F(SyncWindowTest, FindCalendarsOffersTheAccountsCalendarsOrMakesOne) {
+    const QString account = QStringLiteral("https://dav.example.org/alice/");
+    const QUrl home(QStringLiteral("https://dav.example.org/alice/home/"));
+    const QUrl work(QStringLiteral("https://dav.example.org/alice/work/"));
+    const struct {
+        const char *name;
+        std::vector<caldav::FoundCalendar> calendars;
+        std::string failure;
+        int choice;
+        QString url; // in the URL box after
+        QString box; // the start of the box shown, "choose" for the question
+        bool made = false;
+    } cases[] = {
+        {"two calendars, the second chosen",
+         {{home, "Home"}, {work, "Work"}},
+         "",
+         1,
+         work.toString(),
+         "choose"},
+        {"none: a new one", {}, "", 0, "https://dav.example.org/alice/furrowbook/", "choose", true},
+        {"a new one beside others",
+         {{home, "Home"}},
+         "",
+         1,
+         "https://dav.example.org/alice/furrowbook/",
+         "choose",
+         true},
+        {"cancelled", {{home, "Home"}}, "", -1, account, "choose"},
+        {"the address is a calendar",
+         {{QUrl(account), "Mine"}},
+         "",
+         0,
+         account,
+         account + " is a calendar"},
+        {"no account",
+         {},
+         "no CalDAV account was found at x",
+         0,
+         account,
+         "No CalDAV account was found at x"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.boxes.clear();
+        messages.chosen = {c.choice};
+        finder.calendars = c.calendars;
+        finder.failure = c.failure;
+        finder.asked.clear();
+        finder.made.clear();
+        frmSyncSettings *dialog = openSettings();
+        part<QLineEdit>(dialog, "txtUrl")->setText(account);
+        part<QLineEdit>(dialog, "txtUser")->setText(QStringLiteral("alice"));
+        part<QLineEdit>(dialog, "txtPassword")->setText(QStringLiteral("typed pw"));
+        QTest::mouseClick(part<QPushButton>(dialog, "cmdFindCalendars"), Qt::LeftButton);
+        EXPECT_EQ(finder.asked, QStringList{account + " typed pw"});
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        if (QString(c.box) == "choose")
+            EXPECT_EQ(messages.boxes[0].kind, "choose");
+        else
+            EXPECT_TRUE(messages.boxes[0].text.startsWith(c.box))
+                << messages.boxes[0].text.toStdString();
+        EXPECT_EQ(part<QLineEdit>(dialog, "txtUrl")->text(), c.url);
+        EXPECT_EQ(finder.made, c.made ? QStringList{"Furrowbook"} : QStringList{});
+        dialog->reject();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->sync().settingsWindow() == nullptr; }));
+    }
 }
 
 TEST_F(SyncWindowTest, SaveRefusesWhatCannotWorkAndSavesNothing) {

@@ -3,6 +3,7 @@
 
 #include "caldav/net/password_source.h"
 #include "caldav/net/qt_dav_server.h"
+#include "calendar_finder.h"
 #include "sync_keyring.h"
 #include "sync_text.h"
 #include "ui/file_chooser.h"
@@ -59,9 +60,10 @@ QHBoxLayout *side(QWidget *first, QWidget *second) {
 } // namespace
 
 frmSyncSettings::frmSyncSettings(std::string programFolder, Messages &messages,
-                                 SyncKeyring &keyring, FileChooser &files, QWidget *parent)
+                                 SyncKeyring &keyring, FileChooser &files, CalendarFinder &finder,
+                                 QWidget *parent)
     : QDialog(parent), programFolder_(std::move(programFolder)), messages_(messages),
-      keyring_(keyring), files_(files) {
+      keyring_(keyring), files_(files), finder_(finder) {
     setObjectName(QStringLiteral("frmSyncSettings"));
     setWindowTitle(title());
     setWindowModality(Qt::WindowModal);
@@ -79,7 +81,14 @@ void frmSyncSettings::buildControls() {
     txtUrl_->setAccessibleDescription(tr("The address of the CalDAV calendar to keep in step"));
     txtUrl_->setMinimumWidth(txtUrl_->fontMetrics().horizontalAdvance(txtUrl_->placeholderText()) +
                              txtUrl_->fontMetrics().averageCharWidth() * 4);
-    form->addRow(captioned<QLabel>(this, "lblUrl", tr("Calendar &URL:")), txtUrl_);
+    cmdFindCalendars_ = captioned<QPushButton>(this, "cmdFindCalendars", tr("&Find Calendars..."),
+                                               tr("Find the calendars of this address"));
+    cmdFindCalendars_->setAutoDefault(false);
+    cmdFindCalendars_->setAccessibleDescription(
+        tr("The server's or the account's address is enough: its calendars are offered"));
+    auto *lblUrl = captioned<QLabel>(this, "lblUrl", tr("Calendar &URL:"));
+    lblUrl->setBuddy(txtUrl_);
+    form->addRow(lblUrl, side(txtUrl_, cmdFindCalendars_));
     txtUser_ = named<QLineEdit>(this, "txtUser", tr("User name"));
     form->addRow(captioned<QLabel>(this, "lblUser", tr("User &name:")), txtUser_);
 
@@ -154,6 +163,8 @@ void frmSyncSettings::connectSignals() {
     connect(cmdSave_, &QPushButton::clicked, this,
             &frmSyncSettings::Guarded<&frmSyncSettings::SaveSettings>);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdFindCalendars_, &QPushButton::clicked, this,
+            &frmSyncSettings::Guarded<&frmSyncSettings::FindCalendars>);
     connect(cmdCaFile_, &QPushButton::clicked, this,
             &frmSyncSettings::Guarded<&frmSyncSettings::ChooseCaFile>);
     connect(chkInterval_, &QCheckBox::toggled, this, &frmSyncSettings::ToggleInterval);
@@ -209,6 +220,69 @@ void frmSyncSettings::TogglePasswordSource() {
     txtPasswordCommand_->setEnabled(command);
     if (command)
         lblPasswordNote_->hide();
+}
+
+QString frmSyncSettings::PasswordForFinding(const caldav::SyncSettings &settings) {
+    if (settings.user.isEmpty())
+        return {};
+    if (settings.passwordSource == caldav::PasswordSourceKind::Command)
+        return caldav::CommandPassword(settings.passwordCommand).password();
+    if (!txtPassword_->text().isEmpty())
+        return txtPassword_->text();
+    return keyring_.password(settings.url, settings.user);
+}
+
+void frmSyncSettings::FindCalendars() {
+    const caldav::SyncSettings settings = EnteredSettings();
+    if (const QString problem = caldav::collectionUrlProblem(QUrl(settings.url));
+        !problem.isEmpty()) {
+        messages_.inform(sentence(problem), title());
+        return;
+    }
+    std::vector<caldav::FoundCalendar> found;
+    QString password;
+    try {
+        setCursor(Qt::WaitCursor);
+        password = PasswordForFinding(settings);
+        found = finder_.find(settings, password);
+        unsetCursor();
+    } catch (const caldav::PasswordUnavailable &e) {
+        unsetCursor();
+        messages_.inform(tr("%1.\n\nType the password, then find the calendars again.")
+                             .arg(sentence(QString::fromStdString(e.what()))),
+                         title());
+        return;
+    } catch (const caldav::DavError &e) {
+        unsetCursor();
+        messages_.inform(sentence(QString::fromStdString(e.what())), title());
+        return;
+    }
+    if (found.size() == 1 && found[0].url == QUrl(settings.url)) {
+        messages_.inform(tr("%1 is a calendar: it is ready to sync.").arg(settings.url), title());
+        return;
+    }
+    QStringList choices;
+    for (const caldav::FoundCalendar &calendar : found)
+        choices << calendar.name;
+    const QString newName = QStringLiteral("Furrowbook");
+    choices << tr("New calendar \"%1\"").arg(newName);
+    const QString question =
+        found.empty() ? tr("%1 holds no calendar for events yet. Make one?").arg(settings.url)
+                      : tr("%1 is not a calendar itself. Which of its calendars should Furrowbook "
+                           "keep in step?")
+                            .arg(settings.url);
+    const int choice = messages_.choose(question, title(), choices);
+    if (choice < 0)
+        return;
+    if (choice < static_cast<int>(found.size())) {
+        txtUrl_->setText(found[static_cast<std::size_t>(choice)].url.toString());
+        return;
+    }
+    try {
+        txtUrl_->setText(finder_.make(settings, password, newName).toString());
+    } catch (const caldav::DavError &e) {
+        messages_.inform(sentence(QString::fromStdString(e.what())), title());
+    }
 }
 
 void frmSyncSettings::ChooseCaFile() {

@@ -19,6 +19,7 @@ namespace caldav {
 class PasswordUnavailable;
 }
 
+class CalendarFinder;
 class FileChooser;
 class Messages;
 class SyncKeyring;
@@ -30,13 +31,16 @@ class frmSyncSettings : public QDialog {
     Q_OBJECT
 public:
     frmSyncSettings(std::string programFolder, Messages &messages, SyncKeyring &keyring,
-                    FileChooser &files, QWidget *parent = nullptr);
+                    FileChooser &files, CalendarFinder &finder, QWidget *parent = nullptr);
 
     // Fills the controls from the settings file; the password box starts empty.
     void LoadSettings();
     // Checks, stores the password, writes the file and closes; a problem is shown and the
     // window stays open.
     void SaveSettings();
+    // Finds the calendars of the account the URL names and offers them, with a new calendar
+    // "Furrowbook"; the one chosen (or made) goes into the URL box.
+    void FindCalendars();
     // Asks for the certificate authority file through the file dialog.
     void ChooseCaFile();
     // The interval box follows its check box.
@@ -69,6 +73,8 @@ private:
     QString KeepPassword(const caldav::SyncSettings &settings, const QString &password);
     // Drops the keyring entry the settings no longer use.
     void ForgetOldPassword(const caldav::SyncSettings &old, const caldav::SyncSettings &now);
+    // The password the entered settings lead to: typed, the command's, or the keyring's.
+    QString PasswordForFinding(const caldav::SyncSettings &settings);
     // Whether the keyring answers with a password for the address and user.
     bool KeyringHolds(const QString &url, const QString &user);
 
@@ -76,10 +82,12 @@ private:
     Messages &messages_;
     SyncKeyring &keyring_;
     FileChooser &files_;
+    CalendarFinder &finder_;
     // What the file held when the window loaded it.
     caldav::SyncSettings loaded_;
 
     QLineEdit *txtUrl_ = nullptr;
+    QPushButton *cmdFindCalendars_ = nullptr;
     QLineEdit *txtUser_ = nullptr;
     QRadioButton *optPassword_ = nullptr;
     QLineEdit *txtPassword_ = nullptr;

@@ -2,6 +2,7 @@
 #include "sync_command.h"
 
 #include "caldav/net/password_source.h"
+#include "calendar_finder.h"
 #include "frmsyncprogress.h"
 #include "frmsyncsettings.h"
 #include "i18n/plain_text.h"
@@ -34,8 +35,9 @@ SyncCommand::SyncCommand(std::string programFolder, Messages &messages, FileChoo
     : QObject(&window), programFolder_(std::move(programFolder)), messages_(messages),
       files_(&files), window_(window), ownRunner_(std::make_unique<NetworkSyncRunner>()),
       ownKeyring_(std::make_unique<DesktopKeyring>()),
-      ownPrompt_(std::make_unique<PasswordDialog>()), runner_(ownRunner_.get()),
-      keyring_(ownKeyring_.get()), prompt_(ownPrompt_.get()) {
+      ownPrompt_(std::make_unique<PasswordDialog>()),
+      ownFinder_(std::make_unique<NetworkCalendarFinder>()), runner_(ownRunner_.get()),
+      keyring_(ownKeyring_.get()), prompt_(ownPrompt_.get()), finder_(ownFinder_.get()) {
     qRegisterMetaType<fb::SyncRequest>();
     qRegisterMetaType<fb::SyncOutcome>();
     setObjectName(QStringLiteral("syncCommand"));
@@ -67,6 +69,10 @@ void SyncCommand::setServices(SyncRunner &runner, SyncKeyring &keyring, Password
 
 void SyncCommand::setFileChooser(FileChooser &files) {
     files_ = &files;
+}
+
+void SyncCommand::setCalendarFinder(CalendarFinder &finder) {
+    finder_ = &finder;
 }
 
 template <void (SyncCommand::*Procedure)()> void SyncCommand::Guarded() {
@@ -290,7 +296,8 @@ void SyncCommand::ReportCompleted(const SyncOutcome &outcome) {
 
 void SyncCommand::OpenSettings() {
     if (!settings_) {
-        settings_ = new frmSyncSettings(programFolder_, messages_, *keyring_, *files_, &window_);
+        settings_ =
+            new frmSyncSettings(programFolder_, messages_, *keyring_, *files_, *finder_, &window_);
         connect(settings_, &frmSyncSettings::saved, this, &SyncCommand::ApplySettings);
         connect(settings_, &frmSyncSettings::passwordForThisRun, this,
                 &SyncCommand::KeepPasswordForThisRun);

@@ -17,6 +17,7 @@ class QWidget;
 
 namespace fb {
 
+class CalendarFinder;
 class FileChooser;
 class Messages;
 class PasswordPrompt;
@@ -39,6 +40,8 @@ public:
     // the real ones unless a test gives its own. Not while a run is under way.
     void setServices(SyncRunner &runner, SyncKeyring &keyring, PasswordPrompt &prompt);
     void setFileChooser(FileChooser &files);
+    // What the settings window finds calendars with; the network unless a test gives its own.
+    void setCalendarFinder(CalendarFinder &finder);
 
     // At the window's start: the timer, and a first run, when an interval is set.
     void Start();
@@ -92,9 +95,11 @@ private:
     std::unique_ptr<SyncRunner> ownRunner_;
     std::unique_ptr<SyncKeyring> ownKeyring_;
     std::unique_ptr<PasswordPrompt> ownPrompt_;
+    std::unique_ptr<CalendarFinder> ownFinder_;
     SyncRunner *runner_;
     SyncKeyring *keyring_;
     PasswordPrompt *prompt_;
+    CalendarFinder *finder_;
 
     QThread thread_;
     SyncWorker *worker_ = nullptr;

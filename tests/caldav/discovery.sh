@@ -2,7 +2,8 @@
 # Finding the calendar: furrow sync given the server's or the account's address instead of
 # the calendar's names the calendars found there and asks for one with --url; the calendar's
 # own address syncs.
-# discovery.sh FURROW radicale|xandikos
+# Then a new calendar "Furrowbook" made in the account's home (MKCALENDAR) and found again.
+# discovery.sh FURROW radicale|xandikos UNIT_TESTS
 source "$(dirname "$0")/servers.sh"
 "start_$2"
 folder=$work/folder
@@ -27,4 +28,9 @@ url=$calendar
 sync_folder "$folder"
 [ "$rc" = 0 ] || fail "the calendar's own address ended with $rc: $out"
 grep -qF '|Dentist|' <<<"$(phone list)" || fail "Dentist is not on the server: $out"
+rc=0
+out=$(FB_DISCOVERY_ACCOUNT=$origin/$user/ FB_DISCOVERY_USER=$user \
+    FB_DISCOVERY_PASSWORD=$(cat "$work/password") \
+    "$3" --gtest_filter='CalendarDiscoveryOnAServer.*' 2>&1) || rc=$?
+[ "$rc" = 0 ] && grep -q '\[  PASSED  \] 1 test' <<<"$out" || fail "making a calendar: $out"
 exit $status
