@@ -275,7 +275,12 @@
         <translation>Weitermachen, wenn eine Seite von vielen Einträgen auf keinen gefallen ist.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+3"/>
+        <source>Put every reminder whose event the server lost back on the server (after the server was emptied); nothing here is deleted.</source>
+        <translation>Jede Erinnerung, deren Termin der Server verloren hat, wieder auf den Server bringen (nachdem der Server geleert wurde); hier wird nichts gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
@@ -285,12 +290,37 @@
         <translation>sync: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
+        <source>sync: no password for %1: no desktop session is running (as under cron or ssh), so the desktop&apos;s password store cannot be asked. Give a password command instead: --password-command CMD, or Password command in the calendar&apos;s Tools &gt; Sync Settings...</source>
+        <translation>sync: kein Passwort für %1: es läuft keine Desktop-Sitzung (wie unter cron oder ssh), daher kann der Passwortspeicher des Desktops nicht gefragt werden. Geben Sie stattdessen einen Passwortbefehl an: --password-command BEFEHL, oder Passwortbefehl in Extras &gt; Synchronisierung einrichten... des Kalenders</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>sync: no password for %1: pass --password-command CMD, or keep it in the keyring through the calendar&apos;s Tools &gt; Sync Settings... (%2)</source>
         <translation>sync: kein Passwort für %1: geben Sie --password-command CMD an, oder legen Sie es über Extras &gt; Synchronisierung einrichten... des Kalenders im Schlüsselbund ab (%2)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
+        <source>sync: %1, and no calendars were found there: %2</source>
+        <translation>sync: %1, und dort wurden keine Kalender gefunden: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>sync: %1, and the account holds no calendar for events; make one in the calendar&apos;s Tools &gt; Sync Settings... or on the server</source>
+        <translation>sync: %1, und das Konto hat keinen Kalender für Termine; legen Sie einen in Extras &gt; Synchronisierung einrichten... des Kalenders oder auf dem Server an</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>sync: %1. The calendars found there:</source>
+        <translation>sync: %1. Die dort gefundenen Kalender:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name one with --url URL.</source>
+        <translation>Nennen Sie einen mit --url URL.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>sync: unexpected argument &apos;%1&apos;</source>
         <translation>sync: unerwartetes Argument &apos;%1&apos;</translation>
     </message>
@@ -300,12 +330,17 @@
         <translation>sync: keine Kalender-URL: geben Sie --url URL an, oder richten Sie sie im Kalender unter Extras &gt; Synchronisierung einrichten... ein</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
+        <source>sync: %1; run again with --allow-mass-delete if that is what you want, or with --reupload to put this calendar&apos;s reminders back on the server</source>
+        <translation>sync: %1; erneut mit --allow-mass-delete ausführen, wenn das gewollt ist, oder mit --reupload, um die Erinnerungen dieses Kalenders wieder auf den Server zu bringen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>sync: %1; run again with --allow-mass-delete if that is what you want</source>
         <translation>sync: %1; starten Sie erneut mit --allow-mass-delete, wenn Sie das wirklich wollen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>sync: %1; the next run resumes</source>
         <translation>sync: %1; der nächste Lauf macht dort weiter</translation>
     </message>
@@ -354,7 +389,7 @@
 <context>
     <name>fb::Guard</name>
     <message>
-        <location filename="../src/ui/guard.cpp" line="+21"/>
+        <location filename="../src/ui/guard.cpp" line="+30"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -362,8 +397,8 @@
 <context>
     <name>fb::Messages</name>
     <message>
-        <location filename="../src/ui/messages.cpp" line="+11"/>
-        <location filename="../src/ui/messages.h" line="+9"/>
+        <location filename="../src/ui/messages.cpp" line="+12"/>
+        <location filename="../src/ui/messages.h" line="+10"/>
         <source>Calendar</source>
         <translation>Kalender</translation>
     </message>
@@ -561,7 +596,7 @@ Passwort von %2 bei %3 (bleibt bis zum Beenden von Furrowbook erhalten):</transl
 <context>
     <name>fb::SyncCommand</name>
     <message>
-        <location filename="../src/sync/sync_command.cpp" line="+132"/>
+        <location filename="../src/sync/sync_command.cpp" line="+161"/>
         <source>No calendar is set up for syncing yet.
 
 Set one up now?</source>
@@ -571,12 +606,13 @@ Jetzt einen einrichten?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+74"/>
+        <location line="+100"/>
+        <location line="+10"/>
         <source>Sync Now</source>
         <translation>Jetzt synchronisieren</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-11"/>
         <source>%1
 
 Delete them on the other side too?</source>
@@ -585,7 +621,7 @@ Delete them on the other side too?</source>
 Auch auf der anderen Seite löschen?</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-10"/>
         <source>The sync did not complete: %1
 
 The next sync carries on from where this one stopped.</source>
@@ -594,7 +630,26 @@ The next sync carries on from where this one stopped.</source>
 Die nächste Synchronisierung macht dort weiter, wo diese aufgehört hat.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+18"/>
+        <source>%1
+
+If the server lost them by mistake, upload this calendar&apos;s reminders again.</source>
+        <translation>%1
+
+Wenn der Server sie versehentlich verloren hat, laden Sie die Erinnerungen dieses Kalenders erneut hoch.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Delete them on the other side too</source>
+        <translation>Auch auf der anderen Seite löschen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upload this calendar&apos;s reminders again</source>
+        <translation>Erinnerungen dieses Kalenders erneut hochladen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>
 
 The calendar has moved to %1; the sync settings now name it.</source>
@@ -606,7 +661,7 @@ Der Kalender ist nach %1 umgezogen; die Synchronisierungseinstellungen nennen je
 <context>
     <name>fb::SyncWorker</name>
     <message>
-        <location filename="../src/sync/sync_worker.cpp" line="+44"/>
+        <location filename="../src/sync/sync_worker.cpp" line="+46"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -619,7 +674,7 @@ Der Kalender ist nach %1 umgezogen; die Synchronisierungseinstellungen nennen je
         <translation>Eine Synchronisierung dieses Kalenders läuft bereits.</translation>
     </message>
     <message>
-        <location filename="../src/caldav/sync_run.h" line="+37"/>
+        <location filename="../src/caldav/sync_run.h" line="+40"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed; sync again allowing the mass delete if the server should lose them all.</source>
         <translation>Alle %1 synchronisierten Erinnerungen sind aus diesem Kalender verschwunden. Es wurde nichts geändert; synchronisieren Sie erneut und erlauben Sie das Massenlöschen, wenn der Server sie alle verlieren soll.</translation>
     </message>
@@ -1316,17 +1371,17 @@ Nach: %2</translation>
 <context>
     <name>fb::frmSyncSettings</name>
     <message>
-        <location filename="../src/sync/frmsyncsettings.cpp" line="+45"/>
+        <location filename="../src/sync/frmsyncsettings.cpp" line="+30"/>
         <source>Sync Settings</source>
         <translation>Synchronisierung einrichten</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+59"/>
         <source>Calendar &amp;URL:</source>
         <translation>Kalender-&amp;URL:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
         <source>Calendar URL</source>
         <translation>Kalender-URL</translation>
     </message>
@@ -1336,42 +1391,74 @@ Nach: %2</translation>
         <translation>Die Adresse des CalDAV-Kalenders, mit dem abgeglichen wird</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>User &amp;name:</source>
         <translation>&amp;Benutzername:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>User name</source>
         <translation>Benutzername</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Password:</source>
         <translation>&amp;Passwort:</translation>
     </message>
     <message>
+        <location line="+0"/>
         <location line="+1"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Kept in your desktop&apos;s secret store, never in a file.</source>
         <translation>Im Geheimnisspeicher Ihres Desktops abgelegt, nie in einer Datei.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+19"/>
         <source>&amp;CA file:</source>
         <translation>&amp;CA-Datei:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-7"/>
         <source>CA file</source>
         <translation>CA-Datei</translation>
     </message>
     <message>
+        <location line="-29"/>
+        <source>&amp;Find Calendars...</source>
+        <translation>Kalender &amp;finden...</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Find the calendars of this address</source>
+        <translation>Die Kalender dieser Adresse finden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s or the account&apos;s address is enough: its calendars are offered</source>
+        <translation>Die Adresse des Servers oder des Kontos genügt: seine Kalender werden angeboten</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Password co&amp;mmand:</source>
+        <translation>Pass&amp;wortbefehl:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <source>Password command</source>
+        <translation>Passwortbefehl</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A command whose first line of output is the password, for syncing from cron too</source>
+        <translation>Ein Befehl, dessen erste Ausgabezeile das Passwort ist, auch zum Synchronisieren aus cron</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Optional: a server&apos;s own certificate authority</source>
         <translation>Optional: die eigene Zertifizierungsstelle eines Servers</translation>
     </message>
@@ -1386,17 +1473,17 @@ Nach: %2</translation>
         <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Choose the CA file</source>
         <translation>CA-Datei auswählen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Sync &amp;every</source>
         <translation>Synchronisieren &amp;alle</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Minutes between syncs</source>
         <translation>Minuten zwischen Synchronisierungen</translation>
     </message>
@@ -1406,27 +1493,71 @@ Nach: %2</translation>
         <translation>Minuten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <source>Given by the password command</source>
-        <translation>Vom Passwortbefehl geliefert</translation>
+        <location line="+202"/>
+        <source>The password is not written anywhere else. Furrowbook uses it until it ends, and asks for it again at the first sync after each start. A password command keeps it for every start.</source>
+        <translation>Das Passwort wird nirgends sonst gespeichert. Furrowbook verwendet es bis zum Beenden und fragt bei der ersten Synchronisierung nach jedem Start erneut danach. Ein Passwortbefehl liefert es bei jedem Start.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
+        <source>No desktop session is running, so your desktop&apos;s password store cannot keep the password.</source>
+        <translation>Es läuft keine Desktop-Sitzung, daher kann der Passwortspeicher Ihres Desktops das Passwort nicht aufbewahren.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your desktop&apos;s password store is locked, or it refused to keep the password.</source>
+        <translation>Der Passwortspeicher Ihres Desktops ist gesperrt oder hat das Aufbewahren des Passworts abgelehnt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your desktop&apos;s password store did not keep the password.</source>
+        <translation>Der Passwortspeicher Ihres Desktops hat das Passwort nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="-163"/>
         <source>Kept; type a new one to change it</source>
         <translation>Gespeichert; zum Ändern ein neues eingeben</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+56"/>
+        <source>%1.
+
+Type the password, then find the calendars again.</source>
+        <translation>%1.
+
+Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is a calendar: it is ready to sync.</source>
+        <translation>%1 ist ein Kalender: er kann synchronisiert werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New calendar &quot;%1&quot;</source>
+        <translation>Neuer Kalender „%1“</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds no calendar for events yet. Make one?</source>
+        <translation>%1 hat noch keinen Kalender für Termine. Einen anlegen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is not a calendar itself. Which of its calendars should Furrowbook keep in step?</source>
+        <translation>%1 ist selbst kein Kalender. Welchen seiner Kalender soll Furrowbook abgleichen?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Certificate Authority</source>
         <translation>Zertifizierungsstelle</translation>
     </message>
@@ -1436,23 +1567,19 @@ Nach: %2</translation>
         <translation>Zertifikate (*.pem *.crt *.cer);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>There is no CA file %1.</source>
         <translation>Es gibt keine CA-Datei %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Type the password too: the secret store keeps one for each address and user.</source>
-        <translation>Geben Sie auch das Passwort ein: Der Geheimnisspeicher bewahrt eines für jede Adresse und jeden Benutzer auf.</translation>
+        <location line="+3"/>
+        <source>Type the password command, or choose the password instead.</source>
+        <translation>Geben Sie den Passwortbefehl ein oder wählen Sie stattdessen das Passwort.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1.
-
-The password is not written anywhere else. Furrowbook uses it until it ends, and asks for it again at the first sync after each start.</source>
-        <translation>%1.
-
-Das Passwort wird nirgends sonst gespeichert. Furrowbook verwendet es bis zum Beenden und fragt bei der ersten Synchronisierung nach jedem Start erneut danach.</translation>
+        <location line="+6"/>
+        <source>Type the password too: the secret store keeps one for each address and user.</source>
+        <translation>Geben Sie auch das Passwort ein: Der Geheimnisspeicher bewahrt eines für jede Adresse und jeden Benutzer auf.</translation>
     </message>
 </context>
 <context>
