@@ -310,17 +310,12 @@
         <translation>sync: %1, und das Konto hat keinen Kalender für Termine; legen Sie einen in Extras &gt; Synchronisierung einrichten... des Kalenders oder auf dem Server an</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>sync: %1. The calendars found there:</source>
-        <translation>sync: %1. Die dort gefundenen Kalender:</translation>
+        <location line="+9"/>
+        <source>sync: %1; the calendars found there: %2; name one with --url URL</source>
+        <translation>sync: %1; die dort gefundenen Kalender: %2; nennen Sie einen mit --url URL</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Name one with --url URL.</source>
-        <translation>Nennen Sie einen mit --url URL.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>sync: unexpected argument &apos;%1&apos;</source>
         <translation>sync: unerwartetes Argument &apos;%1&apos;</translation>
     </message>

@@ -310,17 +310,12 @@
         <translation>sync: %1, y la cuenta no tiene ningún calendario de eventos; cree uno en Herramientas &gt; Ajustes de sincronización... del calendario o en el servidor</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>sync: %1. The calendars found there:</source>
-        <translation>sync: %1. Los calendarios encontrados allí:</translation>
+        <location line="+9"/>
+        <source>sync: %1; the calendars found there: %2; name one with --url URL</source>
+        <translation>sync: %1; los calendarios encontrados allí: %2; indique uno con --url URL</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Name one with --url URL.</source>
-        <translation>Indique uno con --url URL.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>sync: unexpected argument &apos;%1&apos;</source>
         <translation>sync: argumento inesperado &apos;%1&apos;</translation>
     </message>

@@ -310,17 +310,12 @@
         <translation>sync : %1, et le compte n&apos;a aucun calendrier d&apos;événements ; créez-en un dans Outils &gt; Paramètres de synchronisation... du calendrier ou sur le serveur</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>sync: %1. The calendars found there:</source>
-        <translation>sync : %1. Les calendriers trouvés à cette adresse :</translation>
+        <location line="+9"/>
+        <source>sync: %1; the calendars found there: %2; name one with --url URL</source>
+        <translation>sync : %1 ; les calendriers trouvés à cette adresse : %2 ; indiquez-en un avec --url URL</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Name one with --url URL.</source>
-        <translation>Indiquez-en un avec --url URL.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>sync: unexpected argument &apos;%1&apos;</source>
         <translation>sync : argument inattendu &apos;%1&apos;</translation>
     </message>

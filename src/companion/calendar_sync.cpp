@@ -102,13 +102,14 @@ std::string notACalendar(const caldav::SyncSettings &settings, const QString &pa
                           "in the calendar's Tools > Sync Settings... or on the server")
             .arg(QString::fromStdString(failure.what()))
             .toStdString();
-    QString text = Furrow::tr("sync: %1. The calendars found there:")
-                       .arg(QString::fromStdString(failure.what()));
+    // One line, as every failure of furrow: "Name <url>", comma-separated.
+    QStringList named;
     for (const caldav::FoundCalendar &calendar : found)
-        text += QStringLiteral("\n  ") + calendar.name + QStringLiteral("  ") +
-                calendar.url.toDisplayString(QUrl::RemoveUserInfo);
-    text += QLatin1Char('\n') + Furrow::tr("Name one with --url URL.");
-    return text.toStdString();
+        named << calendar.name + QStringLiteral(" <") +
+                     calendar.url.toDisplayString(QUrl::RemoveUserInfo) + QLatin1Char('>');
+    return Furrow::tr("sync: %1; the calendars found there: %2; name one with --url URL")
+        .arg(QString::fromStdString(failure.what()), named.join(QStringLiteral(", ")))
+        .toStdString();
 }
 
 } // namespace
