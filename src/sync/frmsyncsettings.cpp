@@ -48,6 +48,13 @@ W *captioned(QWidget *parent, const char *name, const QString &caption,
     return w;
 }
 
+// A box wide enough to show its hint whole, in every language.
+void fitPlaceholder(QLineEdit *box) {
+    const QFontMetrics metrics = box->fontMetrics();
+    box->setMinimumWidth(metrics.horizontalAdvance(box->placeholderText()) +
+                         metrics.averageCharWidth() * 4);
+}
+
 // Two controls side by side in one row of the form.
 QHBoxLayout *side(QWidget *first, QWidget *second) {
     auto *row = new QHBoxLayout;
@@ -79,8 +86,7 @@ void frmSyncSettings::buildControls() {
     txtUrl_ = named<QLineEdit>(this, "txtUrl", tr("Calendar URL"));
     txtUrl_->setPlaceholderText(QStringLiteral("https://dav.example.org/alice/calendar/"));
     txtUrl_->setAccessibleDescription(tr("The address of the CalDAV calendar to keep in step"));
-    txtUrl_->setMinimumWidth(txtUrl_->fontMetrics().horizontalAdvance(txtUrl_->placeholderText()) +
-                             txtUrl_->fontMetrics().averageCharWidth() * 4);
+    fitPlaceholder(txtUrl_);
     cmdFindCalendars_ = captioned<QPushButton>(this, "cmdFindCalendars", tr("&Find Calendars..."),
                                                tr("Find the calendars of this address"));
     cmdFindCalendars_->setAutoDefault(false);
@@ -90,7 +96,9 @@ void frmSyncSettings::buildControls() {
     lblUrl->setBuddy(txtUrl_);
     form->addRow(lblUrl, side(txtUrl_, cmdFindCalendars_));
     txtUser_ = named<QLineEdit>(this, "txtUser", tr("User name"));
-    form->addRow(captioned<QLabel>(this, "lblUser", tr("User &name:")), txtUser_);
+    auto *lblUser = captioned<QLabel>(this, "lblUser", tr("User &name:"));
+    lblUser->setBuddy(txtUser_);
+    form->addRow(lblUser, txtUser_);
 
     // The password, or the command that gives it: one or the other.
     optPassword_ = captioned<QRadioButton>(this, "optPassword", tr("&Password:"), tr("Password"));
@@ -114,6 +122,7 @@ void frmSyncSettings::buildControls() {
     txtCaFile_->setPlaceholderText(tr("Optional: a server's own certificate authority"));
     txtCaFile_->setAccessibleDescription(
         tr("A PEM file of the certificate authority a server of your own uses; optional"));
+    fitPlaceholder(txtCaFile_);
     cmdCaFile_ =
         captioned<QPushButton>(this, "cmdCaFile", tr("&Browse..."), tr("Choose the CA file"));
     cmdCaFile_->setAutoDefault(false);
