@@ -353,6 +353,10 @@ TEST_F(SyncWindowTest, AFailureIsAMessageAndTheWindowGoesOn) {
          QString::fromStdString(
              StorageError(std::error_code(ENOSPC, std::generic_category()), "write", "/x/9/14.rmd")
                  .description())},
+        {"an account's address",
+         failing<caldav::NotACalendar>("https://dav.example.org/alice/ is not a calendar"),
+         "https://dav.example.org/alice/ is not a calendar; Find Calendars in Tools > Sync "
+         "Settings... offers its calendars"},
         {"anything else", failing<std::logic_error>("unexpected"), "unexpected"},
     };
     for (const auto &c : cases) {
@@ -676,6 +680,40 @@ TEST_F(SyncWindowTest, FindCalendarsOffersTheAccountsCalendarsOrMakesOne) {
                 << messages.boxes[0].text.toStdString();
         EXPECT_EQ(part<QLineEdit>(dialog, "txtUrl")->text(), c.url);
         EXPECT_EQ(finder.made, c.made ? QStringList{"Furrowbook"} : QStringList{});
+        dialog->reject();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->sync().settingsWindow() == nullptr; }));
+    }
+}
+
+TEST_F(SyncWindowTest, TheSecretStoreNoteShowsOnlyWhenTheStoreHoldsThePassword) {
+    const struct {
+        const char *name;
+        bool kept;
+        QString down;
+        caldav::PasswordSourceKind source;
+        bool shown;
+    } cases[] = {
+        {"kept", true, "", caldav::PasswordSourceKind::Keyring, true},
+        {"not kept", false, "", caldav::PasswordSourceKind::Keyring, false},
+        {"no keyring answers", true, "no daemon", caldav::PasswordSourceKind::Keyring, false},
+        {"a password command", true, "", caldav::PasswordSourceKind::Command, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        caldav::SyncSettings settings;
+        settings.url = kUrl;
+        settings.user = QStringLiteral("alice");
+        settings.passwordSource = c.source;
+        settings.passwordCommand = QStringLiteral("pass show dav");
+        caldav::saveSyncSettings(folder.str(), settings);
+        keyring.entries.clear();
+        if (c.kept)
+            keyring.entries[{kUrl, "alice"}] = QStringLiteral("pw");
+        keyring.down = c.down;
+        frmSyncSettings *dialog = openSettings();
+        EXPECT_EQ(part<QLabel>(dialog, "lblPasswordNote")->isVisible(), c.shown);
+        EXPECT_EQ(part<QRadioButton>(dialog, "optPasswordCommand")->isChecked(),
+                  c.source == caldav::PasswordSourceKind::Command);
         dialog->reject();
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->sync().settingsWindow() == nullptr; }));
     }

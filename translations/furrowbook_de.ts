@@ -656,7 +656,12 @@ Der Kalender ist nach %1 umgezogen; die Synchronisierungseinstellungen nennen je
 <context>
     <name>fb::SyncWorker</name>
     <message>
-        <location filename="../src/sync/sync_worker.cpp" line="+46"/>
+        <location filename="../src/sync/sync_worker.cpp" line="+44"/>
+        <source>%1; Find Calendars in Tools &gt; Sync Settings... offers its calendars</source>
+        <translation>%1; Kalender finden in Extras &gt; Synchronisierung einrichten... bietet seine Kalender an</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -1371,12 +1376,12 @@ Nach: %2</translation>
         <translation>Synchronisierung einrichten</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+65"/>
         <source>Calendar &amp;URL:</source>
         <translation>Kalender-&amp;URL:</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-9"/>
         <source>Calendar URL</source>
         <translation>Kalender-URL</translation>
     </message>
@@ -1386,7 +1391,7 @@ Nach: %2</translation>
         <translation>Die Adresse des CalDAV-Kalenders, mit dem abgeglichen wird</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>User &amp;name:</source>
         <translation>&amp;Benutzername:</translation>
     </message>
@@ -1396,7 +1401,7 @@ Nach: %2</translation>
         <translation>Benutzername</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>&amp;Password:</source>
         <translation>&amp;Passwort:</translation>
     </message>
@@ -1412,17 +1417,17 @@ Nach: %2</translation>
         <translation>Im Geheimnisspeicher Ihres Desktops abgelegt, nie in einer Datei.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&amp;CA file:</source>
         <translation>&amp;CA-Datei:</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>CA file</source>
         <translation>CA-Datei</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-31"/>
         <source>&amp;Find Calendars...</source>
         <translation>Kalender &amp;finden...</translation>
     </message>
@@ -1437,7 +1442,7 @@ Nach: %2</translation>
         <translation>Die Adresse des Servers oder des Kontos genügt: seine Kalender werden angeboten</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Password co&amp;mmand:</source>
         <translation>Pass&amp;wortbefehl:</translation>
     </message>
@@ -1463,7 +1468,7 @@ Nach: %2</translation>
         <translation>Eine PEM-Datei der Zertifizierungsstelle, die ein eigener Server verwendet; optional</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Browse...</source>
         <translation>&amp;Durchsuchen...</translation>
     </message>

@@ -656,7 +656,12 @@ El calendario se ha trasladado a %1; los ajustes de sincronización ahora indica
 <context>
     <name>fb::SyncWorker</name>
     <message>
-        <location filename="../src/sync/sync_worker.cpp" line="+46"/>
+        <location filename="../src/sync/sync_worker.cpp" line="+44"/>
+        <source>%1; Find Calendars in Tools &gt; Sync Settings... offers its calendars</source>
+        <translation>%1; Buscar calendarios en Herramientas &gt; Ajustes de sincronización... ofrece sus calendarios</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
@@ -1371,12 +1376,12 @@ A: %2</translation>
         <translation>Ajustes de sincronización</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+65"/>
         <source>Calendar &amp;URL:</source>
         <translation>&amp;URL del calendario:</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-9"/>
         <source>Calendar URL</source>
         <translation>URL del calendario</translation>
     </message>
@@ -1386,7 +1391,7 @@ A: %2</translation>
         <translation>La dirección del calendario CalDAV que se mantiene sincronizado</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>User &amp;name:</source>
         <translation>&amp;Nombre de usuario:</translation>
     </message>
@@ -1396,7 +1401,7 @@ A: %2</translation>
         <translation>Nombre de usuario</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>&amp;Password:</source>
         <translation>&amp;Contraseña:</translation>
     </message>
@@ -1412,17 +1417,17 @@ A: %2</translation>
         <translation>Se guarda en el almacén de secretos de su escritorio, nunca en un archivo.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&amp;CA file:</source>
         <translation>&amp;Archivo de CA:</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>CA file</source>
         <translation>Archivo de CA</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-31"/>
         <source>&amp;Find Calendars...</source>
         <translation>&amp;Buscar calendarios...</translation>
     </message>
@@ -1437,7 +1442,7 @@ A: %2</translation>
         <translation>Basta con la dirección del servidor o de la cuenta: se ofrecen sus calendarios</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Password co&amp;mmand:</source>
         <translation>Co&amp;mando de contraseña:</translation>
     </message>
@@ -1463,7 +1468,7 @@ A: %2</translation>
         <translation>Un archivo PEM de la autoridad de certificación que usa un servidor propio; opcional</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Browse...</source>
         <translation>E&amp;xaminar...</translation>
     </message>

@@ -656,7 +656,12 @@ Le calendrier a été déplacé vers %1 ; les paramètres de synchronisation ind
 <context>
     <name>fb::SyncWorker</name>
     <message>
-        <location filename="../src/sync/sync_worker.cpp" line="+46"/>
+        <location filename="../src/sync/sync_worker.cpp" line="+44"/>
+        <source>%1; Find Calendars in Tools &gt; Sync Settings... offers its calendars</source>
+        <translation>%1 ; Trouver les calendriers dans Outils &gt; Paramètres de synchronisation... propose ses calendriers</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
@@ -1371,12 +1376,12 @@ Vers : %2</translation>
         <translation>Paramètres de synchronisation</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+65"/>
         <source>Calendar &amp;URL:</source>
         <translation>&amp;URL du calendrier :</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-9"/>
         <source>Calendar URL</source>
         <translation>URL du calendrier</translation>
     </message>
@@ -1386,7 +1391,7 @@ Vers : %2</translation>
         <translation>L&apos;adresse du calendrier CalDAV à garder synchronisé</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>User &amp;name:</source>
         <translation>&amp;Nom d&apos;utilisateur :</translation>
     </message>
@@ -1396,7 +1401,7 @@ Vers : %2</translation>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>&amp;Password:</source>
         <translation>Mot de &amp;passe :</translation>
     </message>
@@ -1412,17 +1417,17 @@ Vers : %2</translation>
         <translation>Gardé dans le coffre à secrets de votre bureau, jamais dans un fichier.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&amp;CA file:</source>
         <translation>Fichier &amp;CA :</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>CA file</source>
         <translation>Fichier CA</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-31"/>
         <source>&amp;Find Calendars...</source>
         <translation>Trouver les ca&amp;lendriers...</translation>
     </message>
@@ -1437,7 +1442,7 @@ Vers : %2</translation>
         <translation>L&apos;adresse du serveur ou du compte suffit : ses calendriers sont proposés</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Password co&amp;mmand:</source>
         <translation>Co&amp;mmande du mot de passe :</translation>
     </message>
@@ -1463,7 +1468,7 @@ Vers : %2</translation>
         <translation>Un fichier PEM de l&apos;autorité de certification qu&apos;utilise un serveur à vous ; facultatif</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Browse...</source>
         <translation>Pa&amp;rcourir...</translation>
     </message>

@@ -2,6 +2,7 @@
 #include "sync_worker.h"
 
 #include "caldav/net/password_source.h"
+#include "caldav/net/qt_dav_server.h"
 #include "sync_runner.h"
 
 #include "i18n/plain_text.h"
@@ -38,6 +39,13 @@ SyncOutcome SyncWorker::Outcome(const SyncRequest &request) {
     } catch (const caldav::PasswordUnavailable &e) {
         outcome.kind = SyncOutcome::Kind::NoPassword;
         outcome.message = QString::fromStdString(e.what());
+    } catch (const caldav::NotACalendar &e) {
+        // An account's or a server's address: the settings window finds its calendars.
+        outcome.message =
+            QCoreApplication::translate("fb::SyncWorker",
+                                        "%1; Find Calendars in Tools > Sync Settings... offers its "
+                                        "calendars")
+                .arg(syncText(e));
     } catch (const StorageError &e) {
         outcome.message = failureText(e);
     } catch (const std::exception &e) {
