@@ -48,7 +48,11 @@ public:
         ++shown;
         return false;
     }
-    void fatal(const QString &) override { ++shown; }
+    int choose(const QString &, const QString &, const QStringList &) override {
+        ++shown;
+        return -1;
+    }
+    void fatal(const QString &, const QString &) override { ++shown; }
     int shown = 0;
 };
 

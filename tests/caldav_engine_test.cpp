@@ -222,6 +222,83 @@ TEST_F(SyncEngineTest, EmptyingASideStopsTheRunBeforeAnyChangeUnlessAllowed) {
     EXPECT_TRUE(server.resources().empty());
 }
 
+// A server wiped, or restored from an old backup, takes the reminders back without doubling
+// what it still holds, and nothing here is deleted.
+class ReuploadTest : public SyncEngineTest {
+protected:
+    void SetUp() override {
+        store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
+        store.append(15, 12, oneDayReminder("Lunch", 2026, "12:30"));
+        store.append(1, 5, yearlyReminder("Anna's birthday", 1990));
+        sync();
+        sync();
+        local = filesUnder(folder.path());
+        local.erase(".sync/caldav.sqlite");
+    }
+    SyncReport reupload() {
+        SyncOptions options;
+        options.collectionUrl = "http://127.0.0.1:5232/alice/cal/";
+        options.reupload = true;
+        return runSync(folder.str(), server, options);
+    }
+    std::multiset<std::string> summaries() const {
+        std::multiset<std::string> all;
+        for (const auto &[href, r] : server.resources())
+            all.insert(caldav::projectEvent({href, r.etag, r.body}).summary);
+        return all;
+    }
+    void expectLocalUntouched() {
+        auto now = filesUnder(folder.path());
+        now.erase(".sync/caldav.sqlite");
+        EXPECT_EQ(now, local);
+    }
+
+    std::map<std::string, Bytes> local;
+};
+
+TEST_F(ReuploadTest, AWipedServerGetsEveryReminderBack) {
+    while (!server.resources().empty())
+        server.erase(std::string(server.resources().begin()->first));
+    try {
+        sync();
+        ADD_FAILURE() << "a wiped server asks first";
+    } catch (const caldav::MassDeleteRefused &refused) {
+        EXPECT_TRUE(refused.serverEmptied());
+    }
+    const SyncReport back = reupload();
+    EXPECT_EQ(back.uploaded, 3);
+    EXPECT_EQ(back.deleted, 0);
+    EXPECT_EQ(summaries(), (std::multiset<std::string>{"Anna's birthday", "Dentist", "Lunch"}));
+    expectLocalUntouched();
+    const SyncReport after = sync();
+    EXPECT_EQ(after.uploaded + after.downloaded + after.changed + after.deleted, 0);
+}
+
+TEST_F(ReuploadTest, WhatTheServerStillHoldsIsNotDoubled) {
+    // Lunch stays; Dentist comes back from a backup under another name; Anna is lost; a phone
+    // added Coffee meanwhile.
+    const std::string lunch = hrefOf("Lunch");
+    for (const std::string &href : {hrefOf("Dentist"), hrefOf("Anna's birthday")})
+        server.erase(href);
+    server.store("/alice/cal/from-backup.ics",
+                 event("dentist@backup", "Dentist", "20261214T093000"));
+    server.store("/alice/cal/coffee.ics", event("coffee@phone", "Coffee", "20261216T080000"));
+    const std::string lunchEtag = server.resources().at(lunch).etag;
+
+    const SyncReport back = reupload();
+    EXPECT_EQ(back.uploaded, 1);
+    EXPECT_EQ(back.downloaded, 1);
+    EXPECT_EQ(back.deleted, 0);
+    EXPECT_EQ(summaries(),
+              (std::multiset<std::string>{"Anna's birthday", "Coffee", "Dentist", "Lunch"}));
+    EXPECT_EQ(server.resources().at(lunch).etag, lunchEtag) << "Lunch is left as it is";
+    EXPECT_EQ(day(14, 12).size(), 1u) << "the backup's Dentist is this Dentist";
+    EXPECT_EQ(day(16, 12).size(), 1u);
+    const SyncReport after = sync();
+    EXPECT_EQ(after.uploaded + after.downloaded + after.changed + after.deleted, 0);
+    EXPECT_EQ(summaries().size(), 4u);
+}
+
 TEST(DescribeSync, GivesTheCountsThenEachEventLeftOut) {
     SyncReport r;
     r.uploaded = 3;

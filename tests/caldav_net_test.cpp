@@ -364,5 +364,56 @@ TEST(CommandPassword, FirstLineOfTheCommandRunWithoutAShell) {
     }
 }
 
+// A home folder of the test's own, the earlier one put back after.
+class ScopedHome {
+public:
+    explicit ScopedHome(const std::string &home) : old_(qgetenv("HOME")) {
+        qputenv("HOME", QByteArray::fromStdString(home));
+    }
+    ~ScopedHome() { qputenv("HOME", old_); }
+    ScopedHome(const ScopedHome &) = delete;
+    ScopedHome &operator=(const ScopedHome &) = delete;
+
+private:
+    QByteArray old_;
+};
+
+TEST(CommandPassword, ALeadingTildeIsTheHomeFolderAsInAShell) {
+    TempFolder home;
+    const ScopedHome scoped(home.str());
+    test::writeBytes(home / ".dav-password", Bytes{'p', 'w', ' ', '1', '\n'});
+    const QString h = QString::fromStdString(home.str());
+    const struct {
+        const char *command;
+        QString password; // empty: no password
+    } cases[] = {
+        {"cat ~/.dav-password", "pw 1"},
+        {"cat '~/.dav-password'", {}}, // quoted: a file named ~ in the working folder
+        {"echo ~", h},
+        {"echo ~ ~/x", h + " " + h + "/x"},
+        {"echo a~/x", "a~/x"},
+        {"echo ~alice/x", "~alice/x"},
+        {"echo \\~/x", "~/x"},
+    };
+    for (const auto &c : cases) {
+        CommandPassword source(QString::fromUtf8(c.command));
+        if (!c.password.isEmpty())
+            EXPECT_EQ(source.password(), c.password) << c.command;
+        else
+            EXPECT_THROW(source.password(), PasswordUnavailable) << c.command;
+    }
+
+    const struct {
+        const char *path;
+        QString expanded;
+    } paths[] = {{"~/ca.pem", h + "/ca.pem"},
+                 {"~", h},
+                 {"/etc/ssl/~/ca.pem", "/etc/ssl/~/ca.pem"},
+                 {"~alice/ca.pem", "~alice/ca.pem"},
+                 {"ca.pem", "ca.pem"}};
+    for (const auto &p : paths)
+        EXPECT_EQ(withHomeExpanded(QString::fromUtf8(p.path)), p.expanded) << p.path;
+}
+
 } // namespace
 } // namespace fb::caldav

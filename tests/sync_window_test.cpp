@@ -6,6 +6,7 @@
 #include "caldav/net/password_source.h"
 #include "caldav/net/qt_dav_server.h"
 #include "storage/storage_error.h"
+#include "sync/calendar_finder.h"
 #include "sync/frmsyncsettings.h"
 #include "sync/password_prompt.h"
 #include "sync/sync_command.h"
@@ -22,8 +23,10 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSemaphore>
 #include <QSpinBox>
+#include <QThread>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -47,6 +50,7 @@ public:
         QString url;
         QString password;
         bool allowMassDelete = false;
+        bool reupload = false;
     };
 
     SyncJobResult run(const std::string &, const caldav::SyncSettings &settings,
@@ -54,7 +58,7 @@ public:
         Step step;
         {
             std::lock_guard lock(mutex_);
-            calls_.push_back({settings.url, password, options.allowMassDelete});
+            calls_.push_back({settings.url, password, options.allowMassDelete, options.reupload});
             if (!steps_.empty()) {
                 step = std::move(steps_.front());
                 steps_.pop_front();
@@ -90,7 +94,20 @@ ScriptedRunner::Step completing(SyncReport report) {
 // The desktop's secret store in memory; `down` makes it fail as a missing keyring does.
 class FakeKeyring final : public SyncKeyring {
 public:
+    QString password(const QString &url, const QString &user) override {
+        ++reads;
+        // The keychain's jobs belong to the window's thread; the sync thread is handed them.
+        offThread += QThread::currentThread() != QCoreApplication::instance()->thread();
+        if (!down.isEmpty())
+            throw caldav::PasswordUnavailable(down.toStdString());
+        const auto kept = entries.find({url, user});
+        if (kept == entries.end())
+            throw caldav::PasswordUnavailable("the keyring gave no password: The specified item "
+                                              "could not be found in the keyring");
+        return kept->second;
+    }
     void store(const QString &url, const QString &user, const QString &password) override {
+        offThread += QThread::currentThread() != QCoreApplication::instance()->thread();
         if (!down.isEmpty())
             throw caldav::PasswordUnavailable(down.toStdString());
         entries[{url, user}] = password;
@@ -99,6 +116,8 @@ public:
 
     std::map<std::pair<QString, QString>, QString> entries;
     QString down;
+    int reads = 0;
+    int offThread = 0;
 };
 
 // Answers the password box from a script; cancels when it runs out.
@@ -117,6 +136,25 @@ public:
     QStringList asked;
 };
 
+// An account's calendars from a table; records what it was asked.
+class FakeFinder final : public CalendarFinder {
+public:
+    std::vector<caldav::FoundCalendar> find(const caldav::SyncSettings &settings,
+                                            const QString &password) override {
+        asked.push_back(settings.url + " " + password);
+        if (!failure.empty())
+            throw caldav::DavError(failure);
+        return calendars;
+    }
+    QUrl make(const caldav::SyncSettings &, const QString &, const QString &name) override {
+        made.push_back(name);
+        return QUrl(QStringLiteral("https://dav.example.org/alice/furrowbook/"));
+    }
+    std::vector<caldav::FoundCalendar> calendars;
+    std::string failure;
+    QStringList asked, made;
+};
+
 class ScriptedFiles final : public FileChooser {
 public:
     QString fileToSave(const QString &, const QString &, const QString &) override { return {}; }
@@ -131,6 +169,7 @@ protected:
     void SetUp() override {
         ReminderWindowTest::SetUp();
         window->sync().setServices(runner, keyring, prompt);
+        window->sync().setCalendarFinder(finder);
         window->setFileChooser(files);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
@@ -141,7 +180,8 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
 
-    void setUp(int intervalMinutes = 0, const QString &url = kUrl) const {
+    void setUp(int intervalMinutes = 0, const QString &url = kUrl) {
+        keyring.entries[{url, QStringLiteral("alice")}] = QStringLiteral("kept pw");
         caldav::SyncSettings settings;
         settings.url = url;
         settings.user = QStringLiteral("alice");
@@ -191,6 +231,7 @@ protected:
     FakeKeyring keyring;
     ScriptedPrompt prompt;
     ScriptedFiles files;
+    FakeFinder finder;
     QSemaphore gate;
 };
 
@@ -316,6 +357,11 @@ TEST_F(SyncWindowTest, AFailureIsAMessageAndTheWindowGoesOn) {
              StorageError(std::error_code(ENOSPC, std::generic_category()), "write", "/x/9/14.rmd")
                  .description()),
          true},
+        {"an account's address",
+         failing<caldav::NotACalendar>("https://dav.example.org/alice/ is not a calendar"),
+         "https://dav.example.org/alice/ is not a calendar; Find Calendars in Tools > Sync "
+         "Settings... offers its calendars",
+         false},
         {"anything else", failing<std::logic_error>("unexpected"), "unexpected", true},
     };
     for (const auto &c : cases) {
@@ -375,6 +421,40 @@ TEST_F(SyncWindowTest, MassDeleteAsksAndRunsAgainOnlyOnYes) {
     }
 }
 
+TEST_F(SyncWindowTest, AnEmptiedServerOffersToUploadTheRemindersAgain) {
+    setUp();
+    struct Row {
+        const char *name;
+        int choice;
+        bool again, allowMassDelete, reupload;
+    };
+    const Row rows[] = {{"Cancel", -1, false, false, false},
+                        {"Delete", 0, true, true, false},
+                        {"Upload again", 1, true, false, true}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        messages.boxes.clear();
+        messages.chosen = {row.choice};
+        const std::size_t before = runner.calls().size();
+        runner.then([](const SyncOptions &) -> SyncJobResult {
+            throw caldav::MassDeleteRefused("every one of the 3 synced events is gone", true);
+        });
+        syncNow();
+        waitUntilIdle();
+
+        const std::vector<ScriptedRunner::Call> calls = runner.calls();
+        ASSERT_EQ(calls.size(), before + (row.again ? 2 : 1));
+        EXPECT_FALSE(calls[before].reupload);
+        ASSERT_FALSE(messages.boxes.empty());
+        EXPECT_EQ(messages.boxes[0].kind, "choose");
+        EXPECT_TRUE(messages.boxes[0].text.contains("upload this calendar's reminders again"));
+        if (row.again) {
+            EXPECT_EQ(calls[before + 1].allowMassDelete, row.allowMassDelete);
+            EXPECT_EQ(calls[before + 1].reupload, row.reupload);
+        }
+    }
+}
+
 TEST_F(SyncWindowTest, ASecondSyncNowWhileOneRunsStartsNoOther) {
     setUp();
     runner.then(waitingAt(1, 10));
@@ -393,29 +473,55 @@ TEST_F(SyncWindowTest, ASecondSyncNowWhileOneRunsStartsNoOther) {
 
 TEST_F(SyncWindowTest, WithoutAPasswordItAsksOnceAndUsesItUntilTheEnd) {
     setUp();
+    // The keyring, asked on the window's thread, hands the run its password.
+    syncNow();
+    waitUntilIdle();
+    ASSERT_EQ(runner.calls().size(), 1u);
+    EXPECT_EQ(runner.calls()[0].password, "kept pw");
+    EXPECT_TRUE(prompt.asked.isEmpty());
+
     // Cancelled: nothing more happens.
-    runner.then(failing<caldav::PasswordUnavailable>("the keyring gave no password: no daemon"));
+    keyring.down = QStringLiteral("the keyring gave no password: no daemon");
+    messages.boxes.clear();
     syncNow();
     waitUntilIdle();
     EXPECT_EQ(prompt.asked, QStringList{"The keyring gave no password: no daemon"});
     EXPECT_TRUE(messages.boxes.empty());
     EXPECT_EQ(runner.calls().size(), 1u);
+    EXPECT_FALSE(window->sync().running());
 
-    // Typed: the run goes again with it, and so does every later run, without asking.
+    // Typed: the run goes with it, and so does every later run, without asking.
     prompt.asked.clear();
     prompt.answers = {QStringLiteral("typed pw")};
-    runner.then(failing<caldav::PasswordUnavailable>("the keyring gave no password: no daemon"));
     syncNow();
     waitUntilIdle();
     syncNow();
     waitUntilIdle();
     EXPECT_EQ(prompt.asked.size(), 1);
     const std::vector<ScriptedRunner::Call> calls = runner.calls();
-    ASSERT_EQ(calls.size(), 4u);
-    EXPECT_EQ(calls[1].password, "");
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[1].password, "typed pw");
     EXPECT_EQ(calls[2].password, "typed pw");
-    EXPECT_EQ(calls[3].password, "typed pw");
     EXPECT_EQ(boxKinds(), (QStringList{"inform", "inform"}));
+
+    // A password command chosen in the settings: the run is given no password, the runner
+    // runs the command, and the typed one is forgotten.
+    keyring.down.clear();
+    frmSyncSettings *dialog = openSettings();
+    part<QRadioButton>(dialog, "optPasswordCommand")->click();
+    EXPECT_FALSE(part<QLineEdit>(dialog, "txtPassword")->isEnabled());
+    part<QLineEdit>(dialog, "txtPasswordCommand")->setText(QStringLiteral("pass show dav"));
+    QTest::mouseClick(part<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->sync().settingsWindow() == nullptr; }));
+    EXPECT_EQ(caldav::loadSyncSettings(folder.str()).passwordCommand, "pass show dav");
+    EXPECT_TRUE(keyring.entries.empty()) << "the keyring's entry is no longer used";
+    const int reads = keyring.reads;
+    syncNow();
+    waitUntilIdle();
+    ASSERT_EQ(runner.calls().size(), 4u);
+    EXPECT_EQ(runner.calls()[3].password, "");
+    EXPECT_EQ(keyring.reads, reads);
+    EXPECT_EQ(keyring.offThread, 0);
 }
 
 TEST_F(SyncWindowTest, SyncNowBeforeAnySettingsOffersThem) {
@@ -502,7 +608,10 @@ TEST_F(SyncWindowTest, AKeyringThatDoesNotAnswerIsSaidAndThePasswordServesThisRu
     QTest::mouseClick(part<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
 
     ASSERT_EQ(boxKinds(), QStringList{"inform"});
-    EXPECT_TRUE(messages.boxes[0].text.contains("Cannot autolaunch D-Bus"));
+    // The desktop's password store, in words; not the bus's own text.
+    EXPECT_TRUE(messages.boxes[0].text.startsWith(
+        "Your desktop's password store did not keep the password."));
+    EXPECT_FALSE(messages.boxes[0].text.contains("D-Bus"));
     EXPECT_FALSE(messages.boxes[0].text.contains("s3cret"));
     EXPECT_EQ(caldav::loadSyncSettings(folder.str()).url, kUrl) << "the rest is saved";
     for (const auto &[name, bytes] : filesUnder(folder.path()))
@@ -515,6 +624,108 @@ TEST_F(SyncWindowTest, AKeyringThatDoesNotAnswerIsSaidAndThePasswordServesThisRu
     ASSERT_EQ(runner.calls().size(), 1u);
     EXPECT_EQ(runner.calls()[0].password, "s3cret pw");
     EXPECT_TRUE(prompt.asked.isEmpty());
+}
+
+TEST_F(SyncWindowTest, FindCalendarsOffersTheAccountsCalendarsOrMakesOne) {
+    const QString account = QStringLiteral("https://dav.example.org/alice/");
+    const QUrl home(QStringLiteral("https://dav.example.org/alice/home/"));
+    const QUrl work(QStringLiteral("https://dav.example.org/alice/work/"));
+    const struct {
+        const char *name;
+        std::vector<caldav::FoundCalendar> calendars;
+        std::string failure;
+        int choice;
+        QString url; // in the URL box after
+        QString box; // the start of the box shown, "choose" for the question
+        bool made = false;
+    } cases[] = {
+        {"two calendars, the second chosen",
+         {{home, "Home"}, {work, "Work"}},
+         "",
+         1,
+         work.toString(),
+         "choose"},
+        {"none: a new one", {}, "", 0, "https://dav.example.org/alice/furrowbook/", "choose", true},
+        {"a new one beside others",
+         {{home, "Home"}},
+         "",
+         1,
+         "https://dav.example.org/alice/furrowbook/",
+         "choose",
+         true},
+        {"cancelled", {{home, "Home"}}, "", -1, account, "choose"},
+        {"the address is a calendar",
+         {{QUrl(account), "Mine"}},
+         "",
+         0,
+         account,
+         account + " is a calendar"},
+        {"no account",
+         {},
+         "no CalDAV account was found at x",
+         0,
+         account,
+         "No CalDAV account was found at x"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.boxes.clear();
+        messages.chosen = {c.choice};
+        finder.calendars = c.calendars;
+        finder.failure = c.failure;
+        finder.asked.clear();
+        finder.made.clear();
+        frmSyncSettings *dialog = openSettings();
+        part<QLineEdit>(dialog, "txtUrl")->setText(account);
+        part<QLineEdit>(dialog, "txtUser")->setText(QStringLiteral("alice"));
+        part<QLineEdit>(dialog, "txtPassword")->setText(QStringLiteral("typed pw"));
+        QTest::mouseClick(part<QPushButton>(dialog, "cmdFindCalendars"), Qt::LeftButton);
+        EXPECT_EQ(finder.asked, QStringList{account + " typed pw"});
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        if (QString(c.box) == "choose")
+            EXPECT_EQ(messages.boxes[0].kind, "choose");
+        else
+            EXPECT_TRUE(messages.boxes[0].text.startsWith(c.box))
+                << messages.boxes[0].text.toStdString();
+        EXPECT_EQ(part<QLineEdit>(dialog, "txtUrl")->text(), c.url);
+        EXPECT_EQ(finder.made, c.made ? QStringList{"Furrowbook"} : QStringList{});
+        dialog->reject();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->sync().settingsWindow() == nullptr; }));
+    }
+}
+
+TEST_F(SyncWindowTest, TheSecretStoreNoteShowsOnlyWhenTheStoreHoldsThePassword) {
+    const struct {
+        const char *name;
+        bool kept;
+        QString down;
+        caldav::PasswordSourceKind source;
+        bool shown;
+    } cases[] = {
+        {"kept", true, "", caldav::PasswordSourceKind::Keyring, true},
+        {"not kept", false, "", caldav::PasswordSourceKind::Keyring, false},
+        {"no keyring answers", true, "no daemon", caldav::PasswordSourceKind::Keyring, false},
+        {"a password command", true, "", caldav::PasswordSourceKind::Command, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        caldav::SyncSettings settings;
+        settings.url = kUrl;
+        settings.user = QStringLiteral("alice");
+        settings.passwordSource = c.source;
+        settings.passwordCommand = QStringLiteral("pass show dav");
+        caldav::saveSyncSettings(folder.str(), settings);
+        keyring.entries.clear();
+        if (c.kept)
+            keyring.entries[{kUrl, "alice"}] = QStringLiteral("pw");
+        keyring.down = c.down;
+        frmSyncSettings *dialog = openSettings();
+        EXPECT_EQ(part<QLabel>(dialog, "lblPasswordNote")->isVisible(), c.shown);
+        EXPECT_EQ(part<QRadioButton>(dialog, "optPasswordCommand")->isChecked(),
+                  c.source == caldav::PasswordSourceKind::Command);
+        dialog->reject();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->sync().settingsWindow() == nullptr; }));
+    }
 }
 
 TEST_F(SyncWindowTest, SaveRefusesWhatCannotWorkAndSavesNothing) {

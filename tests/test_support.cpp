@@ -50,6 +50,15 @@ bool RecordedMessages::confirm(const QString &text, const QString &title) {
     return yes;
 }
 
+int RecordedMessages::choose(const QString &text, const QString &title, const QStringList &) {
+    boxes.push_back({QStringLiteral("choose"), text, title});
+    if (chosen.empty())
+        return -1;
+    const int choice = chosen.front();
+    chosen.pop_front();
+    return choice;
+}
+
 void RecordedMessages::fatal(const QString &text, const QString &title) {
     boxes.push_back({QStringLiteral("fatal"), text, title});
 }

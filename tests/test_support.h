@@ -72,9 +72,12 @@ public:
     };
     void inform(const QString &text, const QString &title = kAppTitle) override;
     bool confirm(const QString &text, const QString &title) override;
+    // Answers from `choices` in turn; Cancel when they run out.
+    int choose(const QString &text, const QString &title, const QStringList &choices) override;
     void fatal(const QString &text, const QString &title = kAppTitle) override;
 
     std::deque<bool> answers;
+    std::deque<int> chosen;
     std::vector<Box> boxes;
 };
 

@@ -286,7 +286,12 @@
         <translation>Weitermachen, wenn eine Seite von vielen Einträgen auf keinen gefallen ist.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+3"/>
+        <source>Put every reminder whose event the server lost back on the server (after the server was emptied); nothing here is deleted.</source>
+        <translation>Jede Erinnerung, deren Termin der Server verloren hat, wieder auf den Server bringen (nachdem der Server geleert wurde); hier wird nichts gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
@@ -296,12 +301,32 @@
         <translation>sync: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
+        <source>sync: no password for %1: no desktop session is running (as under cron or ssh), so the desktop&apos;s password store cannot be asked. Give a password command instead: --password-command CMD, or Password command in the calendar&apos;s Tools &gt; Sync Settings...</source>
+        <translation>sync: kein Passwort für %1: es läuft keine Desktop-Sitzung (wie unter cron oder ssh), daher kann der Passwortspeicher des Desktops nicht gefragt werden. Geben Sie stattdessen einen Passwortbefehl an: --password-command BEFEHL, oder Passwortbefehl in Extras &gt; Synchronisierung einrichten... des Kalenders</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>sync: no password for %1: pass --password-command CMD, or keep it in the keyring through the calendar&apos;s Tools &gt; Sync Settings... (%2)</source>
         <translation>sync: kein Passwort für %1: geben Sie --password-command CMD an, oder legen Sie es über Extras &gt; Synchronisierung einrichten... des Kalenders im Schlüsselbund ab (%2)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
+        <source>sync: %1, and no calendars were found there: %2</source>
+        <translation>sync: %1, und dort wurden keine Kalender gefunden: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>sync: %1, and the account holds no calendar for events; make one in the calendar&apos;s Tools &gt; Sync Settings... or on the server</source>
+        <translation>sync: %1, und das Konto hat keinen Kalender für Termine; legen Sie einen in Extras &gt; Synchronisierung einrichten... des Kalenders oder auf dem Server an</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>sync: %1; the calendars found there: %2; name one with --url URL</source>
+        <translation>sync: %1; die dort gefundenen Kalender: %2; nennen Sie einen mit --url URL</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>sync: unexpected argument &apos;%1&apos;</source>
         <translation>sync: unerwartetes Argument &apos;%1&apos;</translation>
     </message>
@@ -311,12 +336,17 @@
         <translation>sync: keine Kalender-URL: geben Sie --url URL an, oder richten Sie sie im Kalender unter Extras &gt; Synchronisierung einrichten... ein</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>sync: %1 Run again with --allow-mass-delete to delete them on the other side too.</source>
         <translation>sync: %1 Führen Sie den Befehl erneut mit --allow-mass-delete aus, um sie auch auf der anderen Seite zu löschen.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-6"/>
+        <source>sync: %1 Run again with --reupload to put this calendar&apos;s reminders back on the server, or with --allow-mass-delete to delete them here too.</source>
+        <translation>sync: %1 Führen Sie den Befehl erneut mit --reupload aus, um die Erinnerungen dieses Kalenders wieder auf den Server zu bringen, oder mit --allow-mass-delete, um sie auch hier zu löschen.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>sync: %1; the next run resumes</source>
         <translation>sync: %1; der nächste Lauf macht dort weiter</translation>
     </message>
@@ -373,8 +403,8 @@
 <context>
     <name>fb::Messages</name>
     <message>
-        <location filename="../src/ui/messages.cpp" line="+11"/>
-        <location filename="../src/ui/messages.h" line="+9"/>
+        <location filename="../src/ui/messages.cpp" line="+12"/>
+        <location filename="../src/ui/messages.h" line="+10"/>
         <source>Calendar</source>
         <translation>Kalender</translation>
     </message>
@@ -572,12 +602,12 @@ Passwort von %2 bei %3 (bleibt bis zum Beenden von Furrowbook erhalten):</transl
 <context>
     <name>fb::SyncCommand</name>
     <message>
-        <location filename="../src/sync/sync_command.cpp" line="+26"/>
+        <location filename="../src/sync/sync_command.cpp" line="+28"/>
         <source>Sync</source>
         <translation>Synchronisierung</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+138"/>
         <source>No calendar is set up for syncing yet.
 
 Set one up now?</source>
@@ -588,12 +618,13 @@ Jetzt einen einrichten?</translation>
     <message>
         <location line="+1"/>
         <location line="+12"/>
-        <location line="+63"/>
+        <location line="+94"/>
+        <location line="+10"/>
         <source>Sync Now</source>
         <translation>Jetzt synchronisieren</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-104"/>
         <source>Syncing with %1</source>
         <translation>Synchronisierung mit %1</translation>
     </message>
@@ -603,7 +634,7 @@ Jetzt einen einrichten?</translation>
         <translation>Die Erinnerungen werden mit dem Kalender verglichen...</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+92"/>
         <source>%1
 
 Delete them on the other side too?</source>
@@ -612,7 +643,7 @@ Delete them on the other side too?</source>
 Auch auf der anderen Seite löschen?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-13"/>
         <source>The sync did not complete: %1
 
 The next sync carries on from where this one stopped.</source>
@@ -626,7 +657,26 @@ Die nächste Synchronisierung macht dort weiter, wo diese aufgehört hat.</trans
         <translation>Die Synchronisierung wurde nicht begonnen: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
+        <source>%1
+
+If the server lost them by mistake, upload this calendar&apos;s reminders again.</source>
+        <translation>%1
+
+Wenn der Server sie versehentlich verloren hat, laden Sie die Erinnerungen dieses Kalenders erneut hoch.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Delete them on the other side too</source>
+        <translation>Auch auf der anderen Seite löschen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upload this calendar&apos;s reminders again</source>
+        <translation>Erinnerungen dieses Kalenders erneut hochladen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>
 
 The calendar has moved to %1; the sync settings now name it.</source>
@@ -638,7 +688,12 @@ Der Kalender ist nach %1 umgezogen; die Synchronisierungseinstellungen nennen je
 <context>
     <name>fb::SyncWorker</name>
     <message>
-        <location filename="../src/sync/sync_worker.cpp" line="+54"/>
+        <location filename="../src/sync/sync_worker.cpp" line="+49"/>
+        <source>%1; Find Calendars in Tools &gt; Sync Settings... offers its calendars</source>
+        <translation>%1; Kalender finden in Extras &gt; Synchronisierung einrichten... bietet seine Kalender an</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -669,7 +724,7 @@ Konflikte behalten: %5</translation>
         <translation>Abgebrochen: Die nächste Synchronisierung macht hier weiter.</translation>
     </message>
     <message>
-        <location filename="../src/caldav/sync_run.h" line="+38"/>
+        <location filename="../src/caldav/sync_run.h" line="+41"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed, so that the server does not lose them all.</source>
         <translation>Alle %1 synchronisierten Erinnerungen sind aus diesem Kalender verschwunden. Es wurde nichts geändert, damit der Server sie nicht alle verliert.</translation>
     </message>
@@ -687,7 +742,7 @@ Konflikte behalten: %5</translation>
         <translation>die Antwort ist kein Multistatus</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>the server&apos;s answer could not be read (%1)</source>
         <translation>die Antwort des Servers konnte nicht gelesen werden (%1)</translation>
     </message>
@@ -697,7 +752,7 @@ Konflikte behalten: %5</translation>
         <translation>eine Antwort ohne href</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/password_source.cpp" line="+47"/>
+        <location filename="../src/caldav/net/password_source.cpp" line="+63"/>
         <source>the password command has an unbalanced &apos; quote</source>
         <translation>im Passwortbefehl fehlt ein schließendes &apos;</translation>
     </message>
@@ -707,7 +762,7 @@ Konflikte behalten: %5</translation>
         <translation>im Passwortbefehl fehlt ein schließendes &quot;</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+58"/>
         <source>the keyring gave no password: %1</source>
         <translation>der Schlüsselbund hat kein Passwort geliefert: %1</translation>
     </message>
@@ -717,12 +772,12 @@ Konflikte behalten: %5</translation>
         <translation>der Schlüsselbund hat das Passwort nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>the keyring did not forget the password: %1</source>
         <translation>der Schlüsselbund hat das Passwort nicht gelöscht: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>the password command is empty</source>
         <translation>der Passwortbefehl ist leer</translation>
     </message>
@@ -747,12 +802,12 @@ Konflikte behalten: %5</translation>
         <translation>der Passwortbefehl %1 hat kein Passwort ausgegeben</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+105"/>
+        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+142"/>
         <source>the server answered %1 to %2</source>
         <translation>der Server hat auf %2 mit %1 geantwortet</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>the calendar URL is not a valid http:// or https:// address</source>
         <translation>die Kalender-URL ist keine gültige http://- oder https://-Adresse</translation>
     </message>
@@ -807,12 +862,12 @@ Konflikte behalten: %5</translation>
         <translation>der Server hat %1 nicht innerhalb von %2 s beantwortet</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 failed: %2</source>
         <translation>%1 ist fehlgeschlagen: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>the server refused the user name or password (401) for %1</source>
         <translation>der Server hat Benutzername oder Passwort für %1 abgelehnt (401)</translation>
     </message>
@@ -822,22 +877,42 @@ Konflikte behalten: %5</translation>
         <translation>der Server ist bei %1 gescheitert (%2)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>there is no calendar at %1 (404)</source>
         <translation>unter %1 gibt es keinen Kalender (404)</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/sync_job.cpp" line="+12"/>
+        <location line="+41"/>
+        <source>no CalDAV account was found at %1</source>
+        <translation>unter %1 wurde kein CalDAV-Konto gefunden</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>no calendar home is known to make a calendar in</source>
+        <translation>es ist kein Kalender-Stammordner bekannt, in dem ein Kalender angelegt werden könnte</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>every name tried for a new calendar is taken</source>
+        <translation>jeder für einen neuen Kalender versuchte Name ist vergeben</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>%1 is not a calendar</source>
+        <translation>%1 ist kein Kalender</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/sync_job.cpp" line="+14"/>
         <source>no calendar URL is set up for syncing</source>
         <translation>für die Synchronisierung ist keine Kalender-URL eingerichtet</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/sync_settings.cpp" line="+29"/>
+        <location filename="../src/caldav/net/sync_settings.cpp" line="+35"/>
         <source>cannot read %1</source>
         <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>cannot make the folder of %1</source>
         <translation>der Ordner von %1 kann nicht angelegt werden</translation>
     </message>
@@ -1082,7 +1157,7 @@ Konflikte behalten: %5</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/frmcal_about.cpp" line="+17"/>
-        <location filename="../src/mainwindow/frmcal_print.cpp" line="+28"/>
+        <location filename="../src/mainwindow/frmcal_print.cpp" line="+27"/>
         <source>Furrowbook %1</source>
         <translation>Furrowbook %1</translation>
     </message>
@@ -1471,7 +1546,7 @@ Nach: %2</translation>
     <message>
         <location line="+6"/>
         <location line="+1"/>
-        <location line="+22"/>
+        <location line="+31"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -1491,7 +1566,7 @@ Nach: %2</translation>
         <translation>%1 (hält nach dem aktuellen Eintrag an)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Stopping...</source>
         <translation>Wird angehalten...</translation>
     </message>
@@ -1499,17 +1574,17 @@ Nach: %2</translation>
 <context>
     <name>fb::frmSyncSettings</name>
     <message>
-        <location filename="../src/sync/frmsyncsettings.cpp" line="+45"/>
+        <location filename="../src/sync/frmsyncsettings.cpp" line="+30"/>
         <source>Sync Settings</source>
         <translation>Synchronisierung einrichten</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+65"/>
         <source>Calendar &amp;URL:</source>
         <translation>Kalender-&amp;URL:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-9"/>
         <source>Calendar URL</source>
         <translation>Kalender-URL</translation>
     </message>
@@ -1519,42 +1594,74 @@ Nach: %2</translation>
         <translation>Die Adresse des CalDAV-Kalenders, mit dem abgeglichen wird</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+11"/>
         <source>User &amp;name:</source>
         <translation>&amp;Benutzername:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>User name</source>
         <translation>Benutzername</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>&amp;Password:</source>
         <translation>&amp;Passwort:</translation>
     </message>
     <message>
+        <location line="+0"/>
         <location line="+1"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Kept in your desktop&apos;s secret store, never in a file.</source>
         <translation>Im Geheimnisspeicher Ihres Desktops abgelegt, nie in einer Datei.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+20"/>
         <source>&amp;CA file:</source>
         <translation>&amp;CA-Datei:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
         <source>CA file</source>
         <translation>CA-Datei</translation>
     </message>
     <message>
+        <location line="-31"/>
+        <source>&amp;Find Calendars...</source>
+        <translation>Kalender &amp;finden...</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Find the calendars of this address</source>
+        <translation>Die Kalender dieser Adresse finden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s or the account&apos;s address is enough: its calendars are offered</source>
+        <translation>Die Adresse des Servers oder des Kontos genügt: seine Kalender werden angeboten</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Password co&amp;mmand:</source>
+        <translation>Pass&amp;wortbefehl:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <source>Password command</source>
+        <translation>Passwortbefehl</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A command whose first line of output is the password, for syncing from cron too</source>
+        <translation>Ein Befehl, dessen erste Ausgabezeile das Passwort ist, auch zum Synchronisieren aus cron</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Optional: a server&apos;s own certificate authority</source>
         <translation>Optional: die eigene Zertifizierungsstelle eines Servers</translation>
     </message>
@@ -1564,22 +1671,22 @@ Nach: %2</translation>
         <translation>Eine PEM-Datei der Zertifizierungsstelle, die ein eigener Server verwendet; optional</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Browse...</source>
         <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Choose the CA file</source>
         <translation>CA-Datei auswählen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Sync &amp;every</source>
         <translation>Synchronisieren &amp;alle</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Minutes between syncs</source>
         <translation>Minuten zwischen Synchronisierungen</translation>
     </message>
@@ -1589,27 +1696,71 @@ Nach: %2</translation>
         <translation>Minuten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <source>Given by the password command</source>
-        <translation>Vom Passwortbefehl geliefert</translation>
+        <location line="+202"/>
+        <source>The password is not written anywhere else. Furrowbook uses it until it ends, and asks for it again at the first sync after each start. A password command keeps it for every start.</source>
+        <translation>Das Passwort wird nirgends sonst gespeichert. Furrowbook verwendet es bis zum Beenden und fragt bei der ersten Synchronisierung nach jedem Start erneut danach. Ein Passwortbefehl liefert es bei jedem Start.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
+        <source>No desktop session is running, so your desktop&apos;s password store cannot keep the password.</source>
+        <translation>Es läuft keine Desktop-Sitzung, daher kann der Passwortspeicher Ihres Desktops das Passwort nicht aufbewahren.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your desktop&apos;s password store is locked, or it refused to keep the password.</source>
+        <translation>Der Passwortspeicher Ihres Desktops ist gesperrt oder hat das Aufbewahren des Passworts abgelehnt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your desktop&apos;s password store did not keep the password.</source>
+        <translation>Der Passwortspeicher Ihres Desktops hat das Passwort nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="-163"/>
         <source>Kept; type a new one to change it</source>
         <translation>Gespeichert; zum Ändern ein neues eingeben</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+56"/>
+        <source>%1.
+
+Type the password, then find the calendars again.</source>
+        <translation>%1.
+
+Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is a calendar: it is ready to sync.</source>
+        <translation>%1 ist ein Kalender: er kann synchronisiert werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New calendar &quot;%1&quot;</source>
+        <translation>Neuer Kalender „%1“</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds no calendar for events yet. Make one?</source>
+        <translation>%1 hat noch keinen Kalender für Termine. Einen anlegen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is not a calendar itself. Which of its calendars should Furrowbook keep in step?</source>
+        <translation>%1 ist selbst kein Kalender. Welchen seiner Kalender soll Furrowbook abgleichen?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Certificate Authority</source>
         <translation>Zertifizierungsstelle</translation>
     </message>
@@ -1619,23 +1770,19 @@ Nach: %2</translation>
         <translation>Zertifikate (*.pem *.crt *.cer);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>There is no CA file %1.</source>
         <translation>Es gibt keine CA-Datei %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Type the password too: the secret store keeps one for each address and user.</source>
-        <translation>Geben Sie auch das Passwort ein: Der Geheimnisspeicher bewahrt eines für jede Adresse und jeden Benutzer auf.</translation>
+        <location line="+3"/>
+        <source>Type the password command, or choose the password instead.</source>
+        <translation>Geben Sie den Passwortbefehl ein oder wählen Sie stattdessen das Passwort.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1.
-
-The password is not written anywhere else. Furrowbook uses it until it ends, and asks for it again at the first sync after each start.</source>
-        <translation>%1.
-
-Das Passwort wird nirgends sonst gespeichert. Furrowbook verwendet es bis zum Beenden und fragt bei der ersten Synchronisierung nach jedem Start erneut danach.</translation>
+        <location line="+6"/>
+        <source>Type the password too: the secret store keeps one for each address and user.</source>
+        <translation>Geben Sie auch das Passwort ein: Der Geheimnisspeicher bewahrt eines für jede Adresse und jeden Benutzer auf.</translation>
     </message>
 </context>
 <context>

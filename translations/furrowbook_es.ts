@@ -286,7 +286,12 @@
         <translation>Continuar cuando uno de los lados pasó de muchos elementos a ninguno.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+3"/>
+        <source>Put every reminder whose event the server lost back on the server (after the server was emptied); nothing here is deleted.</source>
+        <translation>Volver a subir al servidor cada recordatorio cuyo evento perdió el servidor (después de vaciarse el servidor); aquí no se borra nada.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
     </message>
@@ -296,12 +301,32 @@
         <translation>sync: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
+        <source>sync: no password for %1: no desktop session is running (as under cron or ssh), so the desktop&apos;s password store cannot be asked. Give a password command instead: --password-command CMD, or Password command in the calendar&apos;s Tools &gt; Sync Settings...</source>
+        <translation>sync: no hay contraseña para %1: no hay ninguna sesión de escritorio (como en cron o ssh), así que no se puede consultar el almacén de contraseñas del escritorio. Indique en su lugar un comando de contraseña: --password-command CMD, o Comando de contraseña en Herramientas &gt; Ajustes de sincronización... del calendario</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>sync: no password for %1: pass --password-command CMD, or keep it in the keyring through the calendar&apos;s Tools &gt; Sync Settings... (%2)</source>
         <translation>sync: no hay contraseña para %1: indique --password-command CMD, o guárdela en el llavero con Herramientas &gt; Ajustes de sincronización... del calendario (%2)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
+        <source>sync: %1, and no calendars were found there: %2</source>
+        <translation>sync: %1, y no se encontró ningún calendario allí: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>sync: %1, and the account holds no calendar for events; make one in the calendar&apos;s Tools &gt; Sync Settings... or on the server</source>
+        <translation>sync: %1, y la cuenta no tiene ningún calendario de eventos; cree uno en Herramientas &gt; Ajustes de sincronización... del calendario o en el servidor</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>sync: %1; the calendars found there: %2; name one with --url URL</source>
+        <translation>sync: %1; los calendarios encontrados allí: %2; indique uno con --url URL</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>sync: unexpected argument &apos;%1&apos;</source>
         <translation>sync: argumento inesperado &apos;%1&apos;</translation>
     </message>
@@ -311,12 +336,17 @@
         <translation>sync: no hay URL de calendario: indique --url URL, o configúrela en Herramientas &gt; Ajustes de sincronización... del calendario</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>sync: %1 Run again with --allow-mass-delete to delete them on the other side too.</source>
         <translation>sync: %1 Vuelva a ejecutarlo con --allow-mass-delete para borrarlos también en el otro lado.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-6"/>
+        <source>sync: %1 Run again with --reupload to put this calendar&apos;s reminders back on the server, or with --allow-mass-delete to delete them here too.</source>
+        <translation>sync: %1 Vuelva a ejecutarlo con --reupload para volver a subir al servidor los recordatorios de este calendario, o con --allow-mass-delete para borrarlos también aquí.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>sync: %1; the next run resumes</source>
         <translation>sync: %1; la próxima ejecución continúa desde ahí</translation>
     </message>
@@ -373,8 +403,8 @@
 <context>
     <name>fb::Messages</name>
     <message>
-        <location filename="../src/ui/messages.cpp" line="+11"/>
-        <location filename="../src/ui/messages.h" line="+9"/>
+        <location filename="../src/ui/messages.cpp" line="+12"/>
+        <location filename="../src/ui/messages.h" line="+10"/>
         <source>Calendar</source>
         <translation>Calendario</translation>
     </message>
@@ -572,12 +602,12 @@ Contraseña de %2 en %3 (se conserva hasta que Furrowbook se cierre):</translati
 <context>
     <name>fb::SyncCommand</name>
     <message>
-        <location filename="../src/sync/sync_command.cpp" line="+26"/>
+        <location filename="../src/sync/sync_command.cpp" line="+28"/>
         <source>Sync</source>
         <translation>Sincronización</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+138"/>
         <source>No calendar is set up for syncing yet.
 
 Set one up now?</source>
@@ -588,12 +618,13 @@ Set one up now?</source>
     <message>
         <location line="+1"/>
         <location line="+12"/>
-        <location line="+63"/>
+        <location line="+94"/>
+        <location line="+10"/>
         <source>Sync Now</source>
         <translation>Sincronizar ahora</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-104"/>
         <source>Syncing with %1</source>
         <translation>Sincronizando con %1</translation>
     </message>
@@ -603,7 +634,7 @@ Set one up now?</source>
         <translation>Comparando los recordatorios con el calendario...</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+92"/>
         <source>%1
 
 Delete them on the other side too?</source>
@@ -612,7 +643,7 @@ Delete them on the other side too?</source>
 ¿Borrarlos también en el otro lado?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-13"/>
         <source>The sync did not complete: %1
 
 The next sync carries on from where this one stopped.</source>
@@ -626,7 +657,26 @@ La próxima sincronización continuará donde se detuvo esta.</translation>
         <translation>La sincronización no empezó: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
+        <source>%1
+
+If the server lost them by mistake, upload this calendar&apos;s reminders again.</source>
+        <translation>%1
+
+Si el servidor los perdió por error, vuelva a subir los recordatorios de este calendario.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Delete them on the other side too</source>
+        <translation>Borrarlos también en el otro lado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upload this calendar&apos;s reminders again</source>
+        <translation>Volver a subir los recordatorios de este calendario</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>
 
 The calendar has moved to %1; the sync settings now name it.</source>
@@ -638,7 +688,12 @@ El calendario se ha trasladado a %1; los ajustes de sincronización ahora indica
 <context>
     <name>fb::SyncWorker</name>
     <message>
-        <location filename="../src/sync/sync_worker.cpp" line="+54"/>
+        <location filename="../src/sync/sync_worker.cpp" line="+49"/>
+        <source>%1; Find Calendars in Tools &gt; Sync Settings... offers its calendars</source>
+        <translation>%1; Buscar calendarios en Herramientas &gt; Ajustes de sincronización... ofrece sus calendarios</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
@@ -669,7 +724,7 @@ Conflictos conservados: %5</translation>
         <translation>Cancelada: la próxima sincronización continúa desde aquí.</translation>
     </message>
     <message>
-        <location filename="../src/caldav/sync_run.h" line="+38"/>
+        <location filename="../src/caldav/sync_run.h" line="+41"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed, so that the server does not lose them all.</source>
         <translation>Los %1 recordatorios sincronizados han desaparecido todos de este calendario. No se ha cambiado nada, para que el servidor no los pierda todos.</translation>
     </message>
@@ -687,7 +742,7 @@ Conflictos conservados: %5</translation>
         <translation>la respuesta no es un multistatus</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>the server&apos;s answer could not be read (%1)</source>
         <translation>no se pudo leer la respuesta del servidor (%1)</translation>
     </message>
@@ -697,7 +752,7 @@ Conflictos conservados: %5</translation>
         <translation>una respuesta sin href</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/password_source.cpp" line="+47"/>
+        <location filename="../src/caldav/net/password_source.cpp" line="+63"/>
         <source>the password command has an unbalanced &apos; quote</source>
         <translation>a la orden de contraseña le falta cerrar una comilla &apos;</translation>
     </message>
@@ -707,7 +762,7 @@ Conflictos conservados: %5</translation>
         <translation>a la orden de contraseña le falta cerrar una comilla &quot;</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+58"/>
         <source>the keyring gave no password: %1</source>
         <translation>el depósito de claves no dio ninguna contraseña: %1</translation>
     </message>
@@ -717,12 +772,12 @@ Conflictos conservados: %5</translation>
         <translation>el depósito de claves no guardó la contraseña: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>the keyring did not forget the password: %1</source>
         <translation>el depósito de claves no olvidó la contraseña: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>the password command is empty</source>
         <translation>la orden de contraseña está vacía</translation>
     </message>
@@ -747,12 +802,12 @@ Conflictos conservados: %5</translation>
         <translation>la orden de contraseña %1 no imprimió ninguna contraseña</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+105"/>
+        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+142"/>
         <source>the server answered %1 to %2</source>
         <translation>el servidor respondió %1 a %2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>the calendar URL is not a valid http:// or https:// address</source>
         <translation>la URL del calendario no es una dirección http:// o https:// válida</translation>
     </message>
@@ -807,12 +862,12 @@ Conflictos conservados: %5</translation>
         <translation>el servidor no respondió a %1 en %2 s</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 failed: %2</source>
         <translation>%1 falló: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>the server refused the user name or password (401) for %1</source>
         <translation>el servidor rechazó el nombre de usuario o la contraseña (401) para %1</translation>
     </message>
@@ -822,22 +877,42 @@ Conflictos conservados: %5</translation>
         <translation>el servidor falló en %1 (%2)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>there is no calendar at %1 (404)</source>
         <translation>no hay ningún calendario en %1 (404)</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/sync_job.cpp" line="+12"/>
+        <location line="+41"/>
+        <source>no CalDAV account was found at %1</source>
+        <translation>no se encontró ninguna cuenta CalDAV en %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>no calendar home is known to make a calendar in</source>
+        <translation>no se conoce ninguna carpeta de calendarios en la que crear un calendario</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>every name tried for a new calendar is taken</source>
+        <translation>todos los nombres probados para un calendario nuevo están ocupados</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>%1 is not a calendar</source>
+        <translation>%1 no es un calendario</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/sync_job.cpp" line="+14"/>
         <source>no calendar URL is set up for syncing</source>
         <translation>no hay ninguna URL de calendario configurada para sincronizar</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/sync_settings.cpp" line="+29"/>
+        <location filename="../src/caldav/net/sync_settings.cpp" line="+35"/>
         <source>cannot read %1</source>
         <translation>no se puede leer %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>cannot make the folder of %1</source>
         <translation>no se puede crear la carpeta de %1</translation>
     </message>
@@ -1082,7 +1157,7 @@ Conflictos conservados: %5</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/frmcal_about.cpp" line="+17"/>
-        <location filename="../src/mainwindow/frmcal_print.cpp" line="+28"/>
+        <location filename="../src/mainwindow/frmcal_print.cpp" line="+27"/>
         <source>Furrowbook %1</source>
         <translation>Furrowbook %1</translation>
     </message>
@@ -1471,7 +1546,7 @@ A: %2</translation>
     <message>
         <location line="+6"/>
         <location line="+1"/>
-        <location line="+22"/>
+        <location line="+31"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -1491,7 +1566,7 @@ A: %2</translation>
         <translation>%1 (se detiene tras el elemento actual)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Stopping...</source>
         <translation>Deteniendo...</translation>
     </message>
@@ -1499,17 +1574,17 @@ A: %2</translation>
 <context>
     <name>fb::frmSyncSettings</name>
     <message>
-        <location filename="../src/sync/frmsyncsettings.cpp" line="+45"/>
+        <location filename="../src/sync/frmsyncsettings.cpp" line="+30"/>
         <source>Sync Settings</source>
         <translation>Ajustes de sincronización</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+65"/>
         <source>Calendar &amp;URL:</source>
         <translation>&amp;URL del calendario:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-9"/>
         <source>Calendar URL</source>
         <translation>URL del calendario</translation>
     </message>
@@ -1519,42 +1594,74 @@ A: %2</translation>
         <translation>La dirección del calendario CalDAV que se mantiene sincronizado</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+11"/>
         <source>User &amp;name:</source>
         <translation>&amp;Nombre de usuario:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>User name</source>
         <translation>Nombre de usuario</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>&amp;Password:</source>
         <translation>&amp;Contraseña:</translation>
     </message>
     <message>
+        <location line="+0"/>
         <location line="+1"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Kept in your desktop&apos;s secret store, never in a file.</source>
         <translation>Se guarda en el almacén de secretos de su escritorio, nunca en un archivo.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+20"/>
         <source>&amp;CA file:</source>
         <translation>&amp;Archivo de CA:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
         <source>CA file</source>
         <translation>Archivo de CA</translation>
     </message>
     <message>
+        <location line="-31"/>
+        <source>&amp;Find Calendars...</source>
+        <translation>&amp;Buscar calendarios...</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Find the calendars of this address</source>
+        <translation>Buscar los calendarios de esta dirección</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s or the account&apos;s address is enough: its calendars are offered</source>
+        <translation>Basta con la dirección del servidor o de la cuenta: se ofrecen sus calendarios</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Password co&amp;mmand:</source>
+        <translation>Co&amp;mando de contraseña:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <source>Password command</source>
+        <translation>Comando de contraseña</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A command whose first line of output is the password, for syncing from cron too</source>
+        <translation>Un comando cuya primera línea de salida es la contraseña, también para sincronizar desde cron</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Optional: a server&apos;s own certificate authority</source>
         <translation>Opcional: la autoridad de certificación propia de un servidor</translation>
     </message>
@@ -1564,22 +1671,22 @@ A: %2</translation>
         <translation>Un archivo PEM de la autoridad de certificación que usa un servidor propio; opcional</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Browse...</source>
         <translation>E&amp;xaminar...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Choose the CA file</source>
         <translation>Elegir el archivo de CA</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Sync &amp;every</source>
         <translation>Sincronizar ca&amp;da</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Minutes between syncs</source>
         <translation>Minutos entre sincronizaciones</translation>
     </message>
@@ -1589,27 +1696,71 @@ A: %2</translation>
         <translation>minutos</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>&amp;Save</source>
         <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <source>Given by the password command</source>
-        <translation>Lo da la orden de contraseña</translation>
+        <location line="+202"/>
+        <source>The password is not written anywhere else. Furrowbook uses it until it ends, and asks for it again at the first sync after each start. A password command keeps it for every start.</source>
+        <translation>La contraseña no se escribe en ningún otro lugar. Furrowbook la usa hasta cerrarse y la vuelve a pedir en la primera sincronización tras cada inicio. Un comando de contraseña la proporciona en cada inicio.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
+        <source>No desktop session is running, so your desktop&apos;s password store cannot keep the password.</source>
+        <translation>No hay ninguna sesión de escritorio, así que el almacén de contraseñas de su escritorio no puede guardar la contraseña.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your desktop&apos;s password store is locked, or it refused to keep the password.</source>
+        <translation>El almacén de contraseñas de su escritorio está bloqueado o se negó a guardar la contraseña.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your desktop&apos;s password store did not keep the password.</source>
+        <translation>El almacén de contraseñas de su escritorio no guardó la contraseña.</translation>
+    </message>
+    <message>
+        <location line="-163"/>
         <source>Kept; type a new one to change it</source>
         <translation>Guardada; escriba una nueva para cambiarla</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+56"/>
+        <source>%1.
+
+Type the password, then find the calendars again.</source>
+        <translation>%1.
+
+Escriba la contraseña y vuelva a buscar los calendarios.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is a calendar: it is ready to sync.</source>
+        <translation>%1 es un calendario: está listo para sincronizarse.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New calendar &quot;%1&quot;</source>
+        <translation>Calendario nuevo «%1»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds no calendar for events yet. Make one?</source>
+        <translation>%1 aún no tiene ningún calendario de eventos. ¿Crear uno?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is not a calendar itself. Which of its calendars should Furrowbook keep in step?</source>
+        <translation>%1 no es un calendario en sí. ¿Cuál de sus calendarios debe sincronizar Furrowbook?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Certificate Authority</source>
         <translation>Autoridad de certificación</translation>
     </message>
@@ -1619,23 +1770,19 @@ A: %2</translation>
         <translation>Certificados (*.pem *.crt *.cer);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>There is no CA file %1.</source>
         <translation>No existe el archivo de CA %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Type the password too: the secret store keeps one for each address and user.</source>
-        <translation>Escriba también la contraseña: el almacén de secretos guarda una para cada dirección y usuario.</translation>
+        <location line="+3"/>
+        <source>Type the password command, or choose the password instead.</source>
+        <translation>Escriba el comando de contraseña o elija en su lugar la contraseña.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1.
-
-The password is not written anywhere else. Furrowbook uses it until it ends, and asks for it again at the first sync after each start.</source>
-        <translation>%1.
-
-La contraseña no se escribe en ningún otro sitio. Furrowbook la usa hasta que se cierra y la vuelve a pedir en la primera sincronización tras cada inicio.</translation>
+        <location line="+6"/>
+        <source>Type the password too: the secret store keeps one for each address and user.</source>
+        <translation>Escriba también la contraseña: el almacén de secretos guarda una para cada dirección y usuario.</translation>
     </message>
 </context>
 <context>

@@ -286,7 +286,12 @@
         <translation>Continuer quand l&apos;un des côtés est passé de nombreux éléments à aucun.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+3"/>
+        <source>Put every reminder whose event the server lost back on the server (after the server was emptied); nothing here is deleted.</source>
+        <translation>Remettre sur le serveur chaque rappel dont le serveur a perdu l&apos;événement (après que le serveur a été vidé) ; rien n&apos;est supprimé ici.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
     </message>
@@ -296,12 +301,32 @@
         <translation>sync : %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
+        <source>sync: no password for %1: no desktop session is running (as under cron or ssh), so the desktop&apos;s password store cannot be asked. Give a password command instead: --password-command CMD, or Password command in the calendar&apos;s Tools &gt; Sync Settings...</source>
+        <translation>sync : pas de mot de passe pour %1 : aucune session de bureau n&apos;est ouverte (comme sous cron ou ssh), le trousseau du bureau ne peut donc pas être interrogé. Donnez plutôt une commande de mot de passe : --password-command CMD, ou Commande du mot de passe dans Outils &gt; Paramètres de synchronisation... du calendrier</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>sync: no password for %1: pass --password-command CMD, or keep it in the keyring through the calendar&apos;s Tools &gt; Sync Settings... (%2)</source>
         <translation>sync : pas de mot de passe pour %1 : indiquez --password-command CMD, ou gardez-le dans le trousseau par Outils &gt; Paramètres de synchronisation... du calendrier (%2)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
+        <source>sync: %1, and no calendars were found there: %2</source>
+        <translation>sync : %1, et aucun calendrier n&apos;y a été trouvé : %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>sync: %1, and the account holds no calendar for events; make one in the calendar&apos;s Tools &gt; Sync Settings... or on the server</source>
+        <translation>sync : %1, et le compte n&apos;a aucun calendrier d&apos;événements ; créez-en un dans Outils &gt; Paramètres de synchronisation... du calendrier ou sur le serveur</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>sync: %1; the calendars found there: %2; name one with --url URL</source>
+        <translation>sync : %1 ; les calendriers trouvés à cette adresse : %2 ; indiquez-en un avec --url URL</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>sync: unexpected argument &apos;%1&apos;</source>
         <translation>sync : argument inattendu &apos;%1&apos;</translation>
     </message>
@@ -311,12 +336,17 @@
         <translation>sync : pas d&apos;URL de calendrier : indiquez --url URL, ou configurez-la dans Outils &gt; Paramètres de synchronisation... du calendrier</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>sync: %1 Run again with --allow-mass-delete to delete them on the other side too.</source>
         <translation>sync : %1 Relancez avec --allow-mass-delete pour les supprimer aussi de l&apos;autre côté.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-6"/>
+        <source>sync: %1 Run again with --reupload to put this calendar&apos;s reminders back on the server, or with --allow-mass-delete to delete them here too.</source>
+        <translation>sync : %1 Relancez avec --reupload pour remettre les rappels de ce calendrier sur le serveur, ou avec --allow-mass-delete pour les supprimer ici aussi.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>sync: %1; the next run resumes</source>
         <translation>sync : %1 ; la prochaine exécution reprendra là</translation>
     </message>
@@ -373,8 +403,8 @@
 <context>
     <name>fb::Messages</name>
     <message>
-        <location filename="../src/ui/messages.cpp" line="+11"/>
-        <location filename="../src/ui/messages.h" line="+9"/>
+        <location filename="../src/ui/messages.cpp" line="+12"/>
+        <location filename="../src/ui/messages.h" line="+10"/>
         <source>Calendar</source>
         <translation>Calendrier</translation>
     </message>
@@ -572,12 +602,12 @@ Mot de passe de %2 sur %3 (gardé jusqu&apos;à la fermeture de Furrowbook) :</t
 <context>
     <name>fb::SyncCommand</name>
     <message>
-        <location filename="../src/sync/sync_command.cpp" line="+26"/>
+        <location filename="../src/sync/sync_command.cpp" line="+28"/>
         <source>Sync</source>
         <translation>Synchronisation</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+138"/>
         <source>No calendar is set up for syncing yet.
 
 Set one up now?</source>
@@ -588,12 +618,13 @@ En configurer un maintenant ?</translation>
     <message>
         <location line="+1"/>
         <location line="+12"/>
-        <location line="+63"/>
+        <location line="+94"/>
+        <location line="+10"/>
         <source>Sync Now</source>
         <translation>Synchroniser maintenant</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-104"/>
         <source>Syncing with %1</source>
         <translation>Synchronisation avec %1</translation>
     </message>
@@ -603,7 +634,7 @@ En configurer un maintenant ?</translation>
         <translation>Comparaison des rappels avec le calendrier...</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+92"/>
         <source>%1
 
 Delete them on the other side too?</source>
@@ -612,7 +643,7 @@ Delete them on the other side too?</source>
 Les supprimer aussi de l&apos;autre côté ?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-13"/>
         <source>The sync did not complete: %1
 
 The next sync carries on from where this one stopped.</source>
@@ -626,7 +657,26 @@ La prochaine synchronisation reprendra là où celle-ci s&apos;est arrêtée.</t
         <translation>La synchronisation n&apos;a pas commencé : %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
+        <source>%1
+
+If the server lost them by mistake, upload this calendar&apos;s reminders again.</source>
+        <translation>%1
+
+Si le serveur les a perdus par erreur, envoyez de nouveau les rappels de ce calendrier.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Delete them on the other side too</source>
+        <translation>Les supprimer aussi de l&apos;autre côté</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upload this calendar&apos;s reminders again</source>
+        <translation>Envoyer de nouveau les rappels de ce calendrier</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>
 
 The calendar has moved to %1; the sync settings now name it.</source>
@@ -638,7 +688,12 @@ Le calendrier a été déplacé vers %1 ; les paramètres de synchronisation ind
 <context>
     <name>fb::SyncWorker</name>
     <message>
-        <location filename="../src/sync/sync_worker.cpp" line="+54"/>
+        <location filename="../src/sync/sync_worker.cpp" line="+49"/>
+        <source>%1; Find Calendars in Tools &gt; Sync Settings... offers its calendars</source>
+        <translation>%1 ; Trouver les calendriers dans Outils &gt; Paramètres de synchronisation... propose ses calendriers</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
@@ -669,7 +724,7 @@ Conflits conservés : %5</translation>
         <translation>Annulée : la prochaine synchronisation reprendra d&apos;ici.</translation>
     </message>
     <message>
-        <location filename="../src/caldav/sync_run.h" line="+38"/>
+        <location filename="../src/caldav/sync_run.h" line="+41"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed, so that the server does not lose them all.</source>
         <translation>Les %1 rappels synchronisés ont tous disparu de ce calendrier. Rien n&apos;a été modifié, pour que le serveur ne les perde pas tous.</translation>
     </message>
@@ -687,7 +742,7 @@ Conflits conservés : %5</translation>
         <translation>la réponse n&apos;est pas un multistatus</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>the server&apos;s answer could not be read (%1)</source>
         <translation>la réponse du serveur n&apos;a pas pu être lue (%1)</translation>
     </message>
@@ -697,7 +752,7 @@ Conflits conservés : %5</translation>
         <translation>une réponse sans href</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/password_source.cpp" line="+47"/>
+        <location filename="../src/caldav/net/password_source.cpp" line="+63"/>
         <source>the password command has an unbalanced &apos; quote</source>
         <translation>la commande de mot de passe a un guillemet &apos; non fermé</translation>
     </message>
@@ -707,7 +762,7 @@ Conflits conservés : %5</translation>
         <translation>la commande de mot de passe a un guillemet &quot; non fermé</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+58"/>
         <source>the keyring gave no password: %1</source>
         <translation>le trousseau n&apos;a fourni aucun mot de passe : %1</translation>
     </message>
@@ -717,12 +772,12 @@ Conflits conservés : %5</translation>
         <translation>le trousseau n&apos;a pas gardé le mot de passe : %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>the keyring did not forget the password: %1</source>
         <translation>le trousseau n&apos;a pas oublié le mot de passe : %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>the password command is empty</source>
         <translation>la commande de mot de passe est vide</translation>
     </message>
@@ -747,12 +802,12 @@ Conflits conservés : %5</translation>
         <translation>la commande de mot de passe %1 n&apos;a affiché aucun mot de passe</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+105"/>
+        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+142"/>
         <source>the server answered %1 to %2</source>
         <translation>le serveur a répondu %1 à %2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>the calendar URL is not a valid http:// or https:// address</source>
         <translation>l&apos;URL du calendrier n&apos;est pas une adresse http:// ou https:// valide</translation>
     </message>
@@ -807,12 +862,12 @@ Conflits conservés : %5</translation>
         <translation>le serveur n&apos;a pas répondu à %1 en %2 s</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 failed: %2</source>
         <translation>%1 a échoué : %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>the server refused the user name or password (401) for %1</source>
         <translation>le serveur a refusé le nom d&apos;utilisateur ou le mot de passe (401) pour %1</translation>
     </message>
@@ -822,22 +877,42 @@ Conflits conservés : %5</translation>
         <translation>le serveur a échoué sur %1 (%2)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>there is no calendar at %1 (404)</source>
         <translation>il n&apos;y a pas de calendrier à %1 (404)</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/sync_job.cpp" line="+12"/>
+        <location line="+41"/>
+        <source>no CalDAV account was found at %1</source>
+        <translation>aucun compte CalDAV n&apos;a été trouvé à %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>no calendar home is known to make a calendar in</source>
+        <translation>aucun dossier de calendriers n&apos;est connu pour y créer un calendrier</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>every name tried for a new calendar is taken</source>
+        <translation>tous les noms essayés pour un nouveau calendrier sont pris</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>%1 is not a calendar</source>
+        <translation>%1 n&apos;est pas un calendrier</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/sync_job.cpp" line="+14"/>
         <source>no calendar URL is set up for syncing</source>
         <translation>aucune URL de calendrier n&apos;est configurée pour la synchronisation</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/sync_settings.cpp" line="+29"/>
+        <location filename="../src/caldav/net/sync_settings.cpp" line="+35"/>
         <source>cannot read %1</source>
         <translation>impossible de lire %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>cannot make the folder of %1</source>
         <translation>impossible de créer le dossier de %1</translation>
     </message>
@@ -1082,7 +1157,7 @@ Conflits conservés : %5</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/frmcal_about.cpp" line="+17"/>
-        <location filename="../src/mainwindow/frmcal_print.cpp" line="+28"/>
+        <location filename="../src/mainwindow/frmcal_print.cpp" line="+27"/>
         <source>Furrowbook %1</source>
         <translation>Furrowbook %1</translation>
     </message>
@@ -1471,7 +1546,7 @@ Vers : %2</translation>
     <message>
         <location line="+6"/>
         <location line="+1"/>
-        <location line="+22"/>
+        <location line="+31"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -1491,7 +1566,7 @@ Vers : %2</translation>
         <translation>%1 (arrêt après l&apos;élément en cours)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Stopping...</source>
         <translation>Arrêt...</translation>
     </message>
@@ -1499,17 +1574,17 @@ Vers : %2</translation>
 <context>
     <name>fb::frmSyncSettings</name>
     <message>
-        <location filename="../src/sync/frmsyncsettings.cpp" line="+45"/>
+        <location filename="../src/sync/frmsyncsettings.cpp" line="+30"/>
         <source>Sync Settings</source>
         <translation>Paramètres de synchronisation</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+65"/>
         <source>Calendar &amp;URL:</source>
         <translation>&amp;URL du calendrier :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-9"/>
         <source>Calendar URL</source>
         <translation>URL du calendrier</translation>
     </message>
@@ -1519,42 +1594,74 @@ Vers : %2</translation>
         <translation>L&apos;adresse du calendrier CalDAV à garder synchronisé</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+11"/>
         <source>User &amp;name:</source>
         <translation>&amp;Nom d&apos;utilisateur :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-1"/>
         <source>User name</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>&amp;Password:</source>
         <translation>Mot de &amp;passe :</translation>
     </message>
     <message>
+        <location line="+0"/>
         <location line="+1"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Kept in your desktop&apos;s secret store, never in a file.</source>
         <translation>Gardé dans le coffre à secrets de votre bureau, jamais dans un fichier.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+20"/>
         <source>&amp;CA file:</source>
         <translation>Fichier &amp;CA :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
         <source>CA file</source>
         <translation>Fichier CA</translation>
     </message>
     <message>
+        <location line="-31"/>
+        <source>&amp;Find Calendars...</source>
+        <translation>Trouver les ca&amp;lendriers...</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Find the calendars of this address</source>
+        <translation>Trouver les calendriers de cette adresse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s or the account&apos;s address is enough: its calendars are offered</source>
+        <translation>L&apos;adresse du serveur ou du compte suffit : ses calendriers sont proposés</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Password co&amp;mmand:</source>
+        <translation>Co&amp;mmande du mot de passe :</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <source>Password command</source>
+        <translation>Commande du mot de passe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A command whose first line of output is the password, for syncing from cron too</source>
+        <translation>Une commande dont la première ligne de sortie est le mot de passe, aussi pour synchroniser depuis cron</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Optional: a server&apos;s own certificate authority</source>
         <translation>Facultatif : l&apos;autorité de certification propre à un serveur</translation>
     </message>
@@ -1564,22 +1671,22 @@ Vers : %2</translation>
         <translation>Un fichier PEM de l&apos;autorité de certification qu&apos;utilise un serveur à vous ; facultatif</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Browse...</source>
         <translation>Pa&amp;rcourir...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Choose the CA file</source>
         <translation>Choisir le fichier CA</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Sync &amp;every</source>
         <translation>Synchroniser &amp;toutes les</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Minutes between syncs</source>
         <translation>Minutes entre deux synchronisations</translation>
     </message>
@@ -1589,27 +1696,71 @@ Vers : %2</translation>
         <translation>minutes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <source>Given by the password command</source>
-        <translation>Fourni par la commande de mot de passe</translation>
+        <location line="+202"/>
+        <source>The password is not written anywhere else. Furrowbook uses it until it ends, and asks for it again at the first sync after each start. A password command keeps it for every start.</source>
+        <translation>Le mot de passe n&apos;est écrit nulle part ailleurs. Furrowbook l&apos;utilise jusqu&apos;à sa fermeture et le redemande à la première synchronisation après chaque démarrage. Une commande de mot de passe le fournit à chaque démarrage.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
+        <source>No desktop session is running, so your desktop&apos;s password store cannot keep the password.</source>
+        <translation>Aucune session de bureau n&apos;est ouverte, le trousseau de votre bureau ne peut donc pas garder le mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your desktop&apos;s password store is locked, or it refused to keep the password.</source>
+        <translation>Le trousseau de votre bureau est verrouillé, ou il a refusé de garder le mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your desktop&apos;s password store did not keep the password.</source>
+        <translation>Le trousseau de votre bureau n&apos;a pas gardé le mot de passe.</translation>
+    </message>
+    <message>
+        <location line="-163"/>
         <source>Kept; type a new one to change it</source>
         <translation>Gardé ; tapez-en un nouveau pour le changer</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+56"/>
+        <source>%1.
+
+Type the password, then find the calendars again.</source>
+        <translation>%1.
+
+Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is a calendar: it is ready to sync.</source>
+        <translation>%1 est un calendrier : il est prêt à être synchronisé.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New calendar &quot;%1&quot;</source>
+        <translation>Nouveau calendrier « %1 »</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds no calendar for events yet. Make one?</source>
+        <translation>%1 n&apos;a encore aucun calendrier d&apos;événements. En créer un ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is not a calendar itself. Which of its calendars should Furrowbook keep in step?</source>
+        <translation>%1 n&apos;est pas lui-même un calendrier. Lequel de ses calendriers Furrowbook doit-il synchroniser ?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Certificate Authority</source>
         <translation>Autorité de certification</translation>
     </message>
@@ -1619,23 +1770,19 @@ Vers : %2</translation>
         <translation>Certificats (*.pem *.crt *.cer);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>There is no CA file %1.</source>
         <translation>Il n&apos;y a pas de fichier CA %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Type the password too: the secret store keeps one for each address and user.</source>
-        <translation>Tapez aussi le mot de passe : le coffre à secrets en garde un pour chaque adresse et chaque utilisateur.</translation>
+        <location line="+3"/>
+        <source>Type the password command, or choose the password instead.</source>
+        <translation>Saisissez la commande du mot de passe, ou choisissez plutôt le mot de passe.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1.
-
-The password is not written anywhere else. Furrowbook uses it until it ends, and asks for it again at the first sync after each start.</source>
-        <translation>%1.
-
-Le mot de passe n&apos;est écrit nulle part ailleurs. Furrowbook l&apos;utilise jusqu&apos;à sa fermeture et le redemande à la première synchronisation après chaque démarrage.</translation>
+        <location line="+6"/>
+        <source>Type the password too: the secret store keeps one for each address and user.</source>
+        <translation>Tapez aussi le mot de passe : le coffre à secrets en garde un pour chaque adresse et chaque utilisateur.</translation>
     </message>
 </context>
 <context>

@@ -37,10 +37,15 @@ public:
 
     std::vector<Action> plan() {
         guardAgainstMassDelete();
+        std::vector<bool> taken(in_.server.added.size(), false);
         for (const SyncItem &item : in_.items)
-            planItem(item);
+            if (!(in_.reupload && reuploaded(item, taken)))
+                planItem(item);
         std::vector<bool> matched(in_.local.added.size(), false);
-        for (const ServerEvent &event : in_.server.added) {
+        for (std::size_t e = 0; e < in_.server.added.size(); ++e) {
+            const ServerEvent &event = in_.server.added[e];
+            if (taken[e])
+                continue;
             if (!event.storable()) {
                 add({ActionKind::keepLeftOut, 0, {}, {}, {}, event});
                 continue;
@@ -74,8 +79,33 @@ public:
 private:
     void add(Action action) { actions_.push_back(std::move(action)); }
 
+    // A reminder whose event the server lost, when re-uploading: linked to a new event of
+    // the server's that says the same (one not yet `taken`), or sent up again as a new
+    // event. False for every other item, which is planned as always.
+    bool reuploaded(const SyncItem &item, std::vector<bool> &taken) {
+        const auto local = in_.local.items.find(item.id);
+        if (!item.slot || !in_.server.removed.contains(item.id) || local == in_.local.items.end() ||
+            local->second.change == LocalChange::gone)
+            return false;
+        const Bytes &bytes =
+            local->second.change == LocalChange::edited ? local->second.current : item.localBytes;
+        const ical::Likeness like = ical::likenessOf(decodeReminder(bytes.data()));
+        for (std::size_t e = 0; e < in_.server.added.size(); ++e) {
+            const ServerEvent &event = in_.server.added[e];
+            if (taken[e] || !event.storable() || !sameDay(*item.slot, *event.date) ||
+                !like.listedIn(event.date->year) || !like.same(ical::likenessOf(event.record)))
+                continue;
+            taken[e] = true;
+            add({ActionKind::dropItem, item.id, {}, {}, {}, lastSynced(item)});
+            add({ActionKind::link, 0, *item.slot, {}, bytes, event});
+            return true;
+        }
+        add({ActionKind::putNew, item.id, *item.slot, {}, bytes, {}});
+        return true;
+    }
+
     void guardAgainstMassDelete() const {
-        if (in_.allowMassDelete)
+        if (in_.allowMassDelete || in_.reupload)
             return;
         std::size_t slotted = 0;
         std::size_t gone = 0;
@@ -88,7 +118,7 @@ private:
         const std::size_t known = in_.items.size();
         if (known >= kMassDeleteFrom && in_.server.removed.size() == known &&
             in_.server.added.empty())
-            throw MassDeleteRefused(fillIn(kEveryEventGone, std::to_string(known)));
+            throw MassDeleteRefused(fillIn(kEveryEventGone, std::to_string(known)), true);
     }
 
     std::optional<std::size_t> matchingRecord(const ServerEvent &event,

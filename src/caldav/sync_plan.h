@@ -61,9 +61,14 @@ struct PlanInput {
     LocalDiff local;
     ServerDiff server;
     bool allowMassDelete = false;
+    // The server lost events it had (wiped, restored from an old backup): every reminder
+    // whose event is gone goes up again, linked instead to an event that says the same when
+    // the server holds one under another name; nothing is deleted on this side.
+    bool reupload = false;
 };
 
-// Throws MassDeleteRefused when one side went from several items to none, unless allowed.
+// Throws MassDeleteRefused when one side went from several items to none, unless allowed
+// or re-uploading.
 std::vector<Action> planSync(const PlanInput &input);
 
 } // namespace fb::caldav

@@ -133,6 +133,7 @@ private:
         input.server = readServer(input.items, stored, collection);
         input.local = diffLocal(scan, input.items);
         input.allowMassDelete = options_.allowMassDelete;
+        input.reupload = options_.reupload;
         const std::vector<Action> actions = planSync(input);
         total_ = static_cast<long>(actions.size());
         for (std::size_t i = 0; i < actions.size() && !stopRequested();) {

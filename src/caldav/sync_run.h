@@ -15,6 +15,9 @@ struct SyncOptions {
     // The collection URL the state belongs to; a different URL starts a first meeting again.
     std::string collectionUrl;
     bool allowMassDelete = false;
+    // Every reminder whose event the server lost goes up again (after a server was wiped);
+    // nothing is deleted on this side and nothing the server still holds is doubled.
+    bool reupload = false;
     // Called after each item: done of total ("412 of 18,000").
     std::function<void(long done, long total)> progress;
     // Asked between items; true stops the run cleanly after the current item.
@@ -46,7 +49,13 @@ inline constexpr const char *kMassDeleteForms[] = {kEveryReminderGone, kEveryEve
 // One side went from many items to none: the run stopped before changing anything.
 class MassDeleteRefused : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // `serverEmptied`: the server lost the events, which a re-upload can put back.
+    explicit MassDeleteRefused(const std::string &what, bool serverEmptied = false)
+        : std::runtime_error(what), serverEmptied_(serverEmptied) {}
+    bool serverEmptied() const { return serverEmptied_; }
+
+private:
+    bool serverEmptied_;
 };
 
 // Another sync of the same program folder is running.

@@ -32,6 +32,10 @@ struct SyncFlags {
     QCommandLineOption allowMassDelete{
         QStringLiteral("allow-mass-delete"),
         Furrow::tr("Go on when one side went from many items to none.")};
+    QCommandLineOption reupload{
+        QStringLiteral("reupload"),
+        Furrow::tr("Put every reminder whose event the server lost back on the server (after "
+                   "the server was emptied); nothing here is deleted.")};
 };
 
 // "412 of 18,000", rewritten in place on a terminal.
@@ -65,6 +69,16 @@ QString passwordFor(const caldav::SyncSettings &settings, const QString &command
         if (!commandOverride.isEmpty() ||
             settings.passwordSource == caldav::PasswordSourceKind::Command)
             throw CompanionError(syncFailure(e));
+        // Under cron or ssh no session bus runs, so no keyring can ever answer there,
+        // whatever the window kept in it.
+        if (e.why() == caldav::PasswordUnavailable::Why::NoSession)
+            throw CompanionError(
+                Furrow::tr("sync: no password for %1: no desktop session is running (as under "
+                           "cron or ssh), so the desktop's password store cannot be asked. Give "
+                           "a password command instead: --password-command CMD, or Password "
+                           "command in the calendar's Tools > Sync Settings...")
+                    .arg(settings.user)
+                    .toStdString());
         throw CompanionError(
             Furrow::tr("sync: no password for %1: pass --password-command CMD, or keep it in the "
                        "keyring through the calendar's Tools > Sync Settings... (%2)")
@@ -73,13 +87,39 @@ QString passwordFor(const caldav::SyncSettings &settings, const QString &command
     }
 }
 
+// The address is an account or a server: the calendars found there, and how to name one.
+std::string notACalendar(const caldav::SyncSettings &settings, const QString &password,
+                         const caldav::NotACalendar &failure) {
+    std::vector<caldav::FoundCalendar> found;
+    try {
+        found = caldav::findCalendars(settings, password);
+    } catch (const caldav::DavError &e) {
+        return Furrow::tr("sync: %1, and no calendars were found there: %2")
+            .arg(QString::fromStdString(failure.what()), QString::fromStdString(e.what()))
+            .toStdString();
+    }
+    if (found.empty())
+        return Furrow::tr("sync: %1, and the account holds no calendar for events; make one "
+                          "in the calendar's Tools > Sync Settings... or on the server")
+            .arg(QString::fromStdString(failure.what()))
+            .toStdString();
+    // One line, as every failure of furrow: "Name <url>", comma-separated.
+    QStringList named;
+    for (const caldav::FoundCalendar &calendar : found)
+        named << calendar.name + QStringLiteral(" <") +
+                     calendar.url.toDisplayString(QUrl::RemoveUserInfo) + QLatin1Char('>');
+    return Furrow::tr("sync: %1; the calendars found there: %2; name one with --url URL")
+        .arg(QString::fromStdString(failure.what()), named.join(QStringLiteral(", ")))
+        .toStdString();
+}
+
 } // namespace
 
 int runSyncVerb(Invocation &invocation) {
     QCommandLineParser parser;
     const SyncFlags flags;
-    parser.addOptions(
-        {flags.url, flags.user, flags.passwordCommand, flags.caFile, flags.allowMassDelete});
+    parser.addOptions({flags.url, flags.user, flags.passwordCommand, flags.caFile,
+                       flags.allowMassDelete, flags.reupload});
     if (const std::optional<int> done = parseVerbArguments(invocation, parser))
         return *done;
     if (!parser.positionalArguments().isEmpty())
@@ -110,6 +150,7 @@ int runSyncVerb(Invocation &invocation) {
     const QString password = passwordFor(settings, parser.value(flags.passwordCommand));
     caldav::SyncOptions options;
     options.allowMassDelete = parser.isSet(flags.allowMassDelete);
+    options.reupload = parser.isSet(flags.reupload);
     options.progress = terminalProgress(services);
     try {
         const caldav::SyncJobResult result =
@@ -121,11 +162,20 @@ int runSyncVerb(Invocation &invocation) {
         }
         services.out << syncReport(result.report).toStdString() << '\n';
     } catch (const caldav::MassDeleteRefused &e) {
+        if (e.serverEmptied())
+            throw CompanionError(
+                Furrow::tr("sync: %1 Run again with --reupload to put this calendar's "
+                           "reminders back on the server, or with --allow-mass-delete to delete "
+                           "them here too.")
+                    .arg(massDeleteText(e))
+                    .toStdString());
         throw CompanionError(
             Furrow::tr("sync: %1 Run again with --allow-mass-delete to delete them on the other "
                        "side too.")
                 .arg(massDeleteText(e))
                 .toStdString());
+    } catch (const caldav::NotACalendar &e) {
+        throw CompanionError(notACalendar(settings, password, e));
     } catch (const caldav::SyncBusy &e) {
         throw CompanionError(syncFailure(e));
     } catch (const caldav::UnusableConnection &e) {

@@ -3,43 +3,28 @@
 
 #include "caldav/net/password_source.h"
 #include "caldav/net/qt_dav_server.h"
+#include "calendar_finder.h"
 #include "sync_keyring.h"
 #include "sync_text.h"
-#include "ui/controls.h"
 #include "ui/file_chooser.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
-#include "ui/twips.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace fb {
 namespace {
-
-// The window's places and sizes in twips, relative to the client area.
-constexpr int kClientWidth = 6600;
-constexpr int kClientHeight = 3300;
-constexpr TwipRect kLblUrl{120, 150, 1335, 255};
-constexpr TwipRect kTxtUrl{1500, 120, 4980, 315};
-constexpr TwipRect kLblUser{120, 555, 1335, 255};
-constexpr TwipRect kTxtUser{1500, 525, 2775, 315};
-constexpr TwipRect kLblPassword{120, 960, 1335, 255};
-constexpr TwipRect kTxtPassword{1500, 930, 2775, 315};
-constexpr TwipRect kLblPasswordNote{1500, 1275, 4980, 255};
-constexpr TwipRect kLblCaFile{120, 1710, 1335, 255};
-constexpr TwipRect kTxtCaFile{1500, 1680, 3660, 315};
-constexpr TwipRect kCmdCaFile{5265, 1665, 1215, 345};
-constexpr TwipRect kChkInterval{120, 2145, 1335, 285};
-constexpr TwipRect kSpnInterval{1500, 2130, 855, 315};
-constexpr TwipRect kLblMinutes{2445, 2160, 1095, 255};
-constexpr TwipRect kCmdSave{3930, 2745, 1215, 375};
-constexpr TwipRect kCmdCancel{5265, 2745, 1215, 375};
 
 QString title() {
     return frmSyncSettings::tr("Sync Settings");
@@ -47,63 +32,137 @@ QString title() {
 
 constexpr int kFirstInterval = 30;
 
+// A control named for tests and screen readers; the layout gives it its place.
+template <typename W> W *named(QWidget *parent, const char *name, const QString &accessibleName) {
+    auto *w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setAccessibleName(accessibleName);
+    return w;
+}
+
+template <typename W>
+W *captioned(QWidget *parent, const char *name, const QString &caption,
+             const QString &accessibleName = {}) {
+    auto *w = named<W>(parent, name, accessibleName.isEmpty() ? caption : accessibleName);
+    w->setText(caption);
+    return w;
+}
+
+// A box wide enough to show its hint whole, in every language.
+void fitPlaceholder(QLineEdit *box) {
+    const QFontMetrics metrics = box->fontMetrics();
+    box->setMinimumWidth(metrics.horizontalAdvance(box->placeholderText()) +
+                         metrics.averageCharWidth() * 4);
+}
+
+// Two controls side by side in one row of the form.
+QHBoxLayout *side(QWidget *first, QWidget *second) {
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(first, 1);
+    row->addWidget(second);
+    return row;
+}
+
 } // namespace
 
 frmSyncSettings::frmSyncSettings(std::string programFolder, Messages &messages,
-                                 SyncKeyring &keyring, FileChooser &files, QWidget *parent)
+                                 SyncKeyring &keyring, FileChooser &files, CalendarFinder &finder,
+                                 QWidget *parent)
     : QDialog(parent), programFolder_(std::move(programFolder)), messages_(messages),
-      keyring_(keyring), files_(files) {
+      keyring_(keyring), files_(files), finder_(finder) {
     setObjectName(QStringLiteral("frmSyncSettings"));
     setWindowTitle(title());
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
-    QFont small(QStringLiteral("Liberation Sans"));
-    small.setPointSize(8);
-    setFont(small);
-    const qreal dpi = logicalDpiY();
-    setFixedSize(twipsToPixels(kClientWidth, dpi), twipsToPixels(kClientHeight, dpi));
     buildControls();
     connectSignals();
 }
 
 void frmSyncSettings::buildControls() {
-    auto *lblUrl = makeCaptioned<QLabel>(this, "lblUrl", kLblUrl, tr("Calendar &URL:"));
-    txtUrl_ = makeControl<QLineEdit>(this, "txtUrl", kTxtUrl, tr("Calendar URL"));
+    // Labels and fields in a form, so that every language's caption is whole.
+    auto *form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    txtUrl_ = named<QLineEdit>(this, "txtUrl", tr("Calendar URL"));
     txtUrl_->setPlaceholderText(QStringLiteral("https://dav.example.org/alice/calendar/"));
     txtUrl_->setAccessibleDescription(tr("The address of the CalDAV calendar to keep in step"));
+    fitPlaceholder(txtUrl_);
+    cmdFindCalendars_ = captioned<QPushButton>(this, "cmdFindCalendars", tr("&Find Calendars..."),
+                                               tr("Find the calendars of this address"));
+    cmdFindCalendars_->setAutoDefault(false);
+    cmdFindCalendars_->setAccessibleDescription(
+        tr("The server's or the account's address is enough: its calendars are offered"));
+    auto *lblUrl = captioned<QLabel>(this, "lblUrl", tr("Calendar &URL:"));
     lblUrl->setBuddy(txtUrl_);
-    auto *lblUser = makeCaptioned<QLabel>(this, "lblUser", kLblUser, tr("User &name:"));
-    txtUser_ = makeControl<QLineEdit>(this, "txtUser", kTxtUser, tr("User name"));
+    form->addRow(lblUrl, side(txtUrl_, cmdFindCalendars_));
+    txtUser_ = named<QLineEdit>(this, "txtUser", tr("User name"));
+    auto *lblUser = captioned<QLabel>(this, "lblUser", tr("User &name:"));
     lblUser->setBuddy(txtUser_);
-    auto *lblPassword = makeCaptioned<QLabel>(this, "lblPassword", kLblPassword, tr("&Password:"));
-    txtPassword_ = makeControl<QLineEdit>(this, "txtPassword", kTxtPassword, tr("Password"));
+    form->addRow(lblUser, txtUser_);
+
+    // The password, or the command that gives it: one or the other.
+    optPassword_ = captioned<QRadioButton>(this, "optPassword", tr("&Password:"), tr("Password"));
+    txtPassword_ = named<QLineEdit>(this, "txtPassword", tr("Password"));
     txtPassword_->setEchoMode(QLineEdit::Password);
-    lblPassword->setBuddy(txtPassword_);
-    lblPasswordNote_ =
-        makeCaptioned<QLabel>(this, "lblPasswordNote", kLblPasswordNote,
-                              tr("Kept in your desktop's secret store, never in a file."));
-    auto *lblCaFile = makeCaptioned<QLabel>(this, "lblCaFile", kLblCaFile, tr("&CA file:"));
-    txtCaFile_ = makeControl<QLineEdit>(this, "txtCaFile", kTxtCaFile, tr("CA file"));
+    form->addRow(optPassword_, txtPassword_);
+    lblPasswordNote_ = captioned<QLabel>(
+        this, "lblPasswordNote", tr("Kept in your desktop's secret store, never in a file."));
+    lblPasswordNote_->setWordWrap(true);
+    form->addRow(QString(), lblPasswordNote_);
+    optPasswordCommand_ = captioned<QRadioButton>(this, "optPasswordCommand",
+                                                  tr("Password co&mmand:"), tr("Password command"));
+    txtPasswordCommand_ = named<QLineEdit>(this, "txtPasswordCommand", tr("Password command"));
+    txtPasswordCommand_->setPlaceholderText(QStringLiteral("pass show dav"));
+    txtPasswordCommand_->setAccessibleDescription(
+        tr("A command whose first line of output is the password, for syncing from cron too"));
+    form->addRow(optPasswordCommand_, txtPasswordCommand_);
+    optPassword_->setChecked(true);
+
+    txtCaFile_ = named<QLineEdit>(this, "txtCaFile", tr("CA file"));
     txtCaFile_->setPlaceholderText(tr("Optional: a server's own certificate authority"));
     txtCaFile_->setAccessibleDescription(
         tr("A PEM file of the certificate authority a server of your own uses; optional"));
+    fitPlaceholder(txtCaFile_);
+    cmdCaFile_ =
+        captioned<QPushButton>(this, "cmdCaFile", tr("&Browse..."), tr("Choose the CA file"));
+    cmdCaFile_->setAutoDefault(false);
+    auto *lblCaFile = captioned<QLabel>(this, "lblCaFile", tr("&CA file:"));
     lblCaFile->setBuddy(txtCaFile_);
-    cmdCaFile_ = makeButton(this, "cmdCaFile", kCmdCaFile, tr("&Browse..."));
-    cmdCaFile_->setAccessibleName(tr("Choose the CA file"));
-    chkInterval_ = makeCaptioned<QCheckBox>(this, "chkInterval", kChkInterval, tr("Sync &every"));
-    spnInterval_ =
-        makeControl<QSpinBox>(this, "spnInterval", kSpnInterval, tr("Minutes between syncs"));
+    form->addRow(lblCaFile, side(txtCaFile_, cmdCaFile_));
+
+    chkInterval_ = captioned<QCheckBox>(this, "chkInterval", tr("Sync &every"));
+    spnInterval_ = named<QSpinBox>(this, "spnInterval", tr("Minutes between syncs"));
     spnInterval_->setRange(1, kLongestInterval);
     spnInterval_->setValue(kFirstInterval);
     spnInterval_->setEnabled(false);
-    makeCaptioned<QLabel>(this, "lblMinutes", kLblMinutes, tr("minutes"));
-    cmdSave_ = makeButton(this, "cmdSave", kCmdSave, tr("&Save"));
+    spnInterval_->setSuffix(QLatin1Char(' ') + tr("minutes"));
+    form->addRow(chkInterval_, spnInterval_);
+
+    auto *buttons = new QDialogButtonBox(this);
+    cmdSave_ = buttons->addButton(tr("&Save"), QDialogButtonBox::AcceptRole);
+    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
     // Enter in any box saves, as in other settings dialogs; Escape cancels.
     cmdSave_->setDefault(true);
-    cmdCancel_ = makeButton(this, "cmdCancel", kCmdCancel, tr("Cancel"));
+    cmdCancel_ = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
 
-    QWidget *const order[] = {txtUrl_,      txtUser_,     txtPassword_, txtCaFile_, cmdCaFile_,
-                              chkInterval_, spnInterval_, cmdSave_,     cmdCancel_};
+    auto *whole = new QVBoxLayout(this);
+    whole->addLayout(form);
+    whole->addWidget(buttons);
+    whole->setSizeConstraint(QLayout::SetFixedSize);
+
+    QWidget *const order[] = {txtUrl_,
+                              txtUser_,
+                              optPassword_,
+                              txtPassword_,
+                              optPasswordCommand_,
+                              txtPasswordCommand_,
+                              txtCaFile_,
+                              cmdCaFile_,
+                              chkInterval_,
+                              spnInterval_,
+                              cmdSave_,
+                              cmdCancel_};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     txtUrl_->setFocus();
@@ -113,9 +172,13 @@ void frmSyncSettings::connectSignals() {
     connect(cmdSave_, &QPushButton::clicked, this,
             &frmSyncSettings::Guarded<&frmSyncSettings::SaveSettings>);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdFindCalendars_, &QPushButton::clicked, this,
+            &frmSyncSettings::Guarded<&frmSyncSettings::FindCalendars>);
     connect(cmdCaFile_, &QPushButton::clicked, this,
             &frmSyncSettings::Guarded<&frmSyncSettings::ChooseCaFile>);
     connect(chkInterval_, &QCheckBox::toggled, this, &frmSyncSettings::ToggleInterval);
+    connect(optPasswordCommand_, &QRadioButton::toggled, this,
+            &frmSyncSettings::TogglePasswordSource);
 }
 
 bool frmSyncSettings::runEntry(void (frmSyncSettings::*procedure)()) {
@@ -133,21 +196,102 @@ void frmSyncSettings::LoadSettings() {
     txtUrl_->setText(loaded_.url);
     txtUser_->setText(loaded_.user);
     txtPassword_->clear();
-    if (loaded_.passwordSource == caldav::PasswordSourceKind::Command)
-        txtPassword_->setPlaceholderText(tr("Given by the password command"));
-    else if (loaded_.configured() && !loaded_.user.isEmpty())
-        txtPassword_->setPlaceholderText(tr("Kept; type a new one to change it"));
-    else
-        txtPassword_->setPlaceholderText(QString());
+    txtPasswordCommand_->setText(loaded_.passwordCommand);
+    const bool command = loaded_.passwordSource == caldav::PasswordSourceKind::Command;
+    (command ? optPasswordCommand_ : optPassword_)->setChecked(true);
+    const bool kept = !command && loaded_.configured() && !loaded_.user.isEmpty() &&
+                      KeyringHolds(loaded_.url, loaded_.user);
+    txtPassword_->setPlaceholderText(kept ? tr("Kept; type a new one to change it") : QString());
+    lblPasswordNote_->setVisible(kept);
     txtCaFile_->setText(loaded_.caFile);
     chkInterval_->setChecked(loaded_.intervalMinutes > 0);
     if (loaded_.intervalMinutes > 0)
         spnInterval_->setValue(std::min(loaded_.intervalMinutes, kLongestInterval));
     ToggleInterval();
+    TogglePasswordSource();
+}
+
+bool frmSyncSettings::KeyringHolds(const QString &url, const QString &user) {
+    try {
+        return !keyring_.password(url, user).isEmpty();
+    } catch (const caldav::PasswordUnavailable &) {
+        return false;
+    }
 }
 
 void frmSyncSettings::ToggleInterval() {
     spnInterval_->setEnabled(chkInterval_->isChecked());
+}
+
+void frmSyncSettings::TogglePasswordSource() {
+    const bool command = optPasswordCommand_->isChecked();
+    txtPassword_->setEnabled(!command);
+    txtPasswordCommand_->setEnabled(command);
+    if (command)
+        lblPasswordNote_->hide();
+}
+
+QString frmSyncSettings::PasswordForFinding(const caldav::SyncSettings &settings) {
+    if (settings.user.isEmpty())
+        return {};
+    if (settings.passwordSource == caldav::PasswordSourceKind::Command)
+        return caldav::CommandPassword(settings.passwordCommand).password();
+    if (!txtPassword_->text().isEmpty())
+        return txtPassword_->text();
+    return keyring_.password(settings.url, settings.user);
+}
+
+void frmSyncSettings::FindCalendars() {
+    const caldav::SyncSettings settings = EnteredSettings();
+    if (const QString problem = caldav::collectionUrlProblem(QUrl(settings.url));
+        !problem.isEmpty()) {
+        messages_.inform(sentence(problem), title());
+        return;
+    }
+    std::vector<caldav::FoundCalendar> found;
+    QString password;
+    try {
+        setCursor(Qt::WaitCursor);
+        password = PasswordForFinding(settings);
+        found = finder_.find(settings, password);
+        unsetCursor();
+    } catch (const caldav::PasswordUnavailable &e) {
+        unsetCursor();
+        messages_.inform(tr("%1.\n\nType the password, then find the calendars again.")
+                             .arg(sentence(QString::fromStdString(e.what()))),
+                         title());
+        return;
+    } catch (const caldav::DavError &e) {
+        unsetCursor();
+        messages_.inform(sentence(QString::fromStdString(e.what())), title());
+        return;
+    }
+    if (found.size() == 1 && found[0].url == QUrl(settings.url)) {
+        messages_.inform(tr("%1 is a calendar: it is ready to sync.").arg(settings.url), title());
+        return;
+    }
+    QStringList choices;
+    for (const caldav::FoundCalendar &calendar : found)
+        choices << calendar.name;
+    const QString newName = QStringLiteral("Furrowbook");
+    choices << tr("New calendar \"%1\"").arg(newName);
+    const QString question =
+        found.empty() ? tr("%1 holds no calendar for events yet. Make one?").arg(settings.url)
+                      : tr("%1 is not a calendar itself. Which of its calendars should Furrowbook "
+                           "keep in step?")
+                            .arg(settings.url);
+    const int choice = messages_.choose(question, title(), choices);
+    if (choice < 0)
+        return;
+    if (choice < static_cast<int>(found.size())) {
+        txtUrl_->setText(found[static_cast<std::size_t>(choice)].url.toString());
+        return;
+    }
+    try {
+        txtUrl_->setText(finder_.make(settings, password, newName).toString());
+    } catch (const caldav::DavError &e) {
+        messages_.inform(sentence(QString::fromStdString(e.what())), title());
+    }
 }
 
 void frmSyncSettings::ChooseCaFile() {
@@ -163,9 +307,13 @@ caldav::SyncSettings frmSyncSettings::EnteredSettings() const {
     settings.user = txtUser_->text().trimmed();
     settings.caFile = txtCaFile_->text().trimmed();
     settings.intervalMinutes = chkInterval_->isChecked() ? spnInterval_->value() : 0;
-    // A password typed here is the keyring's, whatever gave it before.
-    if (!txtPassword_->text().isEmpty())
+    if (optPasswordCommand_->isChecked()) {
+        settings.passwordSource = caldav::PasswordSourceKind::Command;
+        settings.passwordCommand = txtPasswordCommand_->text().trimmed();
+    } else {
         settings.passwordSource = caldav::PasswordSourceKind::Keyring;
+        settings.passwordCommand.clear();
+    }
     return settings;
 }
 
@@ -176,11 +324,17 @@ QString frmSyncSettings::Problem(const caldav::SyncSettings &settings, bool pass
     if (const QString problem = caldav::collectionUrlProblem(QUrl(settings.url));
         !problem.isEmpty())
         return sentence(problem);
-    if (!settings.caFile.isEmpty() && !QFileInfo(settings.caFile).isFile())
+    if (!settings.caFile.isEmpty() &&
+        !QFileInfo(caldav::withHomeExpanded(settings.caFile)).isFile())
         return tr("There is no CA file %1.").arg(settings.caFile);
-    const bool newAddress = settings.url != loaded_.url || settings.user != loaded_.user;
-    if (newAddress && !passwordTyped && !settings.user.isEmpty() &&
-        settings.passwordSource == caldav::PasswordSourceKind::Keyring)
+    if (settings.passwordSource == caldav::PasswordSourceKind::Command) {
+        if (settings.passwordCommand.isEmpty())
+            return tr("Type the password command, or choose the password instead.");
+        return {};
+    }
+    const bool newAddress = settings.url != loaded_.url || settings.user != loaded_.user ||
+                            loaded_.passwordSource != caldav::PasswordSourceKind::Keyring;
+    if (newAddress && !passwordTyped && !settings.user.isEmpty())
         return tr("Type the password too: the secret store keeps one for each address and user.");
     return {};
 }
@@ -190,43 +344,70 @@ QString frmSyncSettings::KeepPassword(const caldav::SyncSettings &settings,
     try {
         keyring_.store(settings.url, settings.user, password);
     } catch (const caldav::PasswordUnavailable &e) {
-        messages_.inform(
-            tr("%1.\n\nThe password is not written anywhere else. Furrowbook uses it until it "
-               "ends, and asks for it again at the first sync after each start.")
-                .arg(sentence(QString::fromStdString(e.what()))),
-            title());
+        messages_.inform(keyringNotice(e) + QStringLiteral("\n\n") +
+                             tr("The password is not written anywhere else. Furrowbook uses it "
+                                "until it ends, and asks for it again at the first sync after "
+                                "each start. A password command keeps it for every start."),
+                         title());
         return password;
-    }
-    // The old address's entry would only linger in the store.
-    const bool newAddress = settings.url != loaded_.url || settings.user != loaded_.user;
-    if (newAddress && loaded_.configured() && !loaded_.user.isEmpty() &&
-        loaded_.passwordSource == caldav::PasswordSourceKind::Keyring) {
-        try {
-            keyring_.remove(loaded_.url, loaded_.user);
-        } catch (const caldav::PasswordUnavailable &) {
-        }
     }
     return {};
 }
 
+QString frmSyncSettings::keyringNotice(const caldav::PasswordUnavailable &failure) {
+    switch (failure.why()) {
+    case caldav::PasswordUnavailable::Why::NoSession:
+        return tr("No desktop session is running, so your desktop's password store cannot keep "
+                  "the password.");
+    case caldav::PasswordUnavailable::Why::Refused:
+        return tr("Your desktop's password store is locked, or it refused to keep the password.");
+    case caldav::PasswordUnavailable::Why::Other:
+        break;
+    }
+    return tr("Your desktop's password store did not keep the password.");
+}
+
+void frmSyncSettings::ForgetOldPassword(const caldav::SyncSettings &old,
+                                        const caldav::SyncSettings &now) {
+    // The old address's entry would only linger in the store.
+    const bool oldInKeyring = old.configured() && !old.user.isEmpty() &&
+                              old.passwordSource == caldav::PasswordSourceKind::Keyring;
+    const bool sameEntry = now.passwordSource == caldav::PasswordSourceKind::Keyring &&
+                           now.url == old.url && now.user == old.user;
+    if (!oldInKeyring || sameEntry)
+        return;
+    try {
+        keyring_.remove(old.url, old.user);
+    } catch (const caldav::PasswordUnavailable &) {
+    }
+}
+
 void frmSyncSettings::SaveSettings() {
     const caldav::SyncSettings settings = EnteredSettings();
-    const QString password = txtPassword_->text();
+    const QString password = settings.passwordSource == caldav::PasswordSourceKind::Keyring
+                                 ? txtPassword_->text()
+                                 : QString();
     if (const QString problem = Problem(settings, !password.isEmpty()); !problem.isEmpty()) {
         messages_.inform(problem, title());
         return;
     }
-    const bool newAddress = settings.url != loaded_.url || settings.user != loaded_.user;
-    const QString unkept = password.isEmpty() ? QString() : KeepPassword(settings, password);
+    // The file first: whatever the keyring does next, what was typed here is kept.
     try {
         caldav::saveSyncSettings(programFolder_, settings);
     } catch (const caldav::SyncSettingsError &e) {
         messages_.fatal(QString::fromStdString(e.what()));
         return;
     }
-    txtPassword_->clear();
+    const caldav::SyncSettings before = loaded_;
     loaded_ = settings;
-    if (!password.isEmpty() || newAddress)
+    const bool newSource = settings.url != before.url || settings.user != before.user ||
+                           settings.passwordSource != before.passwordSource ||
+                           settings.passwordCommand != before.passwordCommand;
+    const QString unkept = password.isEmpty() ? QString() : KeepPassword(settings, password);
+    if (unkept.isEmpty() && newSource)
+        ForgetOldPassword(before, settings);
+    txtPassword_->clear();
+    if (!password.isEmpty() || newSource)
         emit passwordForThisRun(unkept);
     emit saved(settings);
     accept();

@@ -1,6 +1,8 @@
 // The main window's sync: starting runs, their progress, and what the user is told after.
 #include "sync_command.h"
 
+#include "caldav/net/password_source.h"
+#include "calendar_finder.h"
 #include "frmsyncsettings.h"
 #include "i18n/plain_text.h"
 #include "password_prompt.h"
@@ -38,8 +40,9 @@ SyncCommand::SyncCommand(std::string programFolder, Messages &messages, FileChoo
     : QObject(&window), programFolder_(std::move(programFolder)), messages_(messages),
       files_(&files), window_(window), ownRunner_(std::make_unique<NetworkSyncRunner>()),
       ownKeyring_(std::make_unique<DesktopKeyring>()),
-      ownPrompt_(std::make_unique<PasswordDialog>()), runner_(ownRunner_.get()),
-      keyring_(ownKeyring_.get()), prompt_(ownPrompt_.get()) {
+      ownPrompt_(std::make_unique<PasswordDialog>()),
+      ownFinder_(std::make_unique<NetworkCalendarFinder>()), runner_(ownRunner_.get()),
+      keyring_(ownKeyring_.get()), prompt_(ownPrompt_.get()), finder_(ownFinder_.get()) {
     qRegisterMetaType<fb::SyncRequest>();
     qRegisterMetaType<fb::SyncOutcome>();
     setObjectName(QStringLiteral("syncCommand"));
@@ -73,6 +76,10 @@ void SyncCommand::setFileChooser(FileChooser &files) {
     files_ = &files;
 }
 
+void SyncCommand::setCalendarFinder(CalendarFinder &finder) {
+    finder_ = &finder;
+}
+
 template <void (SyncCommand::*Procedure)()> void SyncCommand::Guarded() {
     if (!runGuarded(messages_, [this] { (this->*Procedure)(); }))
         window_.close();
@@ -96,7 +103,7 @@ void SyncCommand::SyncQuietly() {
         Begin(false, false);
 }
 
-void SyncCommand::Begin(bool shown, bool allowMassDelete) {
+void SyncCommand::Begin(bool shown, bool allowMassDelete, bool reupload) {
     if (stopped_)
         return;
     if (running_) {
@@ -118,9 +125,31 @@ void SyncCommand::Begin(bool shown, bool allowMassDelete) {
     runSettings_ = settings;
     if (shown)
         ShowProgressWindow();
+    runPassword_ = password_;
+    fromKeyring_ = false;
+    if (runPassword_.isEmpty() && !settings.user.isEmpty() &&
+        settings.passwordSource == caldav::PasswordSourceKind::Keyring) {
+        // Read here, on the window's thread, which owns every keychain job of the program.
+        // The run counts as under way meanwhile, so the timer or the menu joins it.
+        try {
+            runPassword_ = keyring_->password(settings.url, settings.user);
+            fromKeyring_ = true;
+        } catch (const caldav::PasswordUnavailable &e) {
+            outcome_ = SyncOutcome{};
+            outcome_.kind = SyncOutcome::Kind::NoPassword;
+            outcome_.message = QString::fromStdString(e.what());
+            ReportOutcome();
+            return;
+        }
+    }
+    if (stopped_) {
+        running_ = false;
+        return;
+    }
     if (!thread_.isRunning())
         thread_.start();
-    emit runRequested(SyncRequest{programFolder_, settings, password_, allowMassDelete, runner_});
+    emit runRequested(
+        SyncRequest{programFolder_, settings, runPassword_, allowMassDelete, runner_, reupload});
 }
 
 bool SyncCommand::ReadSettings(bool shown, caldav::SyncSettings &settings) {
@@ -203,15 +232,14 @@ void SyncCommand::ReportOutcome() {
     switch (outcome.kind) {
     case SyncOutcome::Kind::Completed:
         shownFailure_.clear();
+        if (!outcome.movedTo.isEmpty() && fromKeyring_)
+            FollowMove(outcome.movedTo);
         if (shown)
             ReportCompleted(outcome);
         return;
     case SyncOutcome::Kind::MassDeleteRefused:
-        if ((Unseen(outcome.message) || shown) &&
-            messages_.confirm(
-                tr("%1\n\nDelete them on the other side too?").arg(sentence(outcome.message)),
-                tr("Sync Now")))
-            Begin(shown, true);
+        if (Unseen(outcome.message) || shown)
+            AskAboutMassDelete(outcome, shown);
         return;
     case SyncOutcome::Kind::NoPassword: {
         if (!Unseen(outcome.message) && !shown)
@@ -238,6 +266,37 @@ void SyncCommand::ReportOutcome() {
     }
 }
 
+void SyncCommand::AskAboutMassDelete(const SyncOutcome &outcome, bool shown) {
+    if (!outcome.serverEmptied) {
+        if (messages_.confirm(
+                tr("%1\n\nDelete them on the other side too?").arg(sentence(outcome.message)),
+                tr("Sync Now")))
+            Begin(shown, true);
+        return;
+    }
+    // A server that was wiped or restored from an old backup: the reminders here can go
+    // back up instead of following it.
+    const int choice = messages_.choose(
+        tr("%1\n\nIf the server lost them by mistake, upload this calendar's "
+           "reminders again.")
+            .arg(sentence(outcome.message)),
+        tr("Sync Now"),
+        {tr("Delete them on the other side too"), tr("Upload this calendar's reminders again")});
+    if (choice == 0)
+        Begin(shown, true);
+    else if (choice == 1)
+        Begin(shown, false, true);
+}
+
+void SyncCommand::FollowMove(const QString &movedTo) {
+    // The keyring keeps a password per address; one that does not answer now is asked for it
+    // again at the next run.
+    try {
+        keyring_->store(movedTo, runSettings_.user, runPassword_);
+    } catch (const caldav::PasswordUnavailable &) {
+    }
+}
+
 void SyncCommand::ReportCompleted(const SyncOutcome &outcome) {
     QString text = syncReport(outcome.report);
     if (!outcome.movedTo.isEmpty())
@@ -248,7 +307,8 @@ void SyncCommand::ReportCompleted(const SyncOutcome &outcome) {
 
 void SyncCommand::OpenSettings() {
     if (!settings_) {
-        settings_ = new frmSyncSettings(programFolder_, messages_, *keyring_, *files_, &window_);
+        settings_ =
+            new frmSyncSettings(programFolder_, messages_, *keyring_, *files_, *finder_, &window_);
         connect(settings_, &frmSyncSettings::saved, this, &SyncCommand::ApplySettings);
         connect(settings_, &frmSyncSettings::passwordForThisRun, this,
                 &SyncCommand::KeepPasswordForThisRun);

@@ -17,6 +17,7 @@ class QWidget;
 
 namespace fb {
 
+class CalendarFinder;
 class FileChooser;
 class Messages;
 class PasswordPrompt;
@@ -39,6 +40,8 @@ public:
     // the real ones unless a test gives its own. Not while a run is under way.
     void setServices(SyncRunner &runner, SyncKeyring &keyring, PasswordPrompt &prompt);
     void setFileChooser(FileChooser &files);
+    // What the settings window finds calendars with; the network unless a test gives its own.
+    void setCalendarFinder(CalendarFinder &finder);
 
     // At the window's start: the timer, and a first run, when an interval is set.
     void Start();
@@ -67,13 +70,17 @@ signals:
 
 private:
     // Starts a run; `shown` runs show their progress and counts.
-    void Begin(bool shown, bool allowMassDelete);
+    void Begin(bool shown, bool allowMassDelete, bool reupload = false);
     // Settings the run needs, or nothing (with a message when `shown`) when there are none.
     bool ReadSettings(bool shown, caldav::SyncSettings &settings);
     void ShowProgress(qint64 done, qint64 total);
     void RunFinished(const fb::SyncOutcome &outcome);
     void ReportOutcome();
     void ReportCompleted(const SyncOutcome &outcome);
+    // Deletes them on the other side, uploads them again, or leaves them, as the user says.
+    void AskAboutMassDelete(const SyncOutcome &outcome, bool shown);
+    // The collection moved for good: its keyring password goes with it.
+    void FollowMove(const QString &movedTo);
     // A failure of a quiet run that was shown already is not shown again.
     bool Unseen(const QString &failure);
     void ApplySettings(const fb::caldav::SyncSettings &settings);
@@ -88,9 +95,11 @@ private:
     std::unique_ptr<SyncRunner> ownRunner_;
     std::unique_ptr<SyncKeyring> ownKeyring_;
     std::unique_ptr<PasswordPrompt> ownPrompt_;
+    std::unique_ptr<CalendarFinder> ownFinder_;
     SyncRunner *runner_;
     SyncKeyring *keyring_;
     PasswordPrompt *prompt_;
+    CalendarFinder *finder_;
 
     QThread thread_;
     SyncWorker *worker_ = nullptr;
@@ -107,6 +116,9 @@ private:
     SyncOutcome outcome_;
     // Typed by the user when no keyring gave a password; kept in memory only.
     QString password_;
+    // The password the run under way was given, and whether the keyring gave it.
+    QString runPassword_;
+    bool fromKeyring_ = false;
     // The last failure shown, so that a quiet run failing alike says nothing more.
     QString shownFailure_;
     qint64 done_ = 0;

@@ -5,6 +5,10 @@
 
 namespace fb {
 
+QString DesktopKeyring::password(const QString &url, const QString &user) {
+    return caldav::KeyringPassword(url, user).password();
+}
+
 void DesktopKeyring::store(const QString &url, const QString &user, const QString &password) {
     caldav::KeyringPassword(url, user).store(password);
 }

@@ -16,7 +16,8 @@ class SyncRunner {
 public:
     virtual ~SyncRunner() = default;
     // One run of `programFolder` against the collection `settings` name. `password` is the
-    // one the user typed for this program run, or empty to ask the settings' own source.
+    // one the user typed for this program run or the one the window read from the keyring;
+    // empty with a password command: run the command.
     // Throws what the password source and the sync job throw (PasswordUnavailable, DavError,
     // MassDeleteRefused, SyncBusy, StorageError...).
     virtual caldav::SyncJobResult run(const std::string &programFolder,
@@ -24,9 +25,9 @@ public:
                                       caldav::SyncOptions options) = 0;
 };
 
-// The real one: the password from the keyring or the command the settings name, then the
+// The real one: the password command the settings name when no password is given, then the
 // sync job over the network. A collection that moved for good is written back into the
-// settings, and a keyring password follows it to the new address.
+// settings; the window copies a keyring password to the new address.
 class NetworkSyncRunner final : public SyncRunner {
 public:
     caldav::SyncJobResult run(const std::string &programFolder,

@@ -22,6 +22,7 @@ SyncOutcome SyncWorker::Outcome(const SyncRequest &request) {
     SyncOutcome outcome;
     caldav::SyncOptions options;
     options.allowMassDelete = request.allowMassDelete;
+    options.reupload = request.reupload;
     options.progress = [this](long done, long total) { emit progressed(done, total); };
     options.cancelRequested = [this] { return cancel_.load(); };
     try {
@@ -34,12 +35,21 @@ SyncOutcome SyncWorker::Outcome(const SyncRequest &request) {
     } catch (const caldav::MassDeleteRefused &e) {
         outcome.kind = SyncOutcome::Kind::MassDeleteRefused;
         outcome.message = massDeleteText(e);
+        outcome.serverEmptied = e.serverEmptied();
     } catch (const caldav::PasswordUnavailable &e) {
         outcome.kind = SyncOutcome::Kind::NoPassword;
         outcome.message = QString::fromStdString(e.what());
     } catch (const caldav::UnusableConnection &e) {
         outcome.interrupted = false;
         outcome.message = syncText(e);
+    } catch (const caldav::NotACalendar &e) {
+        // An account's or a server's address: the settings window finds its calendars.
+        outcome.interrupted = false;
+        outcome.message =
+            QCoreApplication::translate("fb::SyncWorker",
+                                        "%1; Find Calendars in Tools > Sync Settings... offers its "
+                                        "calendars")
+                .arg(syncText(e));
     } catch (const caldav::SyncBusy &e) {
         outcome.interrupted = false;
         outcome.message = syncText(e);

@@ -21,6 +21,7 @@ struct SyncRequest {
     QString password; // typed by the user for this program run; empty: the settings' source
     bool allowMassDelete = false;
     SyncRunner *runner = nullptr; // outlives the run
+    bool reupload = false;        // every local reminder goes to the server again
 };
 
 // How one run ended, as the window shows it.
@@ -38,6 +39,7 @@ struct SyncOutcome {
     // Failed part-way, so the next run carries on from there; false when the run was refused
     // before it began (the URL, plain http://, the CA file, another sync running).
     bool interrupted = true;
+    bool serverEmptied = false; // MassDeleteRefused: the server lost them, not this calendar
 };
 
 // Lives on the sync thread, so the network objects a run makes live there too. Nothing a

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The password from the desktop's secret store: a session bus of its own with an unlocked
 # gnome-keyring, the entry written as the window's Sync Settings write it, furrow sync with
-# no password command.
+# no password command. Then as from cron: no session bus, so no keyring can answer, and
+# furrow says so and names the password command.
 # keyring.sh FURROW
 source "$(dirname "$0")/servers.sh"
 need gnome-keyring-daemon secret-tool dbus-run-session
@@ -24,4 +25,10 @@ out=$(dbus-run-session -- bash -c '
 ' 2>&1) || rc=$?
 [ "$rc" = 0 ] || fail "the run with the keyring ended with $rc: $out"
 grep -qF '|Dentist|' <<<"$(phone list)" || fail "Dentist is not on the server: $out"
+rc=0
+out=$(env -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY -u WAYLAND_DISPLAY \
+    "$furrow" sync --folder "$folder" --url "$url" --user "$user" 2>&1) || rc=$?
+[ "$rc" = 1 ] || fail "without a session the run ended with $rc: $out"
+grep -qF "no desktop session is running" <<<"$out" || fail "no word of the missing session: $out"
+grep -qF -- "--password-command" <<<"$out" || fail "the password command is not named: $out"
 exit $status

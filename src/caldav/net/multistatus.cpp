@@ -93,6 +93,16 @@ private:
                         props.syncToken = text().trimmed();
                     else if (name == u"getctag")
                         props.ctag = text().trimmed();
+                    else if (name == u"displayname")
+                        props.displayName = text().trimmed();
+                    else if (name == u"resourcetype")
+                        readResourceType(props);
+                    else if (name == u"current-user-principal")
+                        props.principal = innerHref();
+                    else if (name == u"calendar-home-set")
+                        props.calendarHome = innerHref();
+                    else if (name == u"supported-calendar-component-set")
+                        readComponents(props);
                     else
                         xml_.skipCurrentElement();
                 }
@@ -116,6 +126,51 @@ private:
             response.syncToken = props.syncToken;
         if (!props.ctag.isEmpty())
             response.ctag = props.ctag;
+        if (props.resourceTypeKnown) {
+            response.resourceTypeKnown = true;
+            response.isCalendar = props.isCalendar;
+        }
+        if (!props.holdsEvents)
+            response.holdsEvents = false;
+        if (!props.displayName.isEmpty())
+            response.displayName = props.displayName;
+        if (!props.principal.isEmpty())
+            response.principal = props.principal;
+        if (!props.calendarHome.isEmpty())
+            response.calendarHome = props.calendarHome;
+    }
+
+    void readResourceType(MultistatusResponse &props) {
+        props.resourceTypeKnown = true;
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() == u"calendar")
+                props.isCalendar = true;
+            xml_.skipCurrentElement();
+        }
+    }
+
+    // The first href inside the current element; the rest of it is skipped.
+    QByteArray innerHref() {
+        QByteArray href;
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() == u"href" && href.isEmpty())
+                href = text().trimmed().toUtf8();
+            else
+                xml_.skipCurrentElement();
+        }
+        return href;
+    }
+
+    void readComponents(MultistatusResponse &props) {
+        bool events = false;
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() == u"comp" && xml_.attributes()
+                                                  .value(QStringLiteral("name"))
+                                                  .compare(u"VEVENT", Qt::CaseInsensitive) == 0)
+                events = true;
+            xml_.skipCurrentElement();
+        }
+        props.holdsEvents = events;
     }
 
     void readError(MultistatusResponse &response) {

@@ -16,6 +16,13 @@ struct MultistatusResponse {
     QString syncToken; // a collection's sync-token property
     QString ctag;
     bool uidConflict = false; // a no-uid-conflict precondition anywhere in the response
+    // What finding the calendars of an account reads.
+    bool resourceTypeKnown = false; // the answer held a resourcetype
+    bool isCalendar = false;        // its resourcetype names a CalDAV calendar
+    bool holdsEvents = true;        // no component set, or one that names VEVENT
+    QString displayName;
+    QByteArray principal;    // current-user-principal's href
+    QByteArray calendarHome; // calendar-home-set's first href
 };
 
 struct Multistatus {

@@ -5,7 +5,9 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <utility>
@@ -15,20 +17,34 @@ namespace {
 
 const QString kService = QStringLiteral("Furrowbook CalDAV");
 
-// Starts `job` and waits for it on a local event loop; returns the keyring's error text, or
-// an empty string on success.
-QString runKeychainJob(QKeychain::Job &job) {
+// What a finished keychain job answered.
+struct KeychainAnswer {
+    QKeychain::Error error = QKeychain::OtherError;
+    QString errorText;
+    QString text;
+};
+
+// Starts `job` and waits for it on a local event loop. QtKeychain queues every job of the
+// process in one object of its own, which only the thread that made it may touch: callers
+// keep all jobs on one thread. The job deletes itself once its backend is done with it, so
+// nothing the backend still calls into is freed under it; the answer is copied out first.
+KeychainAnswer runKeychainJob(QKeychain::Job *job) {
     QEventLoop loop;
+    KeychainAnswer answer;
     bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job *done) {
+        answer.error = done->error();
+        answer.errorText = done->errorString();
+        if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(done))
+            answer.text = read->textData();
         finished = true;
         loop.quit();
     });
-    job.setAutoDelete(false);
-    job.start();
+    job->setAutoDelete(true);
+    job->start();
     if (!finished)
         loop.exec();
-    return job.error() == QKeychain::NoError ? QString() : job.errorString();
+    return answer;
 }
 
 // The words of a command line by the shell's quoting rules ('single', "double" with \\ \" \$ \`
@@ -70,13 +86,30 @@ QStringList shellWords(const QString &command) {
                 words.append(std::exchange(word, QString()));
             inWord = false;
         } else {
-            word += c;
+            // A tilde starts a word unquoted: the shell's home folder.
+            if (!inWord && c == u'~' &&
+                (i + 1 == command.size() || command[i + 1] == u'/' || command[i + 1].isSpace())) {
+                word += QDir::homePath();
+            } else {
+                word += c;
+            }
             inWord = true;
         }
     }
     if (inWord)
         words.append(word);
     return words;
+}
+
+// The keyring's failure, with why in words the window and furrow can speak of.
+PasswordUnavailable keyringFailure(const QString &what, const KeychainAnswer &answer) {
+    using Why = PasswordUnavailable::Why;
+    const Why why =
+        !desktopSessionReachable() ? Why::NoSession
+        : answer.error == QKeychain::AccessDenied || answer.error == QKeychain::AccessDeniedByUser
+            ? Why::Refused
+            : Why::Other;
+    return PasswordUnavailable(what.arg(answer.errorText).toStdString(), why);
 }
 
 } // namespace
@@ -89,30 +122,37 @@ QString KeyringPassword::key() const {
 }
 
 QString KeyringPassword::password() {
-    QKeychain::ReadPasswordJob job(kService);
-    job.setKey(key());
-    if (const QString error = runKeychainJob(job); !error.isEmpty())
-        throw PasswordUnavailable(
-            NetText::tr("the keyring gave no password: %1").arg(error).toStdString());
-    return job.textData();
+    auto *job = new QKeychain::ReadPasswordJob(kService);
+    job->setKey(key());
+    const KeychainAnswer answer = runKeychainJob(job);
+    if (answer.error != QKeychain::NoError)
+        throw keyringFailure(NetText::tr("the keyring gave no password: %1"), answer);
+    return answer.text;
 }
 
 void KeyringPassword::store(const QString &password) {
-    QKeychain::WritePasswordJob job(kService);
-    job.setKey(key());
-    job.setTextData(password);
-    if (const QString error = runKeychainJob(job); !error.isEmpty())
-        throw PasswordUnavailable(
-            NetText::tr("the keyring did not keep the password: %1").arg(error).toStdString());
+    auto *job = new QKeychain::WritePasswordJob(kService);
+    job->setKey(key());
+    job->setTextData(password);
+    const KeychainAnswer answer = runKeychainJob(job);
+    if (answer.error != QKeychain::NoError)
+        throw keyringFailure(NetText::tr("the keyring did not keep the password: %1"), answer);
 }
 
 void KeyringPassword::remove() {
-    QKeychain::DeletePasswordJob job(kService);
-    job.setKey(key());
-    const QString error = runKeychainJob(job);
-    if (!error.isEmpty() && job.error() != QKeychain::EntryNotFound)
-        throw PasswordUnavailable(
-            NetText::tr("the keyring did not forget the password: %1").arg(error).toStdString());
+    auto *job = new QKeychain::DeletePasswordJob(kService);
+    job->setKey(key());
+    const KeychainAnswer answer = runKeychainJob(job);
+    if (answer.error != QKeychain::NoError && answer.error != QKeychain::EntryNotFound)
+        throw keyringFailure(NetText::tr("the keyring did not forget the password: %1"), answer);
+}
+
+bool desktopSessionReachable() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    // The bus a systemd user session keeps without naming it in the environment.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
 }
 
 CommandPassword::CommandPassword(QString command, int timeoutMs)

@@ -14,7 +14,17 @@ namespace fb::caldav {
 // command that failed) and never holds a password.
 class PasswordUnavailable : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Why {
+        Other,
+        NoSession, // no desktop session's bus to reach a keyring on (cron, ssh)
+        Refused,   // the keyring is locked, or its owner said no
+    };
+    explicit PasswordUnavailable(const std::string &what, Why why = Why::Other)
+        : std::runtime_error(what), why_(why) {}
+    Why why() const { return why_; }
+
+private:
+    Why why_;
 };
 
 class PasswordSource {
@@ -25,7 +35,9 @@ public:
 };
 
 // The secret store through QtKeychain (Secret Service, KWallet), one entry per url and user.
-// Each call blocks on a local event loop, so it works from any thread that may run one.
+// Each call blocks on a local event loop. QtKeychain keeps one queue of jobs per process that
+// belongs to the thread which first used it: a program calls these from one thread only (the
+// window's main thread; furrow's only thread).
 class KeyringPassword : public PasswordSource {
 public:
     KeyringPassword(QString url, QString user);
@@ -42,8 +54,12 @@ private:
     QString user_;
 };
 
-// `pass show dav`, `secret-tool lookup ...`: split by shell quoting rules, run without a
-// shell, the first line of its standard output is the password.
+// Whether a desktop session's bus is there to ask a keyring on; cron and ssh have none.
+bool desktopSessionReachable();
+
+// `pass show dav`, `cat ~/.dav-password`: split by shell quoting rules, an unquoted `~` that
+// starts a word is the home folder, run without a shell, the first line of its standard
+// output is the password.
 class CommandPassword : public PasswordSource {
 public:
     explicit CommandPassword(QString command, int timeoutMs = 60000);

@@ -68,6 +68,43 @@ QByteArray multiget(std::span<const std::string> hrefs) {
     return body + "</C:calendar-multiget>";
 }
 
+const QByteArray kFindProps = QByteArrayLiteral(
+    R"(<D:resourcetype/><D:displayname/><D:current-user-principal/><C:calendar-home-set/>)"
+    R"(<C:supported-calendar-component-set/>)");
+
+QByteArray caldavPropfind(const QByteArray &properties) {
+    return QByteArrayLiteral(
+               R"(<?xml version="1.0" encoding="utf-8"?>)"
+               R"(<D:propfind xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav">)"
+               R"(<D:prop>)") +
+           properties + QByteArrayLiteral("</D:prop></D:propfind>");
+}
+
+QByteArray mkcalendar(const QString &name) {
+    return QByteArrayLiteral(
+               R"(<?xml version="1.0" encoding="utf-8"?>)"
+               R"(<C:mkcalendar xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav">)"
+               R"(<D:set><D:prop><D:displayname>)") +
+           name.toHtmlEscaped().toUtf8() +
+           QByteArrayLiteral(R"(</D:displayname><C:supported-calendar-component-set>)"
+                             R"(<C:comp name="VEVENT"/></C:supported-calendar-component-set>)"
+                             R"(</D:prop></D:set></C:mkcalendar>)");
+}
+
+// "Work Calendar" -> "work-calendar": a path segment any server takes.
+QString slugOf(const QString &name) {
+    QString slug;
+    for (const QChar c : name.toLower())
+        slug += (c.isLetterOrNumber() && c.unicode() < 128) ? c : QLatin1Char('-');
+    return slug.isEmpty() ? QStringLiteral("calendar") : slug;
+}
+
+QString samePath(QString path) {
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return QUrl::fromPercentEncoding(path.toUtf8());
+}
+
 bool sameOrigin(const QUrl &a, const QUrl &b) {
     return a.scheme() == b.scheme() && a.host() == b.host() &&
            a.port(a.scheme() == u"https" ? 443 : 80) == b.port(b.scheme() == u"https" ? 443 : 80);
@@ -294,6 +331,81 @@ public:
         return readMultistatus(answer.body);
     }
 
+    // A PROPFIND's responses, or none when the address answers with anything but 207.
+    Multistatus lookUp(const QUrl &url, const QByteArray &depth, const QByteArray &properties) {
+        const Answer answer = send("PROPFIND", url, caldavPropfind(properties),
+                                   {{"Content-Type", kXml}, {"Depth", depth}});
+        return answer.status == 207 ? readMultistatus(answer.body) : Multistatus{};
+    }
+
+    QUrl resolved(const QByteArray &href) const {
+        return collection_.resolved(QUrl::fromEncoded(href));
+    }
+
+    std::vector<FoundCalendar> findCalendars() {
+        QByteArray principal;
+        QByteArray home;
+        const auto take = [&](const Multistatus &found) {
+            for (const MultistatusResponse &response : found.responses) {
+                if (principal.isEmpty())
+                    principal = response.principal;
+                if (home.isEmpty())
+                    home = response.calendarHome;
+            }
+        };
+        const Multistatus here = lookUp(collection_, "0", kFindProps);
+        for (const MultistatusResponse &response : here.responses)
+            if (response.isCalendar)
+                return {{collection_, response.displayName}};
+        take(here);
+        if (principal.isEmpty() && home.isEmpty())
+            take(lookUp(collection_.resolved(QUrl(QStringLiteral("/.well-known/caldav"))), "0",
+                        kFindProps));
+        if (home.isEmpty() && !principal.isEmpty())
+            take(lookUp(resolved(principal), "0", "<C:calendar-home-set/>"));
+        if (home.isEmpty())
+            throw DavError(NetText::tr("no CalDAV account was found at %1")
+                               .arg(collection_.toDisplayString(QUrl::RemoveUserInfo))
+                               .toStdString());
+        home_ = resolved(home);
+        std::vector<FoundCalendar> calendars;
+        for (const MultistatusResponse &response : lookUp(home_, "1", kFindProps).responses) {
+            const QUrl url = resolved(response.href);
+            if (!response.isCalendar || !response.holdsEvents || !sameOrigin(url, home_) ||
+                samePath(url.path()) == samePath(home_.path()))
+                continue;
+            QString name = response.displayName;
+            if (name.isEmpty())
+                name = url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts).value(-1);
+            calendars.push_back({url, name});
+        }
+        return calendars;
+    }
+
+    QUrl makeCalendar(const QString &name) {
+        if (home_.isEmpty())
+            throw DavError(
+                NetText::tr("no calendar home is known to make a calendar in").toStdString());
+        QString base = home_.path();
+        if (!base.endsWith(QLatin1Char('/')))
+            base += QLatin1Char('/');
+        constexpr int kTries = 9;
+        for (int n = 1; n <= kTries; ++n) {
+            QUrl url = home_;
+            url.setPath(base + slugOf(name) + (n == 1 ? QString() : QString::number(n)) +
+                        QLatin1Char('/'));
+            const Answer answer =
+                send("MKCALENDAR", url, mkcalendar(name), {{"Content-Type", kXml}});
+            const WriteResult result = writeResult(answer);
+            if (result.status == 201 || result.status == 200)
+                return url;
+            // Taken: Radicale answers 409 or 405, Xandikos 207 with an inner 403.
+            if (result.status != 409 && result.status != 405 && result.status != 403)
+                throw DavError(answeredText(answer.status, what("MKCALENDAR", url)));
+        }
+        throw DavError(NetText::tr("every name tried for a new calendar is taken").toStdString());
+    }
+
     // The resources of a listing, without the collection itself.
     std::vector<DavItem> itemsOf(const Multistatus &multistatus) const {
         std::vector<DavItem> items;
@@ -331,6 +443,7 @@ public:
 
     DavConnection connection_;
     QUrl collection_;
+    QUrl home_; // the account's calendar home, once found
     QUrl movedTo_;
     QSslConfiguration tls_;
     QByteArray authorization_;
@@ -346,9 +459,18 @@ QtDavServer::~QtDavServer() = default;
 CollectionState QtDavServer::state() {
     CollectionState state;
     for (const MultistatusResponse &response :
-         impl_->report("PROPFIND", impl_->collection_, "0", propfind("<D:sync-token/>")).responses)
+         impl_
+             ->report("PROPFIND", impl_->collection_, "0",
+                      propfind("<D:sync-token/><D:resourcetype/>"))
+             .responses) {
+        // A server's root or an account answers too, but holds no events of its own.
+        if (response.resourceTypeKnown && !response.isCalendar)
+            throw NotACalendar(NetText::tr("%1 is not a calendar")
+                                   .arg(impl_->collection_.toDisplayString(QUrl::RemoveUserInfo))
+                                   .toStdString());
         if (!response.syncToken.isEmpty())
             state.syncToken = response.syncToken.toStdString();
+    }
     if (!state.syncToken.empty())
         return state;
     for (const MultistatusResponse &response :
@@ -451,6 +573,14 @@ std::string QtDavServer::collectionPath() const {
 
 QUrl QtDavServer::movedTo() const {
     return impl_->movedTo_;
+}
+
+std::vector<FoundCalendar> QtDavServer::findCalendars() {
+    return impl_->findCalendars();
+}
+
+QUrl QtDavServer::makeCalendar(const QString &name) {
+    return impl_->makeCalendar(name);
 }
 
 } // namespace fb::caldav

@@ -27,6 +27,18 @@ public:
     using DavError::DavError;
 };
 
+// A calendar of an account, as finding the calendars gives it.
+struct FoundCalendar {
+    QUrl url;
+    QString name; // its display name, or the last part of its path
+};
+
+// The address answers, but it is not a calendar collection (a server's root, an account).
+class NotACalendar : public DavError {
+public:
+    using DavError::DavError;
+};
+
 // Every call blocks on a local event loop in the calling thread; create and use one object
 // in one thread. Throws DavError for everything that ends a run; the message never holds
 // the password.
@@ -50,6 +62,16 @@ public:
 
     // The collection's URL after a permanent redirect (301, 308), or empty.
     QUrl movedTo() const;
+
+    // The calendars for events of the account the collection URL names, the way phones find
+    // them: the address itself when it is a calendar (then the only one), else its
+    // current-user-principal or the server's /.well-known/caldav (RFC 6764), the principal's
+    // calendar-home-set, and the home's calendars. Throws DavError, when no account is found
+    // too.
+    std::vector<FoundCalendar> findCalendars();
+    // Makes a calendar for events named `name` in the calendar home that findCalendars found
+    // (called first); its URL. A name already taken there gets a number.
+    QUrl makeCalendar(const QString &name);
 
 private:
     class Impl;

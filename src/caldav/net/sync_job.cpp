@@ -6,8 +6,9 @@
 
 namespace fb::caldav {
 
-SyncJobResult runSyncJob(const std::string &programFolder, const SyncSettings &settings,
-                         const QString &password, SyncOptions options) {
+namespace {
+
+DavConnection connectionFor(const SyncSettings &settings, const QString &password) {
     if (!settings.configured())
         throw UnusableConnection(
             NetText::tr("no calendar URL is set up for syncing").toStdString());
@@ -15,9 +16,26 @@ SyncJobResult runSyncJob(const std::string &programFolder, const SyncSettings &s
     connection.collectionUrl = QUrl(settings.url);
     connection.user = settings.user;
     connection.password = password;
-    connection.caFile = settings.caFile;
+    connection.caFile = withHomeExpanded(settings.caFile);
     connection.timeoutMs = settings.timeoutSeconds * 1000;
-    QtDavServer server(connection);
+    return connection;
+}
+
+} // namespace
+
+std::vector<FoundCalendar> findCalendars(const SyncSettings &settings, const QString &password) {
+    return QtDavServer(connectionFor(settings, password)).findCalendars();
+}
+
+QUrl makeCalendar(const SyncSettings &settings, const QString &password, const QString &name) {
+    QtDavServer server(connectionFor(settings, password));
+    server.findCalendars();
+    return server.makeCalendar(name);
+}
+
+SyncJobResult runSyncJob(const std::string &programFolder, const SyncSettings &settings,
+                         const QString &password, SyncOptions options) {
+    QtDavServer server(connectionFor(settings, password));
     options.collectionUrl = settings.url.toStdString();
     SyncJobResult result;
     result.report = runSync(programFolder, server, options);

@@ -1,6 +1,7 @@
 // One sync run from the saved settings: builds the connection, runs the engine, blocks.
 #pragma once
 
+#include "caldav/net/qt_dav_server.h"
 #include "caldav/net/sync_settings.h"
 #include "caldav/sync_run.h"
 
@@ -25,5 +26,13 @@ struct SyncJobResult {
 // which the next run resumes; MassDeleteRefused, SyncBusy or StorageError.
 SyncJobResult runSyncJob(const std::string &programFolder, const SyncSettings &settings,
                          const QString &password, SyncOptions options);
+
+// The calendars of the account at the settings' URL (QtDavServer::findCalendars). Blocks;
+// throws DavError.
+std::vector<FoundCalendar> findCalendars(const SyncSettings &settings, const QString &password);
+
+// A new calendar for events named `name` in that account's calendar home; its URL. Blocks;
+// throws DavError.
+QUrl makeCalendar(const SyncSettings &settings, const QString &password, const QString &name);
 
 } // namespace fb::caldav

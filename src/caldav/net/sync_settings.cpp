@@ -15,6 +15,12 @@ constexpr auto kCommand = "command";
 
 } // namespace
 
+QString withHomeExpanded(const QString &path) {
+    if (path == u'~' || path.startsWith(QStringLiteral("~/")))
+        return QDir::homePath() + path.mid(1);
+    return path;
+}
+
 QString syncSettingsPath(const std::string &programFolder) {
     return QDir(QString::fromStdString(programFolder)).filePath(QStringLiteral(".sync/caldav.ini"));
 }

@@ -19,7 +19,7 @@ struct SyncSettings {
     QString user;
     PasswordSourceKind passwordSource = PasswordSourceKind::Keyring;
     QString passwordCommand; // split by shell quoting rules, run without a shell
-    QString caFile;          // an extra certificate authority to trust, PEM
+    QString caFile;          // an extra certificate authority to trust, PEM; `~/` is home
     int intervalMinutes = 0; // 0: the window does not sync on a timer
     int timeoutSeconds = 60; // per request, while the server sends nothing
 
@@ -32,6 +32,10 @@ class SyncSettingsError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A path's leading `~/` (or a lone `~`) as a shell expands it: the home folder. Other paths
+// are given back as they are.
+QString withHomeExpanded(const QString &path);
 
 // <programFolder>/.sync/caldav.ini
 QString syncSettingsPath(const std::string &programFolder);
