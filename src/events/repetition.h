@@ -61,5 +61,9 @@ using Translate = std::function<std::string(const char *english)>;
 // `translate` (a form with %1, %2 filled in afterwards); dates are day/month/year. A rule that
 // is not exact says what it can ("Every week").
 std::string ruleInWords(const Repetition &rule, const Translate &translate = {});
+// The same, with what a plain rule takes from its first date said too ("Every week on
+// Tuesday", "Every month on day 14", "Every year on 14/9").
+std::string ruleInWords(const Repetition &rule, const std::optional<Date> &first,
+                        const Translate &translate = {});
 
 } // namespace fb::events
