@@ -50,6 +50,17 @@ bool RecordedMessages::confirm(const QString &text, const QString &title) {
     return yes;
 }
 
+int RecordedMessages::choose(const QString &text, const QString &title,
+                             const QStringList &offered) {
+    boxes.push_back({QStringLiteral("choose"),
+                     text + QLatin1Char('\n') + offered.join(QLatin1Char('\n')), title});
+    if (choices.empty())
+        return -1;
+    const int chosen = choices.front();
+    choices.pop_front();
+    return chosen;
+}
+
 void RecordedMessages::fatal(const QString &text) {
     boxes.push_back({QStringLiteral("fatal"), text, kAppTitle});
 }

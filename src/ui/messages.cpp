@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace fb {
 namespace {
@@ -21,6 +22,19 @@ bool MessageBoxes::confirm(const QString &text, const QString &title) {
     return QMessageBox::question(QApplication::activeWindow(), shownTitle(title), text,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+int MessageBoxes::choose(const QString &text, const QString &title, const QStringList &choices) {
+    QMessageBox box(QMessageBox::Question, shownTitle(title), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QList<QAbstractButton *> buttons;
+    for (const QString &choice : choices)
+        buttons.append(box.addButton(choice, QMessageBox::AcceptRole));
+    QAbstractButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setEscapeButton(cancel);
+    box.setDefaultButton(qobject_cast<QPushButton *>(cancel));
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }
 
 void MessageBoxes::fatal(const QString &text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace fb {
 
@@ -15,6 +16,8 @@ public:
     virtual void inform(const QString &text, const QString &title = kAppTitle) = 0;
     // A Yes/No box; true only for Yes.
     virtual bool confirm(const QString &text, const QString &title) = 0;
+    // A box with one button per choice and Cancel; the index of the choice, or -1 for Cancel.
+    virtual int choose(const QString &text, const QString &title, const QStringList &choices) = 0;
     // The error box with a failure's reason: shown before the program ends on a failure it
     // cannot handle, and by the newer commands (undo, edit, iCalendar) that go on after one.
     virtual void fatal(const QString &text) = 0;
@@ -25,6 +28,7 @@ class MessageBoxes final : public Messages {
 public:
     void inform(const QString &text, const QString &title = kAppTitle) override;
     bool confirm(const QString &text, const QString &title) override;
+    int choose(const QString &text, const QString &title, const QStringList &choices) override;
     void fatal(const QString &text) override;
 };
 
