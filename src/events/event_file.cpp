@@ -313,7 +313,14 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
     // The changed dates stand in for the instances they name, wherever they moved to.
     std::set<std::string> replaced;
     for (const auto &[id, piece] : g.overrides) {
-        replaced.insert(keyOf(id));
+        icaltimetype named = id;
+        if (g.master && !named.zone && !icaltime_is_utc(named) && !named.is_date &&
+            icalproperty_get_first_parameter(
+                icalcomponent_get_first_property(piece.event, ICAL_RECURRENCEID_PROPERTY),
+                ICAL_TZID_PARAMETER))
+            named.zone = g.master->start.zone;
+        replaced.insert(keyOf(named));
+        replaced.insert(idOf(named));
         if (icalcomponent_get_status(piece.event) == ICAL_STATUS_CANCELLED)
             continue;
         emit(g, piece, idOf(id), true, fromDay, toDay, perDay, out);
@@ -339,7 +346,7 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
     const auto take = [&](const icaltimetype &t) {
         const std::string key = keyOf(t);
         if (skipped.contains(key) || skipped.contains(dateKeyOf(t)) || replaced.contains(key) ||
-            !seen.insert(key).second)
+            replaced.contains(idOf(t)) || !seen.insert(key).second)
             return;
         Piece instance = m;
         instance.start = t;
@@ -359,10 +366,16 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
         if (!before(m.start) && !after(m.start))
             take(m.start);
     } else {
-        icalrecur_iterator *it = icalrecur_iterator_new(*g.rule, m.start);
+        // The rule steps through the start's wall digits: stepped in its zone, libical keeps
+        // the time a spring gap moved it to for every later day.
+        icaltimetype wall = m.start;
+        const icaltimezone *zone = icaltime_is_utc(wall) ? nullptr : wall.zone;
+        if (zone)
+            wall.zone = nullptr;
+        icalrecur_iterator *it = icalrecur_iterator_new(*g.rule, wall);
         if (it) {
             if (g.rule->count == 0 && before(m.start)) {
-                icaltimetype skipTo = m.start;
+                icaltimetype skipTo = wall;
                 skipTo.year = lookFrom.year;
                 skipTo.month = lookFrom.month;
                 skipTo.day = lookFrom.day;
@@ -390,6 +403,8 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
                 }
                 if (++onCapDay > kMaxPerDay + 2)
                     continue;
+                if (zone)
+                    t.zone = zone;
                 take(t);
             }
             icalrecur_iterator_free(it);
