@@ -308,6 +308,27 @@ TEST_F(EventsEdit, TheSeriesChangedAndDeletedThenUndone) {
     EXPECT_EQ(bytes(), original);
 }
 
+// A series kept in another zone: the new local time is written in that zone, and the
+// skipped date moves with the start, so it stays skipped.
+TEST(EventsEditZone, NewTimeOfASeriesFromAnotherZoneKeepsItsSkippedDate) {
+    test::ScopedTimeZone zone("Europe/Berlin");
+    TempFolder folder;
+    fs::create_directories(folder.path() / "events");
+    const std::string ics = calendar(
+        "BEGIN:VEVENT\nUID:ny\nDTSTART;TZID=America/New_York:20270301T120000\n"
+        "RRULE:FREQ=WEEKLY;COUNT=3\nEXDATE;TZID=America/New_York:20270308T120000\n"
+        "SUMMARY:Call\nEND:VEVENT");
+    test::writeBytes(folder.path() / "events" / "ny.ics", Bytes(ics.begin(), ics.end()));
+    EventsFolder events(folder.str());
+    ASSERT_TRUE(events.changeSeries("ny.ics", {{}, TimeOfDay{19, 0}, {}}));
+    EventIndex index(events);
+    index.refresh();
+    EXPECT_EQ(shown(index.occurrences({1, 3, 2027}, {12, 3, 2027})), "2027-03-01 19:00 Call\n");
+    const Bytes b = test::readBytes(folder.path() / "events" / "ny.ics");
+    EXPECT_NE(std::string(b.begin(), b.end()).find("DTSTART;TZID=America/New_York:20270301T130000"),
+              std::string::npos);
+}
+
 TEST_F(EventsEdit, DeleteEverythingEmptiesTheFolderAndUndoBringsItBack) {
     const std::string bad = "not a calendar";
     test::writeBytes(folder.path() / "events" / "bad.ics", Bytes(bad.begin(), bad.end()));

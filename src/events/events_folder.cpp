@@ -395,8 +395,11 @@ std::optional<EventsUndo> EventsFolder::changeSeries(const std::string &fileName
                 }
             }
         }
-        // Skipped and changed dates keep naming the same days.
+        // Skipped and changed dates keep naming the same days, at the new start's time of
+        // day in the series' own zone.
         const std::string newParams = idParams(newForm);
+        const auto newDigits = digitsOf(value);
+        const std::optional<TimeOfDay> idTime = newDigits ? newDigits->second : newTime;
         const auto retime = [&](const ContentLine &l, const char *name) {
             std::string values;
             std::size_t at = 0;
@@ -405,7 +408,7 @@ std::optional<EventsUndo> EventsFolder::changeSeries(const std::string &fileName
                 const std::string one = l.value.substr(at, comma == std::string::npos
                                                                ? std::string::npos
                                                                : comma - at);
-                values += (values.empty() ? "" : ",") + movedId(one, newForm, newTime);
+                values += (values.empty() ? "" : ",") + movedId(one, newForm, idTime);
                 if (comma == std::string::npos)
                     break;
                 at = comma + 1;
