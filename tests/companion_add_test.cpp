@@ -44,8 +44,8 @@ TEST_P(AddToDayFileTest, StoresTheBytesSetReminderStores) {
     const AddToDayFileCase &c = GetParam();
     CompanionRun furrow(QDateTime(QDate(2026, 12, 13), QTime(8, 0)));
     // Something already there: the new record goes after it, as Set Reminder's does.
-    ReminderStore(furrow.folder().string()).append(c.date.day, c.date.month,
-                                                   test::oneDayReminder("Before", c.date.year));
+    ReminderStore(furrow.folder().string())
+        .append(c.date.day, c.date.month, test::oneDayReminder("Before", c.date.year));
     ASSERT_EQ(furrow.run(withFolder(furrow, c.arguments)), 0) << furrow.err.str();
     EXPECT_EQ(furrow.err.str(), "");
 
@@ -61,16 +61,20 @@ TEST_P(AddToDayFileTest, StoresTheBytesSetReminderStores) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, AddToDayFileTest,
     ::testing::Values(
-        AddToDayFileCase{"OneDay", {"add", "2027-03-02", "Dentist"}, {2, 3, 2027},
+        AddToDayFileCase{"OneDay",
+                         {"add", "2027-03-02", "Dentist"},
+                         {2, 3, 2027},
                          {"Dentist", false, false, "", ""}},
         AddToDayFileCase{"OneDayWithTimeAsTyped",
                          {"add", "2027-03-02", "--time", "9:05", "Dentist", "at", "nine"},
                          {2, 3, 2027},
                          {"Dentist at nine", false, true, "9", "05"}},
-        AddToDayFileCase{"Yearly", {"add", "--yearly", "2027-09-14", "--time=07:30", "Birthday"},
+        AddToDayFileCase{"Yearly",
+                         {"add", "--yearly", "2027-09-14", "--time=07:30", "Birthday"},
                          {14, 9, 2027},
                          {"Birthday", true, true, "07", "30"}},
-        AddToDayFileCase{"EveryYearPlainIsYearly", {"add", "2028-02-29", "--every", "year", "Leap"},
+        AddToDayFileCase{"EveryYearPlainIsYearly",
+                         {"add", "2028-02-29", "--every", "year", "Leap"},
                          {29, 2, 2028},
                          {"Leap", true, false, "", ""}},
         AddToDayFileCase{"Windows1252AndBeyond",
@@ -116,12 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"HourTooLarge", {"add", "2027-03-02", "--time", "24:00", "x"}, "24:00"},
         RefusedCase{"MinuteTooLarge", {"add", "2027-03-02", "--time", "9:60", "x"}, "9:60"},
         RefusedCase{"NoColon", {"add", "2027-03-02", "--time", "930", "x"}, "HH:MM"},
-        RefusedCase{"UnknownPeriod", {"add", "2027-03-02", "--every", "fortnight", "x"},
-                    "fortnight"},
+        RefusedCase{
+            "UnknownPeriod", {"add", "2027-03-02", "--every", "fortnight", "x"}, "fortnight"},
         RefusedCase{"ZeroInterval",
                     {"add", "2027-03-02", "--every", "week", "--interval", "0", "x"},
                     "--interval"},
-        RefusedCase{"UnknownWeekday", {"add", "2027-03-02", "--every", "week", "--on", "MO,XX", "x"},
+        RefusedCase{"UnknownWeekday",
+                    {"add", "2027-03-02", "--every", "week", "--on", "MO,XX", "x"},
                     "MO,XX"},
         RefusedCase{"NthWeekdayOfAWeek",
                     {"add", "2027-03-02", "--every", "week", "--on", "2TU", "x"},
@@ -129,14 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"UntilBeforeTheDate",
                     {"add", "2027-03-02", "--every", "day", "--until", "2027-03-01", "x"},
                     "before"},
-        RefusedCase{"UntilAndCount",
-                    {"add", "2027-03-02", "--every", "day", "--until", "2027-04-01", "--count",
-                     "3", "x"},
-                    "not both"},
-        RefusedCase{"YearlyAndEvery", {"add", "2027-03-02", "--yearly", "--every", "day", "x"},
-                    "--yearly"},
-        RefusedCase{"RulePartWithoutEvery", {"add", "2027-03-02", "--count", "3", "x"},
-                    "--every"}),
+        RefusedCase{
+            "UntilAndCount",
+            {"add", "2027-03-02", "--every", "day", "--until", "2027-04-01", "--count", "3", "x"},
+            "not both"},
+        RefusedCase{
+            "YearlyAndEvery", {"add", "2027-03-02", "--yearly", "--every", "day", "x"}, "--yearly"},
+        RefusedCase{"RulePartWithoutEvery", {"add", "2027-03-02", "--count", "3", "x"}, "--every"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AddRepeating, GoesIntoTheEventsFolderAndTheAgendaListsIt) {
@@ -149,7 +153,8 @@ TEST(AddRepeating, GoesIntoTheEventsFolderAndTheAgendaListsIt) {
     const auto files = filesUnder(furrow.folder());
     ASSERT_EQ(files.size(), 1u);
     EXPECT_TRUE(files.begin()->first.starts_with("events/"));
-    ASSERT_EQ(furrow.run(withFolder(furrow, {"agenda", "--from", "2027-03-01", "--days", "30"})), 0);
+    ASSERT_EQ(furrow.run(withFolder(furrow, {"agenda", "--from", "2027-03-01", "--days", "30"})),
+              0);
     EXPECT_EQ(furrow.out.str(), "2027-03-02  18:00  Gym\n2027-03-04  18:00  Gym\n"
                                 "2027-03-09  18:00  Gym\n");
 }
@@ -193,21 +198,23 @@ TEST_P(AgendaFromTest, MergesTheDayFilesAndTheEventsFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, AgendaFromTest,
-    ::testing::Values(
-        AgendaFromCase{"TwoDays",
-                       {"--from", "2027-03-02", "--days", "2"},
-                       0,
-                       "2027-03-02         All day\n"
-                       "2027-03-02  7:00   Early\n"
-                       "2027-03-02  18:00  Same time, day file\n"
-                       "2027-03-02  18:00  Same time, from Berlin\n"
-                       "2027-03-02  20:00  Late\n"
-                       "2027-03-03         Yearly\n",
-                       "events/bad.ics: not an iCalendar file"},
-        // Midnight in Berlin is six in the evening before in New York.
-        AgendaFromCase{"TodayByDefault", {}, 0, "2027-03-01  18:00  Same time, from Berlin\n",
-                       "events/bad.ics"},
-        AgendaFromCase{"NotADate", {"--from", "2027-02-30"}, 2, "", "YYYY-MM-DD"}),
+    ::testing::Values(AgendaFromCase{"TwoDays",
+                                     {"--from", "2027-03-02", "--days", "2"},
+                                     0,
+                                     "2027-03-02         All day\n"
+                                     "2027-03-02  7:00   Early\n"
+                                     "2027-03-02  18:00  Same time, day file\n"
+                                     "2027-03-02  18:00  Same time, from Berlin\n"
+                                     "2027-03-02  20:00  Late\n"
+                                     "2027-03-03         Yearly\n",
+                                     "events/bad.ics: not an iCalendar file"},
+                      // Midnight in Berlin is six in the evening before in New York.
+                      AgendaFromCase{"TodayByDefault",
+                                     {},
+                                     0,
+                                     "2027-03-01  18:00  Same time, from Berlin\n",
+                                     "events/bad.ics"},
+                      AgendaFromCase{"NotADate", {"--from", "2027-02-30"}, 2, "", "YYYY-MM-DD"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,7 +1,7 @@
 // The notifier: which of today's reminders are shown, and when, minute by minute.
 #include "companion/notifier.h"
-#include "scoped_time_zone.h"
 #include "faulty_file_system.h"
+#include "scoped_time_zone.h"
 #include "test_support.h"
 
 #include <gmock/gmock.h>
@@ -191,8 +191,8 @@ TEST(NotifierEvents, ShowsOccurrencesAtTheirTimesAndAlarmsEarlier) {
     store.ensureMonthFolders();
     std::filesystem::create_directories(folder / "events");
     const auto write = [&](const char *name, const std::string &event) {
-        const std::string ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\n" + event +
-                                "END:VCALENDAR\r\n";
+        const std::string ics =
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\n" + event + "END:VCALENDAR\r\n";
         test::writeBytes(folder / "events" / name, Bytes(ics.begin(), ics.end()));
     };
     write("gym.ics", "BEGIN:VEVENT\r\nUID:gym\r\nDTSTART:20261201T093000\r\n"
