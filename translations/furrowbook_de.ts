@@ -415,7 +415,7 @@
         <translation>Das letzte Datum, JJJJ-MM-TT.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>How many times.</source>
         <translation>Wie oft.</translation>
     </message>
@@ -770,13 +770,13 @@ Konflikte behalten: %5</translation>
         <translation>ein Datum oder eine Regel, die nicht lesbar ist</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+108"/>
         <location line="+6"/>
         <source>not an iCalendar file</source>
         <translation>keine iCalendar-Datei</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>an event without a start that can be read</source>
         <translation>ein Termin ohne lesbaren Beginn</translation>
     </message>
@@ -791,7 +791,7 @@ Konflikte behalten: %5</translation>
         <translation>mehr als eine Wiederholungsregel</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>a repetition rule that cannot be used</source>
         <translation>eine unbrauchbare Wiederholungsregel</translation>
     </message>
@@ -801,18 +801,18 @@ Konflikte behalten: %5</translation>
         <translation>kein Termin</translation>
     </message>
     <message>
-        <location filename="../src/events/events_folder.cpp" line="+301"/>
-        <location line="+37"/>
+        <location filename="../src/events/events_folder.cpp" line="+303"/>
+        <location line="+38"/>
         <source>the time is not a time of day</source>
         <translation>die Uhrzeit ist keine Tageszeit</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>the reminder has no text</source>
         <translation>die Erinnerung hat keinen Text</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>the date or time is not one</source>
         <translation>Datum oder Uhrzeit ist ungültig</translation>
     </message>
@@ -912,12 +912,12 @@ Konflikte behalten: %5</translation>
         <translation>Dezember</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Every second</source>
         <translation>Jede Sekunde</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Every minute</source>
         <translation>Jede Minute</translation>
     </message>
@@ -927,7 +927,7 @@ Konflikte behalten: %5</translation>
         <translation>Jede Stunde</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Every day</source>
         <translation>Jeden Tag</translation>
     </message>
@@ -937,7 +937,7 @@ Konflikte behalten: %5</translation>
         <translation>Jede Woche</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Every month</source>
         <translation>Jeden Monat</translation>
     </message>
@@ -982,12 +982,12 @@ Konflikte behalten: %5</translation>
         <translation>Alle %1 Jahre</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>the first %1</source>
         <translation>ersten %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>the second %1</source>
         <translation>zweiten %1</translation>
     </message>
@@ -997,7 +997,7 @@ Konflikte behalten: %5</translation>
         <translation>dritten %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>the fourth %1</source>
         <translation>vierten %1</translation>
     </message>
@@ -1007,7 +1007,7 @@ Konflikte behalten: %5</translation>
         <translation>fünften %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>the last %1</source>
         <translation>letzten %1</translation>
     </message>
@@ -1082,7 +1082,7 @@ Konflikte behalten: %5</translation>
         <translation>ein Tag des Monats muss 1 bis 31 oder -1 bis -31 sein</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>a month must be 1 to 12</source>
         <translation>ein Monat muss 1 bis 12 sein</translation>
     </message>
@@ -1102,15 +1102,16 @@ Konflikte behalten: %5</translation>
         <translation>letzten Tag</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="+8"/>
+        <location line="+2"/>
+        <location line="+16"/>
         <location line="+6"/>
         <source>%1 on %2</source>
         <translation>%1 am %2</translation>
     </message>
     <message>
-        <location line="-18"/>
-        <location line="+15"/>
+        <location line="-19"/>
+        <location line="+16"/>
         <source>%1 on day %2</source>
         <translation>%1 am Tag %2</translation>
     </message>
@@ -1120,7 +1121,7 @@ Konflikte behalten: %5</translation>
         <translation>%1 im %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>of these</source>
         <translation>davon</translation>
     </message>
@@ -1135,7 +1136,7 @@ Konflikte behalten: %5</translation>
         <translation>%1, bis %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1, once</source>
         <translation>%1, einmal</translation>
     </message>

@@ -415,7 +415,7 @@
         <translation>La última fecha, AAAA-MM-DD.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>How many times.</source>
         <translation>Cuántas veces.</translation>
     </message>
@@ -770,13 +770,13 @@ Conflictos conservados: %5</translation>
         <translation>una fecha o regla que no se puede leer</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+108"/>
         <location line="+6"/>
         <source>not an iCalendar file</source>
         <translation>no es un archivo iCalendar</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>an event without a start that can be read</source>
         <translation>un evento sin un inicio legible</translation>
     </message>
@@ -791,7 +791,7 @@ Conflictos conservados: %5</translation>
         <translation>más de una regla de repetición</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>a repetition rule that cannot be used</source>
         <translation>una regla de repetición inutilizable</translation>
     </message>
@@ -801,18 +801,18 @@ Conflictos conservados: %5</translation>
         <translation>ningún evento</translation>
     </message>
     <message>
-        <location filename="../src/events/events_folder.cpp" line="+301"/>
-        <location line="+37"/>
+        <location filename="../src/events/events_folder.cpp" line="+303"/>
+        <location line="+38"/>
         <source>the time is not a time of day</source>
         <translation>la hora no es una hora del día</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>the reminder has no text</source>
         <translation>el recordatorio no tiene texto</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>the date or time is not one</source>
         <translation>la fecha o la hora no es válida</translation>
     </message>
@@ -912,12 +912,12 @@ Conflictos conservados: %5</translation>
         <translation>diciembre</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Every second</source>
         <translation>Cada segundo</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Every minute</source>
         <translation>Cada minuto</translation>
     </message>
@@ -927,7 +927,7 @@ Conflictos conservados: %5</translation>
         <translation>Cada hora</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Every day</source>
         <translation>Cada día</translation>
     </message>
@@ -937,7 +937,7 @@ Conflictos conservados: %5</translation>
         <translation>Cada semana</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Every month</source>
         <translation>Cada mes</translation>
     </message>
@@ -982,12 +982,12 @@ Conflictos conservados: %5</translation>
         <translation>Cada %1 años</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>the first %1</source>
         <translation>primer %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>the second %1</source>
         <translation>segundo %1</translation>
     </message>
@@ -997,7 +997,7 @@ Conflictos conservados: %5</translation>
         <translation>tercer %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>the fourth %1</source>
         <translation>cuarto %1</translation>
     </message>
@@ -1007,7 +1007,7 @@ Conflictos conservados: %5</translation>
         <translation>quinto %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>the last %1</source>
         <translation>último %1</translation>
     </message>
@@ -1082,7 +1082,7 @@ Conflictos conservados: %5</translation>
         <translation>un día del mes debe ser de 1 a 31 o de -1 a -31</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>a month must be 1 to 12</source>
         <translation>un mes debe ser de 1 a 12</translation>
     </message>
@@ -1102,15 +1102,16 @@ Conflictos conservados: %5</translation>
         <translation>último día</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="+8"/>
+        <location line="+2"/>
+        <location line="+16"/>
         <location line="+6"/>
         <source>%1 on %2</source>
         <translation>%1 el %2</translation>
     </message>
     <message>
-        <location line="-18"/>
-        <location line="+15"/>
+        <location line="-19"/>
+        <location line="+16"/>
         <source>%1 on day %2</source>
         <translation>%1 el día %2</translation>
     </message>
@@ -1120,7 +1121,7 @@ Conflictos conservados: %5</translation>
         <translation>%1 en %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>of these</source>
         <translation>de ellos</translation>
     </message>
@@ -1135,7 +1136,7 @@ Conflictos conservados: %5</translation>
         <translation>%1, hasta el %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1, once</source>
         <translation>%1, una vez</translation>
     </message>

@@ -415,7 +415,7 @@
         <translation>La dernière date, AAAA-MM-JJ.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>How many times.</source>
         <translation>Combien de fois.</translation>
     </message>
@@ -770,13 +770,13 @@ Conflits conservés : %5</translation>
         <translation>une date ou une règle illisible</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+108"/>
         <location line="+6"/>
         <source>not an iCalendar file</source>
         <translation>pas un fichier iCalendar</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>an event without a start that can be read</source>
         <translation>un événement sans début lisible</translation>
     </message>
@@ -791,7 +791,7 @@ Conflits conservés : %5</translation>
         <translation>plus d&apos;une règle de répétition</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>a repetition rule that cannot be used</source>
         <translation>une règle de répétition inutilisable</translation>
     </message>
@@ -801,18 +801,18 @@ Conflits conservés : %5</translation>
         <translation>aucun événement</translation>
     </message>
     <message>
-        <location filename="../src/events/events_folder.cpp" line="+301"/>
-        <location line="+37"/>
+        <location filename="../src/events/events_folder.cpp" line="+303"/>
+        <location line="+38"/>
         <source>the time is not a time of day</source>
         <translation>l&apos;heure n&apos;est pas une heure du jour</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>the reminder has no text</source>
         <translation>le rappel n&apos;a pas de texte</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>the date or time is not one</source>
         <translation>la date ou l&apos;heure n&apos;est pas valable</translation>
     </message>
@@ -912,12 +912,12 @@ Conflits conservés : %5</translation>
         <translation>décembre</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Every second</source>
         <translation>Chaque seconde</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Every minute</source>
         <translation>Chaque minute</translation>
     </message>
@@ -927,7 +927,7 @@ Conflits conservés : %5</translation>
         <translation>Chaque heure</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Every day</source>
         <translation>Chaque jour</translation>
     </message>
@@ -937,7 +937,7 @@ Conflits conservés : %5</translation>
         <translation>Chaque semaine</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Every month</source>
         <translation>Chaque mois</translation>
     </message>
@@ -982,12 +982,12 @@ Conflits conservés : %5</translation>
         <translation>Tous les %1 ans</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>the first %1</source>
         <translation>premier %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>the second %1</source>
         <translation>deuxième %1</translation>
     </message>
@@ -997,7 +997,7 @@ Conflits conservés : %5</translation>
         <translation>troisième %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>the fourth %1</source>
         <translation>quatrième %1</translation>
     </message>
@@ -1007,7 +1007,7 @@ Conflits conservés : %5</translation>
         <translation>cinquième %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>the last %1</source>
         <translation>dernier %1</translation>
     </message>
@@ -1082,7 +1082,7 @@ Conflits conservés : %5</translation>
         <translation>un jour du mois doit aller de 1 à 31 ou de -1 à -31</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>a month must be 1 to 12</source>
         <translation>un mois doit aller de 1 à 12</translation>
     </message>
@@ -1102,15 +1102,16 @@ Conflits conservés : %5</translation>
         <translation>dernier jour</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+14"/>
+        <location line="+8"/>
+        <location line="+2"/>
+        <location line="+16"/>
         <location line="+6"/>
         <source>%1 on %2</source>
         <translation>%1 le %2</translation>
     </message>
     <message>
-        <location line="-18"/>
-        <location line="+15"/>
+        <location line="-19"/>
+        <location line="+16"/>
         <source>%1 on day %2</source>
         <translation>%1 le jour %2</translation>
     </message>
@@ -1120,7 +1121,7 @@ Conflits conservés : %5</translation>
         <translation>%1 en %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>of these</source>
         <translation>de ceux-ci</translation>
     </message>
@@ -1135,7 +1136,7 @@ Conflits conservés : %5</translation>
         <translation>%1, jusqu&apos;au %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1, once</source>
         <translation>%1, une fois</translation>
     </message>
