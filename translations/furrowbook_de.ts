@@ -49,9 +49,14 @@
         <translation>open: TAG und MONAT müssen Zahlen sein, nicht &apos;%1&apos; &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/agenda.cpp" line="+62"/>
+        <location filename="../src/companion/agenda.cpp" line="+134"/>
         <source>How many days from today, 1 to 366 (1).</source>
         <translation>Wie viele Tage ab heute, 1 bis 366 (1).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The first day, YYYY-MM-DD (today).</source>
+        <translation>Der erste Tag, JJJJ-MM-TT (heute).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -62,6 +67,11 @@
         <location line="+6"/>
         <source>agenda: --days takes a number from 1 to 366, not &apos;%1&apos;</source>
         <translation>agenda: --days erwartet eine Zahl von 1 bis 366, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>agenda: --from takes a date as YYYY-MM-DD, not &apos;%1&apos;</source>
+        <translation>agenda: --from erwartet ein Datum als JJJJ-MM-TT, nicht „%1“</translation>
     </message>
     <message>
         <location filename="../src/companion/calendar_export.cpp" line="+17"/>
@@ -185,12 +195,17 @@
         <translation>die Erinnerungen vom %1 können nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>no notification service on the session bus (%1); trying again every minute</source>
         <translation>kein Benachrichtigungsdienst auf dem Sitzungsbus (%1); neuer Versuch jede Minute</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+36"/>
+        <source>%1 (at %2)</source>
+        <translation>%1 (um %2)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>notify: unexpected argument &apos;%1&apos;</source>
         <translation>notify: unerwartetes Argument &apos;%1&apos;</translation>
     </message>
@@ -220,9 +235,14 @@
         <translation>die Übergabedatei &apos;%1&apos; nennt den Kalender nicht (&apos;%2&apos; ist nicht das ausführbare furrowbook in einem vorhandenen Ordner): geben Sie --folder DIR an, den Ordner mit furrowbook</translation>
     </message>
     <message>
-        <location filename="../src/companion/verbs.cpp" line="+26"/>
-        <source>Prints the reminders of today and the following days (--days N).</source>
-        <translation>Gibt die Erinnerungen von heute und den folgenden Tagen aus (--days N).</translation>
+        <location filename="../src/companion/verbs.cpp" line="+27"/>
+        <source>Prints the reminders of today, or of --from DATE, and the following days (--days N).</source>
+        <translation>Gibt die Erinnerungen von heute oder von --from DATUM und den folgenden Tagen aus (--days N).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Adds a reminder on DATE: one-day, --yearly, or repeating (--every day|week|month|year).</source>
+        <translation>Fügt eine Erinnerung am DATUM hinzu: einmalig, --yearly oder wiederholt (--every day|week|month|year).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -319,6 +339,101 @@
         <source>cannot write to standard output: %1</source>
         <translation>Schreiben auf die Standardausgabe nicht möglich: %1</translation>
     </message>
+    <message>
+        <location filename="../src/companion/add_reminder.cpp" line="+23"/>
+        <source>%1 &apos;%2&apos; is not a date written YYYY-MM-DD</source>
+        <translation>%1 „%2“ ist kein Datum der Form JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 takes a number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 erwartet eine Zahl von %2 bis %3, nicht „%4“</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>--on takes weekdays such as MO,TH or 1TU,-1FR, not &apos;%1&apos;</source>
+        <translation>--on erwartet Wochentage wie MO,TH oder 1TU,-1FR, nicht „%1“</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>--time takes a time of day as HH:MM, not &apos;%1&apos;</source>
+        <translation>--time erwartet eine Uhrzeit als HH:MM, nicht „%1“</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the reminder has no text</source>
+        <translation>die Erinnerung hat keinen Text</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--yearly cannot go with --every, --interval, --on, --until or --count</source>
+        <translation>--yearly passt nicht zu --every, --interval, --on, --until oder --count</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--interval, --on, --until and --count need --every</source>
+        <translation>--interval, --on, --until und --count brauchen --every</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>give --until or --count, not both</source>
+        <translation>--until oder --count angeben, nicht beides</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>--every takes day, week, month or year, not &apos;%1&apos;</source>
+        <translation>--every erwartet day, week, month oder year, nicht „%1“</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The time, HH:MM.</source>
+        <translation>Die Uhrzeit, HH:MM.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every year on the date.</source>
+        <translation>Jedes Jahr an diesem Datum.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Repeats every day, week, month or year.</source>
+        <translation>Wiederholt sich jeden Tag, jede Woche, jeden Monat oder jedes Jahr.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every N periods (1).</source>
+        <translation>Alle N Zeiträume (1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On these weekdays: MO,TH; 1TU or -1FR for the first Tuesday or last Friday of a month.</source>
+        <translation>An diesen Wochentagen: MO,TH; 1TU oder -1FR für den ersten Dienstag oder letzten Freitag eines Monats.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The last date, YYYY-MM-DD.</source>
+        <translation>Das letzte Datum, JJJJ-MM-TT.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How many times.</source>
+        <translation>Wie oft.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The date, YYYY-MM-DD.</source>
+        <translation>Das Datum, JJJJ-MM-TT.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The reminder&apos;s text.</source>
+        <translation>Der Text der Erinnerung.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>give a date and the reminder&apos;s text</source>
+        <translation>ein Datum und den Text der Erinnerung angeben</translation>
+    </message>
 </context>
 <context>
     <name>fb::FindWorker</name>
@@ -354,7 +469,7 @@
 <context>
     <name>fb::Guard</name>
     <message>
-        <location filename="../src/ui/guard.cpp" line="+21"/>
+        <location filename="../src/ui/guard.cpp" line="+30"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -645,6 +760,390 @@ Konflikte behalten: %5</translation>
         <location line="+10"/>
         <source>Cancelled: the next sync goes on from here.</source>
         <translation>Abgebrochen: Die nächste Synchronisierung macht hier weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>fb::events</name>
+    <message>
+        <location filename="../src/events/event_file.cpp" line="+112"/>
+        <source>a date or rule that cannot be read</source>
+        <translation>ein Datum oder eine Regel, die nicht lesbar ist</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <location line="+6"/>
+        <source>not an iCalendar file</source>
+        <translation>keine iCalendar-Datei</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>an event without a start that can be read</source>
+        <translation>ein Termin ohne lesbaren Beginn</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>two events with one UID</source>
+        <translation>zwei Termine mit derselben UID</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>more than one repetition rule</source>
+        <translation>mehr als eine Wiederholungsregel</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a repetition rule that cannot be used</source>
+        <translation>eine unbrauchbare Wiederholungsregel</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no event</source>
+        <translation>kein Termin</translation>
+    </message>
+    <message>
+        <location filename="../src/events/events_folder.cpp" line="+303"/>
+        <location line="+38"/>
+        <source>the time is not a time of day</source>
+        <translation>die Uhrzeit ist keine Tageszeit</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>the reminder has no text</source>
+        <translation>die Erinnerung hat keinen Text</translation>
+    </message>
+    <message>
+        <location line="+135"/>
+        <source>the date or time is not one</source>
+        <translation>Datum oder Uhrzeit ist ungültig</translation>
+    </message>
+    <message>
+        <location filename="../src/events/repetition.cpp" line="+19"/>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every second</source>
+        <translation>Jede Sekunde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every minute</source>
+        <translation>Jede Minute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every hour</source>
+        <translation>Jede Stunde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every week</source>
+        <translation>Jede Woche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every month</source>
+        <translation>Jeden Monat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every year</source>
+        <translation>Jedes Jahr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 seconds</source>
+        <translation>Alle %1 Sekunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 minutes</source>
+        <translation>Alle %1 Minuten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 hours</source>
+        <translation>Alle %1 Stunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 days</source>
+        <translation>Alle %1 Tage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 weeks</source>
+        <translation>Alle %1 Wochen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 months</source>
+        <translation>Alle %1 Monate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 years</source>
+        <translation>Alle %1 Jahre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the first %1</source>
+        <translation>ersten %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the second %1</source>
+        <translation>zweiten %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the third %1</source>
+        <translation>dritten %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the fourth %1</source>
+        <translation>vierten %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the fifth %1</source>
+        <translation>fünften %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last %1</source>
+        <translation>letzten %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the second to last %1</source>
+        <translation>vorletzten %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>number %1 of %2</source>
+        <translation>Nummer %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>the first date is not a day of the calendar</source>
+        <translation>das erste Datum ist kein Tag des Kalenders</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a reminder repeats at most once a day</source>
+        <translation>eine Erinnerung wiederholt sich höchstens einmal am Tag</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the interval must be a number from 1 to 999</source>
+        <translation>der Abstand muss eine Zahl von 1 bis 999 sein</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the number of times must be from 1 to 9999</source>
+        <translation>die Anzahl muss zwischen 1 und 9999 liegen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>give an end date or a number of times, not both</source>
+        <translation>ein Enddatum oder eine Anzahl angeben, nicht beides</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end date is not a day of the calendar</source>
+        <translation>das Enddatum ist kein Tag des Kalenders</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the end date lies before the first date</source>
+        <translation>das Enddatum liegt vor dem ersten Datum</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a weekday is not one of Monday to Sunday</source>
+        <translation>ein Wochentag ist keiner von Montag bis Sonntag</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the nth weekday (1 to 5, or -1 for the last) is for a monthly or yearly rule</source>
+        <translation>der n-te Wochentag (1 bis 5, oder -1 für den letzten) gilt nur für eine monatliche oder jährliche Regel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a day of the month must be 1 to 31 or -1 to -31</source>
+        <translation>ein Tag des Monats muss 1 bis 31 oder -1 bis -31 sein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a month must be 1 to 12</source>
+        <translation>ein Monat muss 1 bis 12 sein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a position in the period needs weekdays or days to pick from</source>
+        <translation>eine Position im Zeitraum braucht Wochentage oder Tage zur Auswahl</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the rule says more than can be stored here</source>
+        <translation>die Regel sagt mehr, als hier gespeichert werden kann</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the last day</source>
+        <translation>letzten Tag</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+2"/>
+        <location line="+16"/>
+        <location line="+6"/>
+        <source>%1 on %2</source>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+16"/>
+        <source>%1 on day %2</source>
+        <translation>%1 am Tag %2</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>%1 in %2</source>
+        <translation>%1 im %2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>of these</source>
+        <translation>davon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, only %2</source>
+        <translation>%1, nur %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, until %2</source>
+        <translation>%1, bis %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, once</source>
+        <translation>%1, einmal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2 times</source>
+        <translation>%1, %2-mal</translation>
     </message>
 </context>
 <context>
@@ -1510,7 +2009,7 @@ Das Passwort wird nirgends sonst gespeichert. Furrowbook verwendet es bis zum Be
         <translation>es wiederholt sich an anderen Tagen des Jahres als seinem Beginn</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+117"/>
         <source>cancelled</source>
         <translation>es wurde abgesagt</translation>
     </message>

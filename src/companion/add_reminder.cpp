@@ -43,15 +43,15 @@ std::vector<events::WeekdayPick> weekdaysOf(const std::string &text) {
     std::size_t at = 0;
     for (;;) {
         const std::size_t comma = text.find(',', at);
-        std::string one = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        std::string one =
+            text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
         std::transform(one.begin(), one.end(), one.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         const std::size_t codeAt = one.size() >= 2 ? one.size() - 2 : 0;
         const auto code = std::find_if(std::begin(kCodes), std::end(kCodes),
                                        [&](const char *c) { return one.substr(codeAt) == c; });
         std::optional<int> ordinal = codeAt == 0 ? 0 : readWholeNumber(one.substr(0, codeAt));
-        if (one.size() < 2 || code == std::end(kCodes) || !ordinal || *ordinal < -5 ||
-            *ordinal > 5)
+        if (one.size() < 2 || code == std::end(kCodes) || !ordinal || *ordinal < -5 || *ordinal > 5)
             refuse(Furrow::tr("--on takes weekdays such as MO,TH or 1TU,-1FR, not '%1'")
                        .arg(QString::fromStdString(text)));
         picks.push_back({static_cast<int>(code - std::begin(kCodes)) + 1, *ordinal});
@@ -147,19 +147,18 @@ int runAdd(Invocation &invocation) {
     const QCommandLineOption everyOption(QStringLiteral("every"),
                                          Furrow::tr("Repeats every day, week, month or year."),
                                          QStringLiteral("PERIOD"));
-    const QCommandLineOption intervalOption(QStringLiteral("interval"),
-                                            Furrow::tr("Every N periods (1)."), QStringLiteral("N"));
+    const QCommandLineOption intervalOption(
+        QStringLiteral("interval"), Furrow::tr("Every N periods (1)."), QStringLiteral("N"));
     const QCommandLineOption onOption(QStringLiteral("on"),
                                       Furrow::tr("On these weekdays: MO,TH; 1TU or -1FR for the "
                                                  "first Tuesday or last Friday of a month."),
                                       QStringLiteral("DAYS"));
-    const QCommandLineOption untilOption(QStringLiteral("until"),
-                                         Furrow::tr("The last date, YYYY-MM-DD."),
-                                         QStringLiteral("DATE"));
+    const QCommandLineOption untilOption(
+        QStringLiteral("until"), Furrow::tr("The last date, YYYY-MM-DD."), QStringLiteral("DATE"));
     const QCommandLineOption countOption(QStringLiteral("count"), Furrow::tr("How many times."),
                                          QStringLiteral("N"));
-    parser.addOptions(
-        {timeOption, yearlyOption, everyOption, intervalOption, onOption, untilOption, countOption});
+    parser.addOptions({timeOption, yearlyOption, everyOption, intervalOption, onOption, untilOption,
+                       countOption});
     parser.addPositionalArgument(QStringLiteral("DATE"), Furrow::tr("The date, YYYY-MM-DD."));
     parser.addPositionalArgument(QStringLiteral("TEXT"), Furrow::tr("The reminder's text."),
                                  QStringLiteral("TEXT..."));

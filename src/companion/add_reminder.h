@@ -23,15 +23,15 @@ using ReminderToAdd = std::variant<DayRecordToAdd, events::NewSeries>;
 // Reads the arguments after `add` (options already taken apart by the caller); throws
 // UsageError with one clear line for a bad date, time or rule. Stores nothing.
 struct AddArguments {
-    std::string date;                 // YYYY-MM-DD
-    std::optional<std::string> time;  // H:MM or HH:MM
+    std::string date;                // YYYY-MM-DD
+    std::optional<std::string> time; // H:MM or HH:MM
     bool yearly = false;
     std::optional<std::string> every; // day, week, month, year
     std::optional<std::string> interval;
     std::optional<std::string> on;    // MO,TH or 1TU,-1FR
     std::optional<std::string> until; // YYYY-MM-DD
     std::optional<std::string> count;
-    std::string text;                 // the words after the date, joined by spaces
+    std::string text; // the words after the date, joined by spaces
 };
 ReminderToAdd planAdd(const AddArguments &arguments);
 

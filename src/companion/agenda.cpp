@@ -74,8 +74,8 @@ void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream
     for (int i = 0; i < days; ++i, date = nextDay(date)) {
         day.clear();
         store.forEachListed(date, [&](std::string_view time, std::string_view text) {
-            day.push_back({minuteOf(time), std::string(trimSpaces(time)),
-                           std::string(trimSpaces(text))});
+            day.push_back(
+                {minuteOf(time), std::string(trimSpaces(time)), std::string(trimSpaces(text))});
         });
         for (; next != occurrences.end() && next->date == date; ++next) {
             char time[8] = "";

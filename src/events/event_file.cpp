@@ -17,8 +17,8 @@ namespace {
 
 // The properties that say when an event happens: one libical could not read makes the
 // file's dates unknowable.
-constexpr const char *kWhen[] = {"DTSTART", "DTEND", "DURATION", "RRULE", "RDATE", "EXDATE",
-                                 "RECURRENCE-ID"};
+constexpr const char *kWhen[] = {"DTSTART", "DTEND",  "DURATION",     "RRULE",
+                                 "RDATE",   "EXDATE", "RECURRENCE-ID"};
 // A rule's steps are walked at most this often per expansion, whatever the rule says.
 constexpr long kMaxSteps = 200000;
 // Looking this far before and after the range finds instances that the conversion to local
@@ -80,8 +80,8 @@ std::string keyOf(const icaltimetype &t) {
                                : ical::instantOf(t, const_cast<icaltimezone *>(t.zone));
         std::snprintf(key, sizeof key, "U%lld", static_cast<long long>(instant));
     } else {
-        std::snprintf(key, sizeof key, "F%04d%02d%02dT%02d%02d%02d", t.year, t.month, t.day,
-                      t.hour, t.minute, t.second);
+        std::snprintf(key, sizeof key, "F%04d%02d%02dT%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                      t.minute, t.second);
     }
     return key;
 }
@@ -196,9 +196,8 @@ struct EventFile::Parsed {
 
     void expand(const Group &g, const Date &from, const Date &to,
                 std::vector<Occurrence> &out) const;
-    void emit(const Group &g, const Piece &piece, const std::string &id, bool changed,
-              long fromDay, long toDay, std::map<long, int> &perDay,
-              std::vector<Occurrence> &out) const;
+    void emit(const Group &g, const Piece &piece, const std::string &id, bool changed, long fromDay,
+              long toDay, std::map<long, int> &perDay, std::vector<Occurrence> &out) const;
 };
 
 std::string badFileLine(const BadFile &bad) {
@@ -239,7 +238,8 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
         Group &g = parsed->groups[at->second];
         std::optional<Piece> piece = pieceOf(event);
         if (!piece)
-            return bad(FB_TRANSLATE_NOOP("fb::events", "an event without a start that can be read"));
+            return bad(
+                FB_TRANSLATE_NOOP("fb::events", "an event without a start that can be read"));
         if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
             g.overrides.emplace_back(icalcomponent_get_recurrenceid(event), std::move(*piece));
             continue;
@@ -251,11 +251,12 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
         if (rules > 1)
             return bad(FB_TRANSLATE_NOOP("fb::events", "more than one repetition rule"));
         if (rules == 1) {
-            icalrecurrencetype rule =
-                icalproperty_get_rrule(icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY));
+            icalrecurrencetype rule = icalproperty_get_rrule(
+                icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY));
             icalrecur_iterator *it = icalrecur_iterator_new(rule, g.master->start);
             if (!it || rule.freq == ICAL_NO_RECURRENCE)
-                return bad(FB_TRANSLATE_NOOP("fb::events", "a repetition rule that cannot be used"));
+                return bad(
+                    FB_TRANSLATE_NOOP("fb::events", "a repetition rule that cannot be used"));
             icalrecur_iterator_free(it);
             g.rule = rule;
         }
@@ -274,8 +275,8 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
     info.time = start.time;
     if (first.rule)
         info.rule = repetitionOf(*first.rule, shown.start);
-    info.hasExtraDates =
-        first.master && icalcomponent_count_properties(first.master->event, ICAL_RDATE_PROPERTY) > 0;
+    info.hasExtraDates = first.master && icalcomponent_count_properties(first.master->event,
+                                                                        ICAL_RDATE_PROPERTY) > 0;
     return EventFile(std::move(parsed));
 }
 
@@ -313,7 +314,14 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
     // The changed dates stand in for the instances they name, wherever they moved to.
     std::set<std::string> replaced;
     for (const auto &[id, piece] : g.overrides) {
-        replaced.insert(keyOf(id));
+        icaltimetype named = id;
+        if (g.master && !named.zone && !icaltime_is_utc(named) && !named.is_date &&
+            icalproperty_get_first_parameter(
+                icalcomponent_get_first_property(piece.event, ICAL_RECURRENCEID_PROPERTY),
+                ICAL_TZID_PARAMETER))
+            named.zone = g.master->start.zone;
+        replaced.insert(keyOf(named));
+        replaced.insert(idOf(named));
         if (icalcomponent_get_status(piece.event) == ICAL_STATUS_CANCELLED)
             continue;
         emit(g, piece, idOf(id), true, fromDay, toDay, perDay, out);
@@ -339,7 +347,7 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
     const auto take = [&](const icaltimetype &t) {
         const std::string key = keyOf(t);
         if (skipped.contains(key) || skipped.contains(dateKeyOf(t)) || replaced.contains(key) ||
-            !seen.insert(key).second)
+            replaced.contains(idOf(t)) || !seen.insert(key).second)
             return;
         Piece instance = m;
         instance.start = t;
@@ -359,10 +367,16 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
         if (!before(m.start) && !after(m.start))
             take(m.start);
     } else {
-        icalrecur_iterator *it = icalrecur_iterator_new(*g.rule, m.start);
+        // The rule steps through the start's wall digits: stepped in its zone, libical keeps
+        // the time a spring gap moved it to for every later day.
+        icaltimetype wall = m.start;
+        const icaltimezone *zone = icaltime_is_utc(wall) ? nullptr : wall.zone;
+        if (zone)
+            wall.zone = nullptr;
+        icalrecur_iterator *it = icalrecur_iterator_new(*g.rule, wall);
         if (it) {
             if (g.rule->count == 0 && before(m.start)) {
-                icaltimetype skipTo = m.start;
+                icaltimetype skipTo = wall;
                 skipTo.year = lookFrom.year;
                 skipTo.month = lookFrom.month;
                 skipTo.day = lookFrom.day;
@@ -377,7 +391,8 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
             long capDay = LONG_MIN;
             int onCapDay = 0;
             for (icaltimetype t = icalrecur_iterator_next(it);
-                 !icaltime_is_null_time(t) && ++steps <= kMaxSteps; t = icalrecur_iterator_next(it)) {
+                 !icaltime_is_null_time(t) && ++steps <= kMaxSteps;
+                 t = icalrecur_iterator_next(it)) {
                 if (after(t))
                     break;
                 if (before(t))
@@ -390,6 +405,8 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
                 }
                 if (++onCapDay > kMaxPerDay + 2)
                     continue;
+                if (zone)
+                    t.zone = zone;
                 take(t);
             }
             icalrecur_iterator_free(it);

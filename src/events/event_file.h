@@ -16,11 +16,11 @@ namespace fb::events {
 struct SeriesInfo {
     std::string fileName;
     std::string uid;
-    std::string text;              // SUMMARY of the series, UTF-8
-    Date first;                    // local date of DTSTART
-    std::optional<TimeOfDay> time; // local time of DTSTART; none for all-day
+    std::string text;               // SUMMARY of the series, UTF-8
+    Date first;                     // local date of DTSTART
+    std::optional<TimeOfDay> time;  // local time of DTSTART; none for all-day
     std::optional<Repetition> rule; // none when it has no RRULE
-    bool hasExtraDates = false;    // RDATE
+    bool hasExtraDates = false;     // RDATE
     friend bool operator==(const SeriesInfo &, const SeriesInfo &) = default;
 };
 

@@ -98,7 +98,8 @@ StartForm startFormOf(const IcsLines &lines, int event) {
     const std::size_t tz = params.find("TZID=");
     if (tz != std::string::npos) {
         std::size_t end = l.params.find(';', tz + 5);
-        form.tzid = l.params.substr(tz + 5, end == std::string::npos ? std::string::npos : end - tz - 5);
+        form.tzid =
+            l.params.substr(tz + 5, end == std::string::npos ? std::string::npos : end - tz - 5);
         if (!form.tzid.empty() && form.tzid.front() == '"' && form.tzid.back() == '"' &&
             form.tzid.size() >= 2)
             form.tzid = form.tzid.substr(1, form.tzid.size() - 2);
@@ -130,8 +131,8 @@ std::pair<std::string, std::string> written(const StartForm &form, const Date &d
                       t.hour, t.minute, t.second, form.utc ? "Z" : "");
         return {form.utc ? "" : ";TZID=" + form.tzid, digits};
     }
-    std::snprintf(digits, sizeof digits, "%04d%02d%02dT%02d%02d00", date.year, date.month,
-                  date.day, time->hour, time->minute);
+    std::snprintf(digits, sizeof digits, "%04d%02d%02dT%02d%02d00", date.year, date.month, date.day,
+                  time->hour, time->minute);
     return {"", digits};
 }
 
@@ -191,7 +192,8 @@ void setProperty(TextPatch &patch, const IcsLines &lines, int component, std::st
 // Date and time of an iCalendar date or time value's digits.
 std::optional<std::pair<Date, std::optional<TimeOfDay>>> digitsOf(std::string_view v) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0;
-    if (v.size() >= 8 && std::sscanf(std::string(v.substr(0, 8)).c_str(), "%4d%2d%2d", &y, &mo, &d) == 3) {
+    if (v.size() >= 8 &&
+        std::sscanf(std::string(v.substr(0, 8)).c_str(), "%4d%2d%2d", &y, &mo, &d) == 3) {
         if (v.size() >= 13 && v[8] == 'T' &&
             std::sscanf(std::string(v.substr(9, 4)).c_str(), "%2d%2d", &h, &mi) == 2)
             return std::pair(Date{d, mo, y}, std::optional<TimeOfDay>(TimeOfDay{h, mi}));
@@ -242,8 +244,7 @@ std::string EventsFolder::fileNameFor(std::string_view uid) {
 }
 
 std::string EventsFolder::path(const std::string &fileName) const {
-    if (fileName.empty() || fileName.front() == '.' ||
-        fileName.find('/') != std::string::npos)
+    if (fileName.empty() || fileName.front() == '.' || fileName.find('/') != std::string::npos)
         throw std::invalid_argument("not a file name of the events folder: " + fileName);
     return joinPath(folder_, fileName);
 }
@@ -298,7 +299,8 @@ EventsFolder::Added EventsFolder::addSeries(const NewSeries &series) {
     if (auto why = whyRefused(series.rule, series.first))
         throw std::invalid_argument(*why);
     if (!validTime(series.time))
-        throw std::invalid_argument(FB_TRANSLATE_NOOP("fb::events", "the time is not a time of day"));
+        throw std::invalid_argument(
+            FB_TRANSLATE_NOOP("fb::events", "the time is not a time of day"));
     const std::string text = oneLine(series.text);
     if (text.find_first_not_of(' ') == std::string::npos)
         throw std::invalid_argument(FB_TRANSLATE_NOOP("fb::events", "the reminder has no text"));
@@ -335,7 +337,8 @@ std::optional<EventsUndo> EventsFolder::changeSeries(const std::string &fileName
             throw std::invalid_argument(*why);
     }
     if (change.time && !validTime(*change.time))
-        throw std::invalid_argument(FB_TRANSLATE_NOOP("fb::events", "the time is not a time of day"));
+        throw std::invalid_argument(
+            FB_TRANSLATE_NOOP("fb::events", "the time is not a time of day"));
     ChangeLock lock = lockProgramFolder(fs_, programFolder_);
     const std::optional<std::string> before = read(fileName);
     if (!before)
@@ -377,7 +380,8 @@ std::optional<EventsUndo> EventsFolder::changeSeries(const std::string &fileName
                 }
             } else if (info.time && newTime) {
                 const auto oldEnd = digitsOf(lines.lines[*end].value);
-                const auto oldStart = digitsOf(lines.lines[*lines.property(*master, "DTSTART")].value);
+                const auto oldStart =
+                    digitsOf(lines.lines[*lines.property(*master, "DTSTART")].value);
                 if (oldEnd && oldStart && oldEnd->second && oldStart->second) {
                     const int minutes = (oldEnd->second->hour * 60 + oldEnd->second->minute) -
                                         (oldStart->second->hour * 60 + oldStart->second->minute);
@@ -395,17 +399,19 @@ std::optional<EventsUndo> EventsFolder::changeSeries(const std::string &fileName
                 }
             }
         }
-        // Skipped and changed dates keep naming the same days.
+        // Skipped and changed dates keep naming the same days, at the new start's time of
+        // day in the series' own zone.
         const std::string newParams = idParams(newForm);
+        const auto newDigits = digitsOf(value);
+        const std::optional<TimeOfDay> idTime = newDigits ? newDigits->second : newTime;
         const auto retime = [&](const ContentLine &l, const char *name) {
             std::string values;
             std::size_t at = 0;
             while (at <= l.value.size()) {
                 const std::size_t comma = l.value.find(',', at);
-                const std::string one = l.value.substr(at, comma == std::string::npos
-                                                               ? std::string::npos
-                                                               : comma - at);
-                values += (values.empty() ? "" : ",") + movedId(one, newForm, newTime);
+                const std::string one =
+                    l.value.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+                values += (values.empty() ? "" : ",") + movedId(one, newForm, idTime);
                 if (comma == std::string::npos)
                     break;
                 at = comma + 1;
@@ -484,9 +490,9 @@ std::optional<EventsUndo> EventsFolder::changeOneDate(const OccurrenceRef &ref,
             return std::nullopt;
         // The series' other properties (description, alarms, ...) come along; what says
         // when, and what repeats, does not.
-        static constexpr const char *kLeftOut[] = {"DTSTART", "DTEND",  "DURATION",
-                                                   "RRULE",   "RDATE",  "EXDATE",
-                                                   "EXRULE",  "SUMMARY", "RECURRENCE-ID", "DTSTAMP"};
+        static constexpr const char *kLeftOut[] = {"DTSTART",       "DTEND",  "DURATION", "RRULE",
+                                                   "RDATE",         "EXDATE", "EXRULE",   "SUMMARY",
+                                                   "RECURRENCE-ID", "DTSTAMP"};
         const ComponentLines &m = lines.components[static_cast<std::size_t>(*master)];
         std::string block = "BEGIN:VEVENT\r\n";
         bool wroteOwn = false;

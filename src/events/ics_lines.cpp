@@ -22,8 +22,8 @@ IcsLines IcsLines::split(std::string_view text) {
             if (stop > at && text[stop - 1] == '\r')
                 --stop;
             const bool continuation = at != line.begin;
-            unfolded.append(text.substr(at + (continuation ? 1 : 0),
-                                        stop - at - (continuation ? 1 : 0)));
+            unfolded.append(
+                text.substr(at + (continuation ? 1 : 0), stop - at - (continuation ? 1 : 0)));
             at = next;
         } while (at < text.size() && (text[at] == ' ' || text[at] == '\t'));
         line.end = at;
@@ -131,12 +131,22 @@ std::string escapedText(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case ';': out += "\\;"; break;
-        case ',': out += "\\,"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case ';':
+            out += "\\;";
+            break;
+        case ',':
+            out += "\\,";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            break;
+        default:
+            out += c;
         }
     }
     return out;

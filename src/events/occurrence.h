@@ -26,8 +26,8 @@ struct Occurrence {
                                    // the second and later days of one that spans days)
     std::string text;              // SUMMARY, UTF-8, as stored (may be empty)
     OccurrenceRef ref;
-    bool repeats = false;          // the event has a rule or extra dates: shown with a sign
-    bool changed = false;          // a changed date (RECURRENCE-ID) of a series
+    bool repeats = false; // the event has a rule or extra dates: shown with a sign
+    bool changed = false; // a changed date (RECURRENCE-ID) of a series
     // Minutes before the start at which a display alarm (TRIGGER:-PT15M) asks to be shown;
     // none when the event has no such alarm.
     std::optional<int> alarmMinutesBefore;

@@ -16,23 +16,25 @@ constexpr const char *kFrequencyNames[] = {"SECONDLY", "MINUTELY", "HOURLY", "DA
                                            "WEEKLY",   "MONTHLY",  "YEARLY"};
 
 constexpr const char *kWeekdayNames[] = {
-    FB_TRANSLATE_NOOP("fb::events", "Monday"),   FB_TRANSLATE_NOOP("fb::events", "Tuesday"),
+    FB_TRANSLATE_NOOP("fb::events", "Monday"),    FB_TRANSLATE_NOOP("fb::events", "Tuesday"),
     FB_TRANSLATE_NOOP("fb::events", "Wednesday"), FB_TRANSLATE_NOOP("fb::events", "Thursday"),
-    FB_TRANSLATE_NOOP("fb::events", "Friday"),   FB_TRANSLATE_NOOP("fb::events", "Saturday"),
+    FB_TRANSLATE_NOOP("fb::events", "Friday"),    FB_TRANSLATE_NOOP("fb::events", "Saturday"),
     FB_TRANSLATE_NOOP("fb::events", "Sunday")};
 constexpr const char *kMonthNames[] = {
-    FB_TRANSLATE_NOOP("fb::events", "January"),  FB_TRANSLATE_NOOP("fb::events", "February"),
-    FB_TRANSLATE_NOOP("fb::events", "March"),    FB_TRANSLATE_NOOP("fb::events", "April"),
-    FB_TRANSLATE_NOOP("fb::events", "May"),      FB_TRANSLATE_NOOP("fb::events", "June"),
-    FB_TRANSLATE_NOOP("fb::events", "July"),     FB_TRANSLATE_NOOP("fb::events", "August"),
+    FB_TRANSLATE_NOOP("fb::events", "January"),   FB_TRANSLATE_NOOP("fb::events", "February"),
+    FB_TRANSLATE_NOOP("fb::events", "March"),     FB_TRANSLATE_NOOP("fb::events", "April"),
+    FB_TRANSLATE_NOOP("fb::events", "May"),       FB_TRANSLATE_NOOP("fb::events", "June"),
+    FB_TRANSLATE_NOOP("fb::events", "July"),      FB_TRANSLATE_NOOP("fb::events", "August"),
     FB_TRANSLATE_NOOP("fb::events", "September"), FB_TRANSLATE_NOOP("fb::events", "October"),
-    FB_TRANSLATE_NOOP("fb::events", "November"), FB_TRANSLATE_NOOP("fb::events", "December")};
+    FB_TRANSLATE_NOOP("fb::events", "November"),  FB_TRANSLATE_NOOP("fb::events", "December")};
 // "Every day" and "Every %1 days" by frequency, secondly first.
-constexpr const char *kEveryOne[] = {
-    FB_TRANSLATE_NOOP("fb::events", "Every second"), FB_TRANSLATE_NOOP("fb::events", "Every minute"),
-    FB_TRANSLATE_NOOP("fb::events", "Every hour"),   FB_TRANSLATE_NOOP("fb::events", "Every day"),
-    FB_TRANSLATE_NOOP("fb::events", "Every week"),   FB_TRANSLATE_NOOP("fb::events", "Every month"),
-    FB_TRANSLATE_NOOP("fb::events", "Every year")};
+constexpr const char *kEveryOne[] = {FB_TRANSLATE_NOOP("fb::events", "Every second"),
+                                     FB_TRANSLATE_NOOP("fb::events", "Every minute"),
+                                     FB_TRANSLATE_NOOP("fb::events", "Every hour"),
+                                     FB_TRANSLATE_NOOP("fb::events", "Every day"),
+                                     FB_TRANSLATE_NOOP("fb::events", "Every week"),
+                                     FB_TRANSLATE_NOOP("fb::events", "Every month"),
+                                     FB_TRANSLATE_NOOP("fb::events", "Every year")};
 constexpr const char *kEveryFew[] = {FB_TRANSLATE_NOOP("fb::events", "Every %1 seconds"),
                                      FB_TRANSLATE_NOOP("fb::events", "Every %1 minutes"),
                                      FB_TRANSLATE_NOOP("fb::events", "Every %1 hours"),
@@ -41,11 +43,13 @@ constexpr const char *kEveryFew[] = {FB_TRANSLATE_NOOP("fb::events", "Every %1 s
                                      FB_TRANSLATE_NOOP("fb::events", "Every %1 months"),
                                      FB_TRANSLATE_NOOP("fb::events", "Every %1 years")};
 // "the first %1" ... by ordinal 1-5, then the last and the second to last.
-constexpr const char *kOrdinalForms[] = {
-    FB_TRANSLATE_NOOP("fb::events", "the first %1"),  FB_TRANSLATE_NOOP("fb::events", "the second %1"),
-    FB_TRANSLATE_NOOP("fb::events", "the third %1"),  FB_TRANSLATE_NOOP("fb::events", "the fourth %1"),
-    FB_TRANSLATE_NOOP("fb::events", "the fifth %1"),  FB_TRANSLATE_NOOP("fb::events", "the last %1"),
-    FB_TRANSLATE_NOOP("fb::events", "the second to last %1")};
+constexpr const char *kOrdinalForms[] = {FB_TRANSLATE_NOOP("fb::events", "the first %1"),
+                                         FB_TRANSLATE_NOOP("fb::events", "the second %1"),
+                                         FB_TRANSLATE_NOOP("fb::events", "the third %1"),
+                                         FB_TRANSLATE_NOOP("fb::events", "the fourth %1"),
+                                         FB_TRANSLATE_NOOP("fb::events", "the fifth %1"),
+                                         FB_TRANSLATE_NOOP("fb::events", "the last %1"),
+                                         FB_TRANSLATE_NOOP("fb::events", "the second to last %1")};
 
 // `form` with %1, %2 ... replaced by `values` in one pass, so a value holding "%2" stays.
 std::string fill(std::string_view form, std::initializer_list<std::string> values) {
@@ -68,25 +72,25 @@ std::string dayText(const Date &d) {
 }
 
 // "A", "A and B", "A, B and C".
-std::string listOf(const std::vector<std::string> &items, const Translate &tr) {
+std::string listOf(const std::vector<std::string> &items, const Translate &say) {
     if (items.empty())
         return {};
     std::string joined = items.front();
     for (std::size_t i = 1; i + 1 < items.size(); ++i)
-        joined = fill(tr(FB_TRANSLATE_NOOP("fb::events", "%1, %2")), {joined, items[i]});
+        joined = fill(say(FB_TRANSLATE_NOOP("fb::events", "%1, %2")), {joined, items[i]});
     if (items.size() > 1)
-        joined = fill(tr(FB_TRANSLATE_NOOP("fb::events", "%1 and %2")), {joined, items.back()});
+        joined = fill(say(FB_TRANSLATE_NOOP("fb::events", "%1 and %2")), {joined, items.back()});
     return joined;
 }
 
-std::string ordinalOf(int ordinal, const std::string &what, const Translate &tr) {
+std::string ordinalOf(int ordinal, const std::string &what, const Translate &say) {
     if (ordinal >= 1 && ordinal <= 5)
-        return fill(tr(kOrdinalForms[ordinal - 1]), {what});
+        return fill(say(kOrdinalForms[ordinal - 1]), {what});
     if (ordinal == -1)
-        return fill(tr(kOrdinalForms[5]), {what});
+        return fill(say(kOrdinalForms[5]), {what});
     if (ordinal == -2)
-        return fill(tr(kOrdinalForms[6]), {what});
-    return fill(tr(FB_TRANSLATE_NOOP("fb::events", "number %1 of %2")),
+        return fill(say(kOrdinalForms[6]), {what});
+    return fill(say(FB_TRANSLATE_NOOP("fb::events", "number %1 of %2")),
                 {std::to_string(ordinal), what});
 }
 
@@ -169,15 +173,16 @@ std::optional<std::string> whyRefused(const Repetition &rule, const Date &first)
     }
     for (int d : rule.monthDays)
         if (d == 0 || d < -31 || d > 31 || rule.frequency == Frequency::weekly)
-            return FB_TRANSLATE_NOOP("fb::events", "a day of the month must be 1 to 31 or -1 to -31");
+            return FB_TRANSLATE_NOOP("fb::events",
+                                     "a day of the month must be 1 to 31 or -1 to -31");
     for (int m : rule.months)
         if (m < 1 || m > 12)
             return FB_TRANSLATE_NOOP("fb::events", "a month must be 1 to 12");
     for (int p : rule.setPositions)
         if (p == 0 || p < -366 || p > 366 ||
             (rule.weekdays.empty() && rule.monthDays.empty() && rule.months.empty()))
-            return FB_TRANSLATE_NOOP("fb::events",
-                                     "a position in the period needs weekdays or days to pick from");
+            return FB_TRANSLATE_NOOP(
+                "fb::events", "a position in the period needs weekdays or days to pick from");
     if (!rule.exact)
         return FB_TRANSLATE_NOOP("fb::events", "the rule says more than can be stored here");
     return std::nullopt;
@@ -189,32 +194,37 @@ std::string ruleInWords(const Repetition &rule, const Translate &translate) {
 
 std::string ruleInWords(const Repetition &rule, const std::optional<Date> &first,
                         const Translate &translate) {
-    const Translate tr =
+    const Translate say =
         translate ? translate : Translate([](const char *english) { return std::string(english); });
     const int f = static_cast<int>(rule.frequency);
-    std::string words = rule.interval > 1 ? fill(tr(kEveryFew[f]), {std::to_string(rule.interval)})
-                                          : tr(kEveryOne[f]);
+    std::string words = rule.interval > 1 ? fill(say(kEveryFew[f]), {std::to_string(rule.interval)})
+                                          : say(kEveryOne[f]);
     if (!rule.exact)
         return words;
     std::vector<std::string> weekdays;
     for (const WeekdayPick &w : rule.weekdays) {
-        const std::string name = tr(kWeekdayNames[std::clamp(w.weekday, 1, 7) - 1]);
-        weekdays.push_back(w.ordinal == 0 ? name : ordinalOf(w.ordinal, name, tr));
+        const std::string name = say(kWeekdayNames[std::clamp(w.weekday, 1, 7) - 1]);
+        weekdays.push_back(w.ordinal == 0 ? name : ordinalOf(w.ordinal, name, say));
     }
     std::vector<std::string> days;
     for (int d : rule.monthDays)
-        days.push_back(d == -1 ? tr(FB_TRANSLATE_NOOP("fb::events", "the last day"))
+        days.push_back(d == -1 ? say(FB_TRANSLATE_NOOP("fb::events", "the last day"))
                                : std::to_string(d));
     std::vector<std::string> months;
     for (int m : rule.months)
-        months.push_back(tr(kMonthNames[std::clamp(m, 1, 12) - 1]));
+        months.push_back(say(kMonthNames[std::clamp(m, 1, 12) - 1]));
 
     if (!weekdays.empty())
-        words = fill(tr(FB_TRANSLATE_NOOP("fb::events", "%1 on %2")), {words, listOf(weekdays, tr)});
-    if (!days.empty())
-        words = fill(tr(FB_TRANSLATE_NOOP("fb::events", "%1 on day %2")), {words, listOf(days, tr)});
+        words =
+            fill(say(FB_TRANSLATE_NOOP("fb::events", "%1 on %2")), {words, listOf(weekdays, say)});
+    if (rule.monthDays == std::vector<int>{-1})
+        words = fill(say(FB_TRANSLATE_NOOP("fb::events", "%1 on %2")), {words, days.front()});
+    else if (!days.empty())
+        words =
+            fill(say(FB_TRANSLATE_NOOP("fb::events", "%1 on day %2")), {words, listOf(days, say)});
     if (!months.empty())
-        words = fill(tr(FB_TRANSLATE_NOOP("fb::events", "%1 in %2")), {words, listOf(months, tr)});
+        words =
+            fill(say(FB_TRANSLATE_NOOP("fb::events", "%1 in %2")), {words, listOf(months, say)});
     if (weekdays.empty() && days.empty() && months.empty() && first) {
         // A plain rule repeats on the first date's weekday, day or day and month.
         if (rule.frequency == Frequency::weekly) {
@@ -224,29 +234,31 @@ std::string ruleInWords(const Repetition &rule, const std::optional<Date> &first
             t.tm_year = first->year - 1900;
             t.tm_hour = 12;
             timegm(&t);
-            words = fill(tr(FB_TRANSLATE_NOOP("fb::events", "%1 on %2")),
-                         {words, tr(kWeekdayNames[(t.tm_wday + 6) % 7])});
+            words = fill(say(FB_TRANSLATE_NOOP("fb::events", "%1 on %2")),
+                         {words, say(kWeekdayNames[(t.tm_wday + 6) % 7])});
         } else if (rule.frequency == Frequency::monthly) {
-            words = fill(tr(FB_TRANSLATE_NOOP("fb::events", "%1 on day %2")),
+            words = fill(say(FB_TRANSLATE_NOOP("fb::events", "%1 on day %2")),
                          {words, std::to_string(first->day)});
         } else if (rule.frequency == Frequency::yearly) {
-            words = fill(tr(FB_TRANSLATE_NOOP("fb::events", "%1 on %2")),
+            words = fill(say(FB_TRANSLATE_NOOP("fb::events", "%1 on %2")),
                          {words, std::to_string(first->day) + "/" + std::to_string(first->month)});
         }
     }
     if (!rule.setPositions.empty()) {
         std::vector<std::string> positions;
         for (int p : rule.setPositions)
-            positions.push_back(ordinalOf(p, tr(FB_TRANSLATE_NOOP("fb::events", "of these")), tr));
-        words = fill(tr(FB_TRANSLATE_NOOP("fb::events", "%1, only %2")),
-                     {words, listOf(positions, tr)});
+            positions.push_back(
+                ordinalOf(p, say(FB_TRANSLATE_NOOP("fb::events", "of these")), say));
+        words = fill(say(FB_TRANSLATE_NOOP("fb::events", "%1, only %2")),
+                     {words, listOf(positions, say)});
     }
     if (rule.until)
-        words = fill(tr(FB_TRANSLATE_NOOP("fb::events", "%1, until %2")), {words, dayText(*rule.until)});
+        words = fill(say(FB_TRANSLATE_NOOP("fb::events", "%1, until %2")),
+                     {words, dayText(*rule.until)});
     if (rule.count == 1)
-        words = fill(tr(FB_TRANSLATE_NOOP("fb::events", "%1, once")), {words});
+        words = fill(say(FB_TRANSLATE_NOOP("fb::events", "%1, once")), {words});
     else if (rule.count > 1)
-        words = fill(tr(FB_TRANSLATE_NOOP("fb::events", "%1, %2 times")),
+        words = fill(say(FB_TRANSLATE_NOOP("fb::events", "%1, %2 times")),
                      {words, std::to_string(rule.count)});
     return words;
 }
@@ -254,13 +266,27 @@ std::string ruleInWords(const Repetition &rule, const std::optional<Date> &first
 Repetition repetitionOf(const icalrecurrencetype &rule, const icaltimetype &start) {
     Repetition r;
     switch (rule.freq) {
-    case ICAL_SECONDLY_RECURRENCE: r.frequency = Frequency::secondly; break;
-    case ICAL_MINUTELY_RECURRENCE: r.frequency = Frequency::minutely; break;
-    case ICAL_HOURLY_RECURRENCE: r.frequency = Frequency::hourly; break;
-    case ICAL_DAILY_RECURRENCE: r.frequency = Frequency::daily; break;
-    case ICAL_WEEKLY_RECURRENCE: r.frequency = Frequency::weekly; break;
-    case ICAL_MONTHLY_RECURRENCE: r.frequency = Frequency::monthly; break;
-    default: r.frequency = Frequency::yearly; break;
+    case ICAL_SECONDLY_RECURRENCE:
+        r.frequency = Frequency::secondly;
+        break;
+    case ICAL_MINUTELY_RECURRENCE:
+        r.frequency = Frequency::minutely;
+        break;
+    case ICAL_HOURLY_RECURRENCE:
+        r.frequency = Frequency::hourly;
+        break;
+    case ICAL_DAILY_RECURRENCE:
+        r.frequency = Frequency::daily;
+        break;
+    case ICAL_WEEKLY_RECURRENCE:
+        r.frequency = Frequency::weekly;
+        break;
+    case ICAL_MONTHLY_RECURRENCE:
+        r.frequency = Frequency::monthly;
+        break;
+    default:
+        r.frequency = Frequency::yearly;
+        break;
     }
     r.interval = std::max<int>(1, rule.interval);
     r.count = rule.count;

@@ -31,13 +31,13 @@ struct WeekdayPick {
 // An RRULE as the dialogs and `furrow add` make it, and as far as a stored rule shows it.
 struct Repetition {
     Frequency frequency = Frequency::weekly;
-    int interval = 1;                 // every `interval` periods, 1 or more
+    int interval = 1;                  // every `interval` periods, 1 or more
     std::vector<WeekdayPick> weekdays; // BYDAY
-    std::vector<int> monthDays;       // BYMONTHDAY, 1-31 or -1 (the last) to -31
-    std::vector<int> months;          // BYMONTH, 1-12
-    std::vector<int> setPositions;    // BYSETPOS
-    std::optional<Date> until;        // the last date it may fall on (local date)
-    int count = 0;                    // how many times in all; 0 for no count
+    std::vector<int> monthDays;        // BYMONTHDAY, 1-31 or -1 (the last) to -31
+    std::vector<int> months;           // BYMONTH, 1-12
+    std::vector<int> setPositions;     // BYSETPOS
+    std::optional<Date> until;         // the last date it may fall on (local date)
+    int count = 0;                     // how many times in all; 0 for no count
     // False for a stored rule with parts the fields above cannot say (BYHOUR, BYWEEKNO,
     // BYYEARDAY, ...): such a rule is expanded as stored, and its words say less.
     bool exact = true;
