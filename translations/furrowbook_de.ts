@@ -438,7 +438,7 @@
 <context>
     <name>fb::FindWorker</name>
     <message>
-        <location filename="../src/find/find_worker.cpp" line="+34"/>
+        <location filename="../src/find/find_worker.cpp" line="+39"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -477,8 +477,8 @@
 <context>
     <name>fb::Messages</name>
     <message>
-        <location filename="../src/ui/messages.cpp" line="+11"/>
-        <location filename="../src/ui/messages.h" line="+9"/>
+        <location filename="../src/ui/messages.cpp" line="+12"/>
+        <location filename="../src/ui/messages.h" line="+10"/>
         <source>Calendar</source>
         <translation>Kalender</translation>
     </message>
@@ -499,7 +499,7 @@
 <context>
     <name>fb::MonthPrinter</name>
     <message>
-        <location filename="../src/print/month_printer.cpp" line="+97"/>
+        <location filename="../src/print/month_printer.cpp" line="+102"/>
         <source>%1 %2</source>
         <comment>the printed month&apos;s title: month name, year</comment>
         <translation>%1 %2</translation>
@@ -1149,7 +1149,7 @@ Konflikte behalten: %5</translation>
 <context>
     <name>fb::frmCal</name>
     <message>
-        <location filename="../src/mainwindow/frmcal.cpp" line="+96"/>
+        <location filename="../src/mainwindow/frmcal.cpp" line="+97"/>
         <source>Furrowbook from the Tilthwise</source>
         <translation>Furrowbook von Tilthwise</translation>
     </message>
@@ -1340,7 +1340,7 @@ Konflikte behalten: %5</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+41"/>
+        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+48"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -1348,6 +1348,11 @@ Konflikte behalten: %5</translation>
         <location line="+4"/>
         <source>Edit &amp;Reminder...</source>
         <translation>Erinnerung &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;New Repeating Reminder...</source>
+        <translation>&amp;Neue wiederkehrende Erinnerung...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1381,7 +1386,7 @@ Konflikte behalten: %5</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/frmcal_about.cpp" line="+17"/>
-        <location filename="../src/mainwindow/frmcal_print.cpp" line="+28"/>
+        <location filename="../src/mainwindow/frmcal_print.cpp" line="+38"/>
         <source>Furrowbook %1</source>
         <translation>Furrowbook %1</translation>
     </message>
@@ -1411,12 +1416,17 @@ Konflikte behalten: %5</translation>
         <translation>Über Furrowbook</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+28"/>
+        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+30"/>
         <source>New reminder for %1</source>
         <translation>Neue Erinnerung für den %1</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+53"/>
+        <source>Repeats on chosen dates</source>
+        <translation>Wiederholt sich an gewählten Tagen</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>Today&apos;s date %1</source>
         <translation>Heutiges Datum %1</translation>
     </message>
@@ -1426,12 +1436,13 @@ Konflikte behalten: %5</translation>
         <translation>Aktuelle Uhrzeit %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+26"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+27"/>
         <source>Delete Reminders?</source>
         <translation>Erinnerungen löschen?</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="+202"/>
         <source>&amp;Undo Delete Reminder</source>
         <translation>&amp;Rückgängig: Erinnerung löschen</translation>
     </message>
@@ -1441,17 +1452,17 @@ Konflikte behalten: %5</translation>
         <translation>Möchten Sie wirklich alle Erinnerungen dieses Tages löschen?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Undo Delete All Reminders Today</source>
         <translation>&amp;Rückgängig: Alle Erinnerungen heute löschen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Are you sure you want to delete all the reminders this month?</source>
         <translation>Möchten Sie wirklich alle Erinnerungen dieses Monats löschen?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&amp;Undo Delete Reminders This Month</source>
         <translation>&amp;Rückgängig: Erinnerungen dieses Monats löschen</translation>
     </message>
@@ -1461,12 +1472,19 @@ Konflikte behalten: %5</translation>
         <translation>Möchten Sie wirklich alle Erinnerungen löschen?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>&amp;Undo Delete All Reminders</source>
         <translation>&amp;Rückgängig: Alle Erinnerungen löschen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+4"/>
+        <source>Some repeating reminders could not be deleted.
+%1</source>
+        <translation>Einige wiederkehrende Erinnerungen konnten nicht gelöscht werden.
+%1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1: could not %2: %3</source>
         <translation>%1: %2 nicht möglich: %3</translation>
     </message>
@@ -1495,7 +1513,7 @@ Konflikte behalten: %5</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+49"/>
         <source>The reminder could not be changed.
 %1</source>
         <translation>Die Erinnerung konnte nicht geändert werden.
@@ -1509,6 +1527,8 @@ Konflikte behalten: %5</translation>
     <message>
         <location line="+2"/>
         <location line="+15"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-106"/>
+        <location line="+78"/>
         <source>Edit Reminder</source>
         <translation>Erinnerung bearbeiten</translation>
     </message>
@@ -1568,6 +1588,65 @@ Nach: %2</translation>
         <location line="+26"/>
         <source>Reminders for %1:</source>
         <translation>Erinnerungen für den %1:</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-80"/>
+        <source>&quot;%1&quot; repeats. Change only the reminder of %2, or every date?</source>
+        <translation>„%1“ wiederholt sich. Nur die Erinnerung vom %2 ändern oder jeden Termin?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only this date</source>
+        <translation>Nur diesen Tag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Every date</source>
+        <translation>Jeden Termin</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The repeating reminder could not be stored.
+%1</source>
+        <translation>Die wiederkehrende Erinnerung konnte nicht gespeichert werden.
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repeating reminder could not be stored: %1</source>
+        <translation>Die wiederkehrende Erinnerung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Another program changed or deleted this repeating reminder after you opened it. Your change was not stored.</source>
+        <translation>Ein anderes Programm hat diese wiederkehrende Erinnerung geändert oder gelöscht, nachdem Sie sie geöffnet haben. Ihre Änderung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; repeats. What do you want to delete?</source>
+        <translation>„%1“ wiederholt sich. Was möchten Sie löschen?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete only the reminder of %1</source>
+        <translation>Nur die Erinnerung vom %1 löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete every repetition</source>
+        <translation>Jede Wiederholung löschen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The repeating reminder could not be deleted.
+%1</source>
+        <translation>Die wiederkehrende Erinnerung konnte nicht gelöscht werden.
+%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Repeating reminders are kept; Delete Reminder deletes them one at a time.</source>
+        <translation>Wiederkehrende Erinnerungen bleiben erhalten; „Erinnerung löschen“ löscht sie einzeln.</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +1835,219 @@ Nach: %2</translation>
         <location line="+13"/>
         <source>Cancelling...</source>
         <translation>Wird abgebrochen...</translation>
+    </message>
+</context>
+<context>
+    <name>fb::frmRepeatingReminder</name>
+    <message>
+        <location filename="../src/mainwindow/frmrepeating.cpp" line="+48"/>
+        <source>first</source>
+        <translation>ersten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>second</source>
+        <translation>zweiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>third</source>
+        <translation>dritten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fourth</source>
+        <translation>vierten</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>New Repeating Reminder</source>
+        <translation>Neue wiederkehrende Erinnerung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Every Date</source>
+        <translation>Jeden Termin bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit This Date</source>
+        <translation>Diesen Tag bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Reminder</source>
+        <translation>Erinnerung bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At a &amp;time</source>
+        <translation>Zu einer &amp;Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time:</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;First date:</source>
+        <translation>&amp;Erster Tag:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Every</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On a date</source>
+        <translation>An einem Datum</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>After a number of times</source>
+        <translation>Nach einer Anzahl von Malen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last date</source>
+        <translation>Letzter Tag</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> times</source>
+        <translation> Mal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number of times</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Repeats:</source>
+        <translation>&amp;Wiederholung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Every:</source>
+        <translation>&amp;Alle:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On:</source>
+        <translation>Am:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the month:</source>
+        <translation>Im Monat:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the year:</source>
+        <translation>Im Jahr:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;nds:</source>
+        <translation>E&amp;ndet:</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>On day %1</source>
+        <translation>Am %1. Tag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the %1 %2</source>
+        <translation>Am %1 %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On the last %1</source>
+        <translation>Am letzten %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1/%2</source>
+        <translation>Am %1.%2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the %1 %2 of %3</source>
+        <translation>Am %1 %2 im %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the last %1 of %2</source>
+        <translation>Am letzten %1 im %2</translation>
+    </message>
+    <message>
+        <location line="+103"/>
+        <source>Type the reminder&apos;s text.</source>
+        <translation>Geben Sie den Text der Erinnerung ein.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tick at least one weekday.</source>
+        <translation>Kreuzen Sie mindestens einen Wochentag an.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The rule stays as stored.</source>
+        <translation>Die Regel bleibt, wie sie gespeichert ist.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1. It gives no date.</source>
+        <translation>%1. Das ergibt keinen Termin.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1. The first dates: %2.</source>
+        <translation>%1. Die ersten Termine: %2.</translation>
     </message>
 </context>
 <context>

@@ -438,7 +438,7 @@
 <context>
     <name>fb::FindWorker</name>
     <message>
-        <location filename="../src/find/find_worker.cpp" line="+34"/>
+        <location filename="../src/find/find_worker.cpp" line="+39"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
@@ -477,8 +477,8 @@
 <context>
     <name>fb::Messages</name>
     <message>
-        <location filename="../src/ui/messages.cpp" line="+11"/>
-        <location filename="../src/ui/messages.h" line="+9"/>
+        <location filename="../src/ui/messages.cpp" line="+12"/>
+        <location filename="../src/ui/messages.h" line="+10"/>
         <source>Calendar</source>
         <translation>Calendario</translation>
     </message>
@@ -499,7 +499,7 @@
 <context>
     <name>fb::MonthPrinter</name>
     <message>
-        <location filename="../src/print/month_printer.cpp" line="+97"/>
+        <location filename="../src/print/month_printer.cpp" line="+102"/>
         <source>%1 %2</source>
         <comment>the printed month&apos;s title: month name, year</comment>
         <translation>%1 de %2</translation>
@@ -1149,7 +1149,7 @@ Conflictos conservados: %5</translation>
 <context>
     <name>fb::frmCal</name>
     <message>
-        <location filename="../src/mainwindow/frmcal.cpp" line="+96"/>
+        <location filename="../src/mainwindow/frmcal.cpp" line="+97"/>
         <source>Furrowbook from the Tilthwise</source>
         <translation>Furrowbook de Tilthwise</translation>
     </message>
@@ -1340,7 +1340,7 @@ Conflictos conservados: %5</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+41"/>
+        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+48"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
@@ -1348,6 +1348,11 @@ Conflictos conservados: %5</translation>
         <location line="+4"/>
         <source>Edit &amp;Reminder...</source>
         <translation>Editar &amp;recordatorio...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;New Repeating Reminder...</source>
+        <translation>&amp;Nuevo recordatorio periódico...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1381,7 +1386,7 @@ Conflictos conservados: %5</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/frmcal_about.cpp" line="+17"/>
-        <location filename="../src/mainwindow/frmcal_print.cpp" line="+28"/>
+        <location filename="../src/mainwindow/frmcal_print.cpp" line="+38"/>
         <source>Furrowbook %1</source>
         <translation>Furrowbook %1</translation>
     </message>
@@ -1411,12 +1416,17 @@ Conflictos conservados: %5</translation>
         <translation>Acerca de Furrowbook</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+28"/>
+        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+30"/>
         <source>New reminder for %1</source>
         <translation>Nuevo recordatorio para el %1</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+53"/>
+        <source>Repeats on chosen dates</source>
+        <translation>Se repite en fechas elegidas</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>Today&apos;s date %1</source>
         <translation>Fecha de hoy %1</translation>
     </message>
@@ -1426,12 +1436,13 @@ Conflictos conservados: %5</translation>
         <translation>Hora actual %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+26"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+27"/>
         <source>Delete Reminders?</source>
         <translation>¿Borrar recordatorios?</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="+202"/>
         <source>&amp;Undo Delete Reminder</source>
         <translation>&amp;Deshacer el borrado del recordatorio</translation>
     </message>
@@ -1441,17 +1452,17 @@ Conflictos conservados: %5</translation>
         <translation>¿Seguro que desea borrar todos los recordatorios de este día?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Undo Delete All Reminders Today</source>
         <translation>&amp;Deshacer el borrado de los recordatorios de hoy</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Are you sure you want to delete all the reminders this month?</source>
         <translation>¿Seguro que desea borrar todos los recordatorios de este mes?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&amp;Undo Delete Reminders This Month</source>
         <translation>&amp;Deshacer el borrado de los recordatorios del mes</translation>
     </message>
@@ -1461,12 +1472,19 @@ Conflictos conservados: %5</translation>
         <translation>¿Seguro que desea borrar todos los recordatorios?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>&amp;Undo Delete All Reminders</source>
         <translation>&amp;Deshacer el borrado de todos los recordatorios</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+4"/>
+        <source>Some repeating reminders could not be deleted.
+%1</source>
+        <translation>Algunos recordatorios periódicos no se pudieron eliminar.
+%1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1: could not %2: %3</source>
         <translation>%1: no se pudo %2: %3</translation>
     </message>
@@ -1495,7 +1513,7 @@ Conflictos conservados: %5</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+49"/>
         <source>The reminder could not be changed.
 %1</source>
         <translation>No se pudo cambiar el recordatorio.
@@ -1509,6 +1527,8 @@ Conflictos conservados: %5</translation>
     <message>
         <location line="+2"/>
         <location line="+15"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-106"/>
+        <location line="+78"/>
         <source>Edit Reminder</source>
         <translation>Editar recordatorio</translation>
     </message>
@@ -1568,6 +1588,65 @@ A: %2</translation>
         <location line="+26"/>
         <source>Reminders for %1:</source>
         <translation>Recordatorios del %1:</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-80"/>
+        <source>&quot;%1&quot; repeats. Change only the reminder of %2, or every date?</source>
+        <translation>«%1» se repite. ¿Cambiar solo el recordatorio del %2 o todas las fechas?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only this date</source>
+        <translation>Solo esta fecha</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Every date</source>
+        <translation>Todas las fechas</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The repeating reminder could not be stored.
+%1</source>
+        <translation>No se pudo guardar el recordatorio periódico.
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repeating reminder could not be stored: %1</source>
+        <translation>No se pudo guardar el recordatorio periódico: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Another program changed or deleted this repeating reminder after you opened it. Your change was not stored.</source>
+        <translation>Otro programa cambió o eliminó este recordatorio periódico después de que lo abriera. Su cambio no se guardó.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; repeats. What do you want to delete?</source>
+        <translation>«%1» se repite. ¿Qué desea eliminar?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete only the reminder of %1</source>
+        <translation>Eliminar solo el recordatorio del %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete every repetition</source>
+        <translation>Eliminar todas las repeticiones</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The repeating reminder could not be deleted.
+%1</source>
+        <translation>No se pudo eliminar el recordatorio periódico.
+%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Repeating reminders are kept; Delete Reminder deletes them one at a time.</source>
+        <translation>Los recordatorios periódicos se conservan; «Eliminar recordatorio» los elimina de uno en uno.</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +1835,219 @@ A: %2</translation>
         <location line="+13"/>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
+    </message>
+</context>
+<context>
+    <name>fb::frmRepeatingReminder</name>
+    <message>
+        <location filename="../src/mainwindow/frmrepeating.cpp" line="+48"/>
+        <source>first</source>
+        <translation>primer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>third</source>
+        <translation>tercer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fourth</source>
+        <translation>cuarto</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>New Repeating Reminder</source>
+        <translation>Nuevo recordatorio periódico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Every Date</source>
+        <translation>Editar todas las fechas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit This Date</source>
+        <translation>Editar esta fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Reminder</source>
+        <translation>Editar recordatorio</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texto:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At a &amp;time</source>
+        <translation>A una &amp;hora</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;First date:</source>
+        <translation>&amp;Primera fecha:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Date:</source>
+        <translation>&amp;Fecha:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Daily</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yearly</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Every</source>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On a date</source>
+        <translation>En una fecha</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>After a number of times</source>
+        <translation>Tras un número de veces</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last date</source>
+        <translation>Última fecha</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> times</source>
+        <translation> veces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number of times</source>
+        <translation>Número de veces</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Repeats:</source>
+        <translation>&amp;Repetición:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Every:</source>
+        <translation>&amp;Cada:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On:</source>
+        <translation>El:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the month:</source>
+        <translation>En el mes:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the year:</source>
+        <translation>En el año:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;nds:</source>
+        <translation>&amp;Termina:</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>On day %1</source>
+        <translation>El día %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the %1 %2</source>
+        <translation>El %1 %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On the last %1</source>
+        <translation>El último %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1/%2</source>
+        <translation>El %1/%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the %1 %2 of %3</source>
+        <translation>El %1 %2 de %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the last %1 of %2</source>
+        <translation>El último %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+103"/>
+        <source>Type the reminder&apos;s text.</source>
+        <translation>Escriba el texto del recordatorio.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tick at least one weekday.</source>
+        <translation>Marque al menos un día de la semana.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The rule stays as stored.</source>
+        <translation>La regla queda como está guardada.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1. It gives no date.</source>
+        <translation>%1. No da ninguna fecha.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1. The first dates: %2.</source>
+        <translation>%1. Las primeras fechas: %2.</translation>
     </message>
 </context>
 <context>

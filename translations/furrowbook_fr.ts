@@ -438,7 +438,7 @@
 <context>
     <name>fb::FindWorker</name>
     <message>
-        <location filename="../src/find/find_worker.cpp" line="+34"/>
+        <location filename="../src/find/find_worker.cpp" line="+39"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
@@ -477,8 +477,8 @@
 <context>
     <name>fb::Messages</name>
     <message>
-        <location filename="../src/ui/messages.cpp" line="+11"/>
-        <location filename="../src/ui/messages.h" line="+9"/>
+        <location filename="../src/ui/messages.cpp" line="+12"/>
+        <location filename="../src/ui/messages.h" line="+10"/>
         <source>Calendar</source>
         <translation>Calendrier</translation>
     </message>
@@ -499,7 +499,7 @@
 <context>
     <name>fb::MonthPrinter</name>
     <message>
-        <location filename="../src/print/month_printer.cpp" line="+97"/>
+        <location filename="../src/print/month_printer.cpp" line="+102"/>
         <source>%1 %2</source>
         <comment>the printed month&apos;s title: month name, year</comment>
         <translation>%1 %2</translation>
@@ -1149,7 +1149,7 @@ Conflits conservés : %5</translation>
 <context>
     <name>fb::frmCal</name>
     <message>
-        <location filename="../src/mainwindow/frmcal.cpp" line="+96"/>
+        <location filename="../src/mainwindow/frmcal.cpp" line="+97"/>
         <source>Furrowbook from the Tilthwise</source>
         <translation>Furrowbook par Tilthwise</translation>
     </message>
@@ -1340,7 +1340,7 @@ Conflits conservés : %5</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+41"/>
+        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+48"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -1348,6 +1348,11 @@ Conflits conservés : %5</translation>
         <location line="+4"/>
         <source>Edit &amp;Reminder...</source>
         <translation>&amp;Modifier le rappel...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;New Repeating Reminder...</source>
+        <translation>&amp;Nouveau rappel répété...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1381,7 +1386,7 @@ Conflits conservés : %5</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/frmcal_about.cpp" line="+17"/>
-        <location filename="../src/mainwindow/frmcal_print.cpp" line="+28"/>
+        <location filename="../src/mainwindow/frmcal_print.cpp" line="+38"/>
         <source>Furrowbook %1</source>
         <translation>Furrowbook %1</translation>
     </message>
@@ -1411,12 +1416,17 @@ Conflits conservés : %5</translation>
         <translation>À propos de Furrowbook</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+28"/>
+        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+30"/>
         <source>New reminder for %1</source>
         <translation>Nouveau rappel pour le %1</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+53"/>
+        <source>Repeats on chosen dates</source>
+        <translation>Se répète à des dates choisies</translation>
+    </message>
+    <message>
+        <location line="+79"/>
         <source>Today&apos;s date %1</source>
         <translation>Date du jour %1</translation>
     </message>
@@ -1426,12 +1436,13 @@ Conflits conservés : %5</translation>
         <translation>Heure actuelle %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+26"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+27"/>
         <source>Delete Reminders?</source>
         <translation>Supprimer les rappels ?</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="+202"/>
         <source>&amp;Undo Delete Reminder</source>
         <translation>&amp;Annuler la suppression du rappel</translation>
     </message>
@@ -1441,17 +1452,17 @@ Conflits conservés : %5</translation>
         <translation>Voulez-vous vraiment supprimer tous les rappels de ce jour ?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Undo Delete All Reminders Today</source>
         <translation>&amp;Annuler la suppression des rappels du jour</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Are you sure you want to delete all the reminders this month?</source>
         <translation>Voulez-vous vraiment supprimer tous les rappels de ce mois ?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&amp;Undo Delete Reminders This Month</source>
         <translation>&amp;Annuler la suppression des rappels du mois</translation>
     </message>
@@ -1461,12 +1472,19 @@ Conflits conservés : %5</translation>
         <translation>Voulez-vous vraiment supprimer tous les rappels ?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>&amp;Undo Delete All Reminders</source>
         <translation>&amp;Annuler la suppression de tous les rappels</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+4"/>
+        <source>Some repeating reminders could not be deleted.
+%1</source>
+        <translation>Certains rappels répétés n&apos;ont pas pu être supprimés.
+%1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1: could not %2: %3</source>
         <translation>%1 : %2 impossible : %3</translation>
     </message>
@@ -1495,7 +1513,7 @@ Conflits conservés : %5</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+49"/>
         <source>The reminder could not be changed.
 %1</source>
         <translation>Le rappel n&apos;a pas pu être modifié.
@@ -1509,6 +1527,8 @@ Conflits conservés : %5</translation>
     <message>
         <location line="+2"/>
         <location line="+15"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-106"/>
+        <location line="+78"/>
         <source>Edit Reminder</source>
         <translation>Modifier le rappel</translation>
     </message>
@@ -1568,6 +1588,65 @@ Vers : %2</translation>
         <location line="+26"/>
         <source>Reminders for %1:</source>
         <translation>Rappels du %1 :</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-80"/>
+        <source>&quot;%1&quot; repeats. Change only the reminder of %2, or every date?</source>
+        <translation>« %1 » se répète. Modifier seulement le rappel du %2, ou toutes les dates ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only this date</source>
+        <translation>Seulement cette date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Every date</source>
+        <translation>Toutes les dates</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The repeating reminder could not be stored.
+%1</source>
+        <translation>Le rappel répété n&apos;a pas pu être enregistré.
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repeating reminder could not be stored: %1</source>
+        <translation>Le rappel répété n&apos;a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Another program changed or deleted this repeating reminder after you opened it. Your change was not stored.</source>
+        <translation>Un autre programme a modifié ou supprimé ce rappel répété après que vous l&apos;avez ouvert. Votre modification n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; repeats. What do you want to delete?</source>
+        <translation>« %1 » se répète. Que voulez-vous supprimer ?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete only the reminder of %1</source>
+        <translation>Supprimer seulement le rappel du %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete every repetition</source>
+        <translation>Supprimer toutes les répétitions</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The repeating reminder could not be deleted.
+%1</source>
+        <translation>Le rappel répété n&apos;a pas pu être supprimé.
+%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Repeating reminders are kept; Delete Reminder deletes them one at a time.</source>
+        <translation>Les rappels répétés sont conservés ; « Supprimer le rappel » les supprime un par un.</translation>
     </message>
 </context>
 <context>
@@ -1756,6 +1835,219 @@ Vers : %2</translation>
         <location line="+13"/>
         <source>Cancelling...</source>
         <translation>Annulation...</translation>
+    </message>
+</context>
+<context>
+    <name>fb::frmRepeatingReminder</name>
+    <message>
+        <location filename="../src/mainwindow/frmrepeating.cpp" line="+48"/>
+        <source>first</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>second</source>
+        <translation>deuxième</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>third</source>
+        <translation>troisième</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fourth</source>
+        <translation>quatrième</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>New Repeating Reminder</source>
+        <translation>Nouveau rappel répété</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Every Date</source>
+        <translation>Modifier toutes les dates</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit This Date</source>
+        <translation>Modifier cette date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Reminder</source>
+        <translation>Modifier le rappel</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texte :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At a &amp;time</source>
+        <translation>À une &amp;heure</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;First date:</source>
+        <translation>&amp;Première date :</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Daily</source>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Weekly</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Monthly</source>
+        <translation>Chaque mois</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yearly</source>
+        <translation>Chaque année</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Every</source>
+        <translation>Tous les</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On a date</source>
+        <translation>À une date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>After a number of times</source>
+        <translation>Après un nombre de fois</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last date</source>
+        <translation>Dernière date</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> times</source>
+        <translation> fois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number of times</source>
+        <translation>Nombre de fois</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Repeats:</source>
+        <translation>&amp;Répétition :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Every:</source>
+        <translation>&amp;Tous les :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On:</source>
+        <translation>Le :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the month:</source>
+        <translation>Dans le mois :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the year:</source>
+        <translation>Dans l&apos;année :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;nds:</source>
+        <translation>&amp;Fin :</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>On day %1</source>
+        <translation>Le %1 du mois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the %1 %2</source>
+        <translation>Le %1 %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On the last %1</source>
+        <translation>Le dernier %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1/%2</source>
+        <translation>Le %1/%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the %1 %2 of %3</source>
+        <translation>Le %1 %2 de %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the last %1 of %2</source>
+        <translation>Le dernier %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+103"/>
+        <source>Type the reminder&apos;s text.</source>
+        <translation>Tapez le texte du rappel.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tick at least one weekday.</source>
+        <translation>Cochez au moins un jour de la semaine.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The rule stays as stored.</source>
+        <translation>La règle reste telle qu’elle est enregistrée.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1. It gives no date.</source>
+        <translation>%1. Cela ne donne aucune date.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1. The first dates: %2.</source>
+        <translation>%1. Les premières dates : %2.</translation>
     </message>
 </context>
 <context>
