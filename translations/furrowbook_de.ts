@@ -1900,7 +1900,7 @@ Nach: %2</translation>
         <translation>Uhrzeit:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>&amp;First date:</source>
         <translation>&amp;Erster Tag:</translation>
     </message>
@@ -1990,12 +1990,12 @@ Nach: %2</translation>
         <translation>Im Jahr:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>E&amp;nds:</source>
         <translation>E&amp;ndet:</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>On day %1</source>
         <translation>Am %1. Tag</translation>
     </message>

@@ -1900,7 +1900,7 @@ A: %2</translation>
         <translation>Hora:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>&amp;First date:</source>
         <translation>&amp;Primera fecha:</translation>
     </message>
@@ -1990,12 +1990,12 @@ A: %2</translation>
         <translation>En el año:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>E&amp;nds:</source>
         <translation>&amp;Termina:</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>On day %1</source>
         <translation>El día %1</translation>
     </message>

@@ -1900,7 +1900,7 @@ Vers : %2</translation>
         <translation>Heure :</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>&amp;First date:</source>
         <translation>&amp;Première date :</translation>
     </message>
@@ -1990,12 +1990,12 @@ Vers : %2</translation>
         <translation>Dans l&apos;année :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>E&amp;nds:</source>
         <translation>&amp;Fin :</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+104"/>
         <source>On day %1</source>
         <translation>Le %1 du mois</translation>
     </message>

@@ -130,7 +130,9 @@ void frmRepeatingReminder::buildControls() {
     timeRow->addWidget(chkTime_);
     timeRow->addWidget(timTime_);
     timeRow->addStretch();
-    form->addRow(tr("Time:"), timeRow);
+    auto *timeLabel = new QLabel(tr("Time:"), this);
+    timeLabel->setBuddy(chkTime_);
+    form->addRow(timeLabel, timeRow);
 
     datFirst_ = new QDateEdit(this);
     named(datFirst_, "datFirst");
@@ -194,7 +196,10 @@ void frmRepeatingReminder::buildControls() {
         form->addRow(tr("On:"), weekdays_);
         form->addRow(tr("In the month:"), cboMonthly_);
         form->addRow(tr("In the year:"), cboYearly_);
-        form->addRow(tr("E&nds:"), endRow);
+        // A row of several controls takes its access key to the first of them.
+        auto *ends = new QLabel(tr("E&nds:"), this);
+        ends->setBuddy(cboEnds_);
+        form->addRow(ends, endRow);
         form->addRow(lblSummary_);
     } else {
         for (QWidget *w : std::initializer_list<QWidget *>{cboRepeats_, spnInterval_, weekdays_,
