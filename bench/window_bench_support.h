@@ -48,6 +48,10 @@ public:
         ++shown;
         return false;
     }
+    int choose(const QString &, const QString &, const QStringList &) override {
+        ++shown;
+        return -1;
+    }
     void fatal(const QString &) override { ++shown; }
     int shown = 0;
 };

@@ -1,6 +1,7 @@
 // Repeating reminders in the window: listed, marked, made, changed, deleted and taken back.
 #include "reminder_window_fixture.h"
 
+#include "find/frmfind.h"
 #include "mainwindow/frmrepeating.h"
 #include "preferences/prefs_record.h"
 
@@ -350,6 +351,24 @@ TEST_F(RepeatingWindowTest, OutsideChangesToTheEventsFolderAreFollowed) {
     window->FollowOutsideChanges();
     EXPECT_TRUE(listedTexts().isEmpty());
     EXPECT_FALSE(window->calendar()->isMarked(17));
+}
+
+TEST_F(RepeatingWindowTest, FindListsASeriesAndShowsItAtItsFirstDate) {
+    writeEvent("gym@test.ics", kGym);
+    window->OpenFind();
+    frmFind *find = window->findWindow();
+    ASSERT_NE(find, nullptr);
+    QTest::keyClicks(find->findChild<QLineEdit *>(QStringLiteral("txtFind")),
+                     QStringLiteral("GYM"));
+    ASSERT_TRUE(QTest::qWaitFor([find] { return !find->found().empty(); }));
+    ASSERT_EQ(find->found().size(), 1u);
+    const FoundReminder found = find->found().front();
+    EXPECT_EQ(found.text, "Gym");
+    EXPECT_EQ(found.time, "09:00");
+    window->ShowFoundReminder(found);
+    EXPECT_EQ(window->calendar()->date(), (Date{1, 9, 2009}));
+    ASSERT_NE(child<QListWidget>("lstReminders")->currentItem(), nullptr);
+    EXPECT_EQ(child<QListWidget>("lstReminders")->currentItem()->text(), gym);
 }
 
 TEST_F(RepeatingWindowTest, StartUpDigestListsTodaysOccurrences) {
