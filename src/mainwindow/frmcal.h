@@ -221,9 +221,10 @@ private:
     // Reads again the files of the events folder that changed, naming each newly bad one
     // once in the log; returns whether anything listed may differ.
     bool RefreshEvents();
-    // Which days of the shown month list an occurrence, read again when the folder or the
-    // month changed.
-    void ReadEventMarks(bool again);
+    // The occurrences of a month in listing order, expanded again only when the folder
+    // changed or another month is asked for: the day view, the marks and the month's delete
+    // of one month share one expansion.
+    const std::vector<events::Occurrence> &MonthOccurrences(int month, int year);
     // The occurrence listed in row `row` of the day view, or null for a record's row.
     const events::Occurrence *ListedOccurrence(int row) const;
     // The row of the occurrence of `ref` on the shown day, or -1.
@@ -338,12 +339,11 @@ private:
     frmRepeatingReminder::Kind repeatingKind_ = frmRepeatingReminder::Kind::newSeries;
     events::Occurrence editedOccurrence_;
     std::optional<events::SeriesInfo> editedSeries_;
-    // The days of the marked month that list an occurrence (index: day), and what they were
-    // read for.
-    std::array<bool, 32> eventMarked_{};
-    int eventMarksMonth_ = 0;
-    int eventMarksYear_ = 0;
-    bool eventMarksStale_ = true;
+    // The occurrences of one month, and which month; stale once the folder changed.
+    std::vector<events::Occurrence> monthOccurrences_;
+    int occurrencesMonth_ = 0;
+    int occurrencesYear_ = 0;
+    bool occurrencesStale_ = true;
     // What the last delete removed or blanked, until Undo puts it back: day files, and
     // files of the events folder.
     std::unique_ptr<KeptFiles> undo_;

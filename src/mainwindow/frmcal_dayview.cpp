@@ -20,7 +20,7 @@ namespace fb {
 
 void frmCal::RefreshDay() {
     if (RefreshEvents())
-        eventMarksStale_ = true;
+        occurrencesStale_ = true;
     lstReminders_->clear();
     lstRemindTime_->clear();
     const Date shown = cal_->date();
@@ -64,7 +64,10 @@ bool frmCal::ShowEntries(const Date &date) {
 }
 
 void frmCal::ShowOccurrences(const Date &date) {
-    listedOccurrences_ = eventIndex_.occurrences(date, date);
+    listedOccurrences_.clear();
+    for (const events::Occurrence &o : MonthOccurrences(date.month, date.year))
+        if (o.date == date)
+            listedOccurrences_.push_back(o);
     for (const events::Occurrence &o : listedOccurrences_) {
         lstRemindTime_->addItem(shownTime(o.time));
         const QString text = QString::fromStdString(o.text);
@@ -97,15 +100,18 @@ void frmCal::MarkDays() {
     marked_.fill(false);
     std::vector<int> days(static_cast<std::size_t>(daysInMonth(marksMonth_, marksYear_)));
     std::iota(days.begin(), days.end(), 1);
-    ReadEventMarks(false);
     ReadMarks(days);
 }
 
 void frmCal::ReadMarks(const std::vector<int> &days) {
+    std::array<bool, 32> listsOccurrence{};
+    for (const events::Occurrence &o : MonthOccurrences(marksMonth_, marksYear_))
+        if (o.date.day >= 1 && o.date.day <= 31)
+            listsOccurrence[static_cast<std::size_t>(o.date.day)] = true;
     for (const int day : days) {
         const auto at = static_cast<std::size_t>(day);
         markStamps_[at] = store_.dayFileStamp(day, marksMonth_);
-        marked_[at] = eventMarked_[at] || store_.listsAnything({day, marksMonth_, marksYear_});
+        marked_[at] = listsOccurrence[at] || store_.listsAnything({day, marksMonth_, marksYear_});
     }
     std::vector<int> marked;
     for (int day = 1; day <= daysInMonth(marksMonth_, marksYear_); ++day)

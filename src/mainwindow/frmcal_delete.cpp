@@ -65,10 +65,7 @@ void frmCal::DeleteRemindersToday() {
 
 void frmCal::DeleteRemindersMonth() {
     // The marks of the shown month tell whether it lists repeating reminders.
-    ReadEventMarks(false);
-    const bool repeating =
-        eventMarksMonth_ == cal_->month() &&
-        std::find(eventMarked_.begin(), eventMarked_.end(), true) != eventMarked_.end();
+    const bool repeating = !MonthOccurrences(cal_->month(), cal_->year()).empty();
     if (!messages_.confirm(tr("Are you sure you want to delete all the reminders this month?") +
                                KeptRepeatingNote(repeating),
                            DeleteTitle()))

@@ -32,19 +32,17 @@ bool frmCal::RefreshEvents() {
     return changed;
 }
 
-void frmCal::ReadEventMarks(bool again) {
-    if (!again && !eventMarksStale_ && eventMarksMonth_ == marksMonth_ &&
-        eventMarksYear_ == marksYear_)
-        return;
-    eventMarked_.fill(false);
-    eventMarksMonth_ = marksMonth_;
-    eventMarksYear_ = marksYear_;
-    eventMarksStale_ = false;
-    if (marksMonth_ < 1 || marksMonth_ > 12)
-        return;
-    for (const int day : eventIndex_.daysWithOccurrences(marksMonth_, marksYear_))
-        if (day >= 1 && day <= 31)
-            eventMarked_[static_cast<std::size_t>(day)] = true;
+const std::vector<events::Occurrence> &frmCal::MonthOccurrences(int month, int year) {
+    if (occurrencesStale_ || month != occurrencesMonth_ || year != occurrencesYear_) {
+        monthOccurrences_.clear();
+        if (month >= 1 && month <= 12)
+            eventIndex_.occurrences({1, month, year}, {daysInMonth(month, year), month, year},
+                                    monthOccurrences_);
+        occurrencesMonth_ = month;
+        occurrencesYear_ = year;
+        occurrencesStale_ = false;
+    }
+    return monthOccurrences_;
 }
 
 const events::Occurrence *frmCal::ListedOccurrence(int row) const {

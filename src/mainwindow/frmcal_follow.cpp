@@ -50,7 +50,7 @@ void frmCal::FollowOutsideChanges() {
     bool followed = FollowPreferences();
     const bool eventsChanged = RefreshEvents();
     if (eventsChanged)
-        eventMarksStale_ = true;
+        occurrencesStale_ = true;
     const Date shown = cal_->date();
     if (shown == dayViewDate_ &&
         (eventsChanged || store_.dayFileStamp(shown.day, shown.month) != dayViewStamp_)) {
@@ -60,7 +60,6 @@ void frmCal::FollowOutsideChanges() {
     std::vector<int> changed;
     if (marksMonth_ == cal_->monthShown() && marksYear_ == cal_->yearShown()) {
         // A changed event may list on any day of the month.
-        ReadEventMarks(false);
         for (int day = 1; day <= daysInMonth(marksMonth_, marksYear_); ++day)
             if (eventsChanged ||
                 store_.dayFileStamp(day, marksMonth_) != markStamps_[static_cast<std::size_t>(day)])

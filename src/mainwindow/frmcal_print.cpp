@@ -16,10 +16,9 @@ MonthPrinter frmCal::ShownMonth() {
     const int shownYear = cal_->yearShown();
     MonthPrinter month(store_, shownMonth, shownYear);
     // The events folder's occurrences after each day's records, as the day view lists them.
-    RefreshEvents();
-    for (const events::Occurrence &o :
-         eventIndex_.occurrences({1, shownMonth, shownYear},
-                                 {daysInMonth(shownMonth, shownYear), shownMonth, shownYear})) {
+    if (RefreshEvents())
+        occurrencesStale_ = true;
+    for (const events::Occurrence &o : MonthOccurrences(shownMonth, shownYear)) {
         const QString text = (o.repeats ? kRepeatSign : QString()) + QString::fromStdString(o.text);
         month.addLine(o.date.day, o.time ? shownTime(o.time) + QStringLiteral("  ") + text : text);
     }
