@@ -123,33 +123,39 @@ public:
     FiveHundredSeries() {
         fb::events::EventsFolder events(folder_.str());
         std::filesystem::create_directories(events.folder());
-        static constexpr const char *kRules[] = {
-            "FREQ=WEEKLY;BYDAY=TU,TH",          "FREQ=DAILY;COUNT=60",
-            "FREQ=MONTHLY;BYDAY=-1FR",          "FREQ=MONTHLY;BYMONTHDAY=1,15",
-            "FREQ=YEARLY;BYMONTH=5;BYDAY=2SU",  "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO",
-            "FREQ=DAILY;UNTIL=20281231T235959", "FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1",
-            "FREQ=YEARLY",                      "FREQ=WEEKLY;BYDAY=SA;COUNT=300"};
+        static constexpr const char *kRules[] = {"FREQ=WEEKLY;BYDAY=TU,TH",
+                                                 "FREQ=DAILY;COUNT=60",
+                                                 "FREQ=MONTHLY;BYDAY=-1FR",
+                                                 "FREQ=MONTHLY;BYMONTHDAY=1,15",
+                                                 "FREQ=YEARLY;BYMONTH=5;BYDAY=2SU",
+                                                 "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO",
+                                                 "FREQ=DAILY;UNTIL=20281231T235959",
+                                                 "FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1",
+                                                 "FREQ=YEARLY",
+                                                 "FREQ=WEEKLY;BYDAY=SA;COUNT=300"};
         for (int i = 0; i < 500; ++i) {
             char start[32];
-            std::snprintf(start, sizeof start, "%04d%02d%02dT%02d%02d00", 2017 + i % 10,
-                          1 + i % 12, 1 + i % 28, 7 + i % 12, (i * 5) % 60);
+            std::snprintf(start, sizeof start, "%04d%02d%02dT%02d%02d00", 2017 + i % 10, 1 + i % 12,
+                          1 + i % 28, 7 + i % 12, (i * 5) % 60);
             const std::string uid = "series-" + std::to_string(i) + "@bench";
             const bool zoned = i % 4 == 0;
             std::string ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//EN\r\n"
-                              "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20260101T000000Z\r\n";
+                              "BEGIN:VEVENT\r\nUID:" +
+                              uid + "\r\nDTSTAMP:20260101T000000Z\r\n";
             ics += std::string("DTSTART") + (zoned ? ";TZID=Europe/Berlin" : "") + ":" + start +
                    "\r\nRRULE:" + kRules[i % 10] + "\r\nSUMMARY:Repeating reminder " +
                    std::to_string(i) + "\r\n";
             if (i % 5 == 0)
-                ics += std::string("EXDATE") + (zoned ? ";TZID=Europe/Berlin" : "") + ":" +
-                       start + "\r\n";
+                ics += std::string("EXDATE") + (zoned ? ";TZID=Europe/Berlin" : "") + ":" + start +
+                       "\r\n";
             ics += "END:VEVENT\r\n";
             if (i % 7 == 0)
                 ics += "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20260101T000000Z\r\n" +
                        "RECURRENCE-ID" + (zoned ? ";TZID=Europe/Berlin" : "") + ":" + start +
                        "\r\nDTSTART:20240301T120000\r\nSUMMARY:Changed date\r\nEND:VEVENT\r\n";
             ics += "END:VCALENDAR\r\n";
-            std::FILE *f = std::fopen((events.folder() + "/" + fb::events::EventsFolder::fileNameFor(uid)).c_str(), "wb");
+            std::FILE *f = std::fopen(
+                (events.folder() + "/" + fb::events::EventsFolder::fileNameFor(uid)).c_str(), "wb");
             std::fwrite(ics.data(), 1, ics.size(), f);
             std::fclose(f);
         }
@@ -191,15 +197,30 @@ void BM_Agenda366WithSeries(benchmark::State &state) {
 BENCHMARK(BM_Agenda366WithSeries);
 
 // The window's marks of one month with the series: the days with occurrences, from an
-// index already built, against the month's marks of the day files.
-void BM_MonthMarksOfSeries(benchmark::State &state) {
+// index already built, against the month's marks of the day files. Cold: a month not shown
+// since the last change (each iteration a new month); warm: the month shown again.
+void BM_MonthMarksOfSeriesCold(benchmark::State &state) {
     fb::events::EventsFolder events(fiveHundredSeries().str());
     fb::events::EventIndex index(events);
     index.refresh();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(index.daysWithOccurrences(3, 2024));
+    int month = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(index.daysWithOccurrences(month % 12 + 1, 2000 + month / 12));
+        ++month;
+    }
 }
-BENCHMARK(BM_MonthMarksOfSeries);
+BENCHMARK(BM_MonthMarksOfSeriesCold);
+
+void BM_MonthMarksOfSeriesWarm(benchmark::State &state) {
+    fb::events::EventsFolder events(fiveHundredSeries().str());
+    fb::events::EventIndex index(events);
+    index.refresh();
+    for (auto _ : state) {
+        index.refresh();
+        benchmark::DoNotOptimize(index.daysWithOccurrences(3, 2024));
+    }
+}
+BENCHMARK(BM_MonthMarksOfSeriesWarm);
 
 void BM_MonthMarksOfDayFiles(benchmark::State &state) {
     fb::ReminderStore store(tenYears().str());
@@ -216,8 +237,10 @@ int main(int argc, char **argv) {
         {{"agenda --days 366 / read 366 day files", "BM_Agenda366", "BM_ReadDayFiles", 2.0},
          {"agenda --days 366 with 500 series / day files alone", "BM_Agenda366WithSeries",
           "BM_Agenda366", 1.2},
-         {"a month's marks of 500 series / of the day files", "BM_MonthMarksOfSeries",
-          "BM_MonthMarksOfDayFiles", 0}},
+         {"a new month's marks of 500 series / of the day files", "BM_MonthMarksOfSeriesCold",
+          "BM_MonthMarksOfDayFiles", 0},
+         {"a month's marks of 500 series shown again / of the day files",
+          "BM_MonthMarksOfSeriesWarm", "BM_MonthMarksOfDayFiles", 1.2}},
         [] {
             tenYears();
             fiveHundredSeries();

@@ -302,7 +302,8 @@ std::string seriesText(const NewSeries &series, const std::string &uid) {
     if (auto why = whyRefused(series.rule, series.first))
         throw std::invalid_argument(*why);
     if (!validTime(series.time))
-        throw std::invalid_argument(FB_TRANSLATE_NOOP("fb::events", "the time is not a time of day"));
+        throw std::invalid_argument(
+            FB_TRANSLATE_NOOP("fb::events", "the time is not a time of day"));
     const std::string text = oneLine(series.text);
     if (text.find_first_not_of(' ') == std::string::npos)
         throw std::invalid_argument(FB_TRANSLATE_NOOP("fb::events", "the reminder has no text"));
