@@ -470,3 +470,26 @@ TEST(RuleInWords, SaysEachRuleShape) {
 
 } // namespace
 } // namespace fb::events
+
+namespace fb::events {
+namespace {
+
+TEST(FirstDates, PreviewsWithoutStoring) {
+    NewSeries series{{31, 1, 2027}, TimeOfDay{20, 0}, "Month end", {}};
+    series.rule.frequency = Frequency::monthly;
+    series.rule.monthDays = {-1};
+    EXPECT_EQ(firstDates(series, 3),
+              (std::vector<Date>{{31, 1, 2027}, {28, 2, 2027}, {31, 3, 2027}}));
+    series.rule.count = 2;
+    EXPECT_EQ(firstDates(series, 3), (std::vector<Date>{{31, 1, 2027}, {28, 2, 2027}}));
+    // Every four years on 29 February: the next falls in a later window.
+    NewSeries leap{{29, 2, 2028}, {}, "Leap", {}};
+    leap.rule.frequency = Frequency::yearly;
+    leap.rule.interval = 4;
+    EXPECT_EQ(firstDates(leap, 2), (std::vector<Date>{{29, 2, 2028}, {29, 2, 2032}}));
+    leap.rule.interval = 0;
+    EXPECT_THROW(firstDates(leap, 2), std::invalid_argument);
+}
+
+} // namespace
+} // namespace fb::events

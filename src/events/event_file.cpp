@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <set>
@@ -173,7 +174,9 @@ struct Group {
     std::string uid;
     std::optional<Piece> master;
     std::vector<std::pair<icaltimetype, Piece>> overrides; // RECURRENCE-ID, the override
-    std::optional<icalrecurrencetype> rule;
+    // The RRULE as text: libical's parsed rule is some kilobytes of arrays, kept for every
+    // series of the index, so it is parsed again for each expansion instead.
+    std::optional<std::string> rule;
     bool repeats = false;
 };
 
@@ -258,7 +261,17 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
                 return bad(
                     FB_TRANSLATE_NOOP("fb::events", "a repetition rule that cannot be used"));
             icalrecur_iterator_free(it);
-            g.rule = rule;
+            std::unique_ptr<char, decltype(&std::free)> text(icalrecurrencetype_as_string_r(&rule),
+                                                             &std::free);
+            if (!text)
+                return bad(
+                    FB_TRANSLATE_NOOP("fb::events", "a repetition rule that cannot be used"));
+            g.rule = std::string(text.get());
+            if (&g == &parsed->groups.front())
+                parsed->info.rule = repetitionOf(rule, g.master->start);
+            icalproperty *property = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+            icalcomponent_remove_property(event, property);
+            icalproperty_free(property);
         }
         g.repeats = rules > 0 || icalcomponent_count_properties(event, ICAL_RDATE_PROPERTY) > 0;
     }
@@ -273,8 +286,6 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
     const LocalTime start = localOf(shown.start);
     info.first = start.date;
     info.time = start.time;
-    if (first.rule)
-        info.rule = repetitionOf(*first.rule, shown.start);
     info.hasExtraDates = first.master && icalcomponent_count_properties(first.master->event,
                                                                         ICAL_RDATE_PROPERTY) > 0;
     return EventFile(std::move(parsed));
@@ -373,9 +384,10 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
         const icaltimezone *zone = icaltime_is_utc(wall) ? nullptr : wall.zone;
         if (zone)
             wall.zone = nullptr;
-        icalrecur_iterator *it = icalrecur_iterator_new(*g.rule, wall);
+        const icalrecurrencetype rule = icalrecurrencetype_from_string(g.rule->c_str());
+        icalrecur_iterator *it = icalrecur_iterator_new(rule, wall);
         if (it) {
-            if (g.rule->count == 0 && before(m.start)) {
+            if (rule.count == 0 && before(m.start)) {
                 icaltimetype skipTo = wall;
                 skipTo.year = lookFrom.year;
                 skipTo.month = lookFrom.month;

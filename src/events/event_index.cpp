@@ -54,6 +54,8 @@ bool EventIndex::refresh() {
         entries_[name] = std::move(entry);
         changed = true;
     }
+    if (changed)
+        marks_.clear();
     return changed;
 }
 
@@ -72,12 +74,16 @@ std::vector<Occurrence> EventIndex::occurrences(const Date &from, const Date &to
 }
 
 std::vector<int> EventIndex::daysWithOccurrences(int month, int year) const {
+    const int key = year * 12 + month - 1;
+    if (auto at = marks_.find(key); at != marks_.end())
+        return at->second;
     std::vector<Occurrence> found;
     occurrences({1, month, year}, {daysInMonth(month, year), month, year}, found);
     std::vector<int> days;
     for (const Occurrence &o : found)
         if (days.empty() || days.back() != o.date.day)
             days.push_back(o.date.day);
+    marks_[key] = days;
     return days;
 }
 

@@ -25,7 +25,8 @@ public:
     // (listedBefore).
     void occurrences(const Date &from, const Date &to, std::vector<Occurrence> &out) const;
     std::vector<Occurrence> occurrences(const Date &from, const Date &to) const;
-    // The days of the month on which at least one occurrence is listed, in order.
+    // The days of the month on which at least one occurrence is listed, in order. Kept
+    // until a refresh finds a change, so the marks of a month shown again cost nothing.
     std::vector<int> daysWithOccurrences(int month, int year) const;
 
     // The series of a good file; nullptr when there is none.
@@ -49,6 +50,7 @@ private:
     EventsFolder &folder_;
     std::map<std::string, Entry> entries_;
     std::vector<BadFile> newlyBad_;
+    mutable std::map<int, std::vector<int>> marks_; // by year * 12 + month - 1
 };
 
 } // namespace fb::events

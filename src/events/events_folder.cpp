@@ -295,7 +295,10 @@ void writeFile(FileSystem &fs, const std::string &folder, const std::string &pat
 
 } // namespace
 
-EventsFolder::Added EventsFolder::addSeries(const NewSeries &series) {
+namespace {
+
+// The file a new series is stored as.
+std::string seriesText(const NewSeries &series, const std::string &uid) {
     if (auto why = whyRefused(series.rule, series.first))
         throw std::invalid_argument(*why);
     if (!validTime(series.time))
@@ -304,15 +307,12 @@ EventsFolder::Added EventsFolder::addSeries(const NewSeries &series) {
     const std::string text = oneLine(series.text);
     if (text.find_first_not_of(' ') == std::string::npos)
         throw std::invalid_argument(FB_TRANSLATE_NOOP("fb::events", "the reminder has no text"));
-
-    Added added;
-    added.uid = newUid();
-    added.fileName = fileNameFor(added.uid);
+    // A time of the local clock, as a day file keeps it: floating, no zone.
     const StartForm floating{!series.time, false, {}, nullptr};
     const auto [startParams, startValue] = written(floating, series.first, series.time, nullptr);
     std::string bytes = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Furrowbook//Furrowbook//EN\r\n"
                         "BEGIN:VEVENT\r\n";
-    bytes += foldedLine("UID", "", added.uid);
+    bytes += foldedLine("UID", "", uid);
     bytes += foldedLine("DTSTAMP", "", utcStamp());
     bytes += foldedLine("DTSTART", startParams, startValue);
     if (!series.time) {
@@ -322,10 +322,46 @@ EventsFolder::Added EventsFolder::addSeries(const NewSeries &series) {
     bytes += foldedLine("RRULE", "", ruleValue(series.rule, !series.time));
     bytes += foldedLine("SUMMARY", "", escapedText(text));
     bytes += "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    return bytes;
+}
 
+} // namespace
+
+std::vector<Date> firstDates(const NewSeries &series, int n) {
+    const std::string text = seriesText(series, "preview");
+    auto parsed = EventFile::parse(text, "preview.ics");
+    std::vector<Date> dates;
+    if (!std::holds_alternative<EventFile>(parsed))
+        return dates;
+    const EventFile &file = std::get<EventFile>(parsed);
+    Date from = series.first;
+    for (int year = 0; year < 30 && static_cast<int>(dates.size()) < n; ++year) {
+        Date to = from;
+        for (int day = 0; day < 365; ++day)
+            to = nextDate(to);
+        std::vector<Occurrence> found;
+        file.occurrences(from, to, found);
+        std::sort(found.begin(), found.end(), listedBefore);
+        for (const Occurrence &o : found) {
+            if (static_cast<int>(dates.size()) >= n)
+                break;
+            if (dates.empty() || !(dates.back() == o.date))
+                dates.push_back(o.date);
+        }
+        from = nextDate(to);
+        if (from.year > 9999)
+            break;
+    }
+    return dates;
+}
+
+EventsFolder::Added EventsFolder::addSeries(const NewSeries &series) {
+    Added added;
+    added.uid = newUid();
+    added.fileName = fileNameFor(added.uid);
+    const std::string bytes = seriesText(series, added.uid);
     ChangeLock lock = lockProgramFolder(fs_, programFolder_);
-    const std::string p = path(added.fileName);
-    writeFile(fs_, folder_, p, bytes);
+    writeFile(fs_, folder_, path(added.fileName), bytes);
     added.undo.files.push_back({added.fileName, std::nullopt});
     return added;
 }

@@ -20,6 +20,12 @@ struct NewSeries {
     Repetition rule;
 };
 
+// The first `n` dates on which the series would be listed, from its first date on, without
+// storing anything: what the dialog shows beside the rule in words. Fewer when the rule ends
+// sooner or finds none within the next 30 years. Throws std::invalid_argument as addSeries
+// does for a series that cannot be stored.
+std::vector<Date> firstDates(const NewSeries &series, int n);
+
 // The parts of a series to change; what is none stays as stored.
 struct SeriesChange {
     std::optional<std::string> text;
