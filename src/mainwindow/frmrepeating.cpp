@@ -1,8 +1,6 @@
 // The dialog that makes or changes a repeating reminder: its text, time, first date and rule.
 #include "frmrepeating.h"
 
-#include "events/event_file.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,7 +15,7 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <algorithm>
-#include <variant>
+#include <stdexcept>
 
 namespace fb {
 namespace {
@@ -62,19 +60,6 @@ int nthOfMonth(const QDate &d) {
 
 bool lastOfMonth(const QDate &d) {
     return d.day() + 7 > d.daysInMonth();
-}
-
-// A one-event calendar of the rule from `first`, for the dates it gives.
-std::string previewCalendar(const Repetition &rule, const Date &first) {
-    const std::string day = QStringLiteral("%1%2%3")
-                                .arg(first.year, 4, 10, QLatin1Char('0'))
-                                .arg(first.month, 2, 10, QLatin1Char('0'))
-                                .arg(first.day, 2, 10, QLatin1Char('0'))
-                                .toStdString();
-    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Furrowbook//preview//EN\r\n"
-           "BEGIN:VEVENT\r\nUID:preview\r\nDTSTAMP:20000101T000000Z\r\nDTSTART;VALUE=DATE:" +
-           day + "\r\nRRULE:" + events::ruleText(rule) +
-           "\r\nSUMMARY:preview\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 }
 
 } // namespace
@@ -365,29 +350,12 @@ std::optional<Repetition> frmRepeatingReminder::rule() const {
 }
 
 std::vector<Date> frmRepeatingReminder::FirstDates(const Repetition &rule) const {
-    const Date first = date();
-    auto parsed = events::EventFile::parse(previewCalendar(rule, first), "preview.ics");
-    const auto *file = std::get_if<events::EventFile>(&parsed);
-    std::vector<Date> dates;
-    if (!file)
-        return dates;
-    // Widening looks: a daily rule needs days, a rule of every few years a decade or more.
-    const QDate from = datFirst_->date();
-    std::vector<events::Occurrence> found;
-    for (const int years : {1, 10, 100}) {
-        found.clear();
-        file->occurrences(first, dateOf(from.addYears(years)), found);
-        if (found.size() >= 3)
-            break;
+    try {
+        // Only the dates matter here; the text is checked on its own.
+        return events::firstDates({date(), time(), "preview", rule}, 3);
+    } catch (const std::invalid_argument &) {
+        return {};
     }
-    std::sort(found.begin(), found.end(), events::listedBefore);
-    for (const events::Occurrence &o : found) {
-        if (dates.size() == 3)
-            break;
-        if (dates.empty() || !(dates.back() == o.date))
-            dates.push_back(o.date);
-    }
-    return dates;
 }
 
 QString frmRepeatingReminder::summary() const {
