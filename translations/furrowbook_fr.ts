@@ -765,12 +765,12 @@ Conflits conservés : %5</translation>
 <context>
     <name>fb::events</name>
     <message>
-        <location filename="../src/events/event_file.cpp" line="+112"/>
+        <location filename="../src/events/event_file.cpp" line="+113"/>
         <source>a date or rule that cannot be read</source>
         <translation>une date ou une règle illisible</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+110"/>
         <location line="+6"/>
         <source>not an iCalendar file</source>
         <translation>pas un fichier iCalendar</translation>
@@ -792,27 +792,28 @@ Conflits conservés : %5</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+6"/>
         <source>a repetition rule that cannot be used</source>
         <translation>une règle de répétition inutilisable</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>no event</source>
         <translation>aucun événement</translation>
     </message>
     <message>
-        <location filename="../src/events/events_folder.cpp" line="+303"/>
-        <location line="+38"/>
+        <location filename="../src/events/events_folder.cpp" line="+306"/>
+        <location line="+71"/>
         <source>the time is not a time of day</source>
         <translation>l&apos;heure n&apos;est pas une heure du jour</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-68"/>
         <source>the reminder has no text</source>
         <translation>le rappel n&apos;a pas de texte</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+168"/>
         <source>the date or time is not one</source>
         <translation>la date ou l&apos;heure n&apos;est pas valable</translation>
     </message>
@@ -1386,7 +1387,7 @@ Conflits conservés : %5</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/frmcal_about.cpp" line="+17"/>
-        <location filename="../src/mainwindow/frmcal_print.cpp" line="+38"/>
+        <location filename="../src/mainwindow/frmcal_print.cpp" line="+37"/>
         <source>Furrowbook %1</source>
         <translation>Furrowbook %1</translation>
     </message>
@@ -1421,12 +1422,12 @@ Conflits conservés : %5</translation>
         <translation>Nouveau rappel pour le %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+56"/>
         <source>Repeats on chosen dates</source>
         <translation>Se répète à des dates choisies</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>Today&apos;s date %1</source>
         <translation>Date du jour %1</translation>
     </message>
@@ -1442,7 +1443,7 @@ Conflits conservés : %5</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="+202"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="+200"/>
         <source>&amp;Undo Delete Reminder</source>
         <translation>&amp;Annuler la suppression du rappel</translation>
     </message>
@@ -1457,7 +1458,7 @@ Conflits conservés : %5</translation>
         <translation>&amp;Annuler la suppression des rappels du jour</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+7"/>
         <source>Are you sure you want to delete all the reminders this month?</source>
         <translation>Voulez-vous vraiment supprimer tous les rappels de ce mois ?</translation>
     </message>
@@ -1840,7 +1841,7 @@ Vers : %2</translation>
 <context>
     <name>fb::frmRepeatingReminder</name>
     <message>
-        <location filename="../src/mainwindow/frmrepeating.cpp" line="+48"/>
+        <location filename="../src/mainwindow/frmrepeating.cpp" line="+46"/>
         <source>first</source>
         <translation>premier</translation>
     </message>
@@ -1860,7 +1861,7 @@ Vers : %2</translation>
         <translation>quatrième</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+34"/>
         <source>New Repeating Reminder</source>
         <translation>Nouveau rappel répété</translation>
     </message>
@@ -2025,7 +2026,7 @@ Vers : %2</translation>
         <translation>Le dernier %1 de %2</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+86"/>
         <source>Type the reminder&apos;s text.</source>
         <translation>Tapez le texte du rappel.</translation>
     </message>
