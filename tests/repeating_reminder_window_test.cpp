@@ -1,4 +1,5 @@
 // Repeating reminders in the window: listed, marked, made, changed, deleted and taken back.
+#include "faulty_file_system.h"
 #include "reminder_window_fixture.h"
 
 #include "find/frmfind.h"
@@ -351,6 +352,47 @@ TEST_F(RepeatingWindowTest, OutsideChangesToTheEventsFolderAreFollowed) {
     window->FollowOutsideChanges();
     EXPECT_TRUE(listedTexts().isEmpty());
     EXPECT_FALSE(window->calendar()->isMarked(17));
+}
+
+TEST_F(RepeatingWindowTest, ASeriesChangedMeanwhileIsNotOverwritten) {
+    writeEvent("gym@test.ics", kGym);
+    showDate(15, 9, 2009);
+    select(gym);
+    messages.choices = {1};
+    child<QAction>("mnuEditReminder")->trigger();
+    ASSERT_NE(dialog(), nullptr);
+    field<QLineEdit>("txtText")->setText(QStringLiteral("Swim"));
+    // Another program removes the series while the dialog is open.
+    std::filesystem::remove(eventsFolder() / "gym@test.ics");
+    clickOK();
+    EXPECT_TRUE(dialogClosed());
+    EXPECT_TRUE(eventFiles().empty());
+    EXPECT_TRUE(lastBox().startsWith(QStringLiteral("Another program changed or deleted")));
+    EXPECT_TRUE(listedTexts().isEmpty());
+}
+
+class BusyRepeatingWindowTest : public RepeatingWindowTest {
+protected:
+    BusyRepeatingWindowTest() { fileSystem = &fs; }
+    FaultyFileSystem fs;
+};
+
+TEST_F(BusyRepeatingWindowTest, AnotherProgramWritingIsToldAndTheDialogKeepsWhatWasTyped) {
+    showDate(14, 9, 2009);
+    child<QAction>("mnuNewRepeating")->trigger();
+    ASSERT_NE(dialog(), nullptr);
+    field<QLineEdit>("txtText")->setText(QStringLiteral("Pill"));
+    fs.failOn(FaultyFileSystem::Fault().on(FaultyFileSystem::Call::lock).busy().fromThenOn());
+    clickOK();
+    fs.failNothing();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].kind, QStringLiteral("fatal"));
+    EXPECT_TRUE(lastBox().contains(QStringLiteral("Another program is writing")))
+        << lastBox().toStdString();
+    EXPECT_FALSE(dialogClosed());
+    EXPECT_EQ(field<QLineEdit>("txtText")->text(), QStringLiteral("Pill"));
+    EXPECT_TRUE(eventFiles().empty());
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(RepeatingWindowTest, FindListsASeriesAndShowsItAtItsFirstDate) {
