@@ -244,6 +244,29 @@ TEST_F(RepeatingWindowTest, EditEveryDateChangesTheSeries) {
     EXPECT_TRUE(listedTexts().isEmpty());
 }
 
+TEST_F(RepeatingWindowTest, AnEventThatDoesNotRepeatIsEditedAndDeletedWithoutAQuestion) {
+    writeEvent("concert@test.ics", kConcert);
+    showDate(15, 9, 2009);
+    select(QStringLiteral("Concert"));
+    child<QAction>("mnuEditReminder")->trigger();
+    EXPECT_TRUE(messages.boxes.empty());
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_FALSE(field<QDateEdit>("datFirst")->isEnabled());
+    field<QLineEdit>("txtText")->setText(QStringLiteral("Concert in the park"));
+    clickOK();
+    EXPECT_EQ(listedTexts(), QStringList{"Concert in the park"});
+    const Bytes bytes = readBytes(eventsFolder() / "concert@test.ics");
+    const std::string stored(bytes.begin(), bytes.end());
+    // Only the text was changed, so only the text was written.
+    EXPECT_NE(stored.find("\r\nDTSTART:20090915T200000\r\n"), std::string::npos) << stored;
+    const auto before = eventFiles();
+    child<QAction>("mnuReminder")->trigger();
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_TRUE(eventFiles().empty());
+    child<QAction>("mnuUndo")->trigger();
+    EXPECT_EQ(eventFiles(), before);
+}
+
 TEST_F(RepeatingWindowTest, CancelledQuestionsChangeNothing) {
     writeEvent("gym@test.ics", kGym);
     const auto before = eventFiles();

@@ -128,7 +128,10 @@ void frmCal::SaveRepeatingReminder() {
             done = events::EventsUndo{};
             break;
         }
-        case Kind::series: {
+        case Kind::series:
+        case Kind::event: {
+            // Only what the user changed is written: a start in a named zone, or a rule
+            // the dialog cannot say, stays as another program stored it.
             events::SeriesChange change;
             if (!editedSeries_)
                 return;
@@ -145,10 +148,6 @@ void frmCal::SaveRepeatingReminder() {
         case Kind::oneDate:
             done = events_.changeOneDate(editedOccurrence_.ref,
                                          {repeating_->date(), repeating_->time(), text});
-            break;
-        case Kind::event:
-            done = events_.changeSeries(editedOccurrence_.ref.fileName,
-                                        {text, repeating_->time(), std::nullopt});
             break;
         }
     } catch (const StorageError &e) {
