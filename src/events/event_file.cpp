@@ -21,7 +21,7 @@ namespace {
 constexpr const char *kWhen[] = {"DTSTART", "DTEND",  "DURATION",     "RRULE",
                                  "RDATE",   "EXDATE", "RECURRENCE-ID"};
 // A rule's steps are walked at most this often per expansion, whatever the rule says.
-constexpr long kMaxSteps = 200000;
+constexpr long kMaxSteps = 100000;
 // Looking this far before and after the range finds instances that the conversion to local
 // time, or an event's length, moves into it.
 constexpr int kMarginDays = 2;
@@ -415,8 +415,22 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
                     capDay = day;
                     onCapDay = 0;
                 }
-                if (++onCapDay > kMaxPerDay + 2)
+                if (++onCapDay > kMaxPerDay + 2) {
+                    // Without a count the rest of the day is skipped in one step.
+                    if (rule.count == 0) {
+                        const Date next = dateOfNumber(day + 1);
+                        icaltimetype morning = t;
+                        morning.year = next.year;
+                        morning.month = next.month;
+                        morning.day = next.day;
+                        morning.hour = 0;
+                        morning.minute = 0;
+                        morning.second = 0;
+                        morning.zone = nullptr;
+                        icalrecur_iterator_set_start(it, morning);
+                    }
                     continue;
+                }
                 if (zone)
                     t.zone = zone;
                 take(t);
