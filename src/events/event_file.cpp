@@ -7,6 +7,7 @@
 #include "storage/translatable.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -236,7 +237,13 @@ const SeriesInfo &EventFile::series() const {
 std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::string fileName) {
     const auto bad = [&](const char *why) { return BadFile{fileName, why}; };
     const std::string text(bytes);
-    if (text.find("BEGIN:VCALENDAR") == std::string::npos)
+    // Names are case-insensitive in iCalendar; anything without a calendar is not parsed.
+    constexpr std::string_view kCalendar = "BEGIN:VCALENDAR";
+    const auto sameLetter = [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == b;
+    };
+    if (std::search(text.begin(), text.end(), kCalendar.begin(), kCalendar.end(), sameLetter) ==
+        text.end())
         return bad(FB_TRANSLATE_NOOP("fb::events", "not an iCalendar file"));
     auto parsed = std::make_unique<Parsed>();
     parsed->root.reset(icalparser_parse_string(text.c_str()));
