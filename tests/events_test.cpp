@@ -256,6 +256,7 @@ TEST(EventFileBad, IsShownNowhereNamedInOneLineAndKept) {
         // Edits leave it alone.
         EXPECT_FALSE(events.deleteOneDate({bad.fileName, "20270101T080000"}));
         EXPECT_FALSE(events.changeSeries(bad.fileName, {std::string("y"), {}, {}}));
+        EXPECT_FALSE(events.deleteSeries(bad.fileName));
     }
     // Told once: the next refresh finds nothing new.
     index.refresh();
