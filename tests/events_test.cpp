@@ -190,6 +190,32 @@ INSTANTIATE_TEST_SUITE_P(
                           }
                           return s;
                       }()},
+        // A whole year of it: every day still gets its capped share, and quickly.
+        ExpansionCase{"EveryMinuteForAYearReachesTheLastDay",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART:20270101T000000\nRRULE:FREQ=MINUTELY\n"
+                      "SUMMARY:x\nEND:VEVENT",
+                      {1, 1, 2027},
+                      {31, 12, 2027},
+                      [] {
+                          std::string s;
+                          for (int d = 0; d < 365; ++d)
+                              for (int m = 0; m < kMaxPerDay; ++m) {
+                                  char l[32];
+                                  const Date date = [d] {
+                                      Date x{1, 1, 2027};
+                                      for (int i = 0; i < d; ++i)
+                                          x = x.day < daysInMonth(x.month, x.year)
+                                                  ? Date{x.day + 1, x.month, x.year}
+                                                  : Date{1, x.month + 1, x.year};
+                                      return x;
+                                  }();
+                                  std::snprintf(l, sizeof l, "%04d-%02d-%02d 00:%02d x\n",
+                                                date.year, date.month, date.day, m);
+                                  s += l;
+                              }
+                          return s;
+                      }()},
         ExpansionCase{"StartLongBeforeTheRange",
                       "UTC",
                       "BEGIN:VEVENT\nUID:a\nDTSTART:19900101T070000\nRRULE:FREQ=DAILY\n"
@@ -230,6 +256,7 @@ TEST(EventFileBad, IsShownNowhereNamedInOneLineAndKept) {
         // Edits leave it alone.
         EXPECT_FALSE(events.deleteOneDate({bad.fileName, "20270101T080000"}));
         EXPECT_FALSE(events.changeSeries(bad.fileName, {std::string("y"), {}, {}}));
+        EXPECT_FALSE(events.deleteSeries(bad.fileName));
     }
     // Told once: the next refresh finds nothing new.
     index.refresh();

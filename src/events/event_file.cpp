@@ -7,6 +7,7 @@
 #include "storage/translatable.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -21,7 +22,7 @@ namespace {
 constexpr const char *kWhen[] = {"DTSTART", "DTEND",  "DURATION",     "RRULE",
                                  "RDATE",   "EXDATE", "RECURRENCE-ID"};
 // A rule's steps are walked at most this often per expansion, whatever the rule says.
-constexpr long kMaxSteps = 200000;
+constexpr long kMaxSteps = 100000;
 // Looking this far before and after the range finds instances that the conversion to local
 // time, or an event's length, moves into it.
 constexpr int kMarginDays = 2;
@@ -55,42 +56,58 @@ struct LocalTime {
     std::optional<TimeOfDay> time; // none for a date
 };
 
-LocalTime localOf(const icaltimetype &t) {
-    if (t.is_date)
-        return {{t.day, t.month, t.year}, std::nullopt};
-    if (!t.zone && !icaltime_is_utc(t))
-        return {{t.day, t.month, t.year}, TimeOfDay{t.hour, t.minute}};
-    const std::time_t instant =
-        icaltime_is_utc(t) ? icaltime_as_timet_with_zone(t, icaltimezone_get_utc_timezone())
-                           : ical::instantOf(t, const_cast<icaltimezone *>(t.zone));
+// The UTC instant of a time in a named zone or in UTC.
+std::time_t instantOfZoned(const icaltimetype &t) {
+    return icaltime_is_utc(t) ? icaltime_as_timet_with_zone(t, icaltimezone_get_utc_timezone())
+                              : ical::instantOf(t, const_cast<icaltimezone *>(t.zone));
+}
+
+bool zoned(const icaltimetype &t) {
+    return !t.is_date && (t.zone || icaltime_is_utc(t));
+}
+
+LocalTime localOfInstant(std::time_t instant) {
     std::tm local{};
     localtime_r(&instant, &local);
     return {{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900},
             TimeOfDay{local.tm_hour, local.tm_min}};
 }
 
-// What matches an instance with its EXDATE or RECURRENCE-ID: the UTC instant of a zoned
-// time, the digits of a floating one, the date of an all-day one.
-std::string keyOf(const icaltimetype &t) {
-    char key[40];
-    if (t.is_date) {
-        std::snprintf(key, sizeof key, "D%04d%02d%02d", t.year, t.month, t.day);
-    } else if (t.zone || icaltime_is_utc(t)) {
-        const std::time_t instant =
-            icaltime_is_utc(t) ? icaltime_as_timet_with_zone(t, icaltimezone_get_utc_timezone())
-                               : ical::instantOf(t, const_cast<icaltimezone *>(t.zone));
-        std::snprintf(key, sizeof key, "U%lld", static_cast<long long>(instant));
-    } else {
-        std::snprintf(key, sizeof key, "F%04d%02d%02dT%02d%02d%02d", t.year, t.month, t.day, t.hour,
-                      t.minute, t.second);
-    }
-    return key;
+LocalTime localOf(const icaltimetype &t) {
+    if (t.is_date)
+        return {{t.day, t.month, t.year}, std::nullopt};
+    if (!zoned(t))
+        return {{t.day, t.month, t.year}, TimeOfDay{t.hour, t.minute}};
+    return localOfInstant(instantOfZoned(t));
 }
 
-std::string dateKeyOf(const icaltimetype &t) {
-    char key[16];
-    std::snprintf(key, sizeof key, "D%04d%02d%02d", t.year, t.month, t.day);
-    return key;
+// What matches an instance with its EXDATE or RECURRENCE-ID: the UTC instant of a zoned
+// time, the digits of a floating one, the date of an all-day one; and, for a RECURRENCE-ID
+// written in other digits than the instance, the digits as written.
+using Key = std::pair<int, long long>;
+
+long long digitsOf(const icaltimetype &t) {
+    return ((((static_cast<long long>(t.year) * 100 + t.month) * 100 + t.day) * 100 + t.hour) *
+                100 +
+            t.minute) *
+               100 +
+           t.second;
+}
+
+Key dateKeyOf(const icaltimetype &t) {
+    return {0, (static_cast<long long>(t.year) * 100 + t.month) * 100 + t.day};
+}
+
+Key keyOf(const icaltimetype &t, std::optional<std::time_t> instant = std::nullopt) {
+    if (t.is_date)
+        return dateKeyOf(t);
+    if (zoned(t))
+        return {1, static_cast<long long>(instant ? *instant : instantOfZoned(t))};
+    return {2, digitsOf(t)};
+}
+
+Key writtenKeyOf(const icaltimetype &t) {
+    return {icaltime_is_utc(t) ? 4 : 3, digitsOf(t)};
 }
 
 // The value text of a RECURRENCE-ID naming this instance: digits in the instance's own zone.
@@ -199,8 +216,9 @@ struct EventFile::Parsed {
 
     void expand(const Group &g, const Date &from, const Date &to,
                 std::vector<Occurrence> &out) const;
-    void emit(const Group &g, const Piece &piece, const std::string &id, bool changed, long fromDay,
-              long toDay, std::map<long, int> &perDay, std::vector<Occurrence> &out) const;
+    void emit(const Group &g, const Piece &piece, const LocalTime &local, const std::string &id,
+              bool changed, long fromDay, long toDay, std::map<long, int> &perDay,
+              std::vector<Occurrence> &out) const;
 };
 
 std::string badFileLine(const BadFile &bad) {
@@ -219,7 +237,13 @@ const SeriesInfo &EventFile::series() const {
 std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::string fileName) {
     const auto bad = [&](const char *why) { return BadFile{fileName, why}; };
     const std::string text(bytes);
-    if (text.find("BEGIN:VCALENDAR") == std::string::npos)
+    // Names are case-insensitive in iCalendar; anything without a calendar is not parsed.
+    constexpr std::string_view kCalendar = "BEGIN:VCALENDAR";
+    const auto sameLetter = [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == b;
+    };
+    if (std::search(text.begin(), text.end(), kCalendar.begin(), kCalendar.end(), sameLetter) ==
+        text.end())
         return bad(FB_TRANSLATE_NOOP("fb::events", "not an iCalendar file"));
     auto parsed = std::make_unique<Parsed>();
     parsed->root.reset(icalparser_parse_string(text.c_str()));
@@ -291,10 +315,9 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
     return EventFile(std::move(parsed));
 }
 
-void EventFile::Parsed::emit(const Group &g, const Piece &piece, const std::string &id,
-                             bool changed, long fromDay, long toDay, std::map<long, int> &perDay,
-                             std::vector<Occurrence> &out) const {
-    const LocalTime local = localOf(piece.start);
+void EventFile::Parsed::emit(const Group &g, const Piece &piece, const LocalTime &local,
+                             const std::string &id, bool changed, long fromDay, long toDay,
+                             std::map<long, int> &perDay, std::vector<Occurrence> &out) const {
     const long first = dayNumber(local.date);
     // An event of whole days is listed on each of them; one with a time on its start's day.
     long last = first;
@@ -323,7 +346,7 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
     const long toDay = dayNumber(to);
     std::map<long, int> perDay;
     // The changed dates stand in for the instances they name, wherever they moved to.
-    std::set<std::string> replaced;
+    std::set<Key> replaced;
     for (const auto &[id, piece] : g.overrides) {
         icaltimetype named = id;
         if (g.master && !named.zone && !icaltime_is_utc(named) && !named.is_date &&
@@ -332,17 +355,17 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
                 ICAL_TZID_PARAMETER))
             named.zone = g.master->start.zone;
         replaced.insert(keyOf(named));
-        replaced.insert(idOf(named));
+        replaced.insert(writtenKeyOf(named));
         if (icalcomponent_get_status(piece.event) == ICAL_STATUS_CANCELLED)
             continue;
-        emit(g, piece, idOf(id), true, fromDay, toDay, perDay, out);
+        emit(g, piece, localOf(piece.start), idOf(id), true, fromDay, toDay, perDay, out);
     }
     if (!g.master)
         return;
     const Piece &m = *g.master;
     if (icalcomponent_get_status(m.event) == ICAL_STATUS_CANCELLED)
         return;
-    std::set<std::string> skipped;
+    std::set<Key> skipped;
     for (icalproperty *p = icalcomponent_get_first_property(m.event, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(m.event, ICAL_EXDATE_PROPERTY)) {
         icaltimetype ex = icalproperty_get_exdate(p);
@@ -354,15 +377,21 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
         }
         skipped.insert(ex.is_date ? dateKeyOf(ex) : keyOf(ex));
     }
-    std::set<std::string> seen; // an RDATE may repeat one of the rule's dates
+    std::set<Key> seen; // an RDATE may repeat one of the rule's dates
     const auto take = [&](const icaltimetype &t) {
-        const std::string key = keyOf(t);
+        // The instant is worked out once: the key and the local clock both need it.
+        const std::optional<std::time_t> instant =
+            zoned(t) ? std::optional<std::time_t>(instantOfZoned(t)) : std::nullopt;
+        const Key key = keyOf(t, instant);
         if (skipped.contains(key) || skipped.contains(dateKeyOf(t)) || replaced.contains(key) ||
-            replaced.contains(idOf(t)) || !seen.insert(key).second)
+            (!replaced.empty() && replaced.contains(writtenKeyOf(t))) || !seen.insert(key).second)
             return;
-        Piece instance = m;
-        instance.start = t;
-        emit(g, instance, idOf(t), false, fromDay, toDay, perDay, out);
+        const LocalTime local = instant ? localOfInstant(*instant) : localOf(t);
+        const long day = dayNumber(local.date);
+        // Only what falls in the range is named and listed.
+        if (day > toDay || (day < fromDay && !(t.is_date && m.length > 86400)))
+            return;
+        emit(g, m, local, idOf(t), false, fromDay, toDay, perDay, out);
     };
     // Instances are looked for in the start's own digits, a margin either side of the range.
     const long lengthDays = m.length / 86400 + 1;
@@ -415,8 +444,22 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
                     capDay = day;
                     onCapDay = 0;
                 }
-                if (++onCapDay > kMaxPerDay + 2)
+                if (++onCapDay > kMaxPerDay + 2) {
+                    // Without a count the rest of the day is skipped in one step.
+                    if (rule.count == 0) {
+                        const Date next = dateOfNumber(day + 1);
+                        icaltimetype morning = t;
+                        morning.year = next.year;
+                        morning.month = next.month;
+                        morning.day = next.day;
+                        morning.hour = 0;
+                        morning.minute = 0;
+                        morning.second = 0;
+                        morning.zone = nullptr;
+                        icalrecur_iterator_set_start(it, morning);
+                    }
                     continue;
+                }
                 if (zone)
                     t.zone = zone;
                 take(t);

@@ -47,6 +47,12 @@ bool EventIndex::refresh() {
             else
                 entry.bad = std::get<BadFile>(parsed);
         } catch (const StorageError &e) {
+            // A file taken away between the listing and the reading is simply gone.
+            if (!folder_.stamp(name).exists) {
+                entries_.erase(name);
+                changed = true;
+                continue;
+            }
             entry.bad = BadFile{name, e.what()};
         }
         if (entry.bad && !wasBad)

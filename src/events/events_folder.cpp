@@ -602,7 +602,7 @@ std::optional<EventsUndo> EventsFolder::deleteOneDate(const OccurrenceRef &ref) 
 std::optional<EventsUndo> EventsFolder::deleteSeries(const std::string &fileName) {
     ChangeLock lock = lockProgramFolder(fs_, programFolder_);
     const std::optional<std::string> before = read(fileName);
-    if (!before)
+    if (!before || !std::holds_alternative<EventFile>(EventFile::parse(*before, fileName)))
         return std::nullopt;
     fs_.removeFile(path(fileName));
     fs_.syncFolder(folder_);
