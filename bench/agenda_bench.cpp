@@ -1,12 +1,14 @@
 // furrow's agenda of a whole year over ten years of reminders, against reading the bytes of
-// the 366 day files it visits.
+// the 366 day files it visits, and with 500 repeating series beside them.
 #include "companion/agenda.h"
+#include "events/event_index.h"
 #include "storage/reminder_store.h"
 
 #include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -113,11 +115,134 @@ void BM_Agenda366(benchmark::State &state) {
 }
 BENCHMARK(BM_Agenda366);
 
+// 500 series in an events folder of their own, in the shapes people keep: weekly on a few
+// days, daily for a while, monthly on a day or the nth weekday, yearly; some in a named
+// zone, some with a skipped or a changed date. Removed at exit.
+class FiveHundredSeries {
+public:
+    FiveHundredSeries() {
+        fb::events::EventsFolder events(folder_.str());
+        std::filesystem::create_directories(events.folder());
+        static constexpr const char *kRules[] = {"FREQ=WEEKLY;BYDAY=TU,TH",
+                                                 "FREQ=DAILY;COUNT=60",
+                                                 "FREQ=MONTHLY;BYDAY=-1FR",
+                                                 "FREQ=MONTHLY;BYMONTHDAY=1,15",
+                                                 "FREQ=YEARLY;BYMONTH=5;BYDAY=2SU",
+                                                 "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO",
+                                                 "FREQ=DAILY;UNTIL=20281231T235959",
+                                                 "FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1",
+                                                 "FREQ=YEARLY",
+                                                 "FREQ=WEEKLY;BYDAY=SA;COUNT=300"};
+        for (int i = 0; i < 500; ++i) {
+            char start[32];
+            std::snprintf(start, sizeof start, "%04d%02d%02dT%02d%02d00", 2017 + i % 10, 1 + i % 12,
+                          1 + i % 28, 7 + i % 12, (i * 5) % 60);
+            const std::string uid = "series-" + std::to_string(i) + "@bench";
+            const bool zoned = i % 4 == 0;
+            std::string ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//EN\r\n"
+                              "BEGIN:VEVENT\r\nUID:" +
+                              uid + "\r\nDTSTAMP:20260101T000000Z\r\n";
+            ics += std::string("DTSTART") + (zoned ? ";TZID=Europe/Berlin" : "") + ":" + start +
+                   "\r\nRRULE:" + kRules[i % 10] + "\r\nSUMMARY:Repeating reminder " +
+                   std::to_string(i) + "\r\n";
+            if (i % 5 == 0)
+                ics += std::string("EXDATE") + (zoned ? ";TZID=Europe/Berlin" : "") + ":" + start +
+                       "\r\n";
+            ics += "END:VEVENT\r\n";
+            if (i % 7 == 0)
+                ics += "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20260101T000000Z\r\n" +
+                       "RECURRENCE-ID" + (zoned ? ";TZID=Europe/Berlin" : "") + ":" + start +
+                       "\r\nDTSTART:20240301T120000\r\nSUMMARY:Changed date\r\nEND:VEVENT\r\n";
+            ics += "END:VCALENDAR\r\n";
+            std::FILE *f = std::fopen(
+                (events.folder() + "/" + fb::events::EventsFolder::fileNameFor(uid)).c_str(), "wb");
+            std::fwrite(ics.data(), 1, ics.size(), f);
+            std::fclose(f);
+        }
+    }
+    std::string str() const { return folder_.str(); }
+
+private:
+    fb::bench::BenchFolder folder_;
+};
+
+const FiveHundredSeries &fiveHundredSeries() {
+    static const FiveHundredSeries folder;
+    return folder;
+}
+
+// The same agenda, with the 500 series beside the day files, as one run of `furrow agenda
+// --days 366` does it: the index built (every file read and parsed), then the year listed.
+void BM_Agenda366WithSeries(benchmark::State &state) {
+    fb::ReminderStore store(tenYears().str());
+    fb::events::EventsFolder events(fiveHundredSeries().str());
+    std::ostringstream out;
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        out.str("");
+        fb::events::EventIndex index(events);
+        index.refresh();
+        fb::printAgenda(store, {29, 2, 2024}, fb::kMaxAgendaDays, out, &index);
+        lines = static_cast<std::size_t>(std::count(out.view().begin(), out.view().end(), '\n'));
+        benchmark::DoNotOptimize(lines);
+    }
+    // What the window's index of the 500 series keeps in memory.
+    const std::size_t before = mallinfo2().uordblks;
+    auto index = std::make_unique<fb::events::EventIndex>(events);
+    index->refresh();
+    const std::size_t after = mallinfo2().uordblks;
+    state.counters["index_KiB"] = static_cast<double>(after - before) / 1024.0;
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_Agenda366WithSeries);
+
+// The window's marks of one month with the series: the days with occurrences, from an
+// index already built, against the month's marks of the day files. Cold: a month not shown
+// since the last change (each iteration a new month); warm: the month shown again.
+void BM_MonthMarksOfSeriesCold(benchmark::State &state) {
+    fb::events::EventsFolder events(fiveHundredSeries().str());
+    fb::events::EventIndex index(events);
+    index.refresh();
+    int month = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(index.daysWithOccurrences(month % 12 + 1, 2000 + month / 12));
+        ++month;
+    }
+}
+BENCHMARK(BM_MonthMarksOfSeriesCold);
+
+void BM_MonthMarksOfSeriesWarm(benchmark::State &state) {
+    fb::events::EventsFolder events(fiveHundredSeries().str());
+    fb::events::EventIndex index(events);
+    index.refresh();
+    for (auto _ : state) {
+        index.refresh();
+        benchmark::DoNotOptimize(index.daysWithOccurrences(3, 2024));
+    }
+}
+BENCHMARK(BM_MonthMarksOfSeriesWarm);
+
+void BM_MonthMarksOfDayFiles(benchmark::State &state) {
+    fb::ReminderStore store(tenYears().str());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.daysWithReminders(3, 2024));
+}
+BENCHMARK(BM_MonthMarksOfDayFiles);
+
 } // namespace
 
 int main(int argc, char **argv) {
     return fb::bench::runBenchmarks(
         argc, argv,
-        {{"agenda --days 366 / read 366 day files", "BM_Agenda366", "BM_ReadDayFiles", 2.0}},
-        [] { tenYears(); });
+        {{"agenda --days 366 / read 366 day files", "BM_Agenda366", "BM_ReadDayFiles", 2.0},
+         {"agenda --days 366 with 500 series / day files alone", "BM_Agenda366WithSeries",
+          "BM_Agenda366", 1.2},
+         {"a new month's marks of 500 series / of the day files", "BM_MonthMarksOfSeriesCold",
+          "BM_MonthMarksOfDayFiles", 0},
+         {"a month's marks of 500 series shown again / of the day files",
+          "BM_MonthMarksOfSeriesWarm", "BM_MonthMarksOfDayFiles", 1.2}},
+        [] {
+            tenYears();
+            fiveHundredSeries();
+        });
 }

@@ -1,6 +1,7 @@
 // The notifier: which of today's reminders are shown, and when, minute by minute.
 #include "companion/notifier.h"
 #include "faulty_file_system.h"
+#include "scoped_time_zone.h"
 #include "test_support.h"
 
 #include <gmock/gmock.h>
@@ -179,6 +180,46 @@ TEST_F(NotifierTest, UnreadableDayIsToldOnceAndReadAgainNextMinute) {
     files.failNothing();
     // The minute missed while the file could not be read is made good.
     EXPECT_THAT(checkAt("2026-12-13 09:31"), ElementsAre("Reminder|09:30  Dentist"));
+}
+
+// Occurrences of the events folder: at their times, an alarm's minutes earlier (also the
+// evening before), the whole day's in the day's list; a bad file named once.
+TEST(NotifierEvents, ShowsOccurrencesAtTheirTimesAndAlarmsEarlier) {
+    test::ScopedTimeZone zone("UTC");
+    TempFolder folder;
+    ReminderStore store(folder.str());
+    store.ensureMonthFolders();
+    std::filesystem::create_directories(folder / "events");
+    const auto write = [&](const char *name, const std::string &event) {
+        const std::string ics =
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\n" + event + "END:VCALENDAR\r\n";
+        test::writeBytes(folder / "events" / name, Bytes(ics.begin(), ics.end()));
+    };
+    write("gym.ics", "BEGIN:VEVENT\r\nUID:gym\r\nDTSTART:20261201T093000\r\n"
+                     "RRULE:FREQ=DAILY\r\nSUMMARY:Gym\r\nEND:VEVENT\r\n");
+    write("early.ics", "BEGIN:VEVENT\r\nUID:early\r\nDTSTART:20261214T000500\r\n"
+                       "SUMMARY:Train\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\n"
+                       "TRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\n");
+    write("bins.ics", "BEGIN:VEVENT\r\nUID:bins\r\nDTSTART;VALUE=DATE:20261206\r\n"
+                      "RRULE:FREQ=WEEKLY\r\nSUMMARY:Bins\r\nEND:VEVENT\r\n");
+    write("bad.ics", "no calendar");
+    events::EventsFolder eventsFolder(folder.str());
+    events::EventIndex index(eventsFolder);
+    FixedClock clock{at("2026-12-13 08:00")};
+    RecordedPoster poster;
+    std::ostringstream errors;
+    Notifier notifier{store, clock, poster, errors, &index};
+    const auto checkAt = [&](const char *when) {
+        clock.set(at(when));
+        poster.posts.clear();
+        notifier.check();
+        return poster.posts;
+    };
+    EXPECT_THAT(checkAt("2026-12-13 08:00"), ElementsAre("Reminders for today|Bins"));
+    EXPECT_EQ(errors.str(), "furrow: events/bad.ics: not an iCalendar file\n");
+    EXPECT_THAT(checkAt("2026-12-13 09:30"), ElementsAre("Reminder|09:30  Gym"));
+    EXPECT_THAT(checkAt("2026-12-13 23:50"), ElementsAre("Reminder|23:50  Train (at 00:05)"));
+    EXPECT_EQ(errors.str(), "furrow: events/bad.ics: not an iCalendar file\n");
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QPrinter>
 
+#include <fstream>
+
 namespace fb::test {
 namespace {
 
@@ -71,6 +73,21 @@ TEST_F(PrintMenuTest, PrintMonthPrintsTheShownMonthOnOneLandscapePage) {
         << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Harvest"))) << "a day of September";
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(PrintMenuTest, RepeatingRemindersArePrintedOnTheirDays) {
+    std::filesystem::create_directories(folder / "events");
+    std::ofstream(folder / "events" / "choir@test.ics", std::ios::binary)
+        << ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//T//EN\r\nBEGIN:VEVENT\r\n"
+            "UID:choir@test\r\nDTSTAMP:20090101T000000Z\r\n"
+            "DTSTART:20091006T193000\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\n"
+            "SUMMARY:Choir practice\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    showDate(3, 10, 2009);
+    child<QAction>("mnuPrint")->trigger();
+    ASSERT_TRUE(printedFile());
+    const QString text = pdfText(prints.file);
+    EXPECT_EQ(text.count(QStringLiteral("Choir practice")), 2) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("19:30"))) << text.toStdString();
 }
 
 TEST_F(PrintMenuTest, ACancelledDialogPrintsNothing) {

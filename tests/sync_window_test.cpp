@@ -434,7 +434,7 @@ TEST_F(SyncWindowTest, AnEmptiedServerOffersToUploadTheRemindersAgain) {
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         messages.boxes.clear();
-        messages.chosen = {row.choice};
+        messages.choices = {row.choice};
         const std::size_t before = runner.calls().size();
         runner.then([](const SyncOptions &) -> SyncJobResult {
             throw caldav::MassDeleteRefused("every one of the 3 synced events is gone", true);
@@ -670,7 +670,7 @@ TEST_F(SyncWindowTest, FindCalendarsOffersTheAccountsCalendarsOrMakesOne) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         messages.boxes.clear();
-        messages.chosen = {c.choice};
+        messages.choices = {c.choice};
         finder.calendars = c.calendars;
         finder.failure = c.failure;
         finder.asked.clear();

@@ -50,13 +50,15 @@ bool RecordedMessages::confirm(const QString &text, const QString &title) {
     return yes;
 }
 
-int RecordedMessages::choose(const QString &text, const QString &title, const QStringList &) {
-    boxes.push_back({QStringLiteral("choose"), text, title});
-    if (chosen.empty())
+int RecordedMessages::choose(const QString &text, const QString &title,
+                             const QStringList &offered) {
+    boxes.push_back({QStringLiteral("choose"),
+                     text + QLatin1Char('\n') + offered.join(QLatin1Char('\n')), title});
+    if (choices.empty())
         return -1;
-    const int choice = chosen.front();
-    chosen.pop_front();
-    return choice;
+    const int chosen = choices.front();
+    choices.pop_front();
+    return chosen;
 }
 
 void RecordedMessages::fatal(const QString &text, const QString &title) {

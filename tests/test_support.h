@@ -72,12 +72,13 @@ public:
     };
     void inform(const QString &text, const QString &title = kAppTitle) override;
     bool confirm(const QString &text, const QString &title) override;
-    // Answers from `choices` in turn; Cancel when they run out.
+    // Records the box with its choices after the text, one a line; answers from `choices`.
     int choose(const QString &text, const QString &title, const QStringList &choices) override;
     void fatal(const QString &text, const QString &title = kAppTitle) override;
 
     std::deque<bool> answers;
-    std::deque<int> chosen;
+    // The index each choice box answers, in turn; Cancel (-1) once none is left.
+    std::deque<int> choices;
     std::vector<Box> boxes;
 };
 

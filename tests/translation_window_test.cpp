@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <fstream>
+
 namespace fb::test {
 namespace {
 
@@ -123,6 +125,21 @@ TEST_F(GermanWindowTest, TheLaterWindowsShowEveryTextWhole) {
     QTest::qWait(0); // the longer texts are laid out
     EXPECT_EQ(cutCaptions(progress), QStringList{});
     progress.Finish();
+}
+
+TEST_F(GermanWindowTest, RepeatingRemindersSayTheirRuleInGerman) {
+    std::filesystem::create_directories(folder / "events");
+    std::ofstream(folder / "events" / "gym@test.ics", std::ios::binary)
+        << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//T//EN\r\nBEGIN:VEVENT\r\n"
+           "UID:gym@test\r\nDTSTAMP:20090101T000000Z\r\nDTSTART:20090901T090000\r\n"
+           "RRULE:FREQ=WEEKLY;BYDAY=TU,TH;UNTIL=20270630T235959\r\nSUMMARY:Gym\r\n"
+           "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    showDate(15, 9, 2009);
+    auto *list = child<QListWidget>("lstReminders");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->toolTip().toStdString(),
+              "Jede Woche am Dienstag und Donnerstag, bis 30/6/2027");
+    EXPECT_EQ(itemText("mnuNewRepeating"), "&Neue wiederkehrende Erinnerung...");
 }
 
 TEST_F(GermanWindowTest, QtsOwnTextsAreGermanToo) {

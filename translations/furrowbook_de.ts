@@ -49,9 +49,14 @@
         <translation>open: TAG und MONAT müssen Zahlen sein, nicht &apos;%1&apos; &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/agenda.cpp" line="+65"/>
+        <location filename="../src/companion/agenda.cpp" line="+142"/>
         <source>How many days from today, 1 to 366 (1).</source>
         <translation>Wie viele Tage ab heute, 1 bis 366 (1).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The first day, YYYY-MM-DD (today).</source>
+        <translation>Der erste Tag, JJJJ-MM-TT (heute).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -62,6 +67,11 @@
         <location line="+6"/>
         <source>agenda: --days takes a number from 1 to 366, not &apos;%1&apos;</source>
         <translation>agenda: --days erwartet eine Zahl von 1 bis 366, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>agenda: --from takes a date as YYYY-MM-DD, not &apos;%1&apos;</source>
+        <translation>agenda: --from erwartet ein Datum als JJJJ-MM-TT, nicht „%1“</translation>
     </message>
     <message>
         <location filename="../src/companion/calendar_export.cpp" line="+17"/>
@@ -196,12 +206,17 @@
         <translation>die Erinnerungen vom %1 können nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>no notification service on the session bus (%1); trying again every minute</source>
         <translation>kein Benachrichtigungsdienst auf dem Sitzungsbus (%1); neuer Versuch jede Minute</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+36"/>
+        <source>%1 (at %2)</source>
+        <translation>%1 (um %2)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>notify: unexpected argument &apos;%1&apos;</source>
         <translation>notify: unerwartetes Argument &apos;%1&apos;</translation>
     </message>
@@ -231,9 +246,14 @@
         <translation>die Übergabedatei &apos;%1&apos; nennt den Kalender nicht (&apos;%2&apos; ist nicht das ausführbare furrowbook in einem vorhandenen Ordner): geben Sie --folder DIR an, den Ordner mit furrowbook</translation>
     </message>
     <message>
-        <location filename="../src/companion/verbs.cpp" line="+26"/>
-        <source>Prints the reminders of today and the following days (--days N).</source>
-        <translation>Gibt die Erinnerungen von heute und den folgenden Tagen aus (--days N).</translation>
+        <location filename="../src/companion/verbs.cpp" line="+27"/>
+        <source>Prints the reminders of today, or of --from DATE, and the following days (--days N).</source>
+        <translation>Gibt die Erinnerungen von heute oder von --from DATUM und den folgenden Tagen aus (--days N).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Adds a reminder on DATE: one-day, --yearly, or repeating (--every day|week|month|year).</source>
+        <translation>Fügt eine Erinnerung am DATUM hinzu: einmalig, --yearly oder wiederholt (--every day|week|month|year).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -360,11 +380,106 @@
         <source>cannot write to standard output: %1</source>
         <translation>Schreiben auf die Standardausgabe nicht möglich: %1</translation>
     </message>
+    <message>
+        <location filename="../src/companion/add_reminder.cpp" line="+23"/>
+        <source>%1 &apos;%2&apos; is not a date written YYYY-MM-DD</source>
+        <translation>%1 „%2“ ist kein Datum der Form JJJJ-MM-TT</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 takes a number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 erwartet eine Zahl von %2 bis %3, nicht „%4“</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>--on takes weekdays such as MO,TH or 1TU,-1FR, not &apos;%1&apos;</source>
+        <translation>--on erwartet Wochentage wie MO,TH oder 1TU,-1FR, nicht „%1“</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>--time takes a time of day as HH:MM, not &apos;%1&apos;</source>
+        <translation>--time erwartet eine Uhrzeit als HH:MM, nicht „%1“</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the reminder has no text</source>
+        <translation>die Erinnerung hat keinen Text</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--yearly cannot go with --every, --interval, --on, --until or --count</source>
+        <translation>--yearly passt nicht zu --every, --interval, --on, --until oder --count</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--interval, --on, --until and --count need --every</source>
+        <translation>--interval, --on, --until und --count brauchen --every</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>give --until or --count, not both</source>
+        <translation>--until oder --count angeben, nicht beides</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>--every takes day, week, month or year, not &apos;%1&apos;</source>
+        <translation>--every erwartet day, week, month oder year, nicht „%1“</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The time, HH:MM.</source>
+        <translation>Die Uhrzeit, HH:MM.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every year on the date.</source>
+        <translation>Jedes Jahr an diesem Datum.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Repeats every day, week, month or year.</source>
+        <translation>Wiederholt sich jeden Tag, jede Woche, jeden Monat oder jedes Jahr.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every N periods (1).</source>
+        <translation>Alle N Zeiträume (1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On these weekdays: MO,TH; 1TU or -1FR for the first Tuesday or last Friday of a month.</source>
+        <translation>An diesen Wochentagen: MO,TH; 1TU oder -1FR für den ersten Dienstag oder letzten Freitag eines Monats.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The last date, YYYY-MM-DD.</source>
+        <translation>Das letzte Datum, JJJJ-MM-TT.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How many times.</source>
+        <translation>Wie oft.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The date, YYYY-MM-DD.</source>
+        <translation>Das Datum, JJJJ-MM-TT.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The reminder&apos;s text.</source>
+        <translation>Der Text der Erinnerung.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>give a date and the reminder&apos;s text</source>
+        <translation>ein Datum und den Text der Erinnerung angeben</translation>
+    </message>
 </context>
 <context>
     <name>fb::FindWorker</name>
     <message>
-        <location filename="../src/find/find_worker.cpp" line="+34"/>
+        <location filename="../src/find/find_worker.cpp" line="+39"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -425,7 +540,7 @@
 <context>
     <name>fb::MonthPrinter</name>
     <message>
-        <location filename="../src/print/month_printer.cpp" line="+131"/>
+        <location filename="../src/print/month_printer.cpp" line="+136"/>
         <source>%1 %2</source>
         <comment>the printed month&apos;s title: month name, year</comment>
         <translation>%1 %2</translation>
@@ -923,9 +1038,394 @@ Konflikte behalten: %5</translation>
     </message>
 </context>
 <context>
+    <name>fb::events</name>
+    <message>
+        <location filename="../src/events/event_file.cpp" line="+130"/>
+        <source>a date or rule that cannot be read</source>
+        <translation>ein Datum oder eine Regel, die nicht lesbar ist</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <location line="+6"/>
+        <source>not an iCalendar file</source>
+        <translation>keine iCalendar-Datei</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>an event without a start that can be read</source>
+        <translation>ein Termin ohne lesbaren Beginn</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>two events with one UID</source>
+        <translation>zwei Termine mit derselben UID</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>more than one repetition rule</source>
+        <translation>mehr als eine Wiederholungsregel</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source>a repetition rule that cannot be used</source>
+        <translation>eine unbrauchbare Wiederholungsregel</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>no event</source>
+        <translation>kein Termin</translation>
+    </message>
+    <message>
+        <location filename="../src/events/events_folder.cpp" line="+306"/>
+        <location line="+71"/>
+        <source>the time is not a time of day</source>
+        <translation>die Uhrzeit ist keine Tageszeit</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>the reminder has no text</source>
+        <translation>die Erinnerung hat keinen Text</translation>
+    </message>
+    <message>
+        <location line="+168"/>
+        <source>the date or time is not one</source>
+        <translation>Datum oder Uhrzeit ist ungültig</translation>
+    </message>
+    <message>
+        <location filename="../src/events/repetition.cpp" line="+19"/>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every second</source>
+        <translation>Jede Sekunde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every minute</source>
+        <translation>Jede Minute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every hour</source>
+        <translation>Jede Stunde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every week</source>
+        <translation>Jede Woche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every month</source>
+        <translation>Jeden Monat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every year</source>
+        <translation>Jedes Jahr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 seconds</source>
+        <translation>Alle %1 Sekunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 minutes</source>
+        <translation>Alle %1 Minuten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 hours</source>
+        <translation>Alle %1 Stunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 days</source>
+        <translation>Alle %1 Tage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 weeks</source>
+        <translation>Alle %1 Wochen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 months</source>
+        <translation>Alle %1 Monate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 years</source>
+        <translation>Alle %1 Jahre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the first %1</source>
+        <translation>ersten %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the second %1</source>
+        <translation>zweiten %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the third %1</source>
+        <translation>dritten %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the fourth %1</source>
+        <translation>vierten %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the fifth %1</source>
+        <translation>fünften %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last %1</source>
+        <translation>letzten %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the second to last %1</source>
+        <translation>vorletzten %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>number %1 of %2</source>
+        <translation>Nummer %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>the first date is not a day of the calendar</source>
+        <translation>das erste Datum ist kein Tag des Kalenders</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a reminder repeats at most once a day</source>
+        <translation>eine Erinnerung wiederholt sich höchstens einmal am Tag</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the interval must be a number from 1 to 999</source>
+        <translation>der Abstand muss eine Zahl von 1 bis 999 sein</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the number of times must be from 1 to 9999</source>
+        <translation>die Anzahl muss zwischen 1 und 9999 liegen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>give an end date or a number of times, not both</source>
+        <translation>ein Enddatum oder eine Anzahl angeben, nicht beides</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end date is not a day of the calendar</source>
+        <translation>das Enddatum ist kein Tag des Kalenders</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the end date lies before the first date</source>
+        <translation>das Enddatum liegt vor dem ersten Datum</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a weekday is not one of Monday to Sunday</source>
+        <translation>ein Wochentag ist keiner von Montag bis Sonntag</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the nth weekday (1 to 5, or -1 for the last) is for a monthly or yearly rule</source>
+        <translation>der n-te Wochentag (1 bis 5, oder -1 für den letzten) gilt nur für eine monatliche oder jährliche Regel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a day of the month must be 1 to 31 or -1 to -31</source>
+        <translation>ein Tag des Monats muss 1 bis 31 oder -1 bis -31 sein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a month must be 1 to 12</source>
+        <translation>ein Monat muss 1 bis 12 sein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a position in the period needs weekdays or days to pick from</source>
+        <translation>eine Position im Zeitraum braucht Wochentage oder Tage zur Auswahl</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the rule says more than can be stored here</source>
+        <translation>die Regel sagt mehr, als hier gespeichert werden kann</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the last day</source>
+        <translation>letzten Tag</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+2"/>
+        <location line="+16"/>
+        <location line="+6"/>
+        <source>%1 on %2</source>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+16"/>
+        <source>%1 on day %2</source>
+        <translation>%1 am Tag %2</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>%1 in %2</source>
+        <translation>%1 im %2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>of these</source>
+        <translation>davon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, only %2</source>
+        <translation>%1, nur %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, until %2</source>
+        <translation>%1, bis %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, once</source>
+        <translation>%1, einmal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2 times</source>
+        <translation>%1, %2-mal</translation>
+    </message>
+</context>
+<context>
     <name>fb::frmCal</name>
     <message>
-        <location filename="../src/mainwindow/frmcal.cpp" line="+96"/>
+        <location filename="../src/mainwindow/frmcal.cpp" line="+97"/>
         <source>Furrowbook from the Tilthwise</source>
         <translation>Furrowbook von Tilthwise</translation>
     </message>
@@ -1116,7 +1616,7 @@ Konflikte behalten: %5</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+41"/>
+        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+48"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -1124,6 +1624,11 @@ Konflikte behalten: %5</translation>
         <location line="+4"/>
         <source>Edit &amp;Reminder...</source>
         <translation>Erinnerung &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;New Repeating Reminder...</source>
+        <translation>&amp;Neue wiederkehrende Erinnerung...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1187,12 +1692,17 @@ Konflikte behalten: %5</translation>
         <translation>Über Furrowbook</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+28"/>
+        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+30"/>
         <source>New reminder for %1</source>
         <translation>Neue Erinnerung für den %1</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+56"/>
+        <source>Repeats on chosen dates</source>
+        <translation>Wiederholt sich an gewählten Tagen</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>Today&apos;s date %1</source>
         <translation>Heutiges Datum %1</translation>
     </message>
@@ -1202,12 +1712,13 @@ Konflikte behalten: %5</translation>
         <translation>Aktuelle Uhrzeit %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+26"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+27"/>
         <source>Delete Reminders?</source>
         <translation>Erinnerungen löschen?</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="+199"/>
         <source>&amp;Undo Delete Reminder</source>
         <translation>&amp;Rückgängig: Erinnerung löschen</translation>
     </message>
@@ -1217,17 +1728,17 @@ Konflikte behalten: %5</translation>
         <translation>Möchten Sie wirklich alle Erinnerungen dieses Tages löschen?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Undo Delete All Reminders Today</source>
         <translation>&amp;Rückgängig: Alle Erinnerungen heute löschen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Are you sure you want to delete all the reminders this month?</source>
         <translation>Möchten Sie wirklich alle Erinnerungen dieses Monats löschen?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&amp;Undo Delete Reminders This Month</source>
         <translation>&amp;Rückgängig: Erinnerungen dieses Monats löschen</translation>
     </message>
@@ -1237,12 +1748,19 @@ Konflikte behalten: %5</translation>
         <translation>Möchten Sie wirklich alle Erinnerungen löschen?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>&amp;Undo Delete All Reminders</source>
         <translation>&amp;Rückgängig: Alle Erinnerungen löschen</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+4"/>
+        <source>Some repeating reminders could not be deleted.
+%1</source>
+        <translation>Einige wiederkehrende Erinnerungen konnten nicht gelöscht werden.
+%1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1: could not %2: %3</source>
         <translation>%1: %2 nicht möglich: %3</translation>
     </message>
@@ -1271,7 +1789,7 @@ Konflikte behalten: %5</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+49"/>
         <source>The reminder could not be changed.
 %1</source>
         <translation>Die Erinnerung konnte nicht geändert werden.
@@ -1285,6 +1803,8 @@ Konflikte behalten: %5</translation>
     <message>
         <location line="+2"/>
         <location line="+15"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-105"/>
+        <location line="+77"/>
         <source>Edit Reminder</source>
         <translation>Erinnerung bearbeiten</translation>
     </message>
@@ -1354,6 +1874,65 @@ Nach: %2</translation>
         <location line="+26"/>
         <source>Reminders for %1:</source>
         <translation>Erinnerungen für den %1:</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-79"/>
+        <source>&quot;%1&quot; repeats. Change only the reminder of %2, or every date?</source>
+        <translation>„%1“ wiederholt sich. Nur die Erinnerung vom %2 ändern oder jeden Termin?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only this date</source>
+        <translation>Nur diesen Tag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Every date</source>
+        <translation>Jeden Termin</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The repeating reminder could not be stored.
+%1</source>
+        <translation>Die wiederkehrende Erinnerung konnte nicht gespeichert werden.
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repeating reminder could not be stored: %1</source>
+        <translation>Die wiederkehrende Erinnerung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Another program changed or deleted this repeating reminder after you opened it. Your change was not stored.</source>
+        <translation>Ein anderes Programm hat diese wiederkehrende Erinnerung geändert oder gelöscht, nachdem Sie sie geöffnet haben. Ihre Änderung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; repeats. What do you want to delete?</source>
+        <translation>„%1“ wiederholt sich. Was möchten Sie löschen?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete only the reminder of %1</source>
+        <translation>Nur die Erinnerung vom %1 löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete every repetition</source>
+        <translation>Jede Wiederholung löschen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The repeating reminder could not be deleted.
+%1</source>
+        <translation>Die wiederkehrende Erinnerung konnte nicht gelöscht werden.
+%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Repeating reminders are kept; Delete Reminder deletes them one at a time.</source>
+        <translation>Wiederkehrende Erinnerungen bleiben erhalten; „Erinnerung löschen“ löscht sie einzeln.</translation>
     </message>
 </context>
 <context>
@@ -1569,6 +2148,219 @@ Nach: %2</translation>
         <location line="+14"/>
         <source>Stopping...</source>
         <translation>Wird angehalten...</translation>
+    </message>
+</context>
+<context>
+    <name>fb::frmRepeatingReminder</name>
+    <message>
+        <location filename="../src/mainwindow/frmrepeating.cpp" line="+46"/>
+        <source>first</source>
+        <translation>ersten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>second</source>
+        <translation>zweiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>third</source>
+        <translation>dritten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fourth</source>
+        <translation>vierten</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>New Repeating Reminder</source>
+        <translation>Neue wiederkehrende Erinnerung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Every Date</source>
+        <translation>Jeden Termin bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit This Date</source>
+        <translation>Diesen Tag bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Reminder</source>
+        <translation>Erinnerung bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At a &amp;time</source>
+        <translation>Zu einer &amp;Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time:</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;First date:</source>
+        <translation>&amp;Erster Tag:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Every</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On a date</source>
+        <translation>An einem Datum</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>After a number of times</source>
+        <translation>Nach einer Anzahl von Malen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last date</source>
+        <translation>Letzter Tag</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> times</source>
+        <translation> Mal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number of times</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Repeats:</source>
+        <translation>&amp;Wiederholung:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Every:</source>
+        <translation>&amp;Alle:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On:</source>
+        <translation>Am:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the month:</source>
+        <translation>Im Monat:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the year:</source>
+        <translation>Im Jahr:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;nds:</source>
+        <translation>E&amp;ndet:</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>On day %1</source>
+        <translation>Am %1. Tag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the %1 %2</source>
+        <translation>Am %1 %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On the last %1</source>
+        <translation>Am letzten %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1/%2</source>
+        <translation>Am %1.%2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the %1 %2 of %3</source>
+        <translation>Am %1 %2 im %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the last %1 of %2</source>
+        <translation>Am letzten %1 im %2</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Type the reminder&apos;s text.</source>
+        <translation>Geben Sie den Text der Erinnerung ein.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tick at least one weekday.</source>
+        <translation>Kreuzen Sie mindestens einen Wochentag an.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The rule stays as stored.</source>
+        <translation>Die Regel bleibt, wie sie gespeichert ist.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1. It gives no date.</source>
+        <translation>%1. Das ergibt keinen Termin.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1. The first dates: %2.</source>
+        <translation>%1. Die ersten Termine: %2.</translation>
     </message>
 </context>
 <context>
@@ -1840,7 +2632,7 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
         <translation>es wiederholt sich an anderen Tagen des Jahres als seinem Beginn</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+117"/>
         <source>cancelled</source>
         <translation>es wurde abgesagt</translation>
     </message>

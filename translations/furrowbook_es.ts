@@ -49,9 +49,14 @@
         <translation>open: DÍA y MES deben ser números, no &apos;%1&apos; &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/agenda.cpp" line="+65"/>
+        <location filename="../src/companion/agenda.cpp" line="+142"/>
         <source>How many days from today, 1 to 366 (1).</source>
         <translation>Cuántos días a partir de hoy, de 1 a 366 (1).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The first day, YYYY-MM-DD (today).</source>
+        <translation>El primer día, AAAA-MM-DD (hoy).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -62,6 +67,11 @@
         <location line="+6"/>
         <source>agenda: --days takes a number from 1 to 366, not &apos;%1&apos;</source>
         <translation>agenda: --days espera un número de 1 a 366, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>agenda: --from takes a date as YYYY-MM-DD, not &apos;%1&apos;</source>
+        <translation>agenda: --from espera una fecha AAAA-MM-DD, no «%1»</translation>
     </message>
     <message>
         <location filename="../src/companion/calendar_export.cpp" line="+17"/>
@@ -196,12 +206,17 @@
         <translation>no se pueden leer los recordatorios del %1: %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>no notification service on the session bus (%1); trying again every minute</source>
         <translation>no hay servicio de notificaciones en el bus de sesión (%1); se reintenta cada minuto</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+36"/>
+        <source>%1 (at %2)</source>
+        <translation>%1 (a las %2)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>notify: unexpected argument &apos;%1&apos;</source>
         <translation>notify: argumento inesperado &apos;%1&apos;</translation>
     </message>
@@ -231,9 +246,14 @@
         <translation>el archivo de intercambio &apos;%1&apos; no indica el calendario (&apos;%2&apos; no es el ejecutable furrowbook en una carpeta existente): indique --folder DIR, la carpeta que contiene furrowbook</translation>
     </message>
     <message>
-        <location filename="../src/companion/verbs.cpp" line="+26"/>
-        <source>Prints the reminders of today and the following days (--days N).</source>
-        <translation>Muestra los recordatorios de hoy y de los días siguientes (--days N).</translation>
+        <location filename="../src/companion/verbs.cpp" line="+27"/>
+        <source>Prints the reminders of today, or of --from DATE, and the following days (--days N).</source>
+        <translation>Muestra los recordatorios de hoy, o de --from FECHA, y de los días siguientes (--days N).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Adds a reminder on DATE: one-day, --yearly, or repeating (--every day|week|month|year).</source>
+        <translation>Añade un recordatorio en FECHA: de un día, --yearly o repetido (--every day|week|month|year).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -360,11 +380,106 @@
         <source>cannot write to standard output: %1</source>
         <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
+    <message>
+        <location filename="../src/companion/add_reminder.cpp" line="+23"/>
+        <source>%1 &apos;%2&apos; is not a date written YYYY-MM-DD</source>
+        <translation>%1 «%2» no es una fecha AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 takes a number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 espera un número de %2 a %3, no «%4»</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>--on takes weekdays such as MO,TH or 1TU,-1FR, not &apos;%1&apos;</source>
+        <translation>--on espera días como MO,TH o 1TU,-1FR, no «%1»</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>--time takes a time of day as HH:MM, not &apos;%1&apos;</source>
+        <translation>--time espera una hora HH:MM, no «%1»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the reminder has no text</source>
+        <translation>el recordatorio no tiene texto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--yearly cannot go with --every, --interval, --on, --until or --count</source>
+        <translation>--yearly no puede ir con --every, --interval, --on, --until ni --count</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--interval, --on, --until and --count need --every</source>
+        <translation>--interval, --on, --until y --count necesitan --every</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>give --until or --count, not both</source>
+        <translation>indique --until o --count, no ambos</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>--every takes day, week, month or year, not &apos;%1&apos;</source>
+        <translation>--every espera day, week, month o year, no «%1»</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The time, HH:MM.</source>
+        <translation>La hora, HH:MM.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every year on the date.</source>
+        <translation>Cada año en esa fecha.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Repeats every day, week, month or year.</source>
+        <translation>Se repite cada día, semana, mes o año.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every N periods (1).</source>
+        <translation>Cada N periodos (1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On these weekdays: MO,TH; 1TU or -1FR for the first Tuesday or last Friday of a month.</source>
+        <translation>Estos días de la semana: MO,TH; 1TU o -1FR para el primer martes o el último viernes del mes.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The last date, YYYY-MM-DD.</source>
+        <translation>La última fecha, AAAA-MM-DD.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How many times.</source>
+        <translation>Cuántas veces.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The date, YYYY-MM-DD.</source>
+        <translation>La fecha, AAAA-MM-DD.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The reminder&apos;s text.</source>
+        <translation>El texto del recordatorio.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>give a date and the reminder&apos;s text</source>
+        <translation>indique una fecha y el texto del recordatorio</translation>
+    </message>
 </context>
 <context>
     <name>fb::FindWorker</name>
     <message>
-        <location filename="../src/find/find_worker.cpp" line="+34"/>
+        <location filename="../src/find/find_worker.cpp" line="+39"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
@@ -425,7 +540,7 @@
 <context>
     <name>fb::MonthPrinter</name>
     <message>
-        <location filename="../src/print/month_printer.cpp" line="+131"/>
+        <location filename="../src/print/month_printer.cpp" line="+136"/>
         <source>%1 %2</source>
         <comment>the printed month&apos;s title: month name, year</comment>
         <translation>%1 de %2</translation>
@@ -923,9 +1038,394 @@ Conflictos conservados: %5</translation>
     </message>
 </context>
 <context>
+    <name>fb::events</name>
+    <message>
+        <location filename="../src/events/event_file.cpp" line="+130"/>
+        <source>a date or rule that cannot be read</source>
+        <translation>una fecha o regla que no se puede leer</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <location line="+6"/>
+        <source>not an iCalendar file</source>
+        <translation>no es un archivo iCalendar</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>an event without a start that can be read</source>
+        <translation>un evento sin un inicio legible</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>two events with one UID</source>
+        <translation>dos eventos con el mismo UID</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>more than one repetition rule</source>
+        <translation>más de una regla de repetición</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source>a repetition rule that cannot be used</source>
+        <translation>una regla de repetición inutilizable</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>no event</source>
+        <translation>ningún evento</translation>
+    </message>
+    <message>
+        <location filename="../src/events/events_folder.cpp" line="+306"/>
+        <location line="+71"/>
+        <source>the time is not a time of day</source>
+        <translation>la hora no es una hora del día</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>the reminder has no text</source>
+        <translation>el recordatorio no tiene texto</translation>
+    </message>
+    <message>
+        <location line="+168"/>
+        <source>the date or time is not one</source>
+        <translation>la fecha o la hora no es válida</translation>
+    </message>
+    <message>
+        <location filename="../src/events/repetition.cpp" line="+19"/>
+        <source>Monday</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tuesday</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wednesday</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Thursday</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Friday</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Saturday</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunday</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>January</source>
+        <translation>enero</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>February</source>
+        <translation>febrero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>March</source>
+        <translation>marzo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>April</source>
+        <translation>abril</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <translation>mayo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>June</source>
+        <translation>junio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>July</source>
+        <translation>julio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>August</source>
+        <translation>agosto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>September</source>
+        <translation>septiembre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>October</source>
+        <translation>octubre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>November</source>
+        <translation>noviembre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>December</source>
+        <translation>diciembre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every second</source>
+        <translation>Cada segundo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every minute</source>
+        <translation>Cada minuto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every hour</source>
+        <translation>Cada hora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every day</source>
+        <translation>Cada día</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every week</source>
+        <translation>Cada semana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every month</source>
+        <translation>Cada mes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every year</source>
+        <translation>Cada año</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 seconds</source>
+        <translation>Cada %1 segundos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 minutes</source>
+        <translation>Cada %1 minutos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 hours</source>
+        <translation>Cada %1 horas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 days</source>
+        <translation>Cada %1 días</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 weeks</source>
+        <translation>Cada %1 semanas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 months</source>
+        <translation>Cada %1 meses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 years</source>
+        <translation>Cada %1 años</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the first %1</source>
+        <translation>primer %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the second %1</source>
+        <translation>segundo %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the third %1</source>
+        <translation>tercer %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the fourth %1</source>
+        <translation>cuarto %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the fifth %1</source>
+        <translation>quinto %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last %1</source>
+        <translation>último %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the second to last %1</source>
+        <translation>penúltimo %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>number %1 of %2</source>
+        <translation>número %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>the first date is not a day of the calendar</source>
+        <translation>la primera fecha no es un día del calendario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a reminder repeats at most once a day</source>
+        <translation>un recordatorio se repite como mucho una vez al día</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the interval must be a number from 1 to 999</source>
+        <translation>el intervalo debe ser un número de 1 a 999</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the number of times must be from 1 to 9999</source>
+        <translation>el número de veces debe ser de 1 a 9999</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>give an end date or a number of times, not both</source>
+        <translation>indique una fecha final o un número de veces, no ambos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end date is not a day of the calendar</source>
+        <translation>la fecha final no es un día del calendario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the end date lies before the first date</source>
+        <translation>la fecha final es anterior a la primera fecha</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a weekday is not one of Monday to Sunday</source>
+        <translation>un día no es ninguno de lunes a domingo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the nth weekday (1 to 5, or -1 for the last) is for a monthly or yearly rule</source>
+        <translation>el enésimo día de la semana (1 a 5, o -1 para el último) es para una regla mensual o anual</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a day of the month must be 1 to 31 or -1 to -31</source>
+        <translation>un día del mes debe ser de 1 a 31 o de -1 a -31</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a month must be 1 to 12</source>
+        <translation>un mes debe ser de 1 a 12</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a position in the period needs weekdays or days to pick from</source>
+        <translation>una posición en el periodo necesita días entre los que elegir</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the rule says more than can be stored here</source>
+        <translation>la regla dice más de lo que se puede guardar aquí</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the last day</source>
+        <translation>último día</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+2"/>
+        <location line="+16"/>
+        <location line="+6"/>
+        <source>%1 on %2</source>
+        <translation>%1 el %2</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+16"/>
+        <source>%1 on day %2</source>
+        <translation>%1 el día %2</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>of these</source>
+        <translation>de ellos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, only %2</source>
+        <translation>%1, solo %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, until %2</source>
+        <translation>%1, hasta el %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, once</source>
+        <translation>%1, una vez</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2 times</source>
+        <translation>%1, %2 veces</translation>
+    </message>
+</context>
+<context>
     <name>fb::frmCal</name>
     <message>
-        <location filename="../src/mainwindow/frmcal.cpp" line="+96"/>
+        <location filename="../src/mainwindow/frmcal.cpp" line="+97"/>
         <source>Furrowbook from the Tilthwise</source>
         <translation>Furrowbook de Tilthwise</translation>
     </message>
@@ -1116,7 +1616,7 @@ Conflictos conservados: %5</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+41"/>
+        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+48"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
@@ -1124,6 +1624,11 @@ Conflictos conservados: %5</translation>
         <location line="+4"/>
         <source>Edit &amp;Reminder...</source>
         <translation>Editar &amp;recordatorio...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;New Repeating Reminder...</source>
+        <translation>&amp;Nuevo recordatorio periódico...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1187,12 +1692,17 @@ Conflictos conservados: %5</translation>
         <translation>Acerca de Furrowbook</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+28"/>
+        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+30"/>
         <source>New reminder for %1</source>
         <translation>Nuevo recordatorio para el %1</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+56"/>
+        <source>Repeats on chosen dates</source>
+        <translation>Se repite en fechas elegidas</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>Today&apos;s date %1</source>
         <translation>Fecha de hoy %1</translation>
     </message>
@@ -1202,12 +1712,13 @@ Conflictos conservados: %5</translation>
         <translation>Hora actual %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+26"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+27"/>
         <source>Delete Reminders?</source>
         <translation>¿Borrar recordatorios?</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="+199"/>
         <source>&amp;Undo Delete Reminder</source>
         <translation>&amp;Deshacer el borrado del recordatorio</translation>
     </message>
@@ -1217,17 +1728,17 @@ Conflictos conservados: %5</translation>
         <translation>¿Seguro que desea borrar todos los recordatorios de este día?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Undo Delete All Reminders Today</source>
         <translation>&amp;Deshacer el borrado de los recordatorios de hoy</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Are you sure you want to delete all the reminders this month?</source>
         <translation>¿Seguro que desea borrar todos los recordatorios de este mes?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&amp;Undo Delete Reminders This Month</source>
         <translation>&amp;Deshacer el borrado de los recordatorios del mes</translation>
     </message>
@@ -1237,12 +1748,19 @@ Conflictos conservados: %5</translation>
         <translation>¿Seguro que desea borrar todos los recordatorios?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>&amp;Undo Delete All Reminders</source>
         <translation>&amp;Deshacer el borrado de todos los recordatorios</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+4"/>
+        <source>Some repeating reminders could not be deleted.
+%1</source>
+        <translation>Algunos recordatorios periódicos no se pudieron eliminar.
+%1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1: could not %2: %3</source>
         <translation>%1: no se pudo %2: %3</translation>
     </message>
@@ -1271,7 +1789,7 @@ Conflictos conservados: %5</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+49"/>
         <source>The reminder could not be changed.
 %1</source>
         <translation>No se pudo cambiar el recordatorio.
@@ -1285,6 +1803,8 @@ Conflictos conservados: %5</translation>
     <message>
         <location line="+2"/>
         <location line="+15"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-105"/>
+        <location line="+77"/>
         <source>Edit Reminder</source>
         <translation>Editar recordatorio</translation>
     </message>
@@ -1354,6 +1874,65 @@ A: %2</translation>
         <location line="+26"/>
         <source>Reminders for %1:</source>
         <translation>Recordatorios del %1:</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-79"/>
+        <source>&quot;%1&quot; repeats. Change only the reminder of %2, or every date?</source>
+        <translation>«%1» se repite. ¿Cambiar solo el recordatorio del %2 o todas las fechas?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only this date</source>
+        <translation>Solo esta fecha</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Every date</source>
+        <translation>Todas las fechas</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The repeating reminder could not be stored.
+%1</source>
+        <translation>No se pudo guardar el recordatorio periódico.
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repeating reminder could not be stored: %1</source>
+        <translation>No se pudo guardar el recordatorio periódico: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Another program changed or deleted this repeating reminder after you opened it. Your change was not stored.</source>
+        <translation>Otro programa cambió o eliminó este recordatorio periódico después de que lo abriera. Su cambio no se guardó.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; repeats. What do you want to delete?</source>
+        <translation>«%1» se repite. ¿Qué desea eliminar?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete only the reminder of %1</source>
+        <translation>Eliminar solo el recordatorio del %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete every repetition</source>
+        <translation>Eliminar todas las repeticiones</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The repeating reminder could not be deleted.
+%1</source>
+        <translation>No se pudo eliminar el recordatorio periódico.
+%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Repeating reminders are kept; Delete Reminder deletes them one at a time.</source>
+        <translation>Los recordatorios periódicos se conservan; «Eliminar recordatorio» los elimina de uno en uno.</translation>
     </message>
 </context>
 <context>
@@ -1569,6 +2148,219 @@ A: %2</translation>
         <location line="+14"/>
         <source>Stopping...</source>
         <translation>Deteniendo...</translation>
+    </message>
+</context>
+<context>
+    <name>fb::frmRepeatingReminder</name>
+    <message>
+        <location filename="../src/mainwindow/frmrepeating.cpp" line="+46"/>
+        <source>first</source>
+        <translation>primer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>third</source>
+        <translation>tercer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fourth</source>
+        <translation>cuarto</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>New Repeating Reminder</source>
+        <translation>Nuevo recordatorio periódico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Every Date</source>
+        <translation>Editar todas las fechas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit This Date</source>
+        <translation>Editar esta fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Reminder</source>
+        <translation>Editar recordatorio</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texto:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At a &amp;time</source>
+        <translation>A una &amp;hora</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;First date:</source>
+        <translation>&amp;Primera fecha:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Date:</source>
+        <translation>&amp;Fecha:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Daily</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yearly</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Every</source>
+        <translation>Cada</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On a date</source>
+        <translation>En una fecha</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>After a number of times</source>
+        <translation>Tras un número de veces</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last date</source>
+        <translation>Última fecha</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> times</source>
+        <translation> veces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number of times</source>
+        <translation>Número de veces</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Repeats:</source>
+        <translation>&amp;Repetición:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Every:</source>
+        <translation>&amp;Cada:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On:</source>
+        <translation>El:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the month:</source>
+        <translation>En el mes:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the year:</source>
+        <translation>En el año:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;nds:</source>
+        <translation>&amp;Termina:</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>On day %1</source>
+        <translation>El día %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the %1 %2</source>
+        <translation>El %1 %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On the last %1</source>
+        <translation>El último %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1/%2</source>
+        <translation>El %1/%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the %1 %2 of %3</source>
+        <translation>El %1 %2 de %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the last %1 of %2</source>
+        <translation>El último %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Type the reminder&apos;s text.</source>
+        <translation>Escriba el texto del recordatorio.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tick at least one weekday.</source>
+        <translation>Marque al menos un día de la semana.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The rule stays as stored.</source>
+        <translation>La regla queda como está guardada.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1. It gives no date.</source>
+        <translation>%1. No da ninguna fecha.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1. The first dates: %2.</source>
+        <translation>%1. Las primeras fechas: %2.</translation>
     </message>
 </context>
 <context>
@@ -1840,7 +2632,7 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
         <translation>se repite en otros días del año que el de su inicio</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+117"/>
         <source>cancelled</source>
         <translation>se canceló</translation>
     </message>

@@ -49,9 +49,14 @@
         <translation>open : JOUR et MOIS doivent être des nombres, pas &apos;%1&apos; &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/agenda.cpp" line="+65"/>
+        <location filename="../src/companion/agenda.cpp" line="+142"/>
         <source>How many days from today, 1 to 366 (1).</source>
         <translation>Nombre de jours à partir d&apos;aujourd&apos;hui, de 1 à 366 (1).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The first day, YYYY-MM-DD (today).</source>
+        <translation>Le premier jour, AAAA-MM-JJ (aujourd&apos;hui).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -62,6 +67,11 @@
         <location line="+6"/>
         <source>agenda: --days takes a number from 1 to 366, not &apos;%1&apos;</source>
         <translation>agenda : --days attend un nombre de 1 à 366, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>agenda: --from takes a date as YYYY-MM-DD, not &apos;%1&apos;</source>
+        <translation>agenda : --from attend une date AAAA-MM-JJ, pas « %1 »</translation>
     </message>
     <message>
         <location filename="../src/companion/calendar_export.cpp" line="+17"/>
@@ -196,12 +206,17 @@
         <translation>impossible de lire les rappels du %1 : %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>no notification service on the session bus (%1); trying again every minute</source>
         <translation>aucun service de notification sur le bus de session (%1) ; nouvel essai chaque minute</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+36"/>
+        <source>%1 (at %2)</source>
+        <translation>%1 (à %2)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>notify: unexpected argument &apos;%1&apos;</source>
         <translation>notify : argument inattendu &apos;%1&apos;</translation>
     </message>
@@ -231,9 +246,14 @@
         <translation>le fichier de transmission &apos;%1&apos; n&apos;indique pas le calendrier (&apos;%2&apos; n&apos;est pas l&apos;exécutable furrowbook dans un dossier existant) : indiquez --folder DIR, le dossier qui contient furrowbook</translation>
     </message>
     <message>
-        <location filename="../src/companion/verbs.cpp" line="+26"/>
-        <source>Prints the reminders of today and the following days (--days N).</source>
-        <translation>Affiche les rappels d&apos;aujourd&apos;hui et des jours suivants (--days N).</translation>
+        <location filename="../src/companion/verbs.cpp" line="+27"/>
+        <source>Prints the reminders of today, or of --from DATE, and the following days (--days N).</source>
+        <translation>Affiche les rappels d&apos;aujourd&apos;hui, ou de --from DATE, et des jours suivants (--days N).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Adds a reminder on DATE: one-day, --yearly, or repeating (--every day|week|month|year).</source>
+        <translation>Ajoute un rappel à la DATE : d&apos;un jour, --yearly ou répété (--every day|week|month|year).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -360,11 +380,106 @@
         <source>cannot write to standard output: %1</source>
         <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
+    <message>
+        <location filename="../src/companion/add_reminder.cpp" line="+23"/>
+        <source>%1 &apos;%2&apos; is not a date written YYYY-MM-DD</source>
+        <translation>%1 « %2 » n&apos;est pas une date AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 takes a number from %2 to %3, not &apos;%4&apos;</source>
+        <translation>%1 attend un nombre de %2 à %3, pas « %4 »</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>--on takes weekdays such as MO,TH or 1TU,-1FR, not &apos;%1&apos;</source>
+        <translation>--on attend des jours comme MO,TH ou 1TU,-1FR, pas « %1 »</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>--time takes a time of day as HH:MM, not &apos;%1&apos;</source>
+        <translation>--time attend une heure HH:MM, pas « %1 »</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the reminder has no text</source>
+        <translation>le rappel n&apos;a pas de texte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--yearly cannot go with --every, --interval, --on, --until or --count</source>
+        <translation>--yearly ne va pas avec --every, --interval, --on, --until ou --count</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--interval, --on, --until and --count need --every</source>
+        <translation>--interval, --on, --until et --count demandent --every</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>give --until or --count, not both</source>
+        <translation>donnez --until ou --count, pas les deux</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>--every takes day, week, month or year, not &apos;%1&apos;</source>
+        <translation>--every attend day, week, month ou year, pas « %1 »</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The time, HH:MM.</source>
+        <translation>L&apos;heure, HH:MM.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every year on the date.</source>
+        <translation>Chaque année à cette date.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Repeats every day, week, month or year.</source>
+        <translation>Se répète chaque jour, semaine, mois ou année.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Every N periods (1).</source>
+        <translation>Toutes les N périodes (1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>On these weekdays: MO,TH; 1TU or -1FR for the first Tuesday or last Friday of a month.</source>
+        <translation>Ces jours de la semaine : MO,TH ; 1TU ou -1FR pour le premier mardi ou le dernier vendredi du mois.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The last date, YYYY-MM-DD.</source>
+        <translation>La dernière date, AAAA-MM-JJ.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>How many times.</source>
+        <translation>Combien de fois.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The date, YYYY-MM-DD.</source>
+        <translation>La date, AAAA-MM-JJ.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The reminder&apos;s text.</source>
+        <translation>Le texte du rappel.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>give a date and the reminder&apos;s text</source>
+        <translation>donnez une date et le texte du rappel</translation>
+    </message>
 </context>
 <context>
     <name>fb::FindWorker</name>
     <message>
-        <location filename="../src/find/find_worker.cpp" line="+34"/>
+        <location filename="../src/find/find_worker.cpp" line="+39"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
@@ -425,7 +540,7 @@
 <context>
     <name>fb::MonthPrinter</name>
     <message>
-        <location filename="../src/print/month_printer.cpp" line="+131"/>
+        <location filename="../src/print/month_printer.cpp" line="+136"/>
         <source>%1 %2</source>
         <comment>the printed month&apos;s title: month name, year</comment>
         <translation>%1 %2</translation>
@@ -923,9 +1038,394 @@ Conflits conservés : %5</translation>
     </message>
 </context>
 <context>
+    <name>fb::events</name>
+    <message>
+        <location filename="../src/events/event_file.cpp" line="+130"/>
+        <source>a date or rule that cannot be read</source>
+        <translation>une date ou une règle illisible</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <location line="+6"/>
+        <source>not an iCalendar file</source>
+        <translation>pas un fichier iCalendar</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>an event without a start that can be read</source>
+        <translation>un événement sans début lisible</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>two events with one UID</source>
+        <translation>deux événements avec le même UID</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>more than one repetition rule</source>
+        <translation>plus d&apos;une règle de répétition</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source>a repetition rule that cannot be used</source>
+        <translation>une règle de répétition inutilisable</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>no event</source>
+        <translation>aucun événement</translation>
+    </message>
+    <message>
+        <location filename="../src/events/events_folder.cpp" line="+306"/>
+        <location line="+71"/>
+        <source>the time is not a time of day</source>
+        <translation>l&apos;heure n&apos;est pas une heure du jour</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <source>the reminder has no text</source>
+        <translation>le rappel n&apos;a pas de texte</translation>
+    </message>
+    <message>
+        <location line="+168"/>
+        <source>the date or time is not one</source>
+        <translation>la date ou l&apos;heure n&apos;est pas valable</translation>
+    </message>
+    <message>
+        <location filename="../src/events/repetition.cpp" line="+19"/>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>January</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>February</source>
+        <translation>février</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>April</source>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>June</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>July</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>August</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>September</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>October</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>December</source>
+        <translation>décembre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every second</source>
+        <translation>Chaque seconde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every minute</source>
+        <translation>Chaque minute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every hour</source>
+        <translation>Chaque heure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every day</source>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every week</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every month</source>
+        <translation>Chaque mois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every year</source>
+        <translation>Chaque année</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 seconds</source>
+        <translation>Toutes les %1 secondes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 minutes</source>
+        <translation>Toutes les %1 minutes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 hours</source>
+        <translation>Toutes les %1 heures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 days</source>
+        <translation>Tous les %1 jours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 weeks</source>
+        <translation>Toutes les %1 semaines</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 months</source>
+        <translation>Tous les %1 mois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every %1 years</source>
+        <translation>Tous les %1 ans</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the first %1</source>
+        <translation>premier %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the second %1</source>
+        <translation>deuxième %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the third %1</source>
+        <translation>troisième %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the fourth %1</source>
+        <translation>quatrième %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the fifth %1</source>
+        <translation>cinquième %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the last %1</source>
+        <translation>dernier %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the second to last %1</source>
+        <translation>avant-dernier %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>number %1 of %2</source>
+        <translation>numéro %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>the first date is not a day of the calendar</source>
+        <translation>la première date n&apos;est pas un jour du calendrier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a reminder repeats at most once a day</source>
+        <translation>un rappel se répète au plus une fois par jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the interval must be a number from 1 to 999</source>
+        <translation>l&apos;intervalle doit être un nombre de 1 à 999</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the number of times must be from 1 to 9999</source>
+        <translation>le nombre de fois doit aller de 1 à 9999</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>give an end date or a number of times, not both</source>
+        <translation>donnez une date de fin ou un nombre de fois, pas les deux</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the end date is not a day of the calendar</source>
+        <translation>la date de fin n&apos;est pas un jour du calendrier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the end date lies before the first date</source>
+        <translation>la date de fin précède la première date</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a weekday is not one of Monday to Sunday</source>
+        <translation>un jour n&apos;est pas l&apos;un de lundi à dimanche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the nth weekday (1 to 5, or -1 for the last) is for a monthly or yearly rule</source>
+        <translation>le n-ième jour de la semaine (1 à 5, ou -1 pour le dernier) est pour une règle mensuelle ou annuelle</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a day of the month must be 1 to 31 or -1 to -31</source>
+        <translation>un jour du mois doit aller de 1 à 31 ou de -1 à -31</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a month must be 1 to 12</source>
+        <translation>un mois doit aller de 1 à 12</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a position in the period needs weekdays or days to pick from</source>
+        <translation>une position dans la période demande des jours parmi lesquels choisir</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the rule says more than can be stored here</source>
+        <translation>la règle dit plus que ce qui peut être gardé ici</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the last day</source>
+        <translation>dernier jour</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+2"/>
+        <location line="+16"/>
+        <location line="+6"/>
+        <source>%1 on %2</source>
+        <translation>%1 le %2</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+16"/>
+        <source>%1 on day %2</source>
+        <translation>%1 le jour %2</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>of these</source>
+        <translation>de ceux-ci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, only %2</source>
+        <translation>%1, seulement %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, until %2</source>
+        <translation>%1, jusqu&apos;au %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, once</source>
+        <translation>%1, une fois</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2 times</source>
+        <translation>%1, %2 fois</translation>
+    </message>
+</context>
+<context>
     <name>fb::frmCal</name>
     <message>
-        <location filename="../src/mainwindow/frmcal.cpp" line="+96"/>
+        <location filename="../src/mainwindow/frmcal.cpp" line="+97"/>
         <source>Furrowbook from the Tilthwise</source>
         <translation>Furrowbook par Tilthwise</translation>
     </message>
@@ -1116,7 +1616,7 @@ Conflits conservés : %5</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+41"/>
+        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+48"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -1124,6 +1624,11 @@ Conflits conservés : %5</translation>
         <location line="+4"/>
         <source>Edit &amp;Reminder...</source>
         <translation>&amp;Modifier le rappel...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;New Repeating Reminder...</source>
+        <translation>&amp;Nouveau rappel répété...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1187,12 +1692,17 @@ Conflits conservés : %5</translation>
         <translation>À propos de Furrowbook</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+28"/>
+        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+30"/>
         <source>New reminder for %1</source>
         <translation>Nouveau rappel pour le %1</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+56"/>
+        <source>Repeats on chosen dates</source>
+        <translation>Se répète à des dates choisies</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>Today&apos;s date %1</source>
         <translation>Date du jour %1</translation>
     </message>
@@ -1202,12 +1712,13 @@ Conflits conservés : %5</translation>
         <translation>Heure actuelle %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+26"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+27"/>
         <source>Delete Reminders?</source>
         <translation>Supprimer les rappels ?</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="+199"/>
         <source>&amp;Undo Delete Reminder</source>
         <translation>&amp;Annuler la suppression du rappel</translation>
     </message>
@@ -1217,17 +1728,17 @@ Conflits conservés : %5</translation>
         <translation>Voulez-vous vraiment supprimer tous les rappels de ce jour ?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Undo Delete All Reminders Today</source>
         <translation>&amp;Annuler la suppression des rappels du jour</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Are you sure you want to delete all the reminders this month?</source>
         <translation>Voulez-vous vraiment supprimer tous les rappels de ce mois ?</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&amp;Undo Delete Reminders This Month</source>
         <translation>&amp;Annuler la suppression des rappels du mois</translation>
     </message>
@@ -1237,12 +1748,19 @@ Conflits conservés : %5</translation>
         <translation>Voulez-vous vraiment supprimer tous les rappels ?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+22"/>
         <source>&amp;Undo Delete All Reminders</source>
         <translation>&amp;Annuler la suppression de tous les rappels</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+4"/>
+        <source>Some repeating reminders could not be deleted.
+%1</source>
+        <translation>Certains rappels répétés n&apos;ont pas pu être supprimés.
+%1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1: could not %2: %3</source>
         <translation>%1 : %2 impossible : %3</translation>
     </message>
@@ -1271,7 +1789,7 @@ Conflits conservés : %5</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+49"/>
         <source>The reminder could not be changed.
 %1</source>
         <translation>Le rappel n&apos;a pas pu être modifié.
@@ -1285,6 +1803,8 @@ Conflits conservés : %5</translation>
     <message>
         <location line="+2"/>
         <location line="+15"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-105"/>
+        <location line="+77"/>
         <source>Edit Reminder</source>
         <translation>Modifier le rappel</translation>
     </message>
@@ -1354,6 +1874,65 @@ Vers : %2</translation>
         <location line="+26"/>
         <source>Reminders for %1:</source>
         <translation>Rappels du %1 :</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-79"/>
+        <source>&quot;%1&quot; repeats. Change only the reminder of %2, or every date?</source>
+        <translation>« %1 » se répète. Modifier seulement le rappel du %2, ou toutes les dates ?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only this date</source>
+        <translation>Seulement cette date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Every date</source>
+        <translation>Toutes les dates</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The repeating reminder could not be stored.
+%1</source>
+        <translation>Le rappel répété n&apos;a pas pu être enregistré.
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The repeating reminder could not be stored: %1</source>
+        <translation>Le rappel répété n&apos;a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Another program changed or deleted this repeating reminder after you opened it. Your change was not stored.</source>
+        <translation>Un autre programme a modifié ou supprimé ce rappel répété après que vous l&apos;avez ouvert. Votre modification n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; repeats. What do you want to delete?</source>
+        <translation>« %1 » se répète. Que voulez-vous supprimer ?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete only the reminder of %1</source>
+        <translation>Supprimer seulement le rappel du %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete every repetition</source>
+        <translation>Supprimer toutes les répétitions</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The repeating reminder could not be deleted.
+%1</source>
+        <translation>Le rappel répété n&apos;a pas pu être supprimé.
+%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Repeating reminders are kept; Delete Reminder deletes them one at a time.</source>
+        <translation>Les rappels répétés sont conservés ; « Supprimer le rappel » les supprime un par un.</translation>
     </message>
 </context>
 <context>
@@ -1569,6 +2148,219 @@ Vers : %2</translation>
         <location line="+14"/>
         <source>Stopping...</source>
         <translation>Arrêt...</translation>
+    </message>
+</context>
+<context>
+    <name>fb::frmRepeatingReminder</name>
+    <message>
+        <location filename="../src/mainwindow/frmrepeating.cpp" line="+46"/>
+        <source>first</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>second</source>
+        <translation>deuxième</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>third</source>
+        <translation>troisième</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fourth</source>
+        <translation>quatrième</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>New Repeating Reminder</source>
+        <translation>Nouveau rappel répété</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Every Date</source>
+        <translation>Modifier toutes les dates</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit This Date</source>
+        <translation>Modifier cette date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Reminder</source>
+        <translation>Modifier le rappel</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texte :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>At a &amp;time</source>
+        <translation>À une &amp;heure</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Time:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;First date:</source>
+        <translation>&amp;Première date :</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Daily</source>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Weekly</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Monthly</source>
+        <translation>Chaque mois</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yearly</source>
+        <translation>Chaque année</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Every</source>
+        <translation>Tous les</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On a date</source>
+        <translation>À une date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>After a number of times</source>
+        <translation>Après un nombre de fois</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Last date</source>
+        <translation>Dernière date</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> times</source>
+        <translation> fois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number of times</source>
+        <translation>Nombre de fois</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Repeats:</source>
+        <translation>&amp;Répétition :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Every:</source>
+        <translation>&amp;Tous les :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On:</source>
+        <translation>Le :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the month:</source>
+        <translation>Dans le mois :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In the year:</source>
+        <translation>Dans l&apos;année :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;nds:</source>
+        <translation>&amp;Fin :</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>On day %1</source>
+        <translation>Le %1 du mois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the %1 %2</source>
+        <translation>Le %1 %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On the last %1</source>
+        <translation>Le dernier %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On %1/%2</source>
+        <translation>Le %1/%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the %1 %2 of %3</source>
+        <translation>Le %1 %2 de %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On the last %1 of %2</source>
+        <translation>Le dernier %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Type the reminder&apos;s text.</source>
+        <translation>Tapez le texte du rappel.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tick at least one weekday.</source>
+        <translation>Cochez au moins un jour de la semaine.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The rule stays as stored.</source>
+        <translation>La règle reste telle qu’elle est enregistrée.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1. It gives no date.</source>
+        <translation>%1. Cela ne donne aucune date.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1. The first dates: %2.</source>
+        <translation>%1. Les premières dates : %2.</translation>
     </message>
 </context>
 <context>
@@ -1840,7 +2632,7 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
         <translation>il se répète à d&apos;autres jours de l&apos;année que son début</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+117"/>
         <source>cancelled</source>
         <translation>il a été annulé</translation>
     </message>

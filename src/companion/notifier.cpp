@@ -27,8 +27,8 @@ std::string dayText(const Date &day) {
 } // namespace
 
 Notifier::Notifier(ReminderStore &store, const Clock &clock, NotificationPoster &poster,
-                   std::ostream &errors)
-    : store_(store), clock_(clock), poster_(poster), errors_(errors) {
+                   std::ostream &errors, events::EventIndex *events)
+    : store_(store), events_(events), clock_(clock), poster_(poster), errors_(errors) {
     // Woken once a minute, right at its start: a coarse timer could wake it seconds early.
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -61,6 +61,8 @@ void Notifier::check() {
         schedule_.unread(today, minute);
         return;
     }
+    if (events_)
+        addOccurrences(now, listed);
     for (const Notice &notice : schedule_.check(today, minute, listed)) {
         std::string reason;
         if (!poster_.post(notice, reason)) {
@@ -78,6 +80,36 @@ void Notifier::check() {
         }
         toldPosting_ = false;
         schedule_.posted(notice);
+    }
+}
+
+void Notifier::addOccurrences(const QDateTime &now, std::vector<ReminderEntry> &listed) {
+    events_->refresh();
+    for (const events::BadFile &bad : events_->newlyBad())
+        errors_ << "furrow: " << events::badFileLine(bad) << std::endl;
+    const QDate today = now.date();
+    const QDate tomorrow = today.addDays(1);
+    // An alarm can fall due today for an occurrence of tomorrow morning.
+    for (const events::Occurrence &o :
+         events_->occurrences({today.day(), today.month(), today.year()},
+                              {tomorrow.day(), tomorrow.month(), tomorrow.year()})) {
+        const QDate date(o.date.year, o.date.month, o.date.day);
+        if (!o.time) {
+            if (date == today)
+                listed.push_back({"", o.text});
+            continue;
+        }
+        const QDateTime start(date, QTime(o.time->hour, o.time->minute));
+        const int before = o.alarmMinutesBefore.value_or(0);
+        const QDateTime due = start.addSecs(-60LL * before);
+        if (due.date() != today)
+            continue;
+        std::string text = o.text;
+        if (before > 0)
+            text = Furrow::tr("%1 (at %2)")
+                       .arg(QString::fromStdString(o.text), start.toString(QStringLiteral("HH:mm")))
+                       .toStdString();
+        listed.push_back({due.toString(QStringLiteral("HH:mm")).toStdString(), text});
     }
 }
 
@@ -125,7 +157,9 @@ int runNotify(Invocation &invocation) {
     };
     DesktopNotifications desktop(QDBusConnection::sessionBus(), notificationIcon(location.folder),
                                  open, services.err);
-    Notifier notifier(store, services.clock, desktop, services.err);
+    events::EventsFolder eventsFolder(location.folder, services.fs);
+    events::EventIndex events(eventsFolder);
+    Notifier notifier(store, services.clock, desktop, services.err, &events);
     notifier.start();
     return QCoreApplication::exec();
 }

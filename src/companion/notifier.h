@@ -1,6 +1,7 @@
 // The notifier: every minute it lists today's reminders and shows the ones that are due.
 #pragma once
 
+#include "events/event_index.h"
 #include "invocation.h"
 #include "notification_service.h"
 #include "notify_schedule.h"
@@ -19,8 +20,10 @@ class Notifier final : public QObject {
     Q_OBJECT
 public:
     // Problems are told on `errors`, each once until it goes away; none of them ends the run.
+    // With `events`, the occurrences of the events folder are shown too: at their times, or
+    // as early as a display alarm asks; those of the whole day in the day's list.
     Notifier(ReminderStore &store, const Clock &clock, NotificationPoster &poster,
-             std::ostream &errors);
+             std::ostream &errors, events::EventIndex *events = nullptr);
 
     // Checks at once, then at the start of every minute.
     void start();
@@ -32,7 +35,11 @@ private:
     void waitForNextMinute();
     void tellOnce(std::string &told, const std::string &problem);
 
+    // Today's occurrences, as entries of the listing the schedule is told.
+    void addOccurrences(const QDateTime &now, std::vector<ReminderEntry> &listed);
+
     ReminderStore &store_;
+    events::EventIndex *events_;
     const Clock &clock_;
     NotificationPoster &poster_;
     std::ostream &errors_;

@@ -1,6 +1,7 @@
 // The one table through which `furrow` finds its verbs.
 #include "verbs.h"
 
+#include "add_reminder.h"
 #include "agenda.h"
 #include "calendar_export.h"
 #include "calendar_import.h"
@@ -23,9 +24,13 @@ namespace {
 //    translation), function.
 constexpr Verb kVerbs[] = {
     {"agenda",
-     QT_TRANSLATE_NOOP("Furrow",
-                       "Prints the reminders of today and the following days (--days N)."),
+     QT_TRANSLATE_NOOP("Furrow", "Prints the reminders of today, or of --from DATE, and the "
+                                 "following days (--days N)."),
      runAgenda},
+    {"add",
+     QT_TRANSLATE_NOOP("Furrow", "Adds a reminder on DATE: one-day, --yearly, or repeating "
+                                 "(--every day|week|month|year)."),
+     runAdd},
     {"open", QT_TRANSLATE_NOOP("Furrow", "Opens the calendar on DAY MONTH."), runOpen},
     {"notify",
      QT_TRANSLATE_NOOP("Furrow",

@@ -1,6 +1,7 @@
 // The search of the find window, run on a thread of its own so typing never waits for it.
 #pragma once
 
+#include "events/event_index.h"
 #include "storage/file_system.h"
 #include "storage/reminder_search.h"
 
@@ -30,8 +31,14 @@ signals:
 
 private:
     bool Outdated(quint64 request) const;
+    // The series of the events folder whose text holds every word of the query, each
+    // found at its first date with record number 0.
+    void FindSeries(const QString &query, FoundReminders &found);
 
     ReminderSearch search_;
+    events::EventsFolder events_;
+    // Read on the search thread only, again only where files changed.
+    events::EventIndex eventIndex_;
     const std::atomic<quint64> &latest_;
 };
 

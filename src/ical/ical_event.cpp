@@ -77,23 +77,6 @@ int offsetAt(icaltimezone *zone, std::time_t instant) {
     return icaltimezone_get_utc_offset_of_utc_time(zone, &utc, &daylight);
 }
 
-// The instant at which the zone's clocks show `wall`, as RFC 5545 reads it: a time they
-// skip (the spring-forward gap) is read with the offset before the gap, so 02:30 on a night
-// the clocks jump from 02:00 to 03:00 is 03:30; a time they show twice (the autumn hour) is
-// the first of the two. No two changes of a zone's offset lie within two days.
-std::time_t instantOf(icaltimetype wall, icaltimezone *zone) {
-    wall.zone = icaltimezone_get_utc_timezone();
-    const std::time_t digits = icaltime_as_timet_with_zone(wall, wall.zone);
-    constexpr std::time_t kTwoDays = 2 * 24 * 60 * 60;
-    const int before = offsetAt(zone, digits - kTwoDays);
-    if (offsetAt(zone, digits - before) == before)
-        return digits - before;
-    const int after = offsetAt(zone, digits + kTwoDays);
-    if (offsetAt(zone, digits - after) == after)
-        return digits - after;
-    return digits - before;
-}
-
 LocalStart localStartOf(const icaltimetype &start) {
     if (start.is_date)
         return {{start.day, start.month, start.year}, std::nullopt};
@@ -166,6 +149,19 @@ void collect(icalcomponent *calendar, std::vector<icalcomponent *> &entries) {
 }
 
 } // namespace
+
+std::time_t instantOf(icaltimetype wall, icaltimezone *zone) {
+    wall.zone = icaltimezone_get_utc_timezone();
+    const std::time_t digits = icaltime_as_timet_with_zone(wall, wall.zone);
+    constexpr std::time_t kTwoDays = 2 * 24 * 60 * 60;
+    const int before = offsetAt(zone, digits - kTwoDays);
+    if (offsetAt(zone, digits - before) == before)
+        return digits - before;
+    const int after = offsetAt(zone, digits + kTwoDays);
+    if (offsetAt(zone, digits - after) == after)
+        return digits - after;
+    return digits - before;
+}
 
 std::string_view trimWhite(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))

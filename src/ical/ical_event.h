@@ -5,6 +5,7 @@
 #include "storage/date.h"
 #include "storage/reminder_record.h"
 
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -48,6 +49,12 @@ std::string summaryOf(icalcomponent *c);
 // The events, to-dos and journal entries of a calendar, or of every calendar of a parsed
 // file holding several, in file order; false when `root` is no calendar at all.
 bool collectEntries(icalcomponent *root, std::vector<icalcomponent *> &entries);
+
+// The instant at which the zone's clocks show `wall`, as RFC 5545 reads it: a time they
+// skip (the spring-forward gap) is read with the offset before the gap, so 02:30 on a night
+// the clocks jump from 02:00 to 03:00 is 03:30; a time they show twice (the autumn hour) is
+// the first of the two.
+std::time_t instantOf(icaltimetype wall, icaltimezone *zone);
 
 // Without the white space at either end.
 std::string_view trimWhite(std::string_view text);

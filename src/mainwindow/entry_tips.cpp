@@ -27,10 +27,15 @@ bool EntryTips::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     if (event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QString whole = wholeEntry(times_, texts_, index.row());
+    // A repeating reminder's item carries its rule in words.
+    const QListWidgetItem *textItem = texts_.item(index.row());
+    const QString rule = textItem ? textItem->toolTip() : QString();
     if (whole.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(event->globalPos(), tipFor(whole), view, option.rect);
+        QToolTip::showText(event->globalPos(),
+                           rule.isEmpty() ? tipFor(whole) : tipFor(whole) + tipFor(rule), view,
+                           option.rect);
     return true;
 }
 

@@ -91,7 +91,8 @@ QAction *makeAction(QMenu *menu, const char *name, const QString &text) {
 frmCal::frmCal(ProgramPaths paths, Clock &clock, Messages &messages, FileSystem &fs,
                QWidget *parent)
     : QMainWindow(parent), paths_(std::move(paths)), clock_(clock), messages_(messages), fs_(fs),
-      files_(&fileDialogs()), prints_(&printDialogBoxes()), store_(paths_.programFolder, fs) {
+      files_(&fileDialogs()), prints_(&printDialogBoxes()), store_(paths_.programFolder, fs),
+      events_(paths_.programFolder, fs), eventIndex_(events_) {
     setObjectName(QStringLiteral("frmCal"));
     setWindowTitle(tr("Furrowbook from the Tilthwise"));
     setWindowIcon(QIcon(QStringLiteral(":/furrowbook/furrowbook.svg")));
@@ -237,6 +238,8 @@ void frmCal::buildMenus() {
     mnuEdit->addSeparator();
     mnuEditReminder_ = makeAction(mnuEdit, "mnuEditReminder", tr("Edit &Reminder..."));
     mnuEditReminder_->setShortcut(QKeySequence(Qt::Key_F2));
+    mnuNewRepeating_ = makeAction(mnuEdit, "mnuNewRepeating", tr("&New Repeating Reminder..."));
+    mnuNewRepeating_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     mnuEdit->addSeparator();
     mnuFind_ = makeAction(mnuEdit, "mnuFind", tr("&Find..."));
     mnuFind_->setShortcut(QKeySequence::Find);
@@ -308,6 +311,8 @@ void frmCal::connectSignals() {
     connect(mnuPrintPreview_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::PreviewMonth>);
     connect(mnuUndo_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::Undo>);
     connect(mnuEditReminder_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::EditReminder>);
+    connect(mnuNewRepeating_, &QAction::triggered, this,
+            &frmCal::Guarded<&frmCal::NewRepeatingReminder>);
     connect(lstReminders_, &QListWidget::itemDoubleClicked, this,
             &frmCal::Guarded<&frmCal::EditReminder>);
     connect(lstRemindTime_, &QListWidget::itemDoubleClicked, this,

@@ -1,6 +1,8 @@
 // The main window: month calendar, day view, entry panel, clock and menus.
 #pragma once
 
+#include "events/event_index.h"
+#include "frmrepeating.h"
 #include "handoff/handoff_file.h"
 #include "preferences/frmpref.h"
 #include "preferences/prefs_record.h"
@@ -115,6 +117,12 @@ public:
     void EditReminder();
     // Stores what the edit window holds in the record it was opened on.
     void SaveEditedReminder();
+    // Edit > New Repeating Reminder...: the dialog, with the entry panel's text and time and
+    // the shown date as its first date.
+    void NewRepeatingReminder();
+    // Stores what the repeating reminder's dialog holds: a new series, the series it was
+    // opened on, or the one date of it.
+    void SaveRepeatingReminder();
     // File > Sync Now: keeps the reminders and the CalDAV calendar in step beside the
     // window, with its progress and then its counts; a failure is shown and the window goes
     // on. Tools > Sync Settings... sets the calendar up.
@@ -159,6 +167,9 @@ public:
 
     MonthCalendar *calendar() const { return cal_; }
     ReminderStore &store() { return store_; }
+    events::EventsFolder &eventsFolder() { return events_; }
+    // The repeating reminder's dialog while it is open, else null.
+    frmRepeatingReminder *repeatingDialog() const { return repeating_; }
 
 signals:
     // Something another program changed was read and shown again.
@@ -177,6 +188,9 @@ private:
     // Fills the two lists of the day view with the entries listed for `date` and selects
     // their first entries; returns whether anything was listed.
     bool ShowEntries(const Date &date);
+    // Lists the occurrences of `date` after the records, repeating ones with the sign and
+    // their rule in words as tool tip.
+    void ShowOccurrences(const Date &date);
     void connectSignals();
     // Runs an entry point from the event loop through the error guard; a failure it
     // cannot handle ends the program.
@@ -204,6 +218,21 @@ private:
     QString DigestText(const QString &header) const;
     void UpdateClock();
     void PairTimeSelection(int row);
+    // Reads again the files of the events folder that changed, naming each newly bad one
+    // once in the log; returns whether anything listed may differ.
+    bool RefreshEvents();
+    // The occurrences of a month in listing order, expanded again only when the folder
+    // changed or another month is asked for: the day view, the marks and the month's delete
+    // of one month share one expansion.
+    const std::vector<events::Occurrence> &MonthOccurrences(int month, int year);
+    // The occurrence listed in row `row` of the day view, or null for a record's row.
+    const events::Occurrence *ListedOccurrence(int row) const;
+    // The row of the occurrence of `ref` on the shown day, or -1.
+    int ListedOccurrenceRow(const events::OccurrenceRef &ref) const;
+    void EditOccurrence(const events::Occurrence &occurrence);
+    void DeleteOccurrence(const events::Occurrence &occurrence);
+    // The note the day and month deletes add when they leave repeating reminders.
+    QString KeptRepeatingNote(bool shown) const;
     // The day view's row of record `record` of the shown day's file, or -1 when it is not
     // listed.
     int ListedRow(std::uint64_t record) const;
@@ -219,8 +248,10 @@ private:
     void ClosePreferences();
     void UnloadPreferences();
     void ChooseFoundReminder(const FoundReminder &found);
-    // Makes `kept` what Undo takes back, named `undoText`, unless the delete changed nothing.
-    void KeepForUndo(std::unique_ptr<KeptFiles> kept, const QString &undoText);
+    // Makes `kept` and `events` what Undo takes back, named `undoText`, unless the delete
+    // changed nothing.
+    void KeepForUndo(std::unique_ptr<KeptFiles> kept, const QString &undoText,
+                     events::EventsUndo events = {});
     // Says in one message which files a delete of many could not remove, and why.
     void ReportRemovalFailures(const std::vector<RemovalFailure> &failures);
     std::unique_ptr<KeptFiles> NewKeptFiles() const;
@@ -243,6 +274,9 @@ private:
     FileChooser *files_;
     PrintDialogs *prints_;
     ReminderStore store_;
+    events::EventsFolder events_;
+    // One per window; refreshed by the files' stamps before each use.
+    events::EventIndex eventIndex_;
 
     QGroupBox *Frame1_ = nullptr;
     MonthCalendar *cal_ = nullptr;
@@ -277,6 +311,7 @@ private:
     QAction *mnuExit_ = nullptr;
     QAction *mnuUndo_ = nullptr;
     QAction *mnuEditReminder_ = nullptr;
+    QAction *mnuNewRepeating_ = nullptr;
     QAction *mnuPref_ = nullptr;
     QAction *mnuSyncSettings_ = nullptr;
     QAction *mnuAbout_ = nullptr;
@@ -297,8 +332,22 @@ private:
     Date editedDate_{};
     std::uint64_t editedRecord_ = 0;
     Bytes editedBytes_;
-    // What the last delete removed or blanked, until Undo puts it back.
+    // The occurrences listed after the records, in list order.
+    std::vector<events::Occurrence> listedOccurrences_;
+    // The repeating reminder's dialog, what it was opened on, and the occurrence edited.
+    QPointer<frmRepeatingReminder> repeating_;
+    frmRepeatingReminder::Kind repeatingKind_ = frmRepeatingReminder::Kind::newSeries;
+    events::Occurrence editedOccurrence_;
+    std::optional<events::SeriesInfo> editedSeries_;
+    // The occurrences of one month, and which month; stale once the folder changed.
+    std::vector<events::Occurrence> monthOccurrences_;
+    int occurrencesMonth_ = 0;
+    int occurrencesYear_ = 0;
+    bool occurrencesStale_ = true;
+    // What the last delete removed or blanked, until Undo puts it back: day files, and
+    // files of the events folder.
     std::unique_ptr<KeptFiles> undo_;
+    events::EventsUndo eventsUndo_;
     // The export or import at work, its progress window and its file as the user chose it.
     std::unique_ptr<CalendarTransfer> transfer_;
     QPointer<frmProgress> transferProgress_;

@@ -19,6 +19,8 @@
 namespace fb {
 
 void frmCal::RefreshDay() {
+    if (RefreshEvents())
+        occurrencesStale_ = true;
     lstReminders_->clear();
     lstRemindTime_->clear();
     const Date shown = cal_->date();
@@ -52,12 +54,38 @@ bool frmCal::ShowEntries(const Date &date) {
         times.append(known->second);
         texts.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     });
-    if (texts.isEmpty())
-        return false;
+    const bool recordsListed = !texts.isEmpty();
     lstRemindTime_->addItems(times);
     lstReminders_->addItems(texts);
-    lstReminders_->setCurrentRow(0);
-    return true;
+    ShowOccurrences(date);
+    if (lstReminders_->count() > 0)
+        lstReminders_->setCurrentRow(0);
+    return recordsListed;
+}
+
+void frmCal::ShowOccurrences(const Date &date) {
+    listedOccurrences_.clear();
+    for (const events::Occurrence &o : MonthOccurrences(date.month, date.year))
+        if (o.date == date)
+            listedOccurrences_.push_back(o);
+    for (const events::Occurrence &o : listedOccurrences_) {
+        lstRemindTime_->addItem(shownTime(o.time));
+        const QString text = QString::fromStdString(o.text);
+        if (!o.repeats) {
+            lstReminders_->addItem(text);
+            continue;
+        }
+        // The sign tells a repeating reminder at a glance; its tip says how it repeats.
+        auto *item = new QListWidgetItem(kRepeatSign + text);
+        if (const events::SeriesInfo *series = eventIndex_.series(o.ref.fileName);
+            series && series->rule)
+            item->setData(Qt::ToolTipRole,
+                          QString::fromStdString(events::ruleInWords(*series->rule, series->first,
+                                                                     translatedEventsText)));
+        else
+            item->setData(Qt::ToolTipRole, tr("Repeats on chosen dates"));
+        lstReminders_->addItem(item);
+    }
 }
 
 int frmCal::ListedRow(std::uint64_t record) const {
@@ -76,10 +104,14 @@ void frmCal::MarkDays() {
 }
 
 void frmCal::ReadMarks(const std::vector<int> &days) {
+    std::array<bool, 32> listsOccurrence{};
+    for (const events::Occurrence &o : MonthOccurrences(marksMonth_, marksYear_))
+        if (o.date.day >= 1 && o.date.day <= 31)
+            listsOccurrence[static_cast<std::size_t>(o.date.day)] = true;
     for (const int day : days) {
         const auto at = static_cast<std::size_t>(day);
         markStamps_[at] = store_.dayFileStamp(day, marksMonth_);
-        marked_[at] = store_.listsAnything({day, marksMonth_, marksYear_});
+        marked_[at] = listsOccurrence[at] || store_.listsAnything({day, marksMonth_, marksYear_});
     }
     std::vector<int> marked;
     for (int day = 1; day <= daysInMonth(marksMonth_, marksYear_); ++day)
@@ -112,7 +144,9 @@ void frmCal::DescribeEntry(int row) {
         return;
     // What a screen reader speaks of the entry it comes to: the whole text with its time.
     // Only the current entry is described, so a refresh of a long day costs nothing more.
-    const QString whole = wholeEntry(*lstRemindTime_, *lstReminders_, row);
+    QString whole = wholeEntry(*lstRemindTime_, *lstReminders_, row);
+    if (const QString rule = lstReminders_->item(row)->toolTip(); !rule.isEmpty())
+        whole += QStringLiteral(". ") + rule;
     for (QListWidget *list : {lstRemindTime_, lstReminders_}) {
         // Nothing on screen changes, and a list that hears of a change lays itself out
         // again: the description is there for whoever asks.

@@ -9,6 +9,7 @@
 
 #include <QListWidget>
 #include <QStringList>
+#include <algorithm>
 
 namespace fb {
 namespace {
@@ -27,6 +28,13 @@ QString frmCal::DeleteTitle() {
 }
 
 void frmCal::DeleteReminder() {
+    if (const QListWidgetItem *entry = selectedEntry(*lstReminders_))
+        if (const events::Occurrence *occurrence = ListedOccurrence(lstReminders_->row(entry))) {
+            // Copied: the question's answer refreshes the view it lives in.
+            const events::Occurrence chosen = *occurrence;
+            DeleteOccurrence(chosen);
+            return;
+        }
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
     if (const QListWidgetItem *entry = selectedEntry(*lstReminders_)) {
         const std::string text = entry->text().toStdString();
@@ -44,7 +52,8 @@ void frmCal::DeleteReminder() {
 void frmCal::DeleteRemindersToday() {
     if (!selectedEntry(*lstReminders_))
         return;
-    if (!messages_.confirm(tr("Are you sure you want to delete all the reminders for today?"),
+    if (!messages_.confirm(tr("Are you sure you want to delete all the reminders for today?") +
+                               KeptRepeatingNote(!listedOccurrences_.empty()),
                            DeleteTitle()))
         return;
     const Date shown = cal_->date();
@@ -55,7 +64,10 @@ void frmCal::DeleteRemindersToday() {
 }
 
 void frmCal::DeleteRemindersMonth() {
-    if (!messages_.confirm(tr("Are you sure you want to delete all the reminders this month?"),
+    // The marks of the shown month tell whether it lists repeating reminders.
+    const bool repeating = !MonthOccurrences(cal_->month(), cal_->year()).empty();
+    if (!messages_.confirm(tr("Are you sure you want to delete all the reminders this month?") +
+                               KeptRepeatingNote(repeating),
                            DeleteTitle()))
         return;
     // The month stops at a failure; what was removed before it stays removed, and Undo can
@@ -93,9 +105,21 @@ void frmCal::DeleteAllReminders() {
         messages_.fatal(failureText(e));
         return;
     }
-    KeepForUndo(std::move(kept), tr("&Undo Delete All Reminders"));
+    // Everything is the events folder too. What was removed before a failure can still be
+    // taken back with the day files.
+    events::EventsUndo events;
+    std::optional<StorageError> eventsFailure;
+    try {
+        events_.removeAll(events);
+    } catch (const StorageError &e) {
+        eventsFailure = e;
+    }
+    KeepForUndo(std::move(kept), tr("&Undo Delete All Reminders"), std::move(events));
     RefreshDay();
     ReportRemovalFailures(failures);
+    if (eventsFailure)
+        messages_.fatal(tr("Some repeating reminders could not be deleted.\n%1")
+                            .arg(failureText(*eventsFailure)));
 }
 
 void frmCal::ReportRemovalFailures(const std::vector<RemovalFailure> &failures) {

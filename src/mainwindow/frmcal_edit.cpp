@@ -18,11 +18,13 @@ std::unique_ptr<KeptFiles> frmCal::NewKeptFiles() const {
     return std::make_unique<KeptFiles>(fs_, ReminderRecord::kLength);
 }
 
-void frmCal::KeepForUndo(std::unique_ptr<KeptFiles> kept, const QString &undoText) {
+void frmCal::KeepForUndo(std::unique_ptr<KeptFiles> kept, const QString &undoText,
+                         events::EventsUndo events) {
     // A delete that changed nothing leaves the earlier one to take back.
-    if (kept->empty())
+    if (kept->empty() && events.empty())
         return;
     undo_ = std::move(kept);
+    eventsUndo_ = std::move(events);
     mnuUndo_->setText(undoText);
     mnuUndo_->setEnabled(true);
 }
@@ -31,6 +33,11 @@ void frmCal::Undo() {
     if (!undo_)
         return;
     try {
+        // The events folder first: a failure after it leaves only the day files to put back.
+        if (!eventsUndo_.empty()) {
+            events_.restore(eventsUndo_);
+            eventsUndo_ = {};
+        }
         undo_->restore();
     } catch (const StorageError &e) {
         // Nothing was put back; the kept bytes stay, so the user can try again.
@@ -48,6 +55,12 @@ void frmCal::EditReminder() {
     if (selected.isEmpty())
         return;
     const int row = lstReminders_->row(selected.front());
+    if (const events::Occurrence *occurrence = ListedOccurrence(row)) {
+        // Copied: the dialogs refresh the view it lives in.
+        const events::Occurrence chosen = *occurrence;
+        EditOccurrence(chosen);
+        return;
+    }
     if (row < 0 || static_cast<std::size_t>(row) >= listedRecords_.size())
         return;
     const Date shown = cal_->date();

@@ -49,6 +49,15 @@ void frmCal::ShowFoundReminder(const FoundReminder &found) {
     RefreshDay();
     // The record found, by its number in the day file: equal texts on one day are told
     // apart. One changed since the search is no longer the reminder the user chose.
+    if (found.recordNumber == 0) {
+        // A series of the events folder, found at its first date.
+        for (std::size_t i = 0; i < listedOccurrences_.size(); ++i)
+            if (listedOccurrences_[i].text == found.text) {
+                lstReminders_->setCurrentRow(static_cast<int>(listedRecords_.size() + i));
+                break;
+            }
+        return;
+    }
     const int row = ListedRow(found.recordNumber);
     if (row >= 0 && trimSpaces(lstReminders_->item(row)->text().toStdString()) == found.text)
         lstReminders_->setCurrentRow(row);

@@ -39,21 +39,32 @@ void frmCal::WatchShownFiles() {
         watchFile(store_.dayFile(dayViewDate_.day, dayViewDate_.month), dayViewStamp_);
     }
     watchFile(PrefsFile(paths_.programFolder, fs_).path(), prefsStamp_);
+    // Files of the events folder are replaced whole, which its folder tells of; a folder
+    // not there yet is told of by the program folder when it is made.
+    if (fs_.stamp(events_.folder()).exists)
+        folders.append(QString::fromStdString(events_.folder()));
     watch_->watch(folders, files);
 }
 
 void frmCal::FollowOutsideChanges() {
     bool followed = FollowPreferences();
+    const bool eventsChanged = RefreshEvents();
+    if (eventsChanged)
+        occurrencesStale_ = true;
     const Date shown = cal_->date();
-    if (shown == dayViewDate_ && store_.dayFileStamp(shown.day, shown.month) != dayViewStamp_) {
+    if (shown == dayViewDate_ &&
+        (eventsChanged || store_.dayFileStamp(shown.day, shown.month) != dayViewStamp_)) {
         ShowDayAgain();
         followed = true;
     }
     std::vector<int> changed;
-    if (marksMonth_ == cal_->monthShown() && marksYear_ == cal_->yearShown())
+    if (marksMonth_ == cal_->monthShown() && marksYear_ == cal_->yearShown()) {
+        // A changed event may list on any day of the month.
         for (int day = 1; day <= daysInMonth(marksMonth_, marksYear_); ++day)
-            if (store_.dayFileStamp(day, marksMonth_) != markStamps_[static_cast<std::size_t>(day)])
+            if (eventsChanged ||
+                store_.dayFileStamp(day, marksMonth_) != markStamps_[static_cast<std::size_t>(day)])
                 changed.push_back(day);
+    }
     if (!changed.empty()) {
         ReadMarks(changed);
         followed = true;
@@ -67,10 +78,14 @@ void frmCal::FollowOutsideChanges() {
 
 void frmCal::ShowDayAgain() {
     std::optional<std::uint64_t> selected;
-    if (const QList<QListWidgetItem *> items = lstReminders_->selectedItems(); !items.isEmpty())
-        if (const int row = lstReminders_->row(items.front());
-            row >= 0 && static_cast<std::size_t>(row) < listedRecords_.size())
+    std::optional<events::OccurrenceRef> selectedOccurrence;
+    if (const QList<QListWidgetItem *> items = lstReminders_->selectedItems(); !items.isEmpty()) {
+        const int row = lstReminders_->row(items.front());
+        if (row >= 0 && static_cast<std::size_t>(row) < listedRecords_.size())
             selected = listedRecords_[static_cast<std::size_t>(row)];
+        else if (const events::Occurrence *occurrence = ListedOccurrence(row))
+            selectedOccurrence = occurrence->ref;
+    }
     lstReminders_->clear();
     lstRemindTime_->clear();
     // Nothing is removed here, even when nothing is listed: the writer may be about to
@@ -78,6 +93,9 @@ void frmCal::ShowDayAgain() {
     ShowEntries(dayViewDate_);
     if (selected)
         if (const int row = ListedRow(*selected); row >= 0)
+            lstReminders_->setCurrentRow(row);
+    if (selectedOccurrence)
+        if (const int row = ListedOccurrenceRow(*selectedOccurrence); row >= 0)
             lstReminders_->setCurrentRow(row);
 }
 

@@ -31,7 +31,16 @@ QString documentName(const MonthPrinter &month) {
 
 MonthPrinter frmCal::ShownMonth() {
     // Read now, inside the guard: the dialogs paint from what was read.
-    MonthPrinter month(store_, cal_->monthShown(), cal_->yearShown());
+    const int shownMonth = cal_->monthShown();
+    const int shownYear = cal_->yearShown();
+    MonthPrinter month(store_, shownMonth, shownYear);
+    // The events folder's occurrences after each day's records, as the day view lists them.
+    if (RefreshEvents())
+        occurrencesStale_ = true;
+    for (const events::Occurrence &o : MonthOccurrences(shownMonth, shownYear)) {
+        const QString text = (o.repeats ? kRepeatSign : QString()) + QString::fromStdString(o.text);
+        month.addLine(o.date.day, o.time ? shownTime(o.time) + QStringLiteral("  ") + text : text);
+    }
     month.setToday(clock_.now().date());
     month.setFirstDayOfWeek(cal_->firstDayOfWeek());
     month.setColors(cal_->palette().color(QPalette::Link),

@@ -88,6 +88,11 @@ MonthPrinter::MonthPrinter(ReminderStore &store, int month, int year)
     }
 }
 
+void MonthPrinter::addLine(int day, const QString &line) {
+    if (day >= 1 && day <= static_cast<int>(days_.size()))
+        days_[static_cast<std::size_t>(day - 1)].append(line);
+}
+
 void MonthPrinter::setColors(const QColor &weekend, const QColor &today) {
     weekendColor_ = weekend;
     todayColor_ = today;

@@ -26,6 +26,10 @@ public:
     // no file and cannot fail. Throws StorageError as the store does.
     MonthPrinter(ReminderStore &store, int month, int year);
 
+    // Adds a line to day `day` of the month, after those read from the store: the
+    // occurrences of the events folder. A day outside the month is ignored.
+    void addLine(int day, const QString &line);
+
     // Marked as the calendar marks them: today framed, weekends in `weekendColor`, weeks
     // starting on `firstDay`.
     void setToday(const QDate &today) { today_ = today; }

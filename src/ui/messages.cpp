@@ -29,9 +29,10 @@ int MessageBoxes::choose(const QString &text, const QString &title, const QStrin
                     QApplication::activeWindow());
     QList<QAbstractButton *> buttons;
     for (const QString &choice : choices)
-        buttons.append(
-            static_cast<QAbstractButton *>(box.addButton(choice, QMessageBox::AcceptRole)));
-    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+        buttons.append(box.addButton(choice, QMessageBox::AcceptRole));
+    QAbstractButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setEscapeButton(cancel);
+    box.setDefaultButton(qobject_cast<QPushButton *>(cancel));
     box.exec();
     return static_cast<int>(buttons.indexOf(box.clickedButton()));
 }

@@ -16,8 +16,7 @@ public:
     virtual void inform(const QString &text, const QString &title = kAppTitle) = 0;
     // A Yes/No box; true only for Yes.
     virtual bool confirm(const QString &text, const QString &title) = 0;
-    // A question with a button for each of `choices` (in that order) and a Cancel button;
-    // the index of the one pressed, or -1 for Cancel and Escape.
+    // A box with one button per choice and Cancel; the index of the choice, or -1 for Cancel.
     virtual int choose(const QString &text, const QString &title, const QStringList &choices) = 0;
     // The error box with a failure's reason: shown before the program ends on a failure it
     // cannot handle, and by the newer commands (undo, edit, iCalendar, sync) that go on after

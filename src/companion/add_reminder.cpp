@@ -1,0 +1,199 @@
+// `furrow add`.
+#include "add_reminder.h"
+
+#include "agenda.h"
+#include "program_location.h"
+#include "storage/number_text.h"
+#include "storage/reminder_store.h"
+
+#include <QCommandLineParser>
+
+#include <algorithm>
+
+namespace fb {
+namespace {
+
+[[noreturn]] void refuse(const QString &why) {
+    throw UsageError(("add: " + why).toStdString());
+}
+
+Date dateOf(const std::string &text, const char *what) {
+    const std::optional<Date> d = readIsoDate(text);
+    if (!d)
+        refuse(Furrow::tr("%1 '%2' is not a date written YYYY-MM-DD")
+                   .arg(QString::fromUtf8(what), QString::fromStdString(text)));
+    return *d;
+}
+
+int wholeNumber(const std::string &text, const char *option, int lowest, int highest) {
+    const std::optional<int> n = readWholeNumber(text);
+    if (!n || *n < lowest || *n > highest)
+        refuse(Furrow::tr("%1 takes a number from %2 to %3, not '%4'")
+                   .arg(QString::fromUtf8(option))
+                   .arg(lowest)
+                   .arg(highest)
+                   .arg(QString::fromStdString(text)));
+    return *n;
+}
+
+// "MO,TH", or with the nth weekday of a month: "1TU", "-1FR".
+std::vector<events::WeekdayPick> weekdaysOf(const std::string &text) {
+    static constexpr const char *kCodes[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+    std::vector<events::WeekdayPick> picks;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', at);
+        std::string one =
+            text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        std::transform(one.begin(), one.end(), one.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        const std::size_t codeAt = one.size() >= 2 ? one.size() - 2 : 0;
+        const auto code = std::find_if(std::begin(kCodes), std::end(kCodes),
+                                       [&](const char *c) { return one.substr(codeAt) == c; });
+        std::optional<int> ordinal = codeAt == 0 ? 0 : readWholeNumber(one.substr(0, codeAt));
+        if (one.size() < 2 || code == std::end(kCodes) || !ordinal || *ordinal < -5 || *ordinal > 5)
+            refuse(Furrow::tr("--on takes weekdays such as MO,TH or 1TU,-1FR, not '%1'")
+                       .arg(QString::fromStdString(text)));
+        picks.push_back({static_cast<int>(code - std::begin(kCodes)) + 1, *ordinal});
+        if (comma == std::string::npos)
+            break;
+        at = comma + 1;
+    }
+    return picks;
+}
+
+} // namespace
+
+ReminderToAdd planAdd(const AddArguments &a) {
+    const Date date = dateOf(a.date, "the date");
+    std::optional<events::TimeOfDay> time;
+    std::string typedTime;
+    if (a.time) {
+        const std::string t(trimSpaces(*a.time));
+        const std::size_t colon = t.find(':');
+        const std::optional<int> hour =
+            colon == std::string::npos ? std::nullopt : readWholeNumber(t.substr(0, colon));
+        const std::optional<int> minute =
+            colon == std::string::npos ? std::nullopt : readWholeNumber(t.substr(colon + 1));
+        if (!hour || !minute || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59 ||
+            t.size() > ReminderRecord::kTimeWidth)
+            refuse(Furrow::tr("--time takes a time of day as HH:MM, not '%1'")
+                       .arg(QString::fromStdString(*a.time)));
+        time = events::TimeOfDay{*hour, *minute};
+        typedTime = t;
+    }
+    if (trimSpaces(a.text).empty())
+        refuse(Furrow::tr("the reminder has no text"));
+    const bool ruleParts = a.interval || a.on || a.until || a.count;
+    if (a.yearly && (a.every || ruleParts))
+        refuse(Furrow::tr("--yearly cannot go with --every, --interval, --on, --until or --count"));
+    if (!a.every && ruleParts)
+        refuse(Furrow::tr("--interval, --on, --until and --count need --every"));
+    if (a.until && a.count)
+        refuse(Furrow::tr("give --until or --count, not both"));
+
+    if (!a.every || (*a.every == "year" && !ruleParts)) {
+        // What Set Reminder stores for the same text, kind and time.
+        ReminderRecord r;
+        r.text = a.text;
+        r.year = static_cast<std::int16_t>(date.year);
+        r.yearly = toFlag(a.yearly || a.every);
+        r.includeTime = toFlag(a.time.has_value());
+        if (a.time)
+            r.time = typedTime;
+        return DayRecordToAdd{date, r};
+    }
+    events::NewSeries series;
+    series.first = date;
+    series.time = time;
+    series.text = a.text;
+    events::Repetition &rule = series.rule;
+    if (*a.every == "day")
+        rule.frequency = events::Frequency::daily;
+    else if (*a.every == "week")
+        rule.frequency = events::Frequency::weekly;
+    else if (*a.every == "month")
+        rule.frequency = events::Frequency::monthly;
+    else if (*a.every == "year")
+        rule.frequency = events::Frequency::yearly;
+    else
+        refuse(Furrow::tr("--every takes day, week, month or year, not '%1'")
+                   .arg(QString::fromStdString(*a.every)));
+    if (a.interval)
+        rule.interval = wholeNumber(*a.interval, "--interval", 1, 999);
+    if (a.count)
+        rule.count = wholeNumber(*a.count, "--count", 1, 9999);
+    if (a.until)
+        rule.until = dateOf(*a.until, "--until");
+    if (a.on) {
+        rule.weekdays = weekdaysOf(*a.on);
+        if (rule.frequency == events::Frequency::yearly &&
+            std::any_of(rule.weekdays.begin(), rule.weekdays.end(),
+                        [](const events::WeekdayPick &w) { return w.ordinal != 0; }))
+            // "The second Sunday of May" is a weekday of the first date's month.
+            rule.months = {date.month};
+    }
+    if (const std::optional<std::string> why = events::whyRefused(rule, date))
+        refuse(QCoreApplication::translate("fb::events", why->c_str()));
+    return series;
+}
+
+int runAdd(Invocation &invocation) {
+    QCommandLineParser parser;
+    const QCommandLineOption timeOption(QStringLiteral("time"), Furrow::tr("The time, HH:MM."),
+                                        QStringLiteral("HH:MM"));
+    const QCommandLineOption yearlyOption(QStringLiteral("yearly"),
+                                          Furrow::tr("Every year on the date."));
+    const QCommandLineOption everyOption(QStringLiteral("every"),
+                                         Furrow::tr("Repeats every day, week, month or year."),
+                                         QStringLiteral("PERIOD"));
+    const QCommandLineOption intervalOption(
+        QStringLiteral("interval"), Furrow::tr("Every N periods (1)."), QStringLiteral("N"));
+    const QCommandLineOption onOption(QStringLiteral("on"),
+                                      Furrow::tr("On these weekdays: MO,TH; 1TU or -1FR for the "
+                                                 "first Tuesday or last Friday of a month."),
+                                      QStringLiteral("DAYS"));
+    const QCommandLineOption untilOption(
+        QStringLiteral("until"), Furrow::tr("The last date, YYYY-MM-DD."), QStringLiteral("DATE"));
+    const QCommandLineOption countOption(QStringLiteral("count"), Furrow::tr("How many times."),
+                                         QStringLiteral("N"));
+    parser.addOptions({timeOption, yearlyOption, everyOption, intervalOption, onOption, untilOption,
+                       countOption});
+    parser.addPositionalArgument(QStringLiteral("DATE"), Furrow::tr("The date, YYYY-MM-DD."));
+    parser.addPositionalArgument(QStringLiteral("TEXT"), Furrow::tr("The reminder's text."),
+                                 QStringLiteral("TEXT..."));
+    if (const std::optional<int> done = parseVerbArguments(invocation, parser))
+        return *done;
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() < 2)
+        refuse(Furrow::tr("give a date and the reminder's text"));
+    AddArguments a;
+    a.date = positional.first().toStdString();
+    a.text = positional.mid(1).join(QLatin1Char(' ')).toStdString();
+    const auto optional = [&parser](const QCommandLineOption &o) -> std::optional<std::string> {
+        if (!parser.isSet(o))
+            return std::nullopt;
+        return parser.value(o).toStdString();
+    };
+    a.time = optional(timeOption);
+    a.yearly = parser.isSet(yearlyOption);
+    a.every = optional(everyOption);
+    a.interval = optional(intervalOption);
+    a.on = optional(onOption);
+    a.until = optional(untilOption);
+    a.count = optional(countOption);
+    const ReminderToAdd planned = planAdd(a);
+
+    CompanionServices &services = invocation.services;
+    const ProgramLocation location = locateProgram(invocation);
+    if (const auto *day = std::get_if<DayRecordToAdd>(&planned)) {
+        ReminderStore store(location.folder, services.fs);
+        store.append(day->date.day, day->date.month, day->record);
+    } else {
+        events::EventsFolder folder(location.folder, services.fs);
+        folder.addSeries(std::get<events::NewSeries>(planned));
+    }
+    return 0;
+}
+
+} // namespace fb

@@ -1,0 +1,504 @@
+// One file of the events folder, parsed: its series, its changed dates, and their expansion.
+#include "event_file.h"
+
+#include "ical/ical_event.h"
+#include "ical/libical_handle.h"
+#include "rule_reading.h"
+#include "storage/translatable.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <set>
+
+namespace fb::events {
+namespace {
+
+// The properties that say when an event happens: one libical could not read makes the
+// file's dates unknowable.
+constexpr const char *kWhen[] = {"DTSTART", "DTEND",  "DURATION",     "RRULE",
+                                 "RDATE",   "EXDATE", "RECURRENCE-ID"};
+// A rule's steps are walked at most this often per expansion, whatever the rule says.
+constexpr long kMaxSteps = 100000;
+// Looking this far before and after the range finds instances that the conversion to local
+// time, or an event's length, moves into it.
+constexpr int kMarginDays = 2;
+
+long dayNumber(const Date &d) {
+    // Days since 1 March of year 0, proleptic Gregorian (Howard Hinnant's days_from_civil).
+    const int y = d.year - (d.month <= 2);
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned mp = static_cast<unsigned>(d.month + (d.month > 2 ? -3 : 9));
+    const unsigned doy = (153 * mp + 2) / 5 + static_cast<unsigned>(d.day) - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long>(doe);
+}
+
+Date dateOfNumber(long z) {
+    const long era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const int year = static_cast<int>(yoe) + static_cast<int>(era) * 400 + (month <= 2);
+    return {day, month, year};
+}
+
+// Where an instance falls on the local clock.
+struct LocalTime {
+    Date date;
+    std::optional<TimeOfDay> time; // none for a date
+};
+
+// The UTC instant of a time in a named zone or in UTC.
+std::time_t instantOfZoned(const icaltimetype &t) {
+    return icaltime_is_utc(t) ? icaltime_as_timet_with_zone(t, icaltimezone_get_utc_timezone())
+                              : ical::instantOf(t, const_cast<icaltimezone *>(t.zone));
+}
+
+bool zoned(const icaltimetype &t) {
+    return !t.is_date && (t.zone || icaltime_is_utc(t));
+}
+
+LocalTime localOfInstant(std::time_t instant) {
+    std::tm local{};
+    localtime_r(&instant, &local);
+    return {{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900},
+            TimeOfDay{local.tm_hour, local.tm_min}};
+}
+
+LocalTime localOf(const icaltimetype &t) {
+    if (t.is_date)
+        return {{t.day, t.month, t.year}, std::nullopt};
+    if (!zoned(t))
+        return {{t.day, t.month, t.year}, TimeOfDay{t.hour, t.minute}};
+    return localOfInstant(instantOfZoned(t));
+}
+
+// What matches an instance with its EXDATE or RECURRENCE-ID: the UTC instant of a zoned
+// time, the digits of a floating one, the date of an all-day one; and, for a RECURRENCE-ID
+// written in other digits than the instance, the digits as written.
+using Key = std::pair<int, long long>;
+
+long long digitsOf(const icaltimetype &t) {
+    return ((((static_cast<long long>(t.year) * 100 + t.month) * 100 + t.day) * 100 + t.hour) *
+                100 +
+            t.minute) *
+               100 +
+           t.second;
+}
+
+Key dateKeyOf(const icaltimetype &t) {
+    return {0, (static_cast<long long>(t.year) * 100 + t.month) * 100 + t.day};
+}
+
+Key keyOf(const icaltimetype &t, std::optional<std::time_t> instant = std::nullopt) {
+    if (t.is_date)
+        return dateKeyOf(t);
+    if (zoned(t))
+        return {1, static_cast<long long>(instant ? *instant : instantOfZoned(t))};
+    return {2, digitsOf(t)};
+}
+
+Key writtenKeyOf(const icaltimetype &t) {
+    return {icaltime_is_utc(t) ? 4 : 3, digitsOf(t)};
+}
+
+// The value text of a RECURRENCE-ID naming this instance: digits in the instance's own zone.
+std::string idOf(const icaltimetype &t) {
+    char id[24];
+    if (t.is_date)
+        std::snprintf(id, sizeof id, "%04d%02d%02d", t.year, t.month, t.day);
+    else
+        std::snprintf(id, sizeof id, "%04d%02d%02dT%02d%02d%02d%s", t.year, t.month, t.day, t.hour,
+                      t.minute, t.second, icaltime_is_utc(t) ? "Z" : "");
+    return id;
+}
+
+std::optional<std::string> unreadWhen(icalcomponent *event) {
+    for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
+        const std::string what = icalproperty_get_xlicerror(p) ? icalproperty_get_xlicerror(p) : "";
+        for (const char *name : kWhen)
+            if (what.find(name) != std::string::npos)
+                return FB_TRANSLATE_NOOP("fb::events", "a date or rule that cannot be read");
+    }
+    return std::nullopt;
+}
+
+std::optional<int> displayAlarmMinutes(icalcomponent *event) {
+    std::optional<int> earliest;
+    for (icalcomponent *a = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT); a;
+         a = icalcomponent_get_next_component(event, ICAL_VALARM_COMPONENT)) {
+        icalproperty *action = icalcomponent_get_first_property(a, ICAL_ACTION_PROPERTY);
+        icalproperty *trigger = icalcomponent_get_first_property(a, ICAL_TRIGGER_PROPERTY);
+        if (!action || !trigger || icalproperty_get_action(action) != ICAL_ACTION_DISPLAY)
+            continue;
+        // An alarm related to the end, or at a fixed time, is not a reminder before the start.
+        icalparameter *related = icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
+        if (related && icalparameter_get_related(related) == ICAL_RELATED_END)
+            continue;
+        const icaltriggertype t = icalproperty_get_trigger(trigger);
+        if (!icaltime_is_null_time(t.time))
+            continue;
+        const int seconds = icaldurationtype_as_int(t.duration);
+        if (seconds > 0 || seconds < -7 * 24 * 3600)
+            continue;
+        const int minutes = -seconds / 60;
+        if (!earliest || minutes > *earliest)
+            earliest = minutes;
+    }
+    return earliest;
+}
+
+// Seconds an event lasts (DTEND less DTSTART, or DURATION); a day for a date without either.
+long lengthOf(icalcomponent *event, const icaltimetype &start) {
+    icalproperty *end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY);
+    if (end) {
+        const icaltimetype e = icalcomponent_get_dtend(event);
+        if (!icaltime_is_null_time(e)) {
+            const icaldurationtype d = icaltime_subtract(e, start);
+            return std::max(0, icaldurationtype_as_int(d));
+        }
+    }
+    if (icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY))
+        return std::max(0, icaldurationtype_as_int(icalcomponent_get_duration(event)));
+    return start.is_date ? 86400 : 0;
+}
+
+std::string textOf(icalcomponent *event) {
+    const char *summary = icalcomponent_get_summary(event);
+    return summary ? summary : "";
+}
+
+// One VEVENT read for expansion.
+struct Piece {
+    icalcomponent *event = nullptr;
+    icaltimetype start{};
+    long length = 0;
+    std::string text;
+    std::optional<int> alarm;
+};
+
+// A series and its changed dates: the VEVENTs of one UID.
+struct Group {
+    std::string uid;
+    std::optional<Piece> master;
+    std::vector<std::pair<icaltimetype, Piece>> overrides; // RECURRENCE-ID, the override
+    // The RRULE as text: libical's parsed rule is some kilobytes of arrays, kept for every
+    // series of the index, so it is parsed again for each expansion instead.
+    std::optional<std::string> rule;
+    bool repeats = false;
+};
+
+std::optional<Piece> pieceOf(icalcomponent *event) {
+    if (icalcomponent_count_properties(event, ICAL_DTSTART_PROPERTY) != 1)
+        return std::nullopt;
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) || start.year < 1 ||
+        start.year > 9999)
+        return std::nullopt;
+    return Piece{event, start, lengthOf(event, start), textOf(event), displayAlarmMinutes(event)};
+}
+
+} // namespace
+
+struct EventFile::Parsed {
+    ical::Component root;
+    std::vector<Group> groups;
+    SeriesInfo info;
+
+    void expand(const Group &g, const Date &from, const Date &to,
+                std::vector<Occurrence> &out) const;
+    void emit(const Group &g, const Piece &piece, const LocalTime &local, const std::string &id,
+              bool changed, long fromDay, long toDay, std::map<long, int> &perDay,
+              std::vector<Occurrence> &out) const;
+};
+
+std::string badFileLine(const BadFile &bad) {
+    return "events/" + bad.fileName + ": " + bad.why;
+}
+
+EventFile::EventFile(std::unique_ptr<Parsed> parsed) : parsed_(std::move(parsed)) {}
+EventFile::EventFile(EventFile &&) noexcept = default;
+EventFile &EventFile::operator=(EventFile &&) noexcept = default;
+EventFile::~EventFile() = default;
+
+const SeriesInfo &EventFile::series() const {
+    return parsed_->info;
+}
+
+std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::string fileName) {
+    const auto bad = [&](const char *why) { return BadFile{fileName, why}; };
+    const std::string text(bytes);
+    // Names are case-insensitive in iCalendar; anything without a calendar is not parsed.
+    constexpr std::string_view kCalendar = "BEGIN:VCALENDAR";
+    const auto sameLetter = [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == b;
+    };
+    if (std::search(text.begin(), text.end(), kCalendar.begin(), kCalendar.end(), sameLetter) ==
+        text.end())
+        return bad(FB_TRANSLATE_NOOP("fb::events", "not an iCalendar file"));
+    auto parsed = std::make_unique<Parsed>();
+    parsed->root.reset(icalparser_parse_string(text.c_str()));
+    icalcomponent *root = parsed->root.get();
+    std::vector<icalcomponent *> entries;
+    if (!root || !ical::collectEntries(root, entries))
+        return bad(FB_TRANSLATE_NOOP("fb::events", "not an iCalendar file"));
+    std::map<std::string, std::size_t> byUid;
+    for (icalcomponent *event : entries) {
+        if (icalcomponent_isa(event) != ICAL_VEVENT_COMPONENT)
+            continue;
+        if (auto why = unreadWhen(event))
+            return BadFile{fileName, *why};
+        const char *uidText = icalcomponent_get_uid(event);
+        const std::string uid = uidText ? uidText : "";
+        auto [at, added] = byUid.emplace(uid, parsed->groups.size());
+        if (added)
+            parsed->groups.push_back(Group{uid, {}, {}, {}, false});
+        Group &g = parsed->groups[at->second];
+        std::optional<Piece> piece = pieceOf(event);
+        if (!piece)
+            return bad(
+                FB_TRANSLATE_NOOP("fb::events", "an event without a start that can be read"));
+        if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
+            g.overrides.emplace_back(icalcomponent_get_recurrenceid(event), std::move(*piece));
+            continue;
+        }
+        if (g.master)
+            return bad(FB_TRANSLATE_NOOP("fb::events", "two events with one UID"));
+        g.master = std::move(*piece);
+        const int rules = icalcomponent_count_properties(event, ICAL_RRULE_PROPERTY);
+        if (rules > 1)
+            return bad(FB_TRANSLATE_NOOP("fb::events", "more than one repetition rule"));
+        if (rules == 1) {
+            icalrecurrencetype rule = icalproperty_get_rrule(
+                icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY));
+            icalrecur_iterator *it = icalrecur_iterator_new(rule, g.master->start);
+            if (!it || rule.freq == ICAL_NO_RECURRENCE)
+                return bad(
+                    FB_TRANSLATE_NOOP("fb::events", "a repetition rule that cannot be used"));
+            icalrecur_iterator_free(it);
+            std::unique_ptr<char, decltype(&std::free)> text(icalrecurrencetype_as_string_r(&rule),
+                                                             &std::free);
+            if (!text)
+                return bad(
+                    FB_TRANSLATE_NOOP("fb::events", "a repetition rule that cannot be used"));
+            g.rule = std::string(text.get());
+            if (&g == &parsed->groups.front())
+                parsed->info.rule = repetitionOf(rule, g.master->start);
+            icalproperty *property = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+            icalcomponent_remove_property(event, property);
+            icalproperty_free(property);
+        }
+        g.repeats = rules > 0 || icalcomponent_count_properties(event, ICAL_RDATE_PROPERTY) > 0;
+    }
+    if (parsed->groups.empty())
+        return bad(FB_TRANSLATE_NOOP("fb::events", "no event"));
+    const Group &first = parsed->groups.front();
+    const Piece &shown = first.master ? *first.master : first.overrides.front().second;
+    SeriesInfo &info = parsed->info;
+    info.fileName = std::move(fileName);
+    info.uid = first.uid;
+    info.text = shown.text;
+    const LocalTime start = localOf(shown.start);
+    info.first = start.date;
+    info.time = start.time;
+    info.hasExtraDates = first.master && icalcomponent_count_properties(first.master->event,
+                                                                        ICAL_RDATE_PROPERTY) > 0;
+    return EventFile(std::move(parsed));
+}
+
+void EventFile::Parsed::emit(const Group &g, const Piece &piece, const LocalTime &local,
+                             const std::string &id, bool changed, long fromDay, long toDay,
+                             std::map<long, int> &perDay, std::vector<Occurrence> &out) const {
+    const long first = dayNumber(local.date);
+    // An event of whole days is listed on each of them; one with a time on its start's day.
+    long last = first;
+    if (piece.start.is_date && piece.length > 86400)
+        last = first + (piece.length + 86399) / 86400 - 1;
+    for (long day = std::max(first, fromDay); day <= std::min(last, toDay); ++day) {
+        int &listed = perDay[day];
+        if (listed >= kMaxPerDay)
+            continue;
+        ++listed;
+        Occurrence o;
+        o.date = dateOfNumber(day);
+        o.time = day == first ? local.time : std::nullopt;
+        o.text = piece.text;
+        o.ref = {info.fileName, id};
+        o.repeats = g.repeats;
+        o.changed = changed;
+        o.alarmMinutesBefore = piece.alarm;
+        out.push_back(std::move(o));
+    }
+}
+
+void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
+                               std::vector<Occurrence> &out) const {
+    const long fromDay = dayNumber(from);
+    const long toDay = dayNumber(to);
+    std::map<long, int> perDay;
+    // The changed dates stand in for the instances they name, wherever they moved to.
+    std::set<Key> replaced;
+    for (const auto &[id, piece] : g.overrides) {
+        icaltimetype named = id;
+        if (g.master && !named.zone && !icaltime_is_utc(named) && !named.is_date &&
+            icalproperty_get_first_parameter(
+                icalcomponent_get_first_property(piece.event, ICAL_RECURRENCEID_PROPERTY),
+                ICAL_TZID_PARAMETER))
+            named.zone = g.master->start.zone;
+        replaced.insert(keyOf(named));
+        replaced.insert(writtenKeyOf(named));
+        if (icalcomponent_get_status(piece.event) == ICAL_STATUS_CANCELLED)
+            continue;
+        emit(g, piece, localOf(piece.start), idOf(id), true, fromDay, toDay, perDay, out);
+    }
+    if (!g.master)
+        return;
+    const Piece &m = *g.master;
+    if (icalcomponent_get_status(m.event) == ICAL_STATUS_CANCELLED)
+        return;
+    std::set<Key> skipped;
+    for (icalproperty *p = icalcomponent_get_first_property(m.event, ICAL_EXDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(m.event, ICAL_EXDATE_PROPERTY)) {
+        icaltimetype ex = icalproperty_get_exdate(p);
+        if (!ex.zone && !icaltime_is_utc(ex) && !ex.is_date) {
+            // A TZID on the EXDATE names the zone the way DTSTART's does.
+            icalparameter *tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
+            if (tzid && m.start.zone)
+                ex.zone = m.start.zone;
+        }
+        skipped.insert(ex.is_date ? dateKeyOf(ex) : keyOf(ex));
+    }
+    std::set<Key> seen; // an RDATE may repeat one of the rule's dates
+    const auto take = [&](const icaltimetype &t) {
+        // The instant is worked out once: the key and the local clock both need it.
+        const std::optional<std::time_t> instant =
+            zoned(t) ? std::optional<std::time_t>(instantOfZoned(t)) : std::nullopt;
+        const Key key = keyOf(t, instant);
+        if (skipped.contains(key) || skipped.contains(dateKeyOf(t)) || replaced.contains(key) ||
+            (!replaced.empty() && replaced.contains(writtenKeyOf(t))) || !seen.insert(key).second)
+            return;
+        const LocalTime local = instant ? localOfInstant(*instant) : localOf(t);
+        const long day = dayNumber(local.date);
+        // Only what falls in the range is named and listed.
+        if (day > toDay || (day < fromDay && !(t.is_date && m.length > 86400)))
+            return;
+        emit(g, m, local, idOf(t), false, fromDay, toDay, perDay, out);
+    };
+    // Instances are looked for in the start's own digits, a margin either side of the range.
+    const long lengthDays = m.length / 86400 + 1;
+    const Date lookFrom = dateOfNumber(fromDay - kMarginDays - lengthDays);
+    const Date lookTo = dateOfNumber(toDay + kMarginDays);
+    const auto before = [&](const icaltimetype &t) {
+        return dayNumber({t.day, t.month, t.year}) < dayNumber(lookFrom);
+    };
+    const auto after = [&](const icaltimetype &t) {
+        return dayNumber({t.day, t.month, t.year}) > dayNumber(lookTo);
+    };
+    if (!g.rule) {
+        if (!before(m.start) && !after(m.start))
+            take(m.start);
+    } else {
+        // The rule steps through the start's wall digits: stepped in its zone, libical keeps
+        // the time a spring gap moved it to for every later day.
+        icaltimetype wall = m.start;
+        const icaltimezone *zone = icaltime_is_utc(wall) ? nullptr : wall.zone;
+        if (zone)
+            wall.zone = nullptr;
+        const icalrecurrencetype rule = icalrecurrencetype_from_string(g.rule->c_str());
+        icalrecur_iterator *it = icalrecur_iterator_new(rule, wall);
+        if (it) {
+            if (rule.count == 0 && before(m.start)) {
+                icaltimetype skipTo = wall;
+                skipTo.year = lookFrom.year;
+                skipTo.month = lookFrom.month;
+                skipTo.day = lookFrom.day;
+                if (!skipTo.is_date) {
+                    skipTo.hour = 0;
+                    skipTo.minute = 0;
+                    skipTo.second = 0;
+                }
+                icalrecur_iterator_set_start(it, skipTo);
+            }
+            long steps = 0;
+            long capDay = LONG_MIN;
+            int onCapDay = 0;
+            for (icaltimetype t = icalrecur_iterator_next(it);
+                 !icaltime_is_null_time(t) && ++steps <= kMaxSteps;
+                 t = icalrecur_iterator_next(it)) {
+                if (after(t))
+                    break;
+                if (before(t))
+                    continue;
+                // More instances on one day than a day lists are not looked at one by one.
+                const long day = dayNumber({t.day, t.month, t.year});
+                if (day != capDay) {
+                    capDay = day;
+                    onCapDay = 0;
+                }
+                if (++onCapDay > kMaxPerDay + 2) {
+                    // Without a count the rest of the day is skipped in one step.
+                    if (rule.count == 0) {
+                        const Date next = dateOfNumber(day + 1);
+                        icaltimetype morning = t;
+                        morning.year = next.year;
+                        morning.month = next.month;
+                        morning.day = next.day;
+                        morning.hour = 0;
+                        morning.minute = 0;
+                        morning.second = 0;
+                        morning.zone = nullptr;
+                        icalrecur_iterator_set_start(it, morning);
+                    }
+                    continue;
+                }
+                if (zone)
+                    t.zone = zone;
+                take(t);
+            }
+            icalrecur_iterator_free(it);
+        }
+    }
+    for (icalproperty *p = icalcomponent_get_first_property(m.event, ICAL_RDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(m.event, ICAL_RDATE_PROPERTY)) {
+        const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
+        icaltimetype t = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
+        if (icaltime_is_null_time(t))
+            continue;
+        if (!t.zone && !icaltime_is_utc(t) && !t.is_date &&
+            icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER))
+            t.zone = m.start.zone;
+        if (!before(t) && !after(t))
+            take(t);
+    }
+}
+
+void EventFile::occurrences(const Date &from, const Date &to, std::vector<Occurrence> &out) const {
+    if (dayNumber(to) < dayNumber(from))
+        return;
+    for (const Group &g : parsed_->groups)
+        parsed_->expand(g, from, to, out);
+}
+
+bool listedBefore(const Occurrence &a, const Occurrence &b) {
+    const long da = dayNumber(a.date), db = dayNumber(b.date);
+    if (da != db)
+        return da < db;
+    if (a.time != b.time)
+        return !a.time || (b.time && *a.time < *b.time);
+    if (a.text != b.text)
+        return a.text < b.text;
+    if (a.ref.fileName != b.ref.fileName)
+        return a.ref.fileName < b.ref.fileName;
+    return a.ref.recurrenceId < b.ref.recurrenceId;
+}
+
+} // namespace fb::events

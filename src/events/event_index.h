@@ -1,0 +1,56 @@
+// What the events folder lists, kept in memory and refreshed by the files' stamps.
+#pragma once
+
+#include "event_file.h"
+#include "events_folder.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fb::events {
+
+// Build one per process (the window's, furrow's run) and call refresh() before each use:
+// only files whose stamps changed since the last refresh are read and parsed again, files
+// gone are forgotten. Reads only; never creates the folder.
+class EventIndex {
+public:
+    explicit EventIndex(EventsFolder &folder);
+
+    // Re-reads what changed; returns whether anything listed may differ since the last call.
+    // A file that cannot be read (StorageError) is treated as bad until it can.
+    bool refresh();
+
+    // Appends the occurrences of every good file in [from, to] to `out`, in listing order
+    // (listedBefore).
+    void occurrences(const Date &from, const Date &to, std::vector<Occurrence> &out) const;
+    std::vector<Occurrence> occurrences(const Date &from, const Date &to) const;
+    // The days of the month on which at least one occurrence is listed, in order. Kept
+    // until a refresh finds a change, so the marks of a month shown again cost nothing.
+    std::vector<int> daysWithOccurrences(int month, int year) const;
+
+    // The series of a good file; nullptr when there is none.
+    const SeriesInfo *series(const std::string &fileName) const;
+    // Every good file's series, by file name.
+    std::vector<const SeriesInfo *> allSeries() const;
+
+    // The files shown nowhere and why, by name.
+    std::vector<BadFile> badFiles() const;
+    // The bad files found by the last refresh that were not bad before it: what a log
+    // names once.
+    const std::vector<BadFile> &newlyBad() const { return newlyBad_; }
+
+private:
+    struct Entry {
+        FileStamp stamp;
+        std::optional<EventFile> file;
+        std::optional<BadFile> bad;
+    };
+
+    EventsFolder &folder_;
+    std::map<std::string, Entry> entries_;
+    std::vector<BadFile> newlyBad_;
+    mutable std::map<int, std::vector<int>> marks_; // by year * 12 + month - 1
+};
+
+} // namespace fb::events

@@ -1,0 +1,96 @@
+// The dialog that makes or changes a repeating reminder: its text, time, first date and rule.
+#pragma once
+
+#include "events/events_folder.h"
+#include "events/repetition.h"
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTimeEdit;
+class QWidget;
+
+namespace fb {
+
+// Opens window modal and tells `saveRequested` when OK is pressed on something that can be
+// stored; whoever stores it closes the dialog. OK stays disabled, with the reason in the
+// summary line, while the text is empty or the rule cannot be stored.
+class frmRepeatingReminder : public QDialog {
+    Q_OBJECT
+public:
+    enum class Kind {
+        newSeries, // every control
+        series,    // a stored series: its first date stays, the rule may change
+        oneDate,   // one date of a series: its text, time and date, no rule
+        event,     // an event that does not repeat: its text and time
+    };
+
+    frmRepeatingReminder(Kind kind, QWidget *parent = nullptr);
+
+    // Fills the controls. A rule the controls cannot say (not exact) stays as stored, and
+    // its controls are shown disabled.
+    void ShowReminder(const QString &text, const std::optional<events::TimeOfDay> &time,
+                      const Date &date, const std::optional<events::Repetition> &rule);
+
+    QString text() const;
+    std::optional<events::TimeOfDay> time() const;
+    Date date() const;
+    // The rule the controls describe; none in oneDate, and for a stored rule they cannot say.
+    std::optional<events::Repetition> rule() const;
+    // The summary line: the rule in words and the next three dates, or why it cannot be.
+    QString summary() const;
+
+signals:
+    void saveRequested();
+
+private:
+    void buildControls();
+    void connectSignals();
+    // Rebuilds the weekday, monthly and yearly choices for the first date.
+    void FollowDate();
+    // Shows the rows the chosen repetition and end use, and says what the rule will do.
+    void Describe();
+    void OnOKClicked();
+    bool hasRule() const { return kind_ == Kind::newSeries || kind_ == Kind::series; }
+    // The first three dates the rule gives, from the first date on.
+    std::vector<Date> FirstDates(const events::Repetition &rule) const;
+
+    Kind kind_;
+    bool ruleExact_ = true;
+    QLineEdit *txtText_ = nullptr;
+    QCheckBox *chkTime_ = nullptr;
+    QTimeEdit *timTime_ = nullptr;
+    QDateEdit *datFirst_ = nullptr;
+    QComboBox *cboRepeats_ = nullptr;
+    QSpinBox *spnInterval_ = nullptr;
+    QWidget *weekdays_ = nullptr;
+    std::array<QCheckBox *, 7> chkWeekday_{};
+    QComboBox *cboMonthly_ = nullptr;
+    QComboBox *cboYearly_ = nullptr;
+    QComboBox *cboEnds_ = nullptr;
+    QDateEdit *datUntil_ = nullptr;
+    QSpinBox *spnCount_ = nullptr;
+    QLabel *lblSummary_ = nullptr;
+    QDialogButtonBox *buttons_ = nullptr;
+};
+
+// The English texts of the events folder ("Every week on Tuesday") in the user's language.
+std::string translatedEventsText(const char *english);
+
+// What the day view puts before the text of a repeating reminder.
+inline const QString kRepeatSign = QStringLiteral("\u21BB ");
+
+// A date as the reminders' dialogs write it: day/month/year.
+QString shortDate(const Date &date);
+// A time as the day view lists it ("09:30"); empty for none.
+QString shownTime(const std::optional<events::TimeOfDay> &time);
+
+} // namespace fb
