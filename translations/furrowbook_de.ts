@@ -765,12 +765,12 @@ Konflikte behalten: %5</translation>
 <context>
     <name>fb::events</name>
     <message>
-        <location filename="../src/events/event_file.cpp" line="+112"/>
+        <location filename="../src/events/event_file.cpp" line="+130"/>
         <source>a date or rule that cannot be read</source>
         <translation>ein Datum oder eine Regel, die nicht lesbar ist</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+117"/>
         <location line="+6"/>
         <source>not an iCalendar file</source>
         <translation>keine iCalendar-Datei</translation>
@@ -792,27 +792,28 @@ Konflikte behalten: %5</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+6"/>
         <source>a repetition rule that cannot be used</source>
         <translation>eine unbrauchbare Wiederholungsregel</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>no event</source>
         <translation>kein Termin</translation>
     </message>
     <message>
-        <location filename="../src/events/events_folder.cpp" line="+303"/>
-        <location line="+38"/>
+        <location filename="../src/events/events_folder.cpp" line="+306"/>
+        <location line="+71"/>
         <source>the time is not a time of day</source>
         <translation>die Uhrzeit ist keine Tageszeit</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-68"/>
         <source>the reminder has no text</source>
         <translation>die Erinnerung hat keinen Text</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+168"/>
         <source>the date or time is not one</source>
         <translation>Datum oder Uhrzeit ist ungültig</translation>
     </message>

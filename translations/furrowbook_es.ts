@@ -765,12 +765,12 @@ Conflictos conservados: %5</translation>
 <context>
     <name>fb::events</name>
     <message>
-        <location filename="../src/events/event_file.cpp" line="+112"/>
+        <location filename="../src/events/event_file.cpp" line="+130"/>
         <source>a date or rule that cannot be read</source>
         <translation>una fecha o regla que no se puede leer</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+117"/>
         <location line="+6"/>
         <source>not an iCalendar file</source>
         <translation>no es un archivo iCalendar</translation>
@@ -792,27 +792,28 @@ Conflictos conservados: %5</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location line="+6"/>
         <source>a repetition rule that cannot be used</source>
         <translation>una regla de repetición inutilizable</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>no event</source>
         <translation>ningún evento</translation>
     </message>
     <message>
-        <location filename="../src/events/events_folder.cpp" line="+303"/>
-        <location line="+38"/>
+        <location filename="../src/events/events_folder.cpp" line="+306"/>
+        <location line="+71"/>
         <source>the time is not a time of day</source>
         <translation>la hora no es una hora del día</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-68"/>
         <source>the reminder has no text</source>
         <translation>el recordatorio no tiene texto</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+168"/>
         <source>the date or time is not one</source>
         <translation>la fecha o la hora no es válida</translation>
     </message>
