@@ -368,6 +368,14 @@ TEST_F(EventsEdit, TheSeriesChangedAndDeletedThenUndone) {
     ASSERT_NE(index.series("gym@example.org.ics"), nullptr);
     EXPECT_EQ(ruleInWords(*index.series("gym@example.org.ics")->rule), "Every 2 weeks on Monday");
 
+    // An end before the series' first date is refused, and nothing is written.
+    const std::string changedBytes = bytes();
+    Repetition endsBefore = everyTwoWeeks;
+    endsBefore.until = Date{28, 2, 2027};
+    EXPECT_THROW(events.changeSeries("gym@example.org.ics", {{}, {}, endsBefore}),
+                 std::invalid_argument);
+    EXPECT_EQ(bytes(), changedBytes);
+
     const auto gone = events.deleteSeries("gym@example.org.ics");
     ASSERT_TRUE(gone);
     EXPECT_TRUE(march().empty());

@@ -100,7 +100,9 @@ public:
     // The edits below return none, having written nothing, when the file is gone, cannot be
     // parsed, or no longer holds the date or series named (another program changed it).
 
-    // Changes the series' text, time and rule in the series' VEVENT only.
+    // Changes the series' text, time and rule in the series' VEVENT only. Throws
+    // std::invalid_argument, before anything is written, for a rule whyRefused refuses from
+    // the series' first date, or a time that is no time of day.
     std::optional<EventsUndo> changeSeries(const std::string &fileName, const SeriesChange &change);
     // Writes (or rewrites) the override of one date: RECURRENCE-ID `ref.recurrenceId`, its
     // new date, time and text; every other property of the series copied over to a new one.
