@@ -108,6 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
                       {2, 11, 2026},
                       "2026-10-30 13:00 Walk\n2026-10-31 13:00 Walk\n2026-11-01 14:00 Walk\n"
                       "2026-11-02 14:00 Walk\n"},
+        // Other programs end a series in UTC at its last instance's start.
+        ExpansionCase{"EndInUtcKeepsTheLastInstance",
+                      "Europe/Berlin",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART;TZID=Europe/Berlin:20270301T180000\n"
+                      "RRULE:FREQ=WEEKLY;UNTIL=20270322T170000Z\nSUMMARY:Choir\nEND:VEVENT",
+                      {1, 3, 2027},
+                      {31, 3, 2027},
+                      "2027-03-01 18:00 Choir\n2027-03-08 18:00 Choir\n2027-03-15 18:00 Choir\n"
+                      "2027-03-22 18:00 Choir\n"},
         ExpansionCase{"UtcTimeOnTheNextLocalDay",
                       "Europe/Berlin",
                       "BEGIN:VEVENT\nUID:a\nDTSTART:20270101T233000Z\nRRULE:FREQ=DAILY;COUNT=2\n"
@@ -358,6 +367,14 @@ TEST_F(EventsEdit, TheSeriesChangedAndDeletedThenUndone) {
     EXPECT_NE(bytes().find("DTEND;TZID=Europe/Berlin:20270301T180000\r\n"), std::string::npos);
     ASSERT_NE(index.series("gym@example.org.ics"), nullptr);
     EXPECT_EQ(ruleInWords(*index.series("gym@example.org.ics")->rule), "Every 2 weeks on Monday");
+
+    // An end before the series' first date is refused, and nothing is written.
+    const std::string changedBytes = bytes();
+    Repetition endsBefore = everyTwoWeeks;
+    endsBefore.until = Date{28, 2, 2027};
+    EXPECT_THROW(events.changeSeries("gym@example.org.ics", {{}, {}, endsBefore}),
+                 std::invalid_argument);
+    EXPECT_EQ(bytes(), changedBytes);
 
     const auto gone = events.deleteSeries("gym@example.org.ics");
     ASSERT_TRUE(gone);

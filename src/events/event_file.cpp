@@ -413,7 +413,14 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
         const icaltimezone *zone = icaltime_is_utc(wall) ? nullptr : wall.zone;
         if (zone)
             wall.zone = nullptr;
-        const icalrecurrencetype rule = icalrecurrencetype_from_string(g.rule->c_str());
+        icalrecurrencetype rule = icalrecurrencetype_from_string(g.rule->c_str());
+        // An end in UTC, as most programs write it, is read in the same wall digits: the last
+        // instance is the one that starts at that instant.
+        if (zone && !icaltime_is_null_time(rule.until) && icaltime_is_utc(rule.until) &&
+            !rule.until.is_date) {
+            rule.until = icaltime_convert_to_zone(rule.until, const_cast<icaltimezone *>(zone));
+            rule.until.zone = nullptr;
+        }
         icalrecur_iterator *it = icalrecur_iterator_new(rule, wall);
         if (it) {
             if (rule.count == 0 && before(m.start)) {

@@ -368,10 +368,6 @@ EventsFolder::Added EventsFolder::addSeries(const NewSeries &series) {
 
 std::optional<EventsUndo> EventsFolder::changeSeries(const std::string &fileName,
                                                      const SeriesChange &change) {
-    if (change.rule) {
-        if (auto why = whyRefused(*change.rule, {1, 1, 2000}))
-            throw std::invalid_argument(*why);
-    }
     if (change.time && !validTime(*change.time))
         throw std::invalid_argument(
             FB_TRANSLATE_NOOP("fb::events", "the time is not a time of day"));
@@ -383,6 +379,10 @@ std::optional<EventsUndo> EventsFolder::changeSeries(const std::string &fileName
     if (!std::holds_alternative<EventFile>(parsed))
         return std::nullopt;
     const SeriesInfo &info = std::get<EventFile>(parsed).series();
+    if (change.rule) {
+        if (auto why = whyRefused(*change.rule, info.first))
+            throw std::invalid_argument(*why);
+    }
     const IcsLines lines = IcsLines::split(*before);
     const std::optional<int> master = masterOf(lines);
     if (!master)

@@ -100,10 +100,14 @@ public:
     // The edits below return none, having written nothing, when the file is gone, cannot be
     // parsed, or no longer holds the date or series named (another program changed it).
 
-    // Changes the series' text, time and rule in the series' VEVENT only.
+    // Changes the series' text, time and rule in the series' VEVENT only (an empty undo when
+    // nothing differs from what is stored). Throws
+    // std::invalid_argument, before anything is written, for a rule whyRefused refuses from
+    // the series' first date, or a time that is no time of day.
     std::optional<EventsUndo> changeSeries(const std::string &fileName, const SeriesChange &change);
     // Writes (or rewrites) the override of one date: RECURRENCE-ID `ref.recurrenceId`, its
     // new date, time and text; every other property of the series copied over to a new one.
+    // Throws std::invalid_argument for a date or time that is not one, writing nothing.
     std::optional<EventsUndo> changeOneDate(const OccurrenceRef &ref, const DateChange &change);
     // Skips one date: an EXDATE on the series, and the date's override, if any, removed. An
     // event that does not repeat is removed as a whole.
@@ -116,7 +120,7 @@ public:
     void removeAll(EventsUndo &undo);
 
     // Puts every file of `undo` back as it was (removing those that were not there), under
-    // one lock.
+    // one lock, whatever the files hold now: Undo takes back the user's last change whole.
     void restore(const EventsUndo &undo);
 
 private:
