@@ -1078,12 +1078,12 @@ Konflikte behalten: %5</translation>
     </message>
     <message>
         <location filename="../src/events/events_folder.cpp" line="+306"/>
-        <location line="+71"/>
+        <location line="+67"/>
         <source>the time is not a time of day</source>
         <translation>die Uhrzeit ist keine Tageszeit</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-64"/>
         <source>the reminder has no text</source>
         <translation>die Erinnerung hat keinen Text</translation>
     </message>

@@ -1078,12 +1078,12 @@ Conflictos conservados: %5</translation>
     </message>
     <message>
         <location filename="../src/events/events_folder.cpp" line="+306"/>
-        <location line="+71"/>
+        <location line="+67"/>
         <source>the time is not a time of day</source>
         <translation>la hora no es una hora del día</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-64"/>
         <source>the reminder has no text</source>
         <translation>el recordatorio no tiene texto</translation>
     </message>
