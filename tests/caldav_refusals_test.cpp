@@ -4,6 +4,7 @@
 #include "scoped_time_zone.h"
 
 #include "caldav/sync_state.h"
+#include "ical/ical_export.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,32 @@ TEST_F(SyncRefusalsTest, WritesRefusedAsChangedMeanwhileAreCountedAndToldAsUndon
     EXPECT_TRUE(sync().carriedOut());
     EXPECT_EQ(serverHoldings(server),
               (Holdings{"12/14/2026 09:30 Dentist, card", "12/20/2026 06:10 Flight"}));
+}
+
+// libical holds no date after the year 3000: such a reminder stays out of exports and
+// uploads, such an event out of the day files, and each report says why.
+TEST_F(SyncRefusalsTest, ADateAfterTheYear3000IsNeverWrittenAndSaysWhy) {
+    store.append(14, 12, oneDayReminder("Far", 3001, "09:30"));
+    store.append(15, 12, oneDayReminder("Near", 2026, "09:30"));
+    const ical::ExportedCalendar exported = ical::exportCalendar(store, 0);
+    EXPECT_EQ(exported.text.find("00000000"), std::string::npos);
+    EXPECT_EQ(exported.events, 1);
+    ASSERT_EQ(exported.leftOut.size(), 1u);
+    EXPECT_EQ(exported.leftOut[0].summary, "Far");
+    EXPECT_EQ(exported.leftOut[0].reason, ical::kAfterLastYear);
+
+    server.store("/alice/cal/far.ics", event("far@phone", "Far away", "35000101T090000"));
+    const SyncReport r = sync();
+    EXPECT_EQ(r.uploaded, 1);
+    EXPECT_EQ(r.downloaded, 0);
+    std::set<std::string> leftOut;
+    for (const ical::LeftOut &left : r.leftOut) {
+        EXPECT_EQ(left.reason, ical::kAfterLastYear) << left.summary;
+        leftOut.insert(left.summary);
+    }
+    EXPECT_EQ(leftOut, (std::set<std::string>{"Far", "Far away"}));
+    for (const auto &[href, resource] : server.resources())
+        EXPECT_EQ(resource.body.find("00000000"), std::string::npos) << href;
 }
 
 TEST_F(SyncRefusalsTest, AServerWithoutSyncTokensIsListedInFull) {

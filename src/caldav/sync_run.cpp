@@ -456,7 +456,7 @@ private:
         if (!body)
             body = newEventBody(a.slot, a.newBytes, item.uid, stamp_);
         if (!body)
-            return;
+            return noteUnwritable(a.newBytes);
         Intent intent = announce({0, a.itemId, IntentOp::put, item.href, item.etag, a.slot,
                                   a.newBytes, item.localBytes, item.uid, "", *body});
         const WriteResult r = server_.put(item.href, *body, item.etag);
@@ -515,10 +515,19 @@ private:
         const std::string href = path + uuid + ".ics";
         const std::string uid = uuid + "@furrowbook";
         const auto body = newEventBody(a.slot, a.newBytes, uid, stamp_);
-        if (!body)
+        if (!body) {
+            noteUnwritable(a.newBytes);
             return std::nullopt;
+        }
         return Intent{0,  a.itemId, IntentOp::putNew, href, "", a.slot, a.newBytes, {}, uid,
                       "", *body};
+    }
+
+    // A reminder no calendar file can hold stays here, and the report says why.
+    void noteUnwritable(const Bytes &bytes) {
+        if (bytes.size() == ReminderRecord::kLength &&
+            decodeReminder(bytes.data()).year > ical::kLastCalendarYear)
+            report_.leftOut.push_back({summaryOf({}, bytes), ical::kAfterLastYear});
     }
 
     static bool isPlainUpload(const Action &a) {
@@ -673,7 +682,7 @@ private:
         if (bytes.size() != ReminderRecord::kLength)
             return ical::kNoSummary;
         const std::string text(trimSpaces(decodeReminder(bytes.data()).text));
-        return text.empty() ? std::string(ical::kNoSummary) : cp1252ToUtf8(text);
+        return text.empty() ? std::string(ical::kNoSummary) : text;
     }
 
     static std::set<std::string> linesOf(const std::string &text) {
