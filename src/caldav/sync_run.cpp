@@ -28,6 +28,8 @@ namespace {
 // answer small.
 constexpr std::size_t kFetchBatch = 100;
 constexpr std::size_t kUploadGroup = 50;
+// Downloads cost no request each: a larger group saves more commits and day-file writes.
+constexpr std::size_t kDownloadGroup = 500;
 // Above this many events one calendar-query with every body could pass the answer's size
 // cap (about 3 kB an event from a phone): the bodies come in multiget batches instead.
 constexpr std::size_t kFetchAllMost = 2000;
@@ -130,6 +132,15 @@ private:
         const std::vector<Action> actions = planSync(input);
         total_ = static_cast<long>(actions.size());
         for (std::size_t i = 0; i < actions.size() && !stopRequested();) {
+            if (isPlainDownload(actions[i])) {
+                std::size_t end = i;
+                while (end < actions.size() && end - i < kDownloadGroup &&
+                       isPlainDownload(actions[end]))
+                    ++end;
+                downloadGroup(actions, i, end);
+                i = end;
+                continue;
+            }
             if (!isPlainUpload(actions[i])) {
                 execute(actions[i++], true);
                 stepDone();
@@ -419,18 +430,13 @@ private:
         return {item, false};
     }
 
+    static Intent appendIntent(const Action &a) {
+        return {0,          a.itemId, IntentOp::append, a.server.href, "",           a.slot,
+                a.newBytes, {},       a.server.uid,     a.server.etag, a.server.body};
+    }
+
     void append(const Action &a) {
-        Intent intent = announce({0,
-                                  a.itemId,
-                                  IntentOp::append,
-                                  a.server.href,
-                                  "",
-                                  a.slot,
-                                  a.newBytes,
-                                  {},
-                                  a.server.uid,
-                                  a.server.etag,
-                                  a.server.body});
+        Intent intent = announce(appendIntent(a));
         localWrites_ = true;
         const std::uint64_t n = store_.appendRecord(a.slot.day, a.slot.month, a.newBytes);
         settle(intent, appended(intent, n));
@@ -528,6 +534,50 @@ private:
         if (bytes.size() == ReminderRecord::kLength &&
             decodeReminder(bytes.data()).year > ical::kLastCalendarYear)
             report_.leftOut.push_back({summaryOf({}, bytes), ical::kAfterLastYear});
+    }
+
+    static bool isPlainDownload(const Action &a) {
+        return a.kind == ActionKind::append && a.itemId == 0;
+    }
+
+    // New events, the bulk of a first sync from a phone, come down in groups: one commit
+    // announces a group, one write a day adds its records, and one commit records them all.
+    // A run killed inside a group leaves its intents, each settled from the day files.
+    void downloadGroup(const std::vector<Action> &actions, std::size_t begin, std::size_t end) {
+        std::vector<Intent> intents;
+        {
+            SyncState::Transaction t(state_);
+            for (std::size_t i = begin; i < end; ++i) {
+                intents.push_back(appendIntent(actions[i]));
+                intents.back().id = state_.addIntent(intents.back());
+            }
+            t.commit();
+        }
+        std::map<std::pair<int, int>, std::vector<std::size_t>> byDay; // in plan order
+        for (std::size_t k = 0; k < intents.size(); ++k)
+            byDay[{intents[k].slot->month, intents[k].slot->day}].push_back(k);
+        localWrites_ = true;
+        std::vector<std::uint64_t> numbers(intents.size());
+        for (const auto &[day, ks] : byDay) {
+            Bytes bytes;
+            for (const std::size_t k : ks)
+                bytes.insert(bytes.end(), intents[k].bytes.begin(), intents[k].bytes.end());
+            const std::uint64_t first = store_.appendRecord(day.second, day.first, bytes);
+            for (std::size_t j = 0; j < ks.size(); ++j)
+                numbers[ks[j]] = first + j;
+        }
+        SyncState::Transaction t(state_);
+        for (std::size_t k = 0; k < intents.size(); ++k) {
+            const SyncItem item = appended(intents[k], numbers[k]);
+            state_.releaseSlot(*item.slot, 0);
+            state_.insertItem(item);
+            state_.removeIntent(intents[k].id);
+        }
+        t.commit();
+        for (std::size_t k = 0; k < intents.size(); ++k) {
+            ++report_.downloaded;
+            stepDone();
+        }
     }
 
     static bool isPlainUpload(const Action &a) {
