@@ -64,7 +64,7 @@
         <translation>agenda: --days erwartet eine Zahl von 1 bis 366, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_export.cpp" line="+17"/>
+        <location filename="../src/companion/calendar_export.cpp" line="+19"/>
         <source>The iCalendar file to write, - for standard output.</source>
         <translation>Die zu schreibende iCalendar-Datei, - für die Standardausgabe.</translation>
     </message>
@@ -82,6 +82,11 @@
         <location line="+10"/>
         <source>Exported: %1</source>
         <translation>Exportiert: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>export: left out %1: %2</source>
+        <translation>export: ausgelassen %1: %2</translation>
     </message>
     <message>
         <location filename="../src/companion/calendar_import.cpp" line="+17"/>
@@ -300,12 +305,12 @@
         <translation>sync: keine Kalender-URL: geben Sie --url URL an, oder richten Sie sie im Kalender unter Extras &gt; Synchronisierung einrichten... ein</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>sync: %1; run again with --allow-mass-delete if that is what you want</source>
         <translation>sync: %1; starten Sie erneut mit --allow-mass-delete, wenn Sie das wirklich wollen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>sync: %1; the next run resumes</source>
         <translation>sync: %1; der nächste Lauf macht dort weiter</translation>
     </message>
@@ -354,7 +359,7 @@
 <context>
     <name>fb::Guard</name>
     <message>
-        <location filename="../src/ui/guard.cpp" line="+21"/>
+        <location filename="../src/ui/guard.cpp" line="+30"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -614,12 +619,22 @@ Der Kalender ist nach %1 umgezogen; die Synchronisierungseinstellungen nennen je
 <context>
     <name>fb::caldav</name>
     <message>
-        <location filename="../src/caldav/sync_lock.cpp" line="+28"/>
+        <location filename="../src/caldav/sync_lock.cpp" line="+34"/>
         <source>A sync of this calendar is already running.</source>
         <translation>Eine Synchronisierung dieses Kalenders läuft bereits.</translation>
     </message>
     <message>
-        <location filename="../src/caldav/sync_run.h" line="+37"/>
+        <location filename="../src/caldav/sync_run.h" line="+45"/>
+        <source>its address lies outside this calendar; not touched</source>
+        <translation>seine Adresse liegt außerhalb dieses Kalenders; nicht angerührt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the server refused it (HTTP status %1)</source>
+        <translation>der Server hat es abgelehnt (HTTP-Status %1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed; sync again allowing the mass delete if the server should lose them all.</source>
         <translation>Alle %1 synchronisierten Erinnerungen sind aus diesem Kalender verschwunden. Es wurde nichts geändert; synchronisieren Sie erneut und erlauben Sie das Massenlöschen, wenn der Server sie alle verlieren soll.</translation>
     </message>
@@ -643,8 +658,18 @@ Konflikte behalten: %5</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>Not sent (refused by the server): %1</source>
+        <translation>Nicht gesendet (vom Server abgelehnt): %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Cancelled: the next sync goes on from here.</source>
         <translation>Abgebrochen: Die nächste Synchronisierung macht hier weiter.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -1536,7 +1561,7 @@ Das Passwort wird nirgends sonst gespeichert. Furrowbook verwendet es bis zum Be
     </message>
     <message>
         <location line="+2"/>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>it has no start date</source>
         <translation>es hat kein Anfangsdatum</translation>
     </message>
@@ -1576,12 +1601,17 @@ Das Passwort wird nirgends sonst gespeichert. Furrowbook verwendet es bis zum Be
         <translation>eine Eigenschaft konnte nicht gelesen werden (%1)</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>its date lies after the year 3000, which calendar files cannot hold</source>
+        <translation>sein Datum liegt nach dem Jahr 3000, das Kalenderdateien nicht fassen können</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>(no summary)</source>
         <translation>(ohne Titel)</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="-59"/>
+        <location filename="../src/i18n/plain_text.cpp" line="-78"/>
         <source>The import was cancelled before any reminder was written.</source>
         <translation>Der Import wurde abgebrochen, bevor eine Erinnerung geschrieben wurde.</translation>
     </message>
@@ -1603,12 +1633,12 @@ Ausgelassen: %3</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+46"/>
+        <location line="+54"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-48"/>
         <source>Characters replaced: %1 (Windows-1252 lacks them)</source>
         <translation>Zeichen ersetzt: %1 (in Windows-1252 nicht vorhanden)</translation>
     </message>
@@ -1629,6 +1659,7 @@ Ausgelassen: %3</translation>
     </message>
     <message>
         <location line="-53"/>
+        <location line="+102"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>

@@ -64,7 +64,7 @@
         <translation>agenda: --days espera un número de 1 a 366, no &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_export.cpp" line="+17"/>
+        <location filename="../src/companion/calendar_export.cpp" line="+19"/>
         <source>The iCalendar file to write, - for standard output.</source>
         <translation>El archivo iCalendar que se escribe, - para la salida estándar.</translation>
     </message>
@@ -82,6 +82,11 @@
         <location line="+10"/>
         <source>Exported: %1</source>
         <translation>Exportados: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>export: left out %1: %2</source>
+        <translation>export: omitido %1: %2</translation>
     </message>
     <message>
         <location filename="../src/companion/calendar_import.cpp" line="+17"/>
@@ -300,12 +305,12 @@
         <translation>sync: no hay URL de calendario: indique --url URL, o configúrela en Herramientas &gt; Ajustes de sincronización... del calendario</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>sync: %1; run again with --allow-mass-delete if that is what you want</source>
         <translation>sync: %1; vuelva a ejecutarlo con --allow-mass-delete si es lo que quiere</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>sync: %1; the next run resumes</source>
         <translation>sync: %1; la próxima ejecución continúa desde ahí</translation>
     </message>
@@ -354,7 +359,7 @@
 <context>
     <name>fb::Guard</name>
     <message>
-        <location filename="../src/ui/guard.cpp" line="+21"/>
+        <location filename="../src/ui/guard.cpp" line="+30"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
@@ -614,12 +619,22 @@ El calendario se ha trasladado a %1; los ajustes de sincronización ahora indica
 <context>
     <name>fb::caldav</name>
     <message>
-        <location filename="../src/caldav/sync_lock.cpp" line="+28"/>
+        <location filename="../src/caldav/sync_lock.cpp" line="+34"/>
         <source>A sync of this calendar is already running.</source>
         <translation>Ya hay una sincronización de este calendario en curso.</translation>
     </message>
     <message>
-        <location filename="../src/caldav/sync_run.h" line="+37"/>
+        <location filename="../src/caldav/sync_run.h" line="+45"/>
+        <source>its address lies outside this calendar; not touched</source>
+        <translation>su dirección está fuera de este calendario; no se ha tocado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the server refused it (HTTP status %1)</source>
+        <translation>el servidor lo rechazó (estado HTTP %1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed; sync again allowing the mass delete if the server should lose them all.</source>
         <translation>Los %1 recordatorios sincronizados han desaparecido todos de este calendario. No se cambió nada; vuelva a sincronizar permitiendo el borrado masivo si el servidor debe perderlos todos.</translation>
     </message>
@@ -643,8 +658,18 @@ Conflictos conservados: %5</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>Not sent (refused by the server): %1</source>
+        <translation>No enviados (rechazados por el servidor): %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Cancelled: the next sync goes on from here.</source>
         <translation>Cancelada: la próxima sincronización continúa desde aquí.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Failed: %1</source>
+        <translation>Fallidos: %1</translation>
     </message>
 </context>
 <context>
@@ -1536,7 +1561,7 @@ La contraseña no se escribe en ningún otro sitio. Furrowbook la usa hasta que 
     </message>
     <message>
         <location line="+2"/>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>it has no start date</source>
         <translation>no tiene fecha de inicio</translation>
     </message>
@@ -1576,12 +1601,17 @@ La contraseña no se escribe en ningún otro sitio. Furrowbook la usa hasta que 
         <translation>no se pudo leer una propiedad (%1)</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>its date lies after the year 3000, which calendar files cannot hold</source>
+        <translation>su fecha es posterior al año 3000, que los archivos de calendario no pueden contener</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>(no summary)</source>
         <translation>(sin título)</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="-59"/>
+        <location filename="../src/i18n/plain_text.cpp" line="-78"/>
         <source>The import was cancelled before any reminder was written.</source>
         <translation>La importación se canceló antes de escribir ningún recordatorio.</translation>
     </message>
@@ -1603,12 +1633,12 @@ Omitidos: %3</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+46"/>
+        <location line="+54"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-48"/>
         <source>Characters replaced: %1 (Windows-1252 lacks them)</source>
         <translation>Caracteres sustituidos: %1 (Windows-1252 no los tiene)</translation>
     </message>
@@ -1629,6 +1659,7 @@ Omitidos: %3</translation>
     </message>
     <message>
         <location line="-53"/>
+        <location line="+102"/>
         <source>and %1 more</source>
         <translation>y %1 más</translation>
     </message>

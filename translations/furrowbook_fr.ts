@@ -64,7 +64,7 @@
         <translation>agenda : --days attend un nombre de 1 à 366, pas &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_export.cpp" line="+17"/>
+        <location filename="../src/companion/calendar_export.cpp" line="+19"/>
         <source>The iCalendar file to write, - for standard output.</source>
         <translation>Le fichier iCalendar à écrire, - pour la sortie standard.</translation>
     </message>
@@ -82,6 +82,11 @@
         <location line="+10"/>
         <source>Exported: %1</source>
         <translation>Exportés : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>export: left out %1: %2</source>
+        <translation>export : omis %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/companion/calendar_import.cpp" line="+17"/>
@@ -300,12 +305,12 @@
         <translation>sync : pas d&apos;URL de calendrier : indiquez --url URL, ou configurez-la dans Outils &gt; Paramètres de synchronisation... du calendrier</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>sync: %1; run again with --allow-mass-delete if that is what you want</source>
         <translation>sync : %1 ; relancez avec --allow-mass-delete si c&apos;est bien ce que vous voulez</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>sync: %1; the next run resumes</source>
         <translation>sync : %1 ; la prochaine exécution reprendra là</translation>
     </message>
@@ -354,7 +359,7 @@
 <context>
     <name>fb::Guard</name>
     <message>
-        <location filename="../src/ui/guard.cpp" line="+21"/>
+        <location filename="../src/ui/guard.cpp" line="+30"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
@@ -614,12 +619,22 @@ Le calendrier a été déplacé vers %1 ; les paramètres de synchronisation ind
 <context>
     <name>fb::caldav</name>
     <message>
-        <location filename="../src/caldav/sync_lock.cpp" line="+28"/>
+        <location filename="../src/caldav/sync_lock.cpp" line="+34"/>
         <source>A sync of this calendar is already running.</source>
         <translation>Une synchronisation de ce calendrier est déjà en cours.</translation>
     </message>
     <message>
-        <location filename="../src/caldav/sync_run.h" line="+37"/>
+        <location filename="../src/caldav/sync_run.h" line="+45"/>
+        <source>its address lies outside this calendar; not touched</source>
+        <translation>son adresse est en dehors de ce calendrier ; laissé tel quel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the server refused it (HTTP status %1)</source>
+        <translation>le serveur l’a refusé (statut HTTP %1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed; sync again allowing the mass delete if the server should lose them all.</source>
         <translation>Les %1 rappels synchronisés ont tous disparu de ce calendrier. Rien n&apos;a été modifié ; synchronisez à nouveau en autorisant la suppression en masse si le serveur doit tous les perdre.</translation>
     </message>
@@ -643,8 +658,18 @@ Conflits conservés : %5</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>Not sent (refused by the server): %1</source>
+        <translation>Non envoyés (refusés par le serveur) : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Cancelled: the next sync goes on from here.</source>
         <translation>Annulée : la prochaine synchronisation reprendra d&apos;ici.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Failed: %1</source>
+        <translation>Échecs : %1</translation>
     </message>
 </context>
 <context>
@@ -1536,7 +1561,7 @@ Le mot de passe n&apos;est écrit nulle part ailleurs. Furrowbook l&apos;utilise
     </message>
     <message>
         <location line="+2"/>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>it has no start date</source>
         <translation>il n&apos;a pas de date de début</translation>
     </message>
@@ -1576,12 +1601,17 @@ Le mot de passe n&apos;est écrit nulle part ailleurs. Furrowbook l&apos;utilise
         <translation>une propriété n&apos;a pas pu être lue (%1)</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>its date lies after the year 3000, which calendar files cannot hold</source>
+        <translation>sa date est postérieure à l’an 3000, que les fichiers d’agenda ne peuvent pas contenir</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>(no summary)</source>
         <translation>(sans titre)</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="-59"/>
+        <location filename="../src/i18n/plain_text.cpp" line="-78"/>
         <source>The import was cancelled before any reminder was written.</source>
         <translation>L&apos;importation a été annulée avant qu&apos;aucun rappel ne soit écrit.</translation>
     </message>
@@ -1603,12 +1633,12 @@ Laissés de côté : %3</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+46"/>
+        <location line="+54"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-48"/>
         <source>Characters replaced: %1 (Windows-1252 lacks them)</source>
         <translation>Caractères remplacés : %1 (absents de Windows-1252)</translation>
     </message>
@@ -1629,6 +1659,7 @@ Laissés de côté : %3</translation>
     </message>
     <message>
         <location line="-53"/>
+        <location line="+102"/>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>
     </message>
