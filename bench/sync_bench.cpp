@@ -149,7 +149,7 @@ void BM_FirstDownload(benchmark::State &state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FirstDownload)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstDownload)->Unit(benchmark::kMillisecond);
 
 void BM_ImportSameEvents(benchmark::State &state) {
     for (auto _ : state) {
@@ -164,7 +164,7 @@ void BM_ImportSameEvents(benchmark::State &state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ImportSameEvents)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportSameEvents)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -129,7 +129,14 @@ private:
         input.server = readServer(input.items, stored, collection);
         input.local = diffLocal(scan, input.items);
         input.allowMassDelete = options_.allowMassDelete;
-        const std::vector<Action> actions = planSync(input);
+        std::vector<Action> actions = planSync(input);
+        // New events come down last, sorted by day, so that a group writes each day once;
+        // they depend on nothing else the run does.
+        const auto downloads = std::stable_partition(
+            actions.begin(), actions.end(), [](const Action &a) { return !isPlainDownload(a); });
+        std::stable_sort(downloads, actions.end(), [](const Action &a, const Action &b) {
+            return std::pair(a.slot.month, a.slot.day) < std::pair(b.slot.month, b.slot.day);
+        });
         total_ = static_cast<long>(actions.size());
         for (std::size_t i = 0; i < actions.size() && !stopRequested();) {
             if (isPlainDownload(actions[i])) {
