@@ -222,6 +222,9 @@ TEST_F(SyncRefusalsTest, ADateAfterTheYear3000IsNeverWrittenAndSaysWhy) {
     EXPECT_EQ(leftOut, (std::set<std::string>{"Far", "Far away"}));
     for (const auto &[href, resource] : server.resources())
         EXPECT_EQ(resource.body.find("00000000"), std::string::npos) << href;
+    // Runs that find nothing to do say so again.
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(sync().leftOut.size(), 2u) << run;
 }
 
 TEST_F(SyncRefusalsTest, AServerWithoutSyncTokensIsListedInFull) {

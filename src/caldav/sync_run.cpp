@@ -102,6 +102,7 @@ public:
         if (!idle)
             carryOut(scan, stored, collection);
         rememberFailing();
+        rememberUnwritable(idle);
         if (!report_.cancelled && complete_) {
             // The day files as scanned are known to the state only if this run wrote none.
             const std::string known = localWrites_ ? std::string() : fingerprint;
@@ -540,7 +541,30 @@ private:
     void noteUnwritable(const Bytes &bytes) {
         if (bytes.size() == ReminderRecord::kLength &&
             decodeReminder(bytes.data()).year > ical::kLastCalendarYear)
-            report_.leftOut.push_back({summaryOf({}, bytes), ical::kAfterLastYear});
+            unwritable_.push_back(summaryOf({}, bytes));
+    }
+
+    // The reminders no calendar file can hold, as this run met them or, when it planned
+    // nothing, as the run before did: every report names them.
+    void rememberUnwritable(bool idle) {
+        std::string text;
+        if (idle) {
+            text = state_.meta("unwritable");
+            for (std::size_t at = 0; at < text.size();) {
+                const std::size_t end = std::min(text.find('\n', at), text.size());
+                unwritable_.push_back(text.substr(at, end - at));
+                at = end + 1;
+            }
+        } else if (!report_.cancelled) {
+            for (std::string summary : unwritable_) {
+                std::ranges::replace(summary, '\n', ' ');
+                text += summary + "\n";
+            }
+            if (text != state_.meta("unwritable"))
+                state_.setMeta("unwritable", text);
+        }
+        for (const std::string &summary : unwritable_)
+            report_.leftOut.push_back({summary, ical::kAfterLastYear});
     }
 
     static bool isPlainDownload(const Action &a) {
@@ -903,6 +927,7 @@ private:
     std::string newToken_;
     std::string ctag_;
     std::vector<std::string> strays_;
+    std::vector<std::string> unwritable_;
     std::set<std::string> failingBefore_;
     std::set<std::string> failingNow_;
     bool complete_ = true;
