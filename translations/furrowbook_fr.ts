@@ -1052,7 +1052,7 @@ Your change was not stored. Press OK again to store it instead, or Cancel to kee
 Votre modification n&apos;a pas été enregistrée. Appuyez de nouveau sur OK pour l&apos;enregistrer à la place, ou sur Annuler pour garder le texte plus récent.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+27"/>
+        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+29"/>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
     </message>
@@ -1634,6 +1634,7 @@ Laissés de côté : %3</translation>
     <message>
         <location line="+9"/>
         <location line="+54"/>
+        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+46"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
@@ -1660,6 +1661,7 @@ Laissés de côté : %3</translation>
     <message>
         <location line="-53"/>
         <location line="+102"/>
+        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+5"/>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>
     </message>
