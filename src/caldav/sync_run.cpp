@@ -499,7 +499,8 @@ private:
             report_.refused += !retryOn412;
             return changedMeanwhile(item, retryOn412);
         }
-        if (r.status != 404 && failedItem(r, itemKey(item.id), summaryOf(item, item.localBytes)))
+        const bool gone = r.status == 404 || r.status == 410;
+        if (!gone && failedItem(r, itemKey(item.id), summaryOf(item, item.localBytes)))
             return abandon(intent);
         settle(intent, std::nullopt, true);
         ++report_.deleted;
