@@ -60,11 +60,15 @@ public:
 
     caldav::CollectionState state() override {
         count("state");
+        if (!syncTokens)
+            return {"", "ctag-" + std::to_string(version_)};
         return {token(), "ctag-" + std::to_string(version_)};
     }
 
     caldav::CollectionChanges changesSince(const std::string &syncToken) override {
         const std::optional<Fault> fault = count("changesSince");
+        if (!syncTokens)
+            throw caldav::DavError("the server answered 403 to REPORT sync-collection");
         if (fault == Fault::refuseToken)
             throw caldav::SyncTokenRefused("token refused");
         int since = 0;
@@ -83,6 +87,8 @@ public:
                 changes.removed.push_back(href);
             else
                 changes.changed.push_back({href, resources_.at(href).etag, ""});
+            if (listedTwice.contains(href) && !when.second)
+                changes.changed.push_back(changes.changed.back());
         }
         // A full answer (empty token) never lists removals.
         if (since == 0)
@@ -95,7 +101,8 @@ public:
         count("listAll");
         std::vector<caldav::DavItem> all;
         for (const auto &[href, r] : resources_)
-            all.push_back({href, r.etag, ""});
+            for (int n = listedTwice.contains(href) ? 2 : 1; n > 0; --n)
+                all.push_back({href, r.etag, ""});
         return all;
     }
 
@@ -112,7 +119,8 @@ public:
         count("fetchAll");
         std::vector<caldav::DavItem> all;
         for (const auto &[href, r] : resources_)
-            all.push_back({href, r.etag, r.body});
+            for (int n = listedTwice.contains(href) ? 2 : 1; n > 0; --n)
+                all.push_back({href, r.etag, r.body});
         return all;
     }
 
@@ -128,6 +136,9 @@ public:
         const std::optional<Fault> fault = count("put");
         if (fault == Fault::answer412)
             return {412, "", false};
+        if (writeStatus)
+            if (const int status = writeStatus(href, body))
+                return {status, "", false};
         const auto r = resources_.find(href);
         if (ifMatch.empty() ? r != resources_.end()
                             : (r == resources_.end() || r->second.etag != ifMatch))
@@ -141,6 +152,9 @@ public:
         const std::optional<Fault> fault = count("remove");
         if (fault == Fault::answer412)
             return {412, "", false};
+        if (writeStatus && resources_.contains(href))
+            if (const int status = writeStatus(href, resources_.at(href).body))
+                return {status, "", false};
         const auto r = resources_.find(href);
         if (r == resources_.end())
             return {404, "", false};
@@ -155,6 +169,13 @@ public:
 
     // Tokens older than this version are refused, as after a server's clean-up.
     int forgottenBefore = 0;
+    // A server without sync tokens: sync-collection is refused (403), listings are full.
+    bool syncTokens = true;
+    // Resources every listing names twice, as a broken server did.
+    std::set<std::string> listedTwice;
+    // A status other than 0 refuses the write of (href, body) with it: the server's own
+    // refusals (403, 500, ...) of one event.
+    std::function<int(const std::string &href, const std::string &body)> writeStatus;
 
 private:
     std::optional<Fault> count(const char *name) {

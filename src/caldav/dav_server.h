@@ -54,6 +54,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An href's path with its %XX escapes decoded: the key that tells two spellings of one
+// resource ("a%40b.ics", "a@b.ics") for one.
+std::string decodedHref(const std::string &href);
+
+// Whether the percent-encoded absolute `path` lies under `collection` (a path ending in '/'):
+// no dot segment, no encoded slash or backslash, nothing that a server could read as
+// somewhere else.
+bool hrefInside(const std::string &path, const std::string &collection);
+
 // Every call blocks until the server has answered; implementations throw DavError.
 class DavServer {
 public:
@@ -80,6 +89,13 @@ public:
 
     // The collection's path (for resolving an href such as "<uuid>.ics" into a full path).
     virtual std::string collectionPath() const = 0;
+
+    // Whether `href` names a resource inside the collection: on the collection's origin and
+    // under its path. Nothing else is read, written or sent credentials. This form knows
+    // paths only; a server that knows its origin also takes full URLs.
+    virtual bool holds(const std::string &href) const {
+        return href.starts_with('/') && hrefInside(href, collectionPath());
+    }
 };
 
 } // namespace fb::caldav

@@ -7,7 +7,9 @@
 #include "caldav/sync_lock.h"
 #include "caldav/sync_plan.h"
 #include "caldav/sync_state.h"
+#include "storage/code_page.h"
 #include "storage/reminder_store.h"
+#include "storage/translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -26,21 +28,11 @@ namespace {
 // answer small.
 constexpr std::size_t kFetchBatch = 100;
 constexpr std::size_t kUploadGroup = 50;
-
-std::string percentDecoded(const std::string &href) {
-    std::string out;
-    for (std::size_t i = 0; i < href.size(); ++i) {
-        if (href[i] == '%' && i + 2 < href.size() &&
-            std::isxdigit(static_cast<unsigned char>(href[i + 1])) &&
-            std::isxdigit(static_cast<unsigned char>(href[i + 2]))) {
-            out += static_cast<char>(std::stoi(href.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += href[i];
-        }
-    }
-    return out;
-}
+// Downloads cost no request each: a larger group saves more commits and day-file writes.
+constexpr std::size_t kDownloadGroup = 500;
+// Above this many events one calendar-query with every body could pass the answer's size
+// cap (about 3 kB an event from a phone): the bodies come in multiget batches instead.
+constexpr std::size_t kFetchAllMost = 2000;
 
 // A version 4 UUID from the system's random source.
 std::string randomUuid() {
@@ -106,8 +98,11 @@ public:
         // nothing to read from the state, nothing to plan.
         const bool idle = settledNothing && !stored.empty() && collection.syncToken == stored &&
                           fingerprint == state_.meta("local_fingerprint");
+        failingBefore_ = linesOf(state_.meta("failing"));
         if (!idle)
             carryOut(scan, stored, collection);
+        rememberFailing();
+        rememberUnwritable(idle);
         if (!report_.cancelled && complete_) {
             // The day files as scanned are known to the state only if this run wrote none.
             const std::string known = localWrites_ ? std::string() : fingerprint;
@@ -122,6 +117,8 @@ public:
         }
         for (const SyncItem &item : state_.leftOutItems())
             report_.leftOut.push_back({item.summary, item.reason});
+        for (const std::string &href : strays_)
+            report_.leftOut.push_back({href, kOutsideCollection});
         return report_;
     }
 
@@ -134,9 +131,25 @@ private:
         input.local = diffLocal(scan, input.items);
         input.allowMassDelete = options_.allowMassDelete;
         input.reupload = options_.reupload;
-        const std::vector<Action> actions = planSync(input);
+        std::vector<Action> actions = planSync(input);
+        // New events come down last, sorted by day, so that a group writes each day once;
+        // they depend on nothing else the run does.
+        const auto downloads = std::stable_partition(
+            actions.begin(), actions.end(), [](const Action &a) { return !isPlainDownload(a); });
+        std::stable_sort(downloads, actions.end(), [](const Action &a, const Action &b) {
+            return std::pair(a.slot.month, a.slot.day) < std::pair(b.slot.month, b.slot.day);
+        });
         total_ = static_cast<long>(actions.size());
         for (std::size_t i = 0; i < actions.size() && !stopRequested();) {
+            if (isPlainDownload(actions[i])) {
+                std::size_t end = i;
+                while (end < actions.size() && end - i < kDownloadGroup &&
+                       isPlainDownload(actions[end]))
+                    ++end;
+                downloadGroup(actions, i, end);
+                i = end;
+                continue;
+            }
             if (!isPlainUpload(actions[i])) {
                 execute(actions[i++], true);
                 stepDone();
@@ -164,12 +177,21 @@ private:
     ServerDiff readServer(const std::vector<SyncItem> &items, const std::string &stored,
                           const CollectionState &collection) {
         ServerDiff diff;
+        // Two items of one resource (two spellings of its href, from before hrefs were keyed
+        // decoded): the first keeps it, the others are as gone from the server.
+        std::map<std::string, const SyncItem *> byHref;
+        for (const SyncItem &item : items)
+            if (!byHref.emplace(decodedHref(item.href), &item).second)
+                diff.removed.insert(item.id);
         if (!stored.empty() && collection.syncToken == stored)
             return diff;
         std::vector<DavItem> listed;
         std::vector<std::string> gone;
-        bool full = stored.empty();
+        bool full = stored.empty() || collection.syncToken.empty();
         try {
+            // A server without sync tokens has no sync-collection to ask either.
+            if (collection.syncToken.empty())
+                throw SyncTokenRefused("the server has no sync token");
             CollectionChanges changes = server_.changesSince(stored);
             listed = std::move(changes.changed);
             gone = std::move(changes.removed);
@@ -179,15 +201,15 @@ private:
             full = true;
             newToken_ = collection.syncToken;
         }
+        keepInside(listed, gone);
 
-        std::map<std::string, const SyncItem *> byHref;
-        for (const SyncItem &item : items)
-            byHref[percentDecoded(item.href)] = &item;
         std::set<std::string> seen;
         std::vector<std::string> wanted;
         for (const DavItem &item : listed) {
-            const std::string key = percentDecoded(item.href);
-            seen.insert(key);
+            const std::string key = decodedHref(item.href);
+            // One resource listed twice, or under two spellings, is one event.
+            if (!seen.insert(key).second)
+                continue;
             const auto known = byHref.find(key);
             if (known == byHref.end() || known->second->etag != item.etag)
                 wanted.push_back(item.href);
@@ -198,16 +220,16 @@ private:
                     diff.removed.insert(item->id);
         } else {
             for (const std::string &href : gone)
-                if (const auto known = byHref.find(percentDecoded(href)); known != byHref.end())
+                if (const auto known = byHref.find(decodedHref(href)); known != byHref.end())
                     diff.removed.insert(known->second->id);
         }
 
         std::size_t unknown = 0;
         for (const std::string &href : wanted)
-            unknown += !byHref.contains(percentDecoded(href));
+            unknown += !byHref.contains(decodedHref(href));
         for (const DavItem &item : fetchBodies(wanted, items.empty(), items.size() + unknown)) {
             ServerEvent event = projectEvent(item);
-            if (const auto known = byHref.find(percentDecoded(item.href)); known != byHref.end())
+            if (const auto known = byHref.find(decodedHref(item.href)); known != byHref.end())
                 diff.changed.emplace(known->second->id, std::move(event));
             else
                 diff.added.push_back(std::move(event));
@@ -222,11 +244,15 @@ private:
             return bodies;
         std::set<std::string> keys;
         for (const std::string &href : wanted)
-            keys.insert(percentDecoded(href));
-        if (firstRun || wanted.size() * 2 > collectionSize) {
+            keys.insert(decodedHref(href));
+        // Each href once, and none the run did not ask for.
+        const auto take = [&](DavItem &item) {
+            if (keys.erase(decodedHref(item.href)))
+                bodies.push_back(std::move(item));
+        };
+        if ((firstRun || wanted.size() * 2 > collectionSize) && wanted.size() <= kFetchAllMost) {
             for (DavItem &item : server_.fetchAll())
-                if (keys.contains(percentDecoded(item.href)))
-                    bodies.push_back(std::move(item));
+                take(item);
         } else {
             for (std::size_t at = 0; at < wanted.size(); at += kFetchBatch) {
                 const std::vector<std::string> batch(
@@ -234,13 +260,26 @@ private:
                     wanted.begin() +
                         static_cast<std::ptrdiff_t>(std::min(wanted.size(), at + kFetchBatch)));
                 for (DavItem &item : server_.fetch(batch))
-                    bodies.push_back(std::move(item));
+                    take(item);
             }
         }
         // An event gone between the listing and the fetch is taken up by the next run.
         if (bodies.size() != wanted.size())
             complete_ = false;
         return bodies;
+    }
+
+    // Hrefs outside the collection are named in the report and never read or written: a
+    // hostile or broken server must not steer writes, or the password, elsewhere.
+    void keepInside(std::vector<DavItem> &listed, std::vector<std::string> &gone) {
+        std::erase_if(listed, [&](const DavItem &item) {
+            if (server_.holds(item.href))
+                return false;
+            if (std::find(strays_.begin(), strays_.end(), item.href) == strays_.end())
+                strays_.push_back(item.href);
+            return true;
+        });
+        std::erase_if(gone, [&](const std::string &href) { return !server_.holds(href); });
     }
 
     // --- carrying out the plan ---
@@ -400,18 +439,13 @@ private:
         return {item, false};
     }
 
+    static Intent appendIntent(const Action &a) {
+        return {0,          a.itemId, IntentOp::append, a.server.href, "",           a.slot,
+                a.newBytes, {},       a.server.uid,     a.server.etag, a.server.body};
+    }
+
     void append(const Action &a) {
-        Intent intent = announce({0,
-                                  a.itemId,
-                                  IntentOp::append,
-                                  a.server.href,
-                                  "",
-                                  a.slot,
-                                  a.newBytes,
-                                  {},
-                                  a.server.uid,
-                                  a.server.etag,
-                                  a.server.body});
+        Intent intent = announce(appendIntent(a));
         localWrites_ = true;
         const std::uint64_t n = store_.appendRecord(a.slot.day, a.slot.month, a.newBytes);
         settle(intent, appended(intent, n));
@@ -437,15 +471,17 @@ private:
         if (!body)
             body = newEventBody(a.slot, a.newBytes, item.uid, stamp_);
         if (!body)
-            return;
+            return noteUnwritable(a.newBytes);
         Intent intent = announce({0, a.itemId, IntentOp::put, item.href, item.etag, a.slot,
                                   a.newBytes, item.localBytes, item.uid, "", *body});
         const WriteResult r = server_.put(item.href, *body, item.etag);
         if (r.preconditionFailed()) {
             abandon(intent);
+            report_.refused += !retryOn412;
             return changedMeanwhile(item, retryOn412);
         }
-        requireWritten(r, item.summary);
+        if (failedItem(r, itemKey(item.id), summaryOf(item, a.newBytes)))
+            return abandon(intent);
         SyncItem done = item;
         done.localBytes = a.newBytes;
         done.etag = r.etag;
@@ -461,10 +497,12 @@ private:
         const WriteResult r = server_.remove(item.href, item.etag);
         if (r.preconditionFailed()) {
             abandon(intent);
+            report_.refused += !retryOn412;
             return changedMeanwhile(item, retryOn412);
         }
-        if (r.status != 404)
-            requireWritten(r, item.summary);
+        const bool gone = r.status == 404 || r.status == 410;
+        if (!gone && failedItem(r, itemKey(item.id), summaryOf(item, item.localBytes)))
+            return abandon(intent);
         settle(intent, std::nullopt, true);
         ++report_.deleted;
     }
@@ -493,10 +531,86 @@ private:
         const std::string href = path + uuid + ".ics";
         const std::string uid = uuid + "@furrowbook";
         const auto body = newEventBody(a.slot, a.newBytes, uid, stamp_);
-        if (!body)
+        if (!body) {
+            noteUnwritable(a.newBytes);
             return std::nullopt;
+        }
         return Intent{0,  a.itemId, IntentOp::putNew, href, "", a.slot, a.newBytes, {}, uid,
                       "", *body};
+    }
+
+    // A reminder no calendar file can hold stays here, and the report says why.
+    void noteUnwritable(const Bytes &bytes) {
+        if (bytes.size() == ReminderRecord::kLength &&
+            decodeReminder(bytes.data()).year > ical::kLastCalendarYear)
+            unwritable_.push_back(summaryOf({}, bytes));
+    }
+
+    // The reminders no calendar file can hold, as this run met them or, when it planned
+    // nothing, as the run before did: every report names them.
+    void rememberUnwritable(bool idle) {
+        std::string text;
+        if (idle) {
+            text = state_.meta("unwritable");
+            for (std::size_t at = 0; at < text.size();) {
+                const std::size_t end = std::min(text.find('\n', at), text.size());
+                unwritable_.push_back(text.substr(at, end - at));
+                at = end + 1;
+            }
+        } else if (!report_.cancelled) {
+            for (std::string summary : unwritable_) {
+                std::ranges::replace(summary, '\n', ' ');
+                text += summary + "\n";
+            }
+            if (text != state_.meta("unwritable"))
+                state_.setMeta("unwritable", text);
+        }
+        for (const std::string &summary : unwritable_)
+            report_.leftOut.push_back({summary, ical::kAfterLastYear});
+    }
+
+    static bool isPlainDownload(const Action &a) {
+        return a.kind == ActionKind::append && a.itemId == 0;
+    }
+
+    // New events, the bulk of a first sync from a phone, come down in groups: one commit
+    // announces a group, one write a day adds its records, and one commit records them all.
+    // A run killed inside a group leaves its intents, each settled from the day files.
+    void downloadGroup(const std::vector<Action> &actions, std::size_t begin, std::size_t end) {
+        std::vector<Intent> intents;
+        {
+            SyncState::Transaction t(state_);
+            for (std::size_t i = begin; i < end; ++i) {
+                intents.push_back(appendIntent(actions[i]));
+                intents.back().id = state_.addIntent(intents.back());
+            }
+            t.commit();
+        }
+        std::map<std::pair<int, int>, std::vector<std::size_t>> byDay; // in plan order
+        for (std::size_t k = 0; k < intents.size(); ++k)
+            byDay[{intents[k].slot->month, intents[k].slot->day}].push_back(k);
+        localWrites_ = true;
+        std::vector<std::uint64_t> numbers(intents.size());
+        for (const auto &[day, ks] : byDay) {
+            Bytes bytes;
+            for (const std::size_t k : ks)
+                bytes.insert(bytes.end(), intents[k].bytes.begin(), intents[k].bytes.end());
+            const std::uint64_t first = store_.appendRecord(day.second, day.first, bytes);
+            for (std::size_t j = 0; j < ks.size(); ++j)
+                numbers[ks[j]] = first + j;
+        }
+        SyncState::Transaction t(state_);
+        for (std::size_t k = 0; k < intents.size(); ++k) {
+            const SyncItem item = appended(intents[k], numbers[k]);
+            state_.releaseSlot(*item.slot, 0);
+            state_.insertItem(item);
+            state_.removeIntent(intents[k].id);
+        }
+        t.commit();
+        for (std::size_t k = 0; k < intents.size(); ++k) {
+            ++report_.downloaded;
+            stepDone();
+        }
     }
 
     static bool isPlainUpload(const Action &a) {
@@ -556,9 +670,14 @@ private:
             }
             if (r.preconditionFailed() || r.uidConflict) {
                 complete_ = false;
+                ++report_.refused;
             } else if (!r.ok()) {
-                record(std::nullopt);
-                requireWritten(r, "");
+                try {
+                    failedItem(r, slotKey(*intent.slot), summaryOf({}, intent.bytes));
+                } catch (const DavError &) {
+                    record(std::nullopt);
+                    throw;
+                }
             } else {
                 sent.emplace_back(&intent, r.etag);
                 ++report_.uploaded;
@@ -575,9 +694,12 @@ private:
         Intent intent = announce(std::move(*fresh));
         const std::string &href = intent.href;
         const WriteResult r = server_.put(href, intent.body, "");
-        if (r.preconditionFailed() || r.uidConflict)
+        if (r.preconditionFailed() || r.uidConflict) {
+            ++report_.refused;
             return abandon(intent);
-        requireWritten(r, "");
+        }
+        if (failedItem(r, slotKey(*intent.slot), summaryOf({}, intent.bytes)))
+            return abandon(intent);
         settle(intent, createdItem(intent, r.etag, intent.body));
         if (a.keptBoth)
             ++report_.conflictsKept;
@@ -601,9 +723,69 @@ private:
 
     static void requireWritten(const WriteResult &r, const std::string &summary) {
         if (!r.ok())
-            throw DavError("The server refused to store " +
+            throw DavError("the server refused to store " +
                            (summary.empty() ? std::string("an event") : "\"" + summary + "\"") +
-                           " (HTTP status " + std::to_string(r.status) + ").");
+                           " (HTTP status " + std::to_string(r.status) + ")");
+    }
+
+    // Whether a write failed as the item's own failure: named in the report while the run
+    // goes on, so that one event the server will not take cannot hold back all after it. A
+    // 4xx is the item's, but for the password (401), the collection (409) and a full store
+    // (507), which hold for every write; a 5xx is taken for the server's passing trouble and
+    // ends the run, unless the same item met one at the run before. Throws DavError when
+    // the run stops.
+    bool failedItem(const WriteResult &r, const std::string &key, const std::string &summary) {
+        if (r.ok())
+            return false;
+        const int s = r.status;
+        const bool serverError = s >= 500 && s != 507;
+        if (serverError)
+            failingNow_.insert(key);
+        const bool itemsOwn = (s >= 400 && s < 500 && s != 401 && s != 409) ||
+                              (serverError && failingBefore_.contains(key));
+        if (!itemsOwn) {
+            rememberFailing();
+            requireWritten(r, summary);
+        }
+        report_.failed.push_back({summary, fillIn(kWriteRefused, std::to_string(s))});
+        complete_ = false;
+        return true;
+    }
+
+    static std::string itemKey(std::int64_t id) { return "item " + std::to_string(id); }
+    static std::string slotKey(const Slot &slot) {
+        return "slot " + std::to_string(slot.month) + "/" + std::to_string(slot.day) + "/" +
+               std::to_string(slot.recno);
+    }
+
+    // The event's summary as the report names it: the server's, else the reminder's text.
+    static std::string summaryOf(const SyncItem &item, const Bytes &bytes) {
+        if (!item.summary.empty())
+            return item.summary;
+        if (bytes.size() != ReminderRecord::kLength)
+            return ical::kNoSummary;
+        const std::string text(trimSpaces(decodeReminder(bytes.data()).text));
+        return text.empty() ? std::string(ical::kNoSummary) : text;
+    }
+
+    static std::set<std::string> linesOf(const std::string &text) {
+        std::set<std::string> lines;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            if (end > at)
+                lines.insert(text.substr(at, end - at));
+            at = end + 1;
+        }
+        return lines;
+    }
+
+    // The items that met a 5xx in this run: at the next, another one is their own failure.
+    void rememberFailing() {
+        std::string text;
+        for (const std::string &key : failingNow_)
+            text += key + "\n";
+        if (text != state_.meta("failing"))
+            state_.setMeta("failing", text);
     }
 
     // A 412: someone changed the event since we read it. It is read again and planned
@@ -746,6 +928,10 @@ private:
     SyncReport report_;
     std::string newToken_;
     std::string ctag_;
+    std::vector<std::string> strays_;
+    std::vector<std::string> unwritable_;
+    std::set<std::string> failingBefore_;
+    std::set<std::string> failingNow_;
     bool complete_ = true;
     bool localWrites_ = false;
     long done_ = 0;
@@ -765,10 +951,22 @@ std::string describeSync(const SyncReport &report) {
                        "\nChanged: " + std::to_string(report.changed) +
                        "\nDeleted: " + std::to_string(report.deleted) +
                        "\nConflicts kept: " + std::to_string(report.conflictsKept);
+    if (report.refused > 0)
+        text += "\nNot sent (refused by the server): " + std::to_string(report.refused);
     if (report.cancelled)
         text += "\nCancelled: the next sync goes on from here.";
-    for (const ical::LeftOut &left : report.leftOut)
-        text += "\n" + left.summary + ": " + left.reason;
+    const auto list = [&](const std::vector<ical::LeftOut> &lines, const std::string &indent) {
+        for (std::size_t i = 0; i < lines.size() && i < kSyncReasonsShown; ++i)
+            text += "\n" + indent + withoutControls(lines[i].summary) + ": " + lines[i].reason;
+        if (lines.size() > kSyncReasonsShown)
+            text +=
+                "\n" + indent + "and " + std::to_string(lines.size() - kSyncReasonsShown) + " more";
+    };
+    if (!report.failed.empty()) {
+        text += "\nFailed: " + std::to_string(report.failed.size());
+        list(report.failed, "  ");
+    }
+    list(report.leftOut, "");
     return text;
 }
 

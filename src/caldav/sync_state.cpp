@@ -1,7 +1,10 @@
 // The sync's state in SQLite: every statement prepared with bound parameters.
 #include "sync_state.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -168,6 +171,17 @@ const char *kindName(ItemKind kind) {
 
 // One run uses its state from one thread: no locking inside SQLite.
 SyncState::SyncState(const std::string &syncFolder) : path_(syncFolder + "/caldav.sqlite") {
+    // SQLite makes the file as the umask allows and its journal files after it: made here
+    // first, they are the user's alone; files made looser before are tightened.
+    if (const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        fd >= 0)
+        ::close(fd);
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string file = path_ + suffix;
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077))
+            (void)::chmod(file.c_str(), 0600);
+    }
     if (sqlite3_open_v2(path_.c_str(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW |
                             SQLITE_OPEN_NOMUTEX,

@@ -204,6 +204,8 @@ Examined examine(icalcomponent *event) {
     if (countOf(event, ICAL_DTSTART_PROPERTY) != 1)
         return FB_TRANSLATE_NOOP("fb::ical", "it has no start date");
     const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (start.year > kLastCalendarYear)
+        return kAfterLastYear;
     if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
         return FB_TRANSLATE_NOOP("fb::ical", "it has no start date");
 

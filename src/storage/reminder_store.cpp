@@ -330,7 +330,7 @@ bool ReminderStore::blankRecordIf(int day, int month, std::uint64_t n, const Byt
 }
 
 std::uint64_t ReminderStore::appendRecord(int day, int month, const Bytes &record) {
-    if (record.size() != L)
+    if (record.empty() || record.size() % L != 0)
         throw std::logic_error("record of the wrong length");
     const ChangeLock section = lockForChange();
     if (!fs_.exists(monthFolder(month)))

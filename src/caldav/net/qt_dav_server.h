@@ -59,6 +59,7 @@ public:
                     const std::string &ifMatch) override;
     WriteResult remove(const std::string &href, const std::string &ifMatch) override;
     std::string collectionPath() const override;
+    bool holds(const std::string &href) const override;
 
     // The collection's URL after a permanent redirect (301, 308), or empty.
     QUrl movedTo() const;
