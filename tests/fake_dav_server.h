@@ -94,8 +94,15 @@ public:
     std::vector<caldav::DavItem> listAll() override {
         count("listAll");
         std::vector<caldav::DavItem> all;
-        for (const auto &[href, r] : resources_)
-            all.push_back({href, r.etag, ""});
+        for (const auto &[href, r] : resources_) {
+            const auto failed = listingStatus.find(href);
+            if (failed == listingStatus.end())
+                all.push_back({href, r.etag, ""});
+            else
+                all.push_back({href, "", "", failed->second});
+        }
+        if (listingTruncated)
+            all.push_back({collectionPath(), "", "", 507});
         return all;
     }
 
@@ -134,7 +141,7 @@ public:
             return {412, "", false};
         const std::string etag = store(href, body);
         crashAfterIf(fault);
-        return {ifMatch.empty() ? 201 : 204, etag, false};
+        return {ifMatch.empty() ? 201 : 204, putsWithoutEtag ? "" : etag, false};
     }
 
     caldav::WriteResult remove(const std::string &href, const std::string &ifMatch) override {
@@ -151,10 +158,25 @@ public:
         return {204, "", false};
     }
 
+    std::string etagOf(const std::string &href) override {
+        count("etagOf");
+        const auto r = resources_.find(href);
+        return r == resources_.end() ? "" : r->second.etag;
+    }
+
     std::string collectionPath() const override { return "/alice/cal/"; }
+    std::string redirectedUrl() const override { return movedTo; }
 
     // Tokens older than this version are refused, as after a server's clean-up.
     int forgottenBefore = 0;
+    // A full listing answers these hrefs with this status instead.
+    std::map<std::string, int> listingStatus;
+    // A full listing ends with a 507 for the collection: the answer was cut short.
+    bool listingTruncated = false;
+    // PUT answers carry no ETag, as SabreDAV's and Cyrus's may.
+    bool putsWithoutEtag = false;
+    // The URL a permanent redirect led to.
+    std::string movedTo;
 
 private:
     std::optional<Fault> count(const char *name) {

@@ -191,16 +191,19 @@ TEST(EnglishReports, ImportReportIsDescribeImport) {
 }
 
 TEST(EnglishReports, SyncReportIsDescribeSync) {
-    caldav::SyncReport report{3, 4, 5, 6, 7, {}, false};
+    caldav::SyncReport report{3, 4, 5, 6, 7, {}, false, false, {}};
     EXPECT_EQ(syncReport(report).toStdString(), caldav::describeSync(report));
     report.cancelled = true;
     report.leftOut.push_back({ical::kNoSummary, "it repeats every 3 years"});
     report.leftOut.push_back({"Standup", "it repeats weekly"});
     EXPECT_EQ(syncReport(report).toStdString(), caldav::describeSync(report));
+    report.incomplete = true;
+    report.titlesReplaced.push_back("Spotkanie z Łukaszem");
+    EXPECT_EQ(syncReport(report).toStdString(), caldav::describeSync(report));
 }
 
 TEST_F(GermanTextTest, SyncTextsInGerman) {
-    caldav::SyncReport report{1, 2, 0, 0, 0, {}, true};
+    caldav::SyncReport report{1, 2, 0, 0, 0, {}, true, false, {}};
     report.leftOut.push_back({"Standup", "it repeats weekly"});
     EXPECT_TRUE(syncReport(report).startsWith("Hochgeladen: 1\n"))
         << syncReport(report).toStdString();

@@ -145,6 +145,9 @@ QString syncReport(const caldav::SyncReport &report) {
         text += QStringLiteral("\n") +
                 QCoreApplication::translate("fb::caldav",
                                             "Cancelled: the next sync goes on from here.");
+    if (report.incomplete)
+        text += QStringLiteral("\n") +
+                QCoreApplication::translate("fb::caldav", caldav::kIncompleteListing);
     for (const ical::LeftOut &left : report.leftOut)
         text +=
             QStringLiteral("\n") +
@@ -152,6 +155,10 @@ QString syncReport(const caldav::SyncReport &report) {
                 .arg(left.summary == ical::kNoSummary ? translatedPlain("fb::ical", left.summary)
                                                       : QString::fromStdString(left.summary),
                      translatedPlain("fb::ical", left.reason, ical::kReasonForms));
+    for (const std::string &title : report.titlesReplaced)
+        text +=
+            QStringLiteral("\n") + QCoreApplication::translate("fb::caldav", caldav::kTitleReplaced)
+                                       .arg(QString::fromStdString(title));
     return text;
 }
 
