@@ -354,7 +354,7 @@
 <context>
     <name>fb::Guard</name>
     <message>
-        <location filename="../src/ui/guard.cpp" line="+21"/>
+        <location filename="../src/ui/guard.cpp" line="+30"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -619,7 +619,17 @@ Der Kalender ist nach %1 umgezogen; die Synchronisierungseinstellungen nennen je
         <translation>Eine Synchronisierung dieses Kalenders läuft bereits.</translation>
     </message>
     <message>
-        <location filename="../src/caldav/sync_run.h" line="+37"/>
+        <location filename="../src/caldav/sync_run.h" line="+40"/>
+        <source>Incomplete: the server did not list every event, so nothing was deleted for lack of one; the next sync tries again.</source>
+        <translation>Unvollständig: Der Server hat nicht jeden Termin aufgeführt, daher wurde nichts gelöscht, nur weil er fehlte; die nächste Synchronisierung versucht es erneut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: the title on the server held more than a reminder can keep; the edit made here replaced it</source>
+        <translation>%1: Der Titel auf dem Server enthielt mehr, als eine Erinnerung aufnehmen kann; die hier vorgenommene Änderung hat ihn ersetzt</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed; sync again allowing the mass delete if the server should lose them all.</source>
         <translation>Alle %1 synchronisierten Erinnerungen sind aus diesem Kalender verschwunden. Es wurde nichts geändert; synchronisieren Sie erneut und erlauben Sie das Massenlöschen, wenn der Server sie alle verlieren soll.</translation>
     </message>
@@ -1470,7 +1480,7 @@ Das Passwort wird nirgends sonst gespeichert. Furrowbook verwendet es bis zum Be
         <translation>Die iCalendar-Datei ist abgeschnitten: Sie endet mitten im Kalender.</translation>
     </message>
     <message>
-        <location filename="../src/ical/ical_event.cpp" line="+36"/>
+        <location filename="../src/ical/ical_event.cpp" line="+37"/>
         <source>it repeats monthly</source>
         <translation>es wiederholt sich monatlich</translation>
     </message>
@@ -1603,12 +1613,12 @@ Ausgelassen: %3</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-43"/>
         <source>Characters replaced: %1 (Windows-1252 lacks them)</source>
         <translation>Zeichen ersetzt: %1 (in Windows-1252 nicht vorhanden)</translation>
     </message>

@@ -354,7 +354,7 @@
 <context>
     <name>fb::Guard</name>
     <message>
-        <location filename="../src/ui/guard.cpp" line="+21"/>
+        <location filename="../src/ui/guard.cpp" line="+30"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
@@ -619,7 +619,17 @@ El calendario se ha trasladado a %1; los ajustes de sincronización ahora indica
         <translation>Ya hay una sincronización de este calendario en curso.</translation>
     </message>
     <message>
-        <location filename="../src/caldav/sync_run.h" line="+37"/>
+        <location filename="../src/caldav/sync_run.h" line="+40"/>
+        <source>Incomplete: the server did not list every event, so nothing was deleted for lack of one; the next sync tries again.</source>
+        <translation>Incompleto: el servidor no listó todos los eventos, así que no se borró nada por faltar alguno; la próxima sincronización lo intentará de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: the title on the server held more than a reminder can keep; the edit made here replaced it</source>
+        <translation>%1: el título en el servidor contenía más de lo que un recordatorio puede guardar; la modificación hecha aquí lo reemplazó</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed; sync again allowing the mass delete if the server should lose them all.</source>
         <translation>Los %1 recordatorios sincronizados han desaparecido todos de este calendario. No se cambió nada; vuelva a sincronizar permitiendo el borrado masivo si el servidor debe perderlos todos.</translation>
     </message>
@@ -1470,7 +1480,7 @@ La contraseña no se escribe en ningún otro sitio. Furrowbook la usa hasta que 
         <translation>El archivo iCalendar está cortado: termina dentro de su calendario.</translation>
     </message>
     <message>
-        <location filename="../src/ical/ical_event.cpp" line="+36"/>
+        <location filename="../src/ical/ical_event.cpp" line="+37"/>
         <source>it repeats monthly</source>
         <translation>se repite cada mes</translation>
     </message>
@@ -1603,12 +1613,12 @@ Omitidos: %3</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-43"/>
         <source>Characters replaced: %1 (Windows-1252 lacks them)</source>
         <translation>Caracteres sustituidos: %1 (Windows-1252 no los tiene)</translation>
     </message>

@@ -354,7 +354,7 @@
 <context>
     <name>fb::Guard</name>
     <message>
-        <location filename="../src/ui/guard.cpp" line="+21"/>
+        <location filename="../src/ui/guard.cpp" line="+30"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
@@ -619,7 +619,17 @@ Le calendrier a été déplacé vers %1 ; les paramètres de synchronisation ind
         <translation>Une synchronisation de ce calendrier est déjà en cours.</translation>
     </message>
     <message>
-        <location filename="../src/caldav/sync_run.h" line="+37"/>
+        <location filename="../src/caldav/sync_run.h" line="+40"/>
+        <source>Incomplete: the server did not list every event, so nothing was deleted for lack of one; the next sync tries again.</source>
+        <translation>Incomplet : le serveur n&apos;a pas listé tous les événements, donc rien n&apos;a été supprimé faute d&apos;en trouver un ; la prochaine synchronisation réessaiera.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: the title on the server held more than a reminder can keep; the edit made here replaced it</source>
+        <translation>%1 : le titre sur le serveur contenait plus qu&apos;un rappel ne peut garder ; la modification faite ici l&apos;a remplacé</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed; sync again allowing the mass delete if the server should lose them all.</source>
         <translation>Les %1 rappels synchronisés ont tous disparu de ce calendrier. Rien n&apos;a été modifié ; synchronisez à nouveau en autorisant la suppression en masse si le serveur doit tous les perdre.</translation>
     </message>
@@ -1470,7 +1480,7 @@ Le mot de passe n&apos;est écrit nulle part ailleurs. Furrowbook l&apos;utilise
         <translation>Le fichier iCalendar est tronqué : il se termine à l&apos;intérieur de son calendrier.</translation>
     </message>
     <message>
-        <location filename="../src/ical/ical_event.cpp" line="+36"/>
+        <location filename="../src/ical/ical_event.cpp" line="+37"/>
         <source>it repeats monthly</source>
         <translation>il se répète tous les mois</translation>
     </message>
@@ -1603,12 +1613,12 @@ Laissés de côté : %3</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-43"/>
         <source>Characters replaced: %1 (Windows-1252 lacks them)</source>
         <translation>Caractères remplacés : %1 (absents de Windows-1252)</translation>
     </message>
