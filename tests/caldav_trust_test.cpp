@@ -116,6 +116,28 @@ TEST_F(TrustTest, TheStateOutlivesARespelledUrlAFailedRunElsewhereAndARedirect) 
     }
 }
 
+// The server moved the collection to another path and says so with a permanent redirect: the
+// events there are the same events, under their new hrefs.
+TEST_F(TrustTest, ACollectionMovedToAnotherPathKeepsItsEvents) {
+    server.store("/alice/cal/a.ics", event("a@phone", "Lunch", "20261215T123000"));
+    server.store("/alice/cal/b.ics", event("b@phone", "Tea", "20261216T160000"));
+    sync();
+    for (const char *name : {"a.ics", "b.ics"}) {
+        server.store(std::string("/alice/calendar/") + name,
+                     bodyOf(std::string("/alice/cal/") + name));
+        server.erase(std::string("/alice/cal/") + name);
+    }
+    server.movedTo = "http://127.0.0.1:5232/alice/calendar/";
+    server.failAt(server.calls() + 2, Fault::refuseToken);
+    store.blankFirstListed({15, 12, 2026}, "Lunch");
+    const SyncReport r = sync();
+    EXPECT_EQ(r.downloaded, 0);
+    EXPECT_EQ(r.deleted, 1);
+    EXPECT_EQ(server.resources().size(), 1u);
+    EXPECT_TRUE(server.resources().contains("/alice/calendar/b.ics"));
+    EXPECT_EQ(localHoldings(store), Holdings{"12/16/2026 16:00 Tea"});
+}
+
 TEST_F(TrustTest, AnotherCollectionThatAnswersIsMetAnew) {
     store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
     sync();
