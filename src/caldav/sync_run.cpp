@@ -179,9 +179,9 @@ public:
         // The collection has answered: only now may the state turn out to be another's.
         if (!met && !sameCollection(known))
             state_.forgetAll();
-        else if (!met)
-            settledNothing = settleIntents();
         followMove(url);
+        if (!met)
+            settledNothing = settleIntents();
         const LocalRecords scan = scanLocal(store_);
         endRemovedDays(scan);
         const std::string fingerprint = fingerprintOf(scan);
