@@ -361,11 +361,18 @@ private:
         return diff;
     }
 
-    // A changed event of an item, and whether it still says what the body last synced said.
+    // A changed event of an item, and whether it still says what was last synced: the
+    // record in its slot, or the body the server gave.
     void noteChange(ServerDiff &diff, std::int64_t id, ServerEvent event) {
-        if (const auto item = state_.item(id))
-            if (sameReminder(projectEvent({item->href, item->etag, item->serverBody}), event))
+        if (const auto item = state_.item(id)) {
+            const bool sameRecord =
+                item->slot && event.storable() && event.date->month == item->slot->month &&
+                event.date->day == item->slot->day &&
+                sameEvent(*item->slot, bytesForSlot(item->localBytes, event), item->localBytes);
+            if (sameRecord ||
+                sameReminder(projectEvent({item->href, item->etag, item->serverBody}), event))
                 diff.sameAsSynced.insert(id);
+        }
         diff.changed.emplace(id, std::move(event));
     }
 
