@@ -71,6 +71,7 @@ PlanInput inputFor(const Cell &cell) {
     case Server::etagOnly:
         in.server.changed.emplace(
             1, serverEvent(href, "\"2\"", event("a@furrowbook", "Dentist", "20261214T093000")));
+        in.server.sameAsSynced.insert(1);
         break;
     case Server::sameAsLocal:
         in.server.changed.emplace(
@@ -122,18 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Cell{"unchanged_unchanged", L::unchanged, S::unchanged, {}},
         Cell{"unchanged_changed", L::unchanged, S::changed, {K::writeSlot}},
-        Cell{"unchanged_etagOnly", L::unchanged, S::etagOnly, {K::adopt}},
+        Cell{"unchanged_etagOnly", L::unchanged, S::etagOnly, {K::refresh}},
         Cell{"unchanged_movedDay", L::unchanged, S::moved, {K::blankSlot, K::append}},
         Cell{"unchanged_leftOutNow", L::unchanged, S::leftOut, {K::blankSlot}},
         Cell{"unchanged_removed", L::unchanged, S::removed, {K::blankSlot}},
         Cell{"edited_unchanged", L::edited, S::unchanged, {K::put}},
         Cell{"edited_changed", L::edited, S::changed, {K::conflict}, true},
+        Cell{"edited_etagOnly", L::edited, S::etagOnly, {K::refresh, K::put}},
         Cell{"edited_sameEdit", L::edited, S::sameAsLocal, {K::adopt}},
         Cell{"edited_movedDay", L::edited, S::moved, {K::append, K::putNew}, true},
         Cell{"edited_leftOutNow", L::edited, S::leftOut, {K::keepLeftOut, K::putNew}, true},
         Cell{"edited_removed", L::edited, S::removed, {K::revive}},
         Cell{"gone_unchanged", L::gone, S::unchanged, {K::remove}},
         Cell{"gone_changed", L::gone, S::changed, {K::append}},
+        Cell{"gone_etagOnly", L::gone, S::etagOnly, {K::refresh, K::remove}},
         Cell{"gone_leftOutNow", L::gone, S::leftOut, {K::keepLeftOut}},
         Cell{"gone_removed", L::gone, S::removed, {K::dropItem}}),
     [](const auto &info) { return std::string(info.param.name); });
