@@ -154,13 +154,35 @@ TEST_F(SyncedDentistTest, AnEventMovedToAnotherDayLeavesItsOldDay) {
     EXPECT_EQ(idle.changed + idle.uploaded + idle.deleted, 0);
 }
 
-TEST_F(SyncedDentistTest, ADayFileWrittenAnewGivesItsFirstRecordTheOldEvent) {
+// The store notes the removal: the old event goes, and the day's new reminder is a new event
+// that never takes the old one's location, notes or attendees.
+TEST_F(SyncedDentistTest, ADayFileWrittenAnewEndsItsOldEventsAndMakesNewOnes) {
+    const std::string uid = caldav::projectEvent({href, "", server.resources().at(href).body}).uid;
+    server.store(href, event(uid, "Dentist", "20261214T093000", "LOCATION:Main St 5\r\n"));
+    sync();
     store.removeDay(14, 12);
     store.append(14, 12, oneDayReminder("Haircut", 2026, "17:00"));
     const SyncReport r = sync();
-    EXPECT_EQ(r.changed, 1);
-    EXPECT_EQ(server.resources().size(), 1u);
+    EXPECT_EQ(r.deleted, 1);
+    EXPECT_EQ(r.uploaded, 1);
+    EXPECT_EQ(r.changed, 0);
+    ASSERT_EQ(server.resources().size(), 1u);
+    EXPECT_FALSE(server.resources().contains(href));
+    EXPECT_EQ(server.resources().begin()->second.body.find("Main St"), std::string::npos);
     EXPECT_EQ(serverHoldings(server), Holdings{"12/14/2026 17:00 Haircut"});
+    const SyncReport idle = sync();
+    EXPECT_EQ(idle.uploaded + idle.deleted + idle.changed, 0);
+}
+
+// Undo of the removal before a sync puts the same bytes back: the event stays as it was.
+TEST_F(SyncedDentistTest, ADayFilePutBackAsItWasKeepsItsEvent) {
+    const auto before = server.resources();
+    const Bytes bytes = *store.recordBytes(14, 12, 1);
+    store.removeDay(14, 12);
+    store.appendRecord(14, 12, bytes);
+    const SyncReport r = sync();
+    EXPECT_EQ(r.uploaded + r.deleted + r.changed, 0);
+    EXPECT_EQ(server.resources().begin()->second.etag, before.begin()->second.etag);
 }
 
 TEST_F(SyncedDentistTest, AnotherCollectionIsMetAnewAndLinkedByContent) {

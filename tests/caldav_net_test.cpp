@@ -394,6 +394,47 @@ TEST(QtDavServer, WorksFromAThreadOfItsOwn) {
     EXPECT_NE(failure.find("no calendar"), std::string::npos) << failure;
 }
 
+// A PUT answered without an ETag (SabreDAV, Cyrus): the engine asks for it with a PROPFIND
+// of that href alone.
+TEST(QtDavServer, AsksForTheEtagOfOneHref) {
+    ScriptedServer http;
+    http.answer(201);
+    http.answer(
+        207,
+        kMultistatusHead +
+            R"(<D:response><D:href>/alice/cal/n.ics</D:href><D:propstat><D:prop><D:getetag>"e9"</D:getetag></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response></D:multistatus>)");
+    QtDavServer server = serverAt(http.url());
+    EXPECT_EQ(server.put("n.ics", "BEGIN:VCALENDAR\r\n", "").etag, "");
+    EXPECT_EQ(server.etagOf("/alice/cal/n.ics"), "\"e9\"");
+    const ScriptedServer::Request &asked = http.requests.at(1);
+    EXPECT_EQ(asked.method, "PROPFIND");
+    EXPECT_EQ(asked.path, "/alice/cal/n.ics");
+    EXPECT_EQ(asked.headers.value("depth"), "0");
+    EXPECT_TRUE(asked.body.contains("getetag"));
+}
+
+// A listing's entries answered with 403 or 500, and a cut answer's 507 for the collection,
+// come back with their status, so that the engine takes nothing missing for deleted.
+TEST(QtDavServer, AListingGivesTheEntriesItCouldNotAnswer) {
+    ScriptedServer http;
+    http.answer(
+        207,
+        kMultistatusHead +
+            R"(<D:response><D:href>/alice/cal/a.ics</D:href><D:propstat><D:prop><D:getetag>"1"</D:getetag></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response>
+<D:response><D:href>/alice/cal/b.ics</D:href><D:status>HTTP/1.1 403 Forbidden</D:status></D:response>
+<D:response><D:href>/alice/cal/c.ics</D:href><D:propstat><D:prop><D:getetag/></D:prop><D:status>HTTP/1.1 500 Internal Server Error</D:status></D:propstat></D:response>
+<D:response><D:href>/alice/cal/</D:href><D:status>HTTP/1.1 507 Insufficient Storage</D:status></D:response>
+</D:multistatus>)");
+    QtDavServer server = serverAt(http.url());
+    std::vector<std::pair<std::string, int>> listed;
+    for (const DavItem &item : server.listAll())
+        listed.emplace_back(item.href, item.status);
+    EXPECT_EQ(listed, (std::vector<std::pair<std::string, int>>{{"/alice/cal/a.ics", 200},
+                                                                {"/alice/cal/b.ics", 403},
+                                                                {"/alice/cal/c.ics", 500},
+                                                                {"/alice/cal/", 507}}));
+}
+
 TEST(SyncSettings, RoundTripWithoutThePassword) {
     TempFolder folder;
     EXPECT_FALSE(loadSyncSettings(folder.str()).configured());

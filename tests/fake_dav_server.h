@@ -51,7 +51,8 @@ public:
         touch(href, false);
         return etag;
     }
-    void erase(const std::string &href) {
+    // By value: `href` may be a key of the map it leaves.
+    void erase(std::string href) {
         resources_.erase(href);
         touch(href, true);
     }
@@ -100,9 +101,16 @@ public:
     std::vector<caldav::DavItem> listAll() override {
         count("listAll");
         std::vector<caldav::DavItem> all;
-        for (const auto &[href, r] : resources_)
+        for (const auto &[href, r] : resources_) {
+            const auto failed = listingStatus.find(href);
             for (int n = listedTwice.contains(href) ? 2 : 1; n > 0; --n)
-                all.push_back({href, r.etag, ""});
+                if (failed == listingStatus.end())
+                    all.push_back({href, r.etag, ""});
+                else
+                    all.push_back({href, "", "", failed->second});
+        }
+        if (listingTruncated)
+            all.push_back({collectionPath(), "", "", 507});
         return all;
     }
 
@@ -145,7 +153,7 @@ public:
             return {412, "", false};
         const std::string etag = store(href, body);
         crashAfterIf(fault);
-        return {ifMatch.empty() ? 201 : 204, etag, false};
+        return {ifMatch.empty() ? 201 : 204, putsWithoutEtag ? "" : etag, false};
     }
 
     caldav::WriteResult remove(const std::string &href, const std::string &ifMatch) override {
@@ -165,7 +173,20 @@ public:
         return {204, "", false};
     }
 
-    std::string collectionPath() const override { return "/alice/cal/"; }
+    std::string etagOf(const std::string &href) override {
+        count("etagOf");
+        const auto r = resources_.find(href);
+        return r == resources_.end() ? "" : r->second.etag;
+    }
+
+    // After a permanent redirect the collection is the one it led to, as for the real server.
+    std::string collectionPath() const override {
+        if (const std::size_t scheme = movedTo.find("://"); scheme != std::string::npos)
+            if (const std::size_t path = movedTo.find('/', scheme + 3); path != std::string::npos)
+                return movedTo.substr(path);
+        return "/alice/cal/";
+    }
+    std::string redirectedUrl() const override { return movedTo; }
 
     // Tokens older than this version are refused, as after a server's clean-up.
     int forgottenBefore = 0;
@@ -176,6 +197,14 @@ public:
     // A status other than 0 refuses the write of (href, body) with it: the server's own
     // refusals (403, 500, ...) of one event.
     std::function<int(const std::string &href, const std::string &body)> writeStatus;
+    // A full listing answers these hrefs with this status instead.
+    std::map<std::string, int> listingStatus;
+    // A full listing ends with a 507 for the collection: the answer was cut short.
+    bool listingTruncated = false;
+    // PUT answers carry no ETag, as SabreDAV's and Cyrus's may.
+    bool putsWithoutEtag = false;
+    // The URL a permanent redirect led to.
+    std::string movedTo;
 
 private:
     std::optional<Fault> count(const char *name) {

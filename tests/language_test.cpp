@@ -248,7 +248,7 @@ TEST(EnglishReports, ImportReportIsDescribeImport) {
 }
 
 TEST(EnglishReports, SyncReportIsDescribeSync) {
-    caldav::SyncReport report{3, 4, 5, 6, 7, {}, false, 0, {}};
+    caldav::SyncReport report{3, 4, 5, 6, 7, {}, false, 0, {}, false, {}};
     EXPECT_EQ(syncReport(report).toStdString(), caldav::describeSync(report));
     report.cancelled = true;
     report.leftOut.push_back({ical::kNoSummary, "it repeats every 3 years"});
@@ -270,10 +270,14 @@ TEST(EnglishReports, SyncReportIsDescribeSync) {
         << text;
     EXPECT_NE(text.find("\n  and 10 more\n"), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("\nand 13 more")) << text;
+
+    report.incomplete = true;
+    report.titlesReplaced.push_back("Spotkanie z Łukaszem");
+    EXPECT_EQ(syncReport(report).toStdString(), caldav::describeSync(report));
 }
 
 TEST_F(GermanTextTest, SyncTextsInGerman) {
-    caldav::SyncReport report{1, 2, 0, 0, 0, {}, true, 0, {}};
+    caldav::SyncReport report{1, 2, 0, 0, 0, {}, true, 0, {}, false, {}};
     report.leftOut.push_back({"Standup", "it repeats weekly"});
     EXPECT_TRUE(syncReport(report).startsWith("Hochgeladen: 1\n"))
         << syncReport(report).toStdString();

@@ -64,6 +64,37 @@ std::string withoutUserInfo(const std::string &url) {
     return url.substr(0, start) + url.substr(at + 1);
 }
 
+std::string lowered(std::string text) {
+    for (char &c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The day-file removals the store noted, as the state keeps them: "removals" then
+// ",MONTH/DAY=COUNT" for each day.
+std::string removalsText(const std::map<std::pair<int, int>, int> &removals) {
+    std::string text = "removals";
+    for (const auto &[day, count] : removals)
+        text += "," + std::to_string(day.first) + "/" + std::to_string(day.second) + "=" +
+                std::to_string(count);
+    return text;
+}
+
+std::map<std::pair<int, int>, int> removalsOf(const std::string &text) {
+    std::map<std::pair<int, int>, int> removals;
+    for (std::size_t at = text.find(','); at != std::string::npos; at = text.find(',', at + 1)) {
+        int month = 0;
+        int day = 0;
+        int count = 0;
+        if (std::sscanf(text.c_str() + at + 1, "%d/%d=%d", &month, &day, &count) == 3)
+            removals[{month, day}] = count;
+    }
+    return removals;
+}
+
+// How long an event this side deleted is kept for a reminder put back (Undo) to find it.
+constexpr std::int64_t kRemovedEventsKept = 7 * 24 * 60 * 60;
+
 // What the day files held, as one number: equal numbers mean nothing changed since.
 std::string fingerprintOf(const LocalRecords &scan) {
     const std::string_view slots(reinterpret_cast<const char *>(scan.slots.data()),
@@ -79,6 +110,52 @@ std::string uidInBody(const std::string &body) {
     return projectEvent({"", "", body}).uid;
 }
 
+// The path of a URL: what follows the authority, up to a query.
+std::string pathOf(const std::string &url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    if (path == std::string::npos)
+        return "/";
+    return url.substr(path, url.find_first_of("?#", path) - path);
+}
+
+} // namespace
+
+std::string normalCollectionUrl(const std::string &url) {
+    const std::string plain = withoutUserInfo(url);
+    const std::size_t schemeEnd = plain.find("://");
+    if (schemeEnd == std::string::npos)
+        return plain;
+    const std::string scheme = lowered(plain.substr(0, schemeEnd));
+    const std::size_t hostStart = schemeEnd + 3;
+    std::size_t hostEnd = plain.find_first_of("/?#", hostStart);
+    if (hostEnd == std::string::npos)
+        hostEnd = plain.size();
+    std::string authority = lowered(plain.substr(hostStart, hostEnd - hostStart));
+    // The port after the host (past an IPv6 address's brackets), dropped when it is the
+    // scheme's own or empty.
+    const std::size_t colon = authority.rfind(':');
+    if (colon != std::string::npos && authority.find(']', colon) == std::string::npos) {
+        const std::string port = authority.substr(colon + 1);
+        if (port.empty() || (scheme == "http" && port == "80") ||
+            (scheme == "https" && port == "443"))
+            authority.resize(colon);
+    }
+    std::size_t pathEnd = plain.find_first_of("?#", hostEnd);
+    if (pathEnd == std::string::npos)
+        pathEnd = plain.size();
+    std::string path = plain.substr(hostEnd, pathEnd - hostEnd);
+    while (!path.empty() && path.back() == '/')
+        path.pop_back();
+    path += '/';
+    std::string rest = plain.substr(pathEnd);
+    if (const std::size_t fragment = rest.find('#'); fragment != std::string::npos)
+        rest.resize(fragment);
+    return scheme + "://" + authority + path + rest;
+}
+
+namespace {
+
 class SyncRun {
 public:
     SyncRun(const std::string &folder, DavServer &server, const SyncOptions &options)
@@ -86,12 +163,21 @@ public:
           stamp_(std::time(nullptr)) {}
 
     SyncReport run() {
-        meetCollection();
-        const bool settledNothing = settleIntents();
+        const std::string url = normalCollectionUrl(options_.collectionUrl);
+        const std::string known = state_.meta("collection_url");
+        const bool met = known.empty() || normalCollectionUrl(known) == url;
+        bool settledNothing = met ? settleIntents() : true;
+        const CollectionState collection = server_.state();
+        // The collection has answered: only now may the state turn out to be another's.
+        if (!met && !sameCollection(known))
+            state_.forgetAll();
+        followMove(url);
+        if (!met)
+            settledNothing = settleIntents();
         const LocalRecords scan = scanLocal(store_);
+        endRemovedDays(scan);
         const std::string fingerprint = fingerprintOf(scan);
         const std::string stored = state_.meta("sync_token");
-        const CollectionState collection = server_.state();
         ctag_ = collection.ctag;
         newToken_ = stored;
         // Neither side changed since a run that ended with the day files as they are now:
@@ -129,6 +215,7 @@ private:
         input.items = state_.items();
         input.server = readServer(input.items, stored, collection);
         input.local = diffLocal(scan, input.items);
+        input.removedEvents = state_.removedEvents(stamp_ - kRemovedEventsKept);
         input.allowMassDelete = options_.allowMassDelete;
         input.reupload = options_.reupload;
         std::vector<Action> actions = planSync(input);
@@ -163,13 +250,62 @@ private:
         }
     }
 
-    // A run against another collection than the state remembers meets it anew.
-    void meetCollection() {
-        const std::string url = withoutUserInfo(options_.collectionUrl);
-        if (state_.meta("collection_url") == url)
+    // The URL the state names is the one the server now answers for: its URL after a
+    // permanent redirect (the settings not yet following it).
+    bool sameCollection(const std::string &known) const {
+        const std::string moved = server_.redirectedUrl();
+        return !moved.empty() && normalCollectionUrl(moved) == normalCollectionUrl(known);
+    }
+
+    // Remembers the collection under the URL it answered at; a permanent redirect to
+    // another path carries the hrefs along.
+    void followMove(const std::string &url) {
+        const std::string moved = server_.redirectedUrl();
+        const std::string here = moved.empty() ? url : normalCollectionUrl(moved);
+        const std::string known = state_.meta("collection_url");
+        if (known == here)
             return;
-        state_.forgetAll();
-        state_.setMeta("collection_url", url);
+        SyncState::Transaction t(state_);
+        if (!known.empty())
+            state_.moveHrefs(pathOf(normalCollectionUrl(known)), pathOf(here));
+        state_.setMeta("collection_url", here);
+        t.commit();
+    }
+
+    // A day file the store removed since the last run holds new reminders now, never the
+    // old ones renamed: each old slot whose record differs from the one last synced is
+    // released (its event deleted from the server), and the records there go up as new
+    // events. A record put back exactly as it was (Undo) keeps its event.
+    void endRemovedDays(const LocalRecords &scan) {
+        const auto removals = store_.dayFileRemovals();
+        const std::string now = removalsText(removals);
+        const std::string seen = state_.meta("day_removals");
+        if (now == seen)
+            return;
+        SyncState::Transaction t(state_);
+        if (!seen.empty()) {
+            const auto before = removalsOf(seen);
+            const auto countIn = [](const auto &counts, std::pair<int, int> day) {
+                const auto at = counts.find(day);
+                return at == counts.end() ? 0 : at->second;
+            };
+            for (const SyncItem &item : state_.items()) {
+                if (!item.slot)
+                    continue;
+                const std::pair<int, int> day{item.slot->month, item.slot->day};
+                if (countIn(removals, day) <= countIn(before, day))
+                    continue;
+                // A slot the day no longer has is simply gone, as the guard against emptying
+                // a side must see it.
+                const unsigned char *record = scan.find(*item.slot);
+                if (!record || std::equal(item.localBytes.begin(), item.localBytes.end(), record))
+                    continue;
+                state_.releaseSlot(*item.slot, 0);
+            }
+        }
+        // Met for the first time: removals made before are no one's.
+        state_.setMeta("day_removals", now);
+        t.commit();
     }
 
     // --- the server's side ---
@@ -201,6 +337,14 @@ private:
             full = true;
             newToken_ = collection.syncToken;
         }
+        // An entry the listing could not answer for (403, 500, a cut answer's 507) says
+        // nothing of the events it lacks: none is taken for deleted.
+        const auto unanswered = std::remove_if(listed.begin(), listed.end(),
+                                               [](const DavItem &i) { return !i.answered(); });
+        if (unanswered != listed.end()) {
+            listed.erase(unanswered, listed.end());
+            diff.incomplete = full;
+        }
         keepInside(listed, gone);
 
         std::set<std::string> seen;
@@ -214,7 +358,10 @@ private:
             if (known == byHref.end() || known->second->etag != item.etag)
                 wanted.push_back(item.href);
         }
-        if (full) {
+        if (diff.incomplete) {
+            report_.incomplete = true;
+            complete_ = false;
+        } else if (full) {
             for (const auto &[key, item] : byHref)
                 if (!seen.contains(key))
                     diff.removed.insert(item->id);
@@ -230,11 +377,26 @@ private:
         for (const DavItem &item : fetchBodies(wanted, items.empty(), items.size() + unknown)) {
             ServerEvent event = projectEvent(item);
             if (const auto known = byHref.find(decodedHref(item.href)); known != byHref.end())
-                diff.changed.emplace(known->second->id, std::move(event));
+                noteChange(diff, known->second->id, std::move(event));
             else
                 diff.added.push_back(std::move(event));
         }
         return diff;
+    }
+
+    // A changed event of an item, and whether it still says what was last synced: the
+    // record in its slot, or the body the server gave.
+    void noteChange(ServerDiff &diff, std::int64_t id, ServerEvent event) {
+        if (const auto item = state_.item(id)) {
+            const bool sameRecord =
+                item->slot && event.storable() && event.date->month == item->slot->month &&
+                event.date->day == item->slot->day &&
+                sameEvent(*item->slot, bytesForSlot(item->localBytes, event), item->localBytes);
+            if (sameRecord ||
+                sameReminder(projectEvent({item->href, item->etag, item->serverBody}), event))
+                diff.sameAsSynced.insert(id);
+        }
+        diff.changed.emplace(id, std::move(event));
     }
 
     std::vector<DavItem> fetchBodies(const std::vector<std::string> &wanted, bool firstRun,
@@ -296,8 +458,11 @@ private:
     }
 
     // The item's new form and the end of its intent, in one commit.
-    void settle(const Intent &intent, const std::optional<SyncItem> &item, bool removeIt = false) {
+    void settle(const Intent &intent, const std::optional<SyncItem> &item, bool removeIt = false,
+                const std::optional<RemovedEvent> &removed = std::nullopt) {
         SyncState::Transaction t(state_);
+        if (removed)
+            state_.addRemovedEvent(*removed, stamp_);
         if (removeIt) {
             state_.removeItem(intent.itemId);
         } else if (item) {
@@ -365,6 +530,15 @@ private:
             state_.updateItem(linkedTo(itemOr(a.itemId), a.slot, a.newBytes, a.server));
             return;
         }
+        case ActionKind::refresh: {
+            SyncItem item = itemOr(a.itemId);
+            item.etag = a.server.etag;
+            item.serverBody = a.server.body;
+            state_.updateItem(item);
+            return;
+        }
+        case ActionKind::revive:
+            return revive(a);
         case ActionKind::put:
             return put(a, retryOn412);
         case ActionKind::conflict:
@@ -484,10 +658,19 @@ private:
             return abandon(intent);
         SyncItem done = item;
         done.localBytes = a.newBytes;
-        done.etag = r.etag;
+        done.etag = etagAfter(r, item.href);
         done.serverBody = *body;
         settle(intent, done);
         ++report_.changed;
+        // The edit's text replaced a title that the day file held only in part.
+        const ServerEvent was = projectEvent({item.href, item.etag, item.serverBody});
+        if (!titleKeptWhole(was) && projectEvent({item.href, "", *body}).summary != was.summary)
+            report_.titlesReplaced.push_back(was.summary);
+    }
+
+    // The ETag a write gave, or, when its answer had none, the one the server tells now.
+    std::string etagAfter(const WriteResult &r, const std::string &href) {
+        return r.etag.empty() ? server_.etagOf(href) : r.etag;
     }
 
     void remove(const Action &a, bool retryOn412) {
@@ -503,8 +686,60 @@ private:
         const bool gone = r.status == 404 || r.status == 410;
         if (!gone && failedItem(r, itemKey(item.id), summaryOf(item, item.localBytes)))
             return abandon(intent);
-        settle(intent, std::nullopt, true);
+        std::optional<RemovedEvent> removed;
+        if (item.slot && !item.localBytes.empty() && !item.serverBody.empty())
+            removed = RemovedEvent{*item.slot, item.localBytes, item.uid, item.serverBody};
+        settle(intent, std::nullopt, true, removed);
         ++report_.deleted;
+    }
+
+    // A record goes up as the event it was: its last body under its old UID at a new href,
+    // the record patched in. Should the server refuse that UID, it goes up as a new event.
+    void revive(const Action &a) {
+        std::string uid = a.server.uid;
+        std::string body = a.server.body;
+        if (a.itemId) {
+            const SyncItem item = itemOr(a.itemId);
+            uid = item.uid;
+            body = item.serverBody;
+        }
+        std::optional<std::string> text;
+        if (!uid.empty() && !body.empty())
+            text = a.oldBytes == a.newBytes
+                       ? std::optional(body)
+                       : patchEvent(body, a.slot, a.oldBytes, a.newBytes, stamp_);
+        const Action fresh{ActionKind::putNew, a.itemId, a.slot, {}, a.newBytes, {}};
+        if (!text)
+            return putNew(fresh);
+        Intent intent = announce({0,
+                                  a.itemId,
+                                  IntentOp::putNew,
+                                  freshHref(randomUuid()),
+                                  "",
+                                  a.slot,
+                                  a.newBytes,
+                                  {},
+                                  uid,
+                                  "",
+                                  *text});
+        const WriteResult r = server_.put(intent.href, *text, "");
+        if (r.preconditionFailed() || r.uidConflict) {
+            state_.removeIntent(intent.id);
+            return putNew(fresh);
+        }
+        if (failedItem(r, a.itemId ? itemKey(a.itemId) : slotKey(a.slot),
+                       summaryOf({}, a.newBytes)))
+            return abandon(intent);
+        settle(intent, createdItem(intent, etagAfter(r, intent.href), *text));
+        state_.forgetRemovedEvents(uid, stamp_ - kRemovedEventsKept);
+        ++report_.uploaded;
+    }
+
+    std::string freshHref(const std::string &uuid) const {
+        std::string path = server_.collectionPath();
+        if (path.empty() || path.back() != '/')
+            path += '/';
+        return path + uuid + ".ics";
     }
 
     void conflict(const Action &a) {
@@ -525,10 +760,7 @@ private:
     // no day view lists the record.
     std::optional<Intent> newEvent(const Action &a) {
         const std::string uuid = randomUuid();
-        std::string path = server_.collectionPath();
-        if (path.empty() || path.back() != '/')
-            path += '/';
-        const std::string href = path + uuid + ".ics";
+        const std::string href = freshHref(uuid);
         const std::string uid = uuid + "@furrowbook";
         const auto body = newEventBody(a.slot, a.newBytes, uid, stamp_);
         if (!body) {
@@ -664,6 +896,8 @@ private:
             WriteResult r;
             try {
                 r = server_.put(intent.href, intent.body, "");
+                if (r.ok() && r.etag.empty())
+                    r.etag = server_.etagOf(intent.href);
             } catch (const DavError &) {
                 record(next);
                 throw;
@@ -700,7 +934,7 @@ private:
         }
         if (failedItem(r, slotKey(*intent.slot), summaryOf({}, intent.bytes)))
             return abandon(intent);
-        settle(intent, createdItem(intent, r.etag, intent.body));
+        settle(intent, createdItem(intent, etagAfter(r, href), intent.body));
         if (a.keptBoth)
             ++report_.conflictsKept;
         else
@@ -799,7 +1033,7 @@ private:
         if (!fresh)
             input.server.removed.insert(item.id);
         else if (fresh->etag != item.etag)
-            input.server.changed.emplace(item.id, projectEvent(*fresh));
+            noteChange(input.server, item.id, projectEvent(*fresh));
         if (item.slot)
             input.local.items.emplace(item.id, localNow(item));
         for (const Action &action : planSync(input))
@@ -882,7 +1116,7 @@ private:
             const WriteResult r = server_.put(intent.href, intent.body, "");
             if (r.ok()) {
                 ++report_.uploaded;
-                return settle(intent, createdItem(intent, r.etag, intent.body));
+                return settle(intent, createdItem(intent, etagAfter(r, intent.href), intent.body));
             }
             if (!r.preconditionFailed())
                 requireWritten(r, "");
@@ -901,8 +1135,9 @@ private:
     // The server rewrites what it stores, so "ours" means it reads as the record we sent.
     static bool isOurs(const DavItem &there, const Intent &intent) {
         const ServerEvent event = projectEvent(there);
-        return event.uid == intent.uid && event.storable() &&
-               bytesForSlot(intent.bytes, event.record) == intent.bytes;
+        return event.uid == intent.uid && event.storable() && intent.slot &&
+               event.date->month == intent.slot->month && event.date->day == intent.slot->day &&
+               sameEvent(*intent.slot, bytesForSlot(intent.bytes, event), intent.bytes);
     }
 
     // The last record of the day holding exactly these bytes that no item holds.
@@ -955,6 +1190,8 @@ std::string describeSync(const SyncReport &report) {
         text += "\nNot sent (refused by the server): " + std::to_string(report.refused);
     if (report.cancelled)
         text += "\nCancelled: the next sync goes on from here.";
+    if (report.incomplete)
+        text += std::string("\n") + kIncompleteListing;
     const auto list = [&](const std::vector<ical::LeftOut> &lines, const std::string &indent) {
         for (std::size_t i = 0; i < lines.size() && i < kSyncReasonsShown; ++i)
             text += "\n" + indent + withoutControls(lines[i].summary) + ": " + lines[i].reason;
@@ -967,6 +1204,8 @@ std::string describeSync(const SyncReport &report) {
         list(report.failed, "  ");
     }
     list(report.leftOut, "");
+    for (const std::string &title : report.titlesReplaced)
+        text += "\n" + fillIn(kTitleReplaced, withoutControls(title));
     return text;
 }
 

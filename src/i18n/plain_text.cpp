@@ -149,6 +149,9 @@ QString syncReport(const caldav::SyncReport &report) {
         text += QStringLiteral("\n") +
                 QCoreApplication::translate("fb::caldav",
                                             "Cancelled: the next sync goes on from here.");
+    if (report.incomplete)
+        text += QStringLiteral("\n") +
+                QCoreApplication::translate("fb::caldav", caldav::kIncompleteListing);
     // A failure's reason is the sync's own; a left-out event's the import's, unless it lies
     // outside the calendar.
     const auto lineOf = [](const ical::LeftOut &left, bool failed) {
@@ -174,6 +177,10 @@ QString syncReport(const caldav::SyncReport &report) {
     if (report.leftOut.size() > caldav::kSyncReasonsShown)
         text += QStringLiteral("\n") + QCoreApplication::translate("fb::ical", "and %1 more")
                                            .arg(report.leftOut.size() - caldav::kSyncReasonsShown);
+    for (const std::string &title : report.titlesReplaced)
+        text +=
+            QStringLiteral("\n") + QCoreApplication::translate("fb::caldav", caldav::kTitleReplaced)
+                                       .arg(QString::fromStdString(withoutControls(title)));
     return text;
 }
 

@@ -3,6 +3,7 @@
 
 #include "ical_import.h"
 #include "storage/code_page.h"
+#include "storage/number_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -250,7 +251,16 @@ Examined examine(icalcomponent *event) {
 }
 
 Likeness likenessOf(const ReminderRecord &r) {
-    return {std::string(trimSpaces(r.text)), std::string(trimSpaces(r.time)), r.isYearly(), r.year};
+    Likeness like{std::string(trimSpaces(r.text)), {}, r.isYearly(), r.year};
+    const std::string_view time = trimSpaces(r.time);
+    if (const std::optional<int> minute = minuteOfDay(time)) {
+        char clock[24];
+        std::snprintf(clock, sizeof clock, "%02d:%02d", *minute / 60, *minute % 60);
+        like.time = clock;
+    } else if (!time.empty()) {
+        like.text = std::string(time) + " " + like.text;
+    }
+    return like;
 }
 
 std::string summaryOf(icalcomponent *c) {

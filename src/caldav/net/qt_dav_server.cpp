@@ -423,13 +423,17 @@ public:
         throw DavError(NetText::tr("every name tried for a new calendar is taken").toStdString());
     }
 
-    // The resources of a listing, without the collection itself.
-    std::vector<DavItem> itemsOf(const Multistatus &multistatus) const {
+    // The resources of a listing, without the collection itself; with `failures`, also the
+    // entries answered with another status (the collection's own 507 of a cut answer).
+    std::vector<DavItem> itemsOf(const Multistatus &multistatus, bool failures = false) const {
         std::vector<DavItem> items;
         const QByteArray own = collection_.path(QUrl::FullyEncoded).toUtf8();
         for (const MultistatusResponse &response : multistatus.responses) {
-            if (response.status != 0 && response.status != 200)
+            if (response.status != 0 && response.status != 200) {
+                if (failures && response.status != 404)
+                    items.push_back({response.href.toStdString(), "", "", response.status});
                 continue;
+            }
             if (response.href.endsWith('/') ||
                 QUrl::fromPercentEncoding(response.href) == QUrl::fromPercentEncoding(own))
                 continue;
@@ -528,7 +532,8 @@ CollectionChanges QtDavServer::changesSince(const std::string &syncToken) {
 }
 
 std::vector<DavItem> QtDavServer::listAll() {
-    return impl_->itemsOf(impl_->report("REPORT", impl_->collection_, "1", calendarQuery(false)));
+    return impl_->itemsOf(impl_->report("REPORT", impl_->collection_, "1", calendarQuery(false)),
+                          true);
 }
 
 std::vector<DavItem> QtDavServer::fetch(const std::vector<std::string> &hrefs) {
@@ -589,8 +594,20 @@ bool QtDavServer::holds(const std::string &href) const {
     return impl_->holds(href);
 }
 
+std::string QtDavServer::etagOf(const std::string &href) {
+    for (const MultistatusResponse &response :
+         impl_->report("PROPFIND", impl_->urlOf(href), "0", propfind("<D:getetag/>")).responses)
+        if (!response.etag.isEmpty())
+            return response.etag.toStdString();
+    return {};
+}
+
 std::string QtDavServer::collectionPath() const {
     return impl_->collection_.path(QUrl::FullyEncoded).toStdString();
+}
+
+std::string QtDavServer::redirectedUrl() const {
+    return impl_->movedTo_.toString(QUrl::FullyEncoded).toStdString();
 }
 
 QUrl QtDavServer::movedTo() const {

@@ -30,10 +30,11 @@ int wholeNumber(const QSettings &file, const QString &path, const char *key, int
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
     if (!ok || value < least || value > most)
-        throw SyncSettingsError(NetText::tr("%1 in %2 must be a whole number from %3 to %4, not \"%5\"")
-                                    .arg(QLatin1String(key), path, QString::number(least),
-                                         QString::number(most), text.left(40))
-                                    .toStdString());
+        throw SyncSettingsError(
+            NetText::tr("%1 in %2 must be a whole number from %3 to %4, not \"%5\"")
+                .arg(QLatin1String(key), path, QString::number(least), QString::number(most),
+                     text.left(40))
+                .toStdString());
     return static_cast<int>(value);
 }
 
