@@ -69,6 +69,43 @@ TEST_F(SyncEngineTest, FirstRunUploadsAndDownloadsThenAnIdleRunChangesNothing) {
     EXPECT_EQ(filesAfter, filesBefore);
 }
 
+// After its own uploads a run keeps the token that follows them, so that a server naming only
+// removals of what the older token knew (Xandikos) still tells of a wipe right after.
+TEST_F(SyncEngineTest, AWipeRightAfterTheFirstUploadsIsSeen) {
+    server.namesNewcomersRemoved = false;
+    store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
+    ASSERT_EQ(sync().uploaded, 1);
+    server.erase(server.resources().begin()->first);
+
+    const SyncReport second = sync();
+    EXPECT_EQ(second.deleted, 1);
+    EXPECT_EQ(localHoldings(store), Holdings{});
+}
+
+// Another client's write between the run's listing and its last question is no part of what
+// the run knows: the older token stays, and the next run brings that write down.
+TEST_F(SyncEngineTest, AChangeByAnotherClientDuringTheRunKeepsTheOlderToken) {
+    server.namesNewcomersRemoved = false;
+    store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
+    bool changed = false;
+    for (int call = server.calls() + 1; call <= server.calls() + 20; ++call)
+        server.changeAt(call, [&] {
+            const auto &log = server.log();
+            if (changed || log.back() != "changesSince" ||
+                std::find(log.begin(), log.end(), "put") == log.end())
+                return;
+            server.store("/alice/cal/lunch.ics", event("lunch@phone", "Lunch", "20261215T123000"));
+            changed = true;
+        });
+    ASSERT_EQ(sync().uploaded, 1);
+    ASSERT_TRUE(changed);
+    server.clearFaults();
+
+    EXPECT_EQ(sync().downloaded, 1);
+    ASSERT_EQ(day(15, 12).size(), 1u);
+    EXPECT_EQ(trimSpaces(day(15, 12)[0].text), "Lunch");
+}
+
 // One reminder synced and settled: the stored token is the server's.
 class SyncedDentistTest : public SyncEngineTest {
 protected:
@@ -369,8 +406,8 @@ struct World : SyncedFolder {
 };
 
 // The calls an uninterrupted run of each scenario makes: a crash is tried at each.
-constexpr int kFirstMeetingCalls = 6;
-constexpr int kChangesCalls = 7;
+constexpr int kFirstMeetingCalls = 7;
+constexpr int kChangesCalls = 8;
 
 // What an uninterrupted run of the World ends with, and how many calls it makes.
 struct Converged {
@@ -394,7 +431,8 @@ const Converged &uninterrupted(Scenario scenario) {
 
 TEST(SyncConvergence, AFirstMeetingLinksWhatBothHoldAndAddsTheRestBothWays) {
     const Converged &c = uninterrupted(Scenario::firstMeeting);
-    // The token, the changes, every body at once, three uploads in one group.
+    // The token, the changes, every body at once, three uploads in one group, the changes
+    // since (the run's own uploads: the token after them is kept).
     EXPECT_EQ(c.steps, kFirstMeetingCalls);
     EXPECT_EQ(c.local, (Holdings{"12/14/2026 09:30 Dentist", "12/14/2026  Call Bob",
                                  "5/1/0  Anna's birthday", "3/3/2026 08:00 Both edit this",
@@ -406,7 +444,8 @@ TEST(SyncConvergence, AFirstMeetingLinksWhatBothHoldAndAddsTheRestBothWays) {
 
 TEST(SyncConvergence, AnUninterruptedRunKeepsBothSidesChanges) {
     const Converged &c = uninterrupted(Scenario::changedBothSides);
-    // The token, the changes, the changed bodies, the edit, the delete, two uploads.
+    // The token, the changes, the changed bodies, the edit, the delete, two uploads, the
+    // changes since.
     EXPECT_EQ(c.steps, kChangesCalls);
     EXPECT_TRUE(c.local.contains("3/3/2026 08:00 Both edit this (laptop)"));
     EXPECT_TRUE(c.local.contains("3/3/2026 08:00 Both edit this (phone)"));

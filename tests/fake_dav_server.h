@@ -54,6 +54,8 @@ public:
     // By value: `href` may be a key of the map it leaves.
     void erase(std::string href) {
         resources_.erase(href);
+        if (const auto born = born_.find(href); born != born_.end())
+            lastBorn_[href] = born->second;
         touch(href, true);
     }
     const std::map<std::string, Resource> &resources() const { return resources_; }
@@ -83,6 +85,10 @@ public:
         caldav::CollectionChanges changes;
         for (const auto &[href, when] : touched_) {
             if (when.first <= since)
+                continue;
+            // Like Xandikos: a resource made and removed since the token goes unnamed.
+            if (when.second && !namesNewcomersRemoved && lastBorn_.contains(href) &&
+                lastBorn_.at(href) > since)
                 continue;
             if (when.second)
                 changes.removed.push_back(href);
@@ -192,6 +198,9 @@ public:
     int forgottenBefore = 0;
     // A server without sync tokens: sync-collection is refused (403), listings are full.
     bool syncTokens = true;
+    // False: a resource made and removed after a token is not named as removed since it,
+    // as Xandikos answers (it compares the collection then and now).
+    bool namesNewcomersRemoved = true;
     // Resources every listing names twice, as a broken server did.
     std::set<std::string> listedTwice;
     // A status other than 0 refuses the write of (href, body) with it: the server's own
@@ -235,10 +244,18 @@ private:
             throw FakeCrash{calls_};
     }
 
-    void touch(const std::string &href, bool removed) { touched_[href] = {++version_, removed}; }
+    void touch(const std::string &href, bool removed) {
+        touched_[href] = {++version_, removed};
+        if (removed)
+            born_.erase(href);
+        else
+            born_.try_emplace(href, version_);
+    }
 
     std::map<std::string, Resource> resources_;
     std::map<std::string, std::pair<int, bool>> touched_; // href: version, removed
+    std::map<std::string, int> born_;                     // href: version it was made at
+    std::map<std::string, int> lastBorn_;                 // removed href: when it was made
     std::map<int, Fault> faults_;
     std::map<int, std::function<void()>> changes_;
     std::vector<std::string> log_;

@@ -189,6 +189,8 @@ public:
             carryOut(scan, stored, collection);
         rememberFailing();
         rememberUnwritable(idle);
+        if (!report_.cancelled && complete_ && wroteServer_ && !newToken_.empty())
+            takeTokenAfterWrites();
         if (!report_.cancelled && complete_) {
             // The day files as scanned are known to the state only if this run wrote none.
             const std::string known = localWrites_ ? std::string() : fingerprint;
@@ -209,6 +211,40 @@ public:
     }
 
 private:
+    // The server, for a write: the token read before it no longer names what the server holds.
+    DavServer &writing() {
+        wroteServer_ = true;
+        return server_;
+    }
+
+    // After its own writes the run asks what changed since the token it read. When that is
+    // exactly what the state now holds (its uploads with their ETags, its deletes), the newer
+    // token is kept: else an event made here and removed after the old token goes unseen by a
+    // server that names only removals of what the old token knew (Xandikos). Anything else,
+    // another client's change among them, keeps the old token for the next run to read.
+    void takeTokenAfterWrites() {
+        CollectionChanges changes;
+        try {
+            changes = server_.changesSince(newToken_);
+        } catch (const DavError &) {
+            return; // SyncTokenRefused too: the old token is as good as before
+        }
+        if (changes.newToken.empty())
+            return;
+        std::map<std::string, std::string> etags;
+        for (const SyncItem &item : state_.items())
+            etags.emplace(decodedHref(item.href), item.etag);
+        for (const DavItem &item : changes.changed) {
+            const auto known = etags.find(decodedHref(item.href));
+            if (!item.answered() || known == etags.end() || known->second != item.etag)
+                return;
+        }
+        for (const std::string &href : changes.removed)
+            if (etags.contains(decodedHref(href)))
+                return;
+        newToken_ = changes.newToken;
+    }
+
     void carryOut(const LocalRecords &scan, const std::string &stored,
                   const CollectionState &collection) {
         PlanInput input;
@@ -648,7 +684,7 @@ private:
             return noteUnwritable(a.newBytes);
         Intent intent = announce({0, a.itemId, IntentOp::put, item.href, item.etag, a.slot,
                                   a.newBytes, item.localBytes, item.uid, "", *body});
-        const WriteResult r = server_.put(item.href, *body, item.etag);
+        const WriteResult r = writing().put(item.href, *body, item.etag);
         if (r.preconditionFailed()) {
             abandon(intent);
             report_.refused += !retryOn412;
@@ -677,7 +713,7 @@ private:
         const SyncItem item = itemOr(a.itemId);
         Intent intent = announce(
             {0, a.itemId, IntentOp::remove, item.href, item.etag, {}, {}, {}, item.uid, "", ""});
-        const WriteResult r = server_.remove(item.href, item.etag);
+        const WriteResult r = writing().remove(item.href, item.etag);
         if (r.preconditionFailed()) {
             abandon(intent);
             report_.refused += !retryOn412;
@@ -722,7 +758,7 @@ private:
                                   uid,
                                   "",
                                   *text});
-        const WriteResult r = server_.put(intent.href, *text, "");
+        const WriteResult r = writing().put(intent.href, *text, "");
         if (r.preconditionFailed() || r.uidConflict) {
             state_.removeIntent(intent.id);
             return putNew(fresh);
@@ -895,7 +931,7 @@ private:
             const Intent &intent = intents[next];
             WriteResult r;
             try {
-                r = server_.put(intent.href, intent.body, "");
+                r = writing().put(intent.href, intent.body, "");
                 if (r.ok() && r.etag.empty())
                     r.etag = server_.etagOf(intent.href);
             } catch (const DavError &) {
@@ -927,7 +963,7 @@ private:
             return;
         Intent intent = announce(std::move(*fresh));
         const std::string &href = intent.href;
-        const WriteResult r = server_.put(href, intent.body, "");
+        const WriteResult r = writing().put(href, intent.body, "");
         if (r.preconditionFailed() || r.uidConflict) {
             ++report_.refused;
             return abandon(intent);
@@ -1076,7 +1112,7 @@ private:
             return state_.removeIntent(intent.id);
         }
         case IntentOp::remove: {
-            const WriteResult r = server_.remove(intent.href, intent.ifMatch);
+            const WriteResult r = writing().remove(intent.href, intent.ifMatch);
             if (r.ok() || r.status == 404)
                 return settle(intent, std::nullopt, true);
             if (!r.preconditionFailed())
@@ -1113,7 +1149,7 @@ private:
     void settleCreation(const Intent &intent) {
         auto there = server_.get(intent.href);
         if (!there) {
-            const WriteResult r = server_.put(intent.href, intent.body, "");
+            const WriteResult r = writing().put(intent.href, intent.body, "");
             if (r.ok()) {
                 ++report_.uploaded;
                 return settle(intent, createdItem(intent, etagAfter(r, intent.href), intent.body));
@@ -1169,6 +1205,7 @@ private:
     std::set<std::string> failingNow_;
     bool complete_ = true;
     bool localWrites_ = false;
+    bool wroteServer_ = false;
     long done_ = 0;
     long total_ = 0;
 };
