@@ -4,6 +4,7 @@
 #include "scoped_time_zone.h"
 
 #include "caldav/sync_lock.h"
+#include "caldav/sync_state.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,28 @@ TEST_F(SyncEngineTest, AWipeRightAfterTheFirstUploadsIsSeen) {
     const SyncReport second = sync();
     EXPECT_EQ(second.deleted, 1);
     EXPECT_EQ(localHoldings(store), Holdings{});
+}
+
+// A refused token or a failing server at that last question costs nothing but the newer token.
+TEST_F(SyncEngineTest, AFailedQuestionAfterTheWritesKeepsTheOlderToken) {
+    sync();
+    const auto storedToken = [&] {
+        return caldav::SyncState(folder.str() + "/.sync").meta("sync_token");
+    };
+    for (const Fault fault : {Fault::refuseToken, Fault::answer500}) {
+        SCOPED_TRACE(fault == Fault::refuseToken ? "refused token" : "server failure");
+        store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
+        const std::string before = storedToken();
+        // The token (still the stored one: no changes to ask for), the upload, the question.
+        server.failAt(server.calls() + 3, fault);
+        EXPECT_EQ(sync().uploaded, 1);
+        EXPECT_EQ(storedToken(), before);
+        // The next run reads its own upload back as known, and changes nothing.
+        const SyncReport next = sync();
+        EXPECT_EQ(next.uploaded + next.downloaded + next.changed + next.deleted, 0);
+        EXPECT_NE(storedToken(), before);
+    }
+    EXPECT_EQ(server.resources().size(), 2u);
 }
 
 // Another client's write between the run's listing and its last question is no part of what

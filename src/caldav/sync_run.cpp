@@ -226,8 +226,10 @@ private:
         CollectionChanges changes;
         try {
             changes = server_.changesSince(newToken_);
+        } catch (const SyncTokenRefused &) {
+            return; // the older token is as good as before
         } catch (const DavError &) {
-            return; // SyncTokenRefused too: the old token is as good as before
+            return;
         }
         if (changes.newToken.empty())
             return;
