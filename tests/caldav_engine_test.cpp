@@ -53,7 +53,8 @@ TEST_F(SyncEngineTest, FirstRunUploadsAndDownloadsThenAnIdleRunChangesNothing) {
 
     const auto files = filesUnder(folder.path());
     const auto before = server.resources();
-    // The run after one's own uploads reads them back as changes with the ETags it knows.
+    // The run after one's own uploads finds them known (by the token after them, or as changes
+    // with the ETags it knows).
     const SyncReport idle = sync();
     EXPECT_EQ(idle.uploaded + idle.downloaded + idle.changed + idle.deleted, 0);
     EXPECT_EQ(idle.leftOut.size(), 1u);
