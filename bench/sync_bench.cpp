@@ -1,6 +1,8 @@
 // An idle sync of ten years of reminders against an in-memory collection that already holds
-// them, against reading the bytes of the 366 day files the run scans.
+// them, against reading the bytes of the 366 day files the run scans; and a first download
+// of a phone's 3,000 events against importing the same events from one file.
 #include "caldav/sync_run.h"
+#include "ical/ical_import.h"
 #include "storage/reminder_store.h"
 
 #include "bench_support.h"
@@ -10,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,10 +93,89 @@ void BM_IdleSync(benchmark::State &state) {
 }
 BENCHMARK(BM_IdleSync);
 
+// A phone's calendar: 3,000 one-day events over a year, some at a time of day, each as the
+// server holds it and all of them as one file.
+class PhoneEvents {
+public:
+    static constexpr int kEvents = 3000;
+
+    PhoneEvents() {
+        file_ = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\n";
+        for (int i = 0; i < kEvents; ++i) {
+            char start[32];
+            const int month = 1 + i % 12;
+            const int day = 1 + (i / 12) % 28;
+            if (i % 3 == 0)
+                std::snprintf(start, sizeof start, ";VALUE=DATE:2027%02d%02d", month, day);
+            else
+                std::snprintf(start, sizeof start, ":2027%02d%02dT%02d%02d00", month, day,
+                              8 + i % 10, i % 60);
+            const std::string event = "BEGIN:VEVENT\r\nUID:" + std::to_string(i) +
+                                      "@phone\r\nDTSTAMP:20261213T000000Z\r\nDTSTART" + start +
+                                      "\r\nSUMMARY:Meeting number " + std::to_string(i) +
+                                      "\r\nEND:VEVENT\r\n";
+            server_.store("/alice/cal/" + std::to_string(i) + ".ics",
+                          "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\n" + event +
+                              "END:VCALENDAR\r\n");
+            file_ += event;
+        }
+        file_ += "END:VCALENDAR\r\n";
+    }
+    fb::test::FakeDavServer &server() { return server_; }
+    const std::string &file() const { return file_; }
+
+private:
+    fb::test::FakeDavServer server_;
+    std::string file_;
+};
+
+PhoneEvents &phone() {
+    static PhoneEvents events;
+    return events;
+}
+
+// Each run starts from an empty program folder, made while the clock stands still.
+void BM_FirstDownload(benchmark::State &state) {
+    const fb::caldav::SyncOptions o = options();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto folder = std::make_unique<fb::bench::BenchFolder>();
+        state.ResumeTiming();
+        const auto report = fb::caldav::runSync(folder->str(), phone().server(), o);
+        if (report.downloaded != PhoneEvents::kEvents)
+            state.SkipWithError("not every event came down");
+        state.PauseTiming();
+        folder.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstDownload)->Unit(benchmark::kMillisecond);
+
+void BM_ImportSameEvents(benchmark::State &state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto folder = std::make_unique<fb::bench::BenchFolder>();
+        state.ResumeTiming();
+        fb::ReminderStore store(folder->str());
+        if (fb::ical::importCalendar(phone().file(), store).imported != PhoneEvents::kEvents)
+            state.SkipWithError("not every event was imported");
+        state.PauseTiming();
+        folder.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ImportSameEvents)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv) {
     return fb::bench::runBenchmarks(
-        argc, argv, {{"idle sync / read 366 day files", "BM_IdleSync", "BM_ReadDayFiles", 2.0}},
-        [] { synced(); });
+        argc, argv,
+        {{"idle sync / read 366 day files", "BM_IdleSync", "BM_ReadDayFiles", 2.0},
+         {"first download / import of 3,000 events", "BM_FirstDownload", "BM_ImportSameEvents",
+          1.5}},
+        [] {
+            synced();
+            phone();
+        });
 }

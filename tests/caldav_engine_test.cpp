@@ -4,6 +4,7 @@
 #include "scoped_time_zone.h"
 
 #include "caldav/sync_lock.h"
+#include "caldav/sync_state.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,8 @@ TEST_F(SyncEngineTest, FirstRunUploadsAndDownloadsThenAnIdleRunChangesNothing) {
 
     const auto files = filesUnder(folder.path());
     const auto before = server.resources();
-    // The run after one's own uploads reads them back as changes with the ETags it knows.
+    // The run after one's own uploads finds them known (by the token after them, or as changes
+    // with the ETags it knows).
     const SyncReport idle = sync();
     EXPECT_EQ(idle.uploaded + idle.downloaded + idle.changed + idle.deleted, 0);
     EXPECT_EQ(idle.leftOut.size(), 1u);
@@ -67,6 +69,65 @@ TEST_F(SyncEngineTest, FirstRunUploadsAndDownloadsThenAnIdleRunChangesNothing) {
     auto filesBefore = files;
     filesBefore.erase(".sync/caldav.sqlite");
     EXPECT_EQ(filesAfter, filesBefore);
+}
+
+// After its own uploads a run keeps the token that follows them, so that a server naming only
+// removals of what the older token knew (Xandikos) still tells of a wipe right after.
+TEST_F(SyncEngineTest, AWipeRightAfterTheFirstUploadsIsSeen) {
+    server.namesNewcomersRemoved = false;
+    store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
+    ASSERT_EQ(sync().uploaded, 1);
+    server.erase(server.resources().begin()->first);
+
+    const SyncReport second = sync();
+    EXPECT_EQ(second.deleted, 1);
+    EXPECT_EQ(localHoldings(store), Holdings{});
+}
+
+// A refused token or a failing server at that last question costs nothing but the newer token.
+TEST_F(SyncEngineTest, AFailedQuestionAfterTheWritesKeepsTheOlderToken) {
+    sync();
+    const auto storedToken = [&] {
+        return caldav::SyncState(folder.str() + "/.sync").meta("sync_token");
+    };
+    for (const Fault fault : {Fault::refuseToken, Fault::answer500}) {
+        SCOPED_TRACE(fault == Fault::refuseToken ? "refused token" : "server failure");
+        store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
+        const std::string before = storedToken();
+        // The token (still the stored one: no changes to ask for), the upload, the question.
+        server.failAt(server.calls() + 3, fault);
+        EXPECT_EQ(sync().uploaded, 1);
+        EXPECT_EQ(storedToken(), before);
+        // The next run reads its own upload back as known, and changes nothing.
+        const SyncReport next = sync();
+        EXPECT_EQ(next.uploaded + next.downloaded + next.changed + next.deleted, 0);
+        EXPECT_NE(storedToken(), before);
+    }
+    EXPECT_EQ(server.resources().size(), 2u);
+}
+
+// Another client's write between the run's listing and its last question is no part of what
+// the run knows: the older token stays, and the next run brings that write down.
+TEST_F(SyncEngineTest, AChangeByAnotherClientDuringTheRunKeepsTheOlderToken) {
+    server.namesNewcomersRemoved = false;
+    store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
+    bool changed = false;
+    for (int call = server.calls() + 1; call <= server.calls() + 20; ++call)
+        server.changeAt(call, [&] {
+            const auto &log = server.log();
+            if (changed || log.back() != "changesSince" ||
+                std::find(log.begin(), log.end(), "put") == log.end())
+                return;
+            server.store("/alice/cal/lunch.ics", event("lunch@phone", "Lunch", "20261215T123000"));
+            changed = true;
+        });
+    ASSERT_EQ(sync().uploaded, 1);
+    ASSERT_TRUE(changed);
+    server.clearFaults();
+
+    EXPECT_EQ(sync().downloaded, 1);
+    ASSERT_EQ(day(15, 12).size(), 1u);
+    EXPECT_EQ(trimSpaces(day(15, 12)[0].text), "Lunch");
 }
 
 // One reminder synced and settled: the stored token is the server's.
@@ -154,13 +215,35 @@ TEST_F(SyncedDentistTest, AnEventMovedToAnotherDayLeavesItsOldDay) {
     EXPECT_EQ(idle.changed + idle.uploaded + idle.deleted, 0);
 }
 
-TEST_F(SyncedDentistTest, ADayFileWrittenAnewGivesItsFirstRecordTheOldEvent) {
+// The store notes the removal: the old event goes, and the day's new reminder is a new event
+// that never takes the old one's location, notes or attendees.
+TEST_F(SyncedDentistTest, ADayFileWrittenAnewEndsItsOldEventsAndMakesNewOnes) {
+    const std::string uid = caldav::projectEvent({href, "", server.resources().at(href).body}).uid;
+    server.store(href, event(uid, "Dentist", "20261214T093000", "LOCATION:Main St 5\r\n"));
+    sync();
     store.removeDay(14, 12);
     store.append(14, 12, oneDayReminder("Haircut", 2026, "17:00"));
     const SyncReport r = sync();
-    EXPECT_EQ(r.changed, 1);
-    EXPECT_EQ(server.resources().size(), 1u);
+    EXPECT_EQ(r.deleted, 1);
+    EXPECT_EQ(r.uploaded, 1);
+    EXPECT_EQ(r.changed, 0);
+    ASSERT_EQ(server.resources().size(), 1u);
+    EXPECT_FALSE(server.resources().contains(href));
+    EXPECT_EQ(server.resources().begin()->second.body.find("Main St"), std::string::npos);
     EXPECT_EQ(serverHoldings(server), Holdings{"12/14/2026 17:00 Haircut"});
+    const SyncReport idle = sync();
+    EXPECT_EQ(idle.uploaded + idle.deleted + idle.changed, 0);
+}
+
+// Undo of the removal before a sync puts the same bytes back: the event stays as it was.
+TEST_F(SyncedDentistTest, ADayFilePutBackAsItWasKeepsItsEvent) {
+    const auto before = server.resources();
+    const Bytes bytes = *store.recordBytes(14, 12, 1);
+    store.removeDay(14, 12);
+    store.appendRecord(14, 12, bytes);
+    const SyncReport r = sync();
+    EXPECT_EQ(r.uploaded + r.deleted + r.changed, 0);
+    EXPECT_EQ(server.resources().begin()->second.etag, before.begin()->second.etag);
 }
 
 TEST_F(SyncedDentistTest, AnotherCollectionIsMetAnewAndLinkedByContent) {
@@ -347,8 +430,8 @@ struct World : SyncedFolder {
 };
 
 // The calls an uninterrupted run of each scenario makes: a crash is tried at each.
-constexpr int kFirstMeetingCalls = 6;
-constexpr int kChangesCalls = 7;
+constexpr int kFirstMeetingCalls = 7;
+constexpr int kChangesCalls = 8;
 
 // What an uninterrupted run of the World ends with, and how many calls it makes.
 struct Converged {
@@ -372,7 +455,8 @@ const Converged &uninterrupted(Scenario scenario) {
 
 TEST(SyncConvergence, AFirstMeetingLinksWhatBothHoldAndAddsTheRestBothWays) {
     const Converged &c = uninterrupted(Scenario::firstMeeting);
-    // The token, the changes, every body at once, three uploads in one group.
+    // The token, the changes, every body at once, three uploads in one group, the changes
+    // since (the run's own uploads: the token after them is kept).
     EXPECT_EQ(c.steps, kFirstMeetingCalls);
     EXPECT_EQ(c.local, (Holdings{"12/14/2026 09:30 Dentist", "12/14/2026  Call Bob",
                                  "5/1/0  Anna's birthday", "3/3/2026 08:00 Both edit this",
@@ -384,7 +468,8 @@ TEST(SyncConvergence, AFirstMeetingLinksWhatBothHoldAndAddsTheRestBothWays) {
 
 TEST(SyncConvergence, AnUninterruptedRunKeepsBothSidesChanges) {
     const Converged &c = uninterrupted(Scenario::changedBothSides);
-    // The token, the changes, the changed bodies, the edit, the delete, two uploads.
+    // The token, the changes, the changed bodies, the edit, the delete, two uploads, the
+    // changes since.
     EXPECT_EQ(c.steps, kChangesCalls);
     EXPECT_TRUE(c.local.contains("3/3/2026 08:00 Both edit this (laptop)"));
     EXPECT_TRUE(c.local.contains("3/3/2026 08:00 Both edit this (phone)"));

@@ -4,6 +4,8 @@
 #include "caldav/net/password_source.h"
 #include "caldav/net/qt_dav_server.h"
 #include "caldav/net/sync_settings.h"
+#include "caldav/sync_lock.h"
+#include "caldav/sync_state.h"
 #include "test_support.h"
 
 #include <QEventLoop>
@@ -13,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
 #include <functional>
+#include <sys/stat.h>
 
 namespace fb::caldav {
 namespace {
@@ -294,6 +298,19 @@ TEST(QtDavServer, HostileAnswersEndTheRunWithAMessage) {
         {"not a multistatus",
          [](QTcpSocket &s) { s.write("HTTP/1.1 207 X\r\nContent-Length: 6\r\n\r\n<html>"); },
          "could not be read"},
+        {"nested without end",
+         [](QTcpSocket &s) {
+             // 0.7 MB nested 100,000 deep inside one property.
+             const QByteArray body =
+                 kMultistatusHead +
+                 "<D:response><D:href>/alice/cal/a.ics</D:href><D:propstat><D:prop>"
+                 "<C:calendar-data>" +
+                 QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) +
+                 "</C:calendar-data></D:prop></D:propstat></D:response></D:multistatus>";
+             s.write("HTTP/1.1 207 X\r\nContent-Length: " + QByteArray::number(body.size()) +
+                     "\r\n\r\n" + body);
+         },
+         "nested more than"},
         {"dropped connection", [](QTcpSocket &s) { s.abort(); }, "failed"},
         {"no answer", [](QTcpSocket &) {}, "did not answer"},
     };
@@ -304,6 +321,60 @@ TEST(QtDavServer, HostileAnswersEndTheRunWithAMessage) {
         EXPECT_NE(failureOf([&] { server.fetchAll(); }).find(c.message), std::string::npos)
             << c.name << ": " << failureOf([] {});
     }
+}
+
+TEST(QtDavServer, CredentialsAndWritesGoOnlyInsideTheCollection) {
+    ScriptedServer http;
+    ScriptedServer elsewhere;
+    http.answer(200, "BEGIN:VCALENDAR\r\n");
+    elsewhere.answer(200, "BEGIN:VCALENDAR\r\n");
+    QtDavServer server = serverAt(http.url());
+    server.get("/alice/cal/a.ics");
+    server.get(elsewhere.url(QStringLiteral("/alice/cal/b.ics")).toStdString());
+    EXPECT_TRUE(http.requests.at(0).headers.contains("authorization"));
+    EXPECT_FALSE(elsewhere.requests.at(0).headers.contains("authorization"));
+
+    const std::string own = http.url().toStdString();
+    const struct {
+        std::string href;
+        bool inside;
+    } cases[] = {
+        {"/alice/cal/a.ics", true},
+        {"a%40b.ics", true},
+        {own + "c.ics", true},
+        {"/alice/cal/sub/d.ics", true},
+        {"/alice/cal/", false},
+        {"/alice/cal", false},
+        {"/alice/cal/../bob/e.ics", false},
+        {"/alice/cal/%2e%2e/e.ics", false},
+        {"/alice/cal/..%2Fbob%2Fe.ics", false},
+        {"/alice/calendar/f.ics", false},
+        {elsewhere.url(QStringLiteral("/alice/cal/g.ics")).toStdString(), false},
+        {"https://127.0.0.1/alice/cal/h.ics", false},
+        {"//evil.example/alice/cal/i.ics", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(server.holds(c.href), c.inside) << c.href;
+}
+
+TEST(QtDavServer, AServerWithoutSyncCollectionIsListedInstead) {
+    for (const int status : {400, 403, 405, 501}) {
+        ScriptedServer http;
+        http.answer(status);
+        QtDavServer server = serverAt(http.url());
+        EXPECT_THROW(server.changesSince(""), SyncTokenRefused) << status;
+    }
+}
+
+TEST(QtDavServer, AWriteTheServerFailsOnIsReadNotThrown) {
+    ScriptedServer http;
+    http.answer(500);
+    http.answer(503);
+    http.answer(403);
+    QtDavServer server = serverAt(http.url());
+    EXPECT_EQ(server.put("a.ics", "x", "").status, 500);
+    EXPECT_EQ(server.remove("b.ics", "\"e\"").status, 503);
+    EXPECT_EQ(server.put("c.ics", "x", "\"e\"").status, 403);
 }
 
 TEST(QtDavServer, WorksFromAThreadOfItsOwn) {
@@ -323,6 +394,47 @@ TEST(QtDavServer, WorksFromAThreadOfItsOwn) {
     EXPECT_NE(failure.find("no calendar"), std::string::npos) << failure;
 }
 
+// A PUT answered without an ETag (SabreDAV, Cyrus): the engine asks for it with a PROPFIND
+// of that href alone.
+TEST(QtDavServer, AsksForTheEtagOfOneHref) {
+    ScriptedServer http;
+    http.answer(201);
+    http.answer(
+        207,
+        kMultistatusHead +
+            R"(<D:response><D:href>/alice/cal/n.ics</D:href><D:propstat><D:prop><D:getetag>"e9"</D:getetag></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response></D:multistatus>)");
+    QtDavServer server = serverAt(http.url());
+    EXPECT_EQ(server.put("n.ics", "BEGIN:VCALENDAR\r\n", "").etag, "");
+    EXPECT_EQ(server.etagOf("/alice/cal/n.ics"), "\"e9\"");
+    const ScriptedServer::Request &asked = http.requests.at(1);
+    EXPECT_EQ(asked.method, "PROPFIND");
+    EXPECT_EQ(asked.path, "/alice/cal/n.ics");
+    EXPECT_EQ(asked.headers.value("depth"), "0");
+    EXPECT_TRUE(asked.body.contains("getetag"));
+}
+
+// A listing's entries answered with 403 or 500, and a cut answer's 507 for the collection,
+// come back with their status, so that the engine takes nothing missing for deleted.
+TEST(QtDavServer, AListingGivesTheEntriesItCouldNotAnswer) {
+    ScriptedServer http;
+    http.answer(
+        207,
+        kMultistatusHead +
+            R"(<D:response><D:href>/alice/cal/a.ics</D:href><D:propstat><D:prop><D:getetag>"1"</D:getetag></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response>
+<D:response><D:href>/alice/cal/b.ics</D:href><D:status>HTTP/1.1 403 Forbidden</D:status></D:response>
+<D:response><D:href>/alice/cal/c.ics</D:href><D:propstat><D:prop><D:getetag/></D:prop><D:status>HTTP/1.1 500 Internal Server Error</D:status></D:propstat></D:response>
+<D:response><D:href>/alice/cal/</D:href><D:status>HTTP/1.1 507 Insufficient Storage</D:status></D:response>
+</D:multistatus>)");
+    QtDavServer server = serverAt(http.url());
+    std::vector<std::pair<std::string, int>> listed;
+    for (const DavItem &item : server.listAll())
+        listed.emplace_back(item.href, item.status);
+    EXPECT_EQ(listed, (std::vector<std::pair<std::string, int>>{{"/alice/cal/a.ics", 200},
+                                                                {"/alice/cal/b.ics", 403},
+                                                                {"/alice/cal/c.ics", 500},
+                                                                {"/alice/cal/", 507}}));
+}
+
 TEST(SyncSettings, RoundTripWithoutThePassword) {
     TempFolder folder;
     EXPECT_FALSE(loadSyncSettings(folder.str()).configured());
@@ -337,6 +449,73 @@ TEST(SyncSettings, RoundTripWithoutThePassword) {
     saveSyncSettings(folder.str(), settings);
     EXPECT_EQ(loadSyncSettings(folder.str()), settings);
     EXPECT_TRUE(std::filesystem::exists(folder / ".sync/caldav.ini"));
+}
+
+TEST(SyncSettings, ValuesOutOfRangeAreAMessageNamingTheKey) {
+    const struct {
+        const char *key;
+        const char *value;
+        bool good;
+    } cases[] = {
+        {"timeout_seconds", "30", true},
+        {"timeout_seconds", "", true},
+        {"timeout_seconds", "99999999999999999999", false},
+        {"timeout_seconds", "2147484", false},
+        {"timeout_seconds", "0", false},
+        {"timeout_seconds", "-5", false},
+        {"timeout_seconds", "soon", false},
+        {"interval_minutes", "0", true},
+        {"interval_minutes", "-1", false},
+        {"interval_minutes", "99999999", false},
+    };
+    for (const auto &c : cases) {
+        TempFolder folder;
+        std::filesystem::create_directory(folder / ".sync");
+        std::ofstream(folder / ".sync/caldav.ini") << "[General]\nurl=https://dav.example.org/c/\n"
+                                                   << c.key << "=" << c.value << "\n";
+        try {
+            const SyncSettings settings = loadSyncSettings(folder.str());
+            EXPECT_TRUE(c.good) << c.key << "=" << c.value;
+            EXPECT_GT(settings.timeoutSeconds, 0);
+        } catch (const SyncSettingsError &e) {
+            EXPECT_FALSE(c.good) << c.key << "=" << c.value;
+            EXPECT_NE(std::string(e.what()).find(c.key), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Whoever makes the .sync folder (the settings window, a first run), it and its files are
+// the user's alone, and a folder made looser before is tightened.
+TEST(SyncSettings, TheSyncFolderAndItsFilesArePrivate) {
+    const mode_t old = ::umask(022);
+    const auto modeOf = [](const std::filesystem::path &p) {
+        struct stat info {};
+        ::lstat(p.c_str(), &info);
+        return info.st_mode & 0777;
+    };
+    for (const bool looserBefore : {false, true}) {
+        SCOPED_TRACE(looserBefore ? "looser before" : "new");
+        TempFolder folder;
+        if (looserBefore) {
+            std::filesystem::create_directory(folder / ".sync");
+            ::chmod((folder / ".sync").c_str(), 0755);
+        }
+        SyncSettings settings;
+        settings.url = QStringLiteral("https://dav.example.org/alice/cal/");
+        saveSyncSettings(folder.str(), settings);
+        EXPECT_EQ(modeOf(folder / ".sync"), 0700u);
+        EXPECT_EQ(modeOf(folder / ".sync/caldav.ini"), 0600u);
+        ::chmod((folder / ".sync").c_str(), 0755);
+        {
+            SyncLock lock(folder.str());
+            SyncState state(lock.folder());
+            state.setMeta("collection_url", "https://dav.example.org/alice/cal/");
+        }
+        EXPECT_EQ(modeOf(folder / ".sync"), 0700u);
+        for (const auto &entry : std::filesystem::directory_iterator(folder / ".sync"))
+            EXPECT_EQ(modeOf(entry.path()), 0600u) << entry.path();
+    }
+    ::umask(old);
 }
 
 TEST(CommandPassword, FirstLineOfTheCommandRunWithoutAShell) {

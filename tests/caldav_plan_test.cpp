@@ -71,6 +71,7 @@ PlanInput inputFor(const Cell &cell) {
     case Server::etagOnly:
         in.server.changed.emplace(
             1, serverEvent(href, "\"2\"", event("a@furrowbook", "Dentist", "20261214T093000")));
+        in.server.sameAsSynced.insert(1);
         break;
     case Server::sameAsLocal:
         in.server.changed.emplace(
@@ -122,18 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Cell{"unchanged_unchanged", L::unchanged, S::unchanged, {}},
         Cell{"unchanged_changed", L::unchanged, S::changed, {K::writeSlot}},
-        Cell{"unchanged_etagOnly", L::unchanged, S::etagOnly, {K::adopt}},
+        Cell{"unchanged_etagOnly", L::unchanged, S::etagOnly, {K::refresh}},
         Cell{"unchanged_movedDay", L::unchanged, S::moved, {K::blankSlot, K::append}},
         Cell{"unchanged_leftOutNow", L::unchanged, S::leftOut, {K::blankSlot}},
         Cell{"unchanged_removed", L::unchanged, S::removed, {K::blankSlot}},
         Cell{"edited_unchanged", L::edited, S::unchanged, {K::put}},
         Cell{"edited_changed", L::edited, S::changed, {K::conflict}, true},
+        Cell{"edited_etagOnly", L::edited, S::etagOnly, {K::refresh, K::put}},
         Cell{"edited_sameEdit", L::edited, S::sameAsLocal, {K::adopt}},
         Cell{"edited_movedDay", L::edited, S::moved, {K::append, K::putNew}, true},
         Cell{"edited_leftOutNow", L::edited, S::leftOut, {K::keepLeftOut, K::putNew}, true},
-        Cell{"edited_removed", L::edited, S::removed, {K::putNew}},
+        Cell{"edited_removed", L::edited, S::removed, {K::revive}},
         Cell{"gone_unchanged", L::gone, S::unchanged, {K::remove}},
         Cell{"gone_changed", L::gone, S::changed, {K::append}},
+        Cell{"gone_etagOnly", L::gone, S::etagOnly, {K::refresh, K::remove}},
         Cell{"gone_leftOutNow", L::gone, S::leftOut, {K::keepLeftOut}},
         Cell{"gone_removed", L::gone, S::removed, {K::dropItem}}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -143,25 +146,39 @@ protected:
     ScopedTimeZone zone{"Europe/Berlin"};
 };
 
-TEST_F(PlanTest, AServerChangeKeepsTheSlotsReservedFieldsAndAYearlyReminderItsYear) {
-    ReminderRecord stored = yearlyReminder("Anna", 1990);
-    stored.reservedA = 7;
-    PlanInput in;
-    SyncItem item = linkedItem();
-    item.slot = Slot{5, 1, 1};
-    item.localBytes = encodeReminder(stored);
-    in.items = {item};
-    in.local.items[1] = {L::unchanged, {}};
-    in.server.changed.emplace(1, serverEvent("/cal/a.ics", "\"2\"",
-                                             event("a@furrowbook", "Anna's birthday", "20260501",
-                                                   "RRULE:FREQ=YEARLY\r\n")));
-    const std::vector<Action> actions = planSync(in);
-    ASSERT_EQ(kindsOf(actions), std::vector<K>{K::writeSlot});
-    const ReminderRecord written = decodeReminder(actions[0].newBytes.data());
-    EXPECT_EQ(trimSpaces(written.text), "Anna's birthday");
-    EXPECT_EQ(written.reservedA, 7);
-    EXPECT_EQ(written.year, 1990);
-    EXPECT_EQ(actions[0].oldBytes, item.localBytes);
+// A yearly reminder keeps its year while the event starts in it (29 February stored in a
+// common year starts in the next leap year); a start moved to another year moves the record.
+TEST_F(PlanTest, AServerChangeKeepsTheSlotsReservedFieldsAndAYearlyReminderFollowsItsStart) {
+    struct Row {
+        const char *name;
+        Slot slot;
+        int storedYear;
+        const char *start;
+        int year;
+    };
+    for (const Row &row : {Row{"sameStart", {5, 1, 1}, 1990, "19900501", 1990},
+                           Row{"leapDayOfACommonYear", {2, 29, 1}, 2023, "20240229", 2023},
+                           Row{"startMovedOnThePhone", {5, 1, 1}, 1990, "20260501", 2026}}) {
+        SCOPED_TRACE(row.name);
+        ReminderRecord stored = yearlyReminder("Anna", row.storedYear);
+        stored.reservedA = 7;
+        PlanInput in;
+        SyncItem item = linkedItem();
+        item.slot = row.slot;
+        item.localBytes = encodeReminder(stored);
+        in.items = {item};
+        in.local.items[1] = {L::unchanged, {}};
+        in.server.changed.emplace(1, serverEvent("/cal/a.ics", "\"2\"",
+                                                 event("a@furrowbook", "Anna's birthday", row.start,
+                                                       "RRULE:FREQ=YEARLY\r\n")));
+        const std::vector<Action> actions = planSync(in);
+        ASSERT_EQ(kindsOf(actions), std::vector<K>{K::writeSlot});
+        const ReminderRecord written = decodeReminder(actions[0].newBytes.data());
+        EXPECT_EQ(trimSpaces(written.text), "Anna's birthday");
+        EXPECT_EQ(written.reservedA, 7);
+        EXPECT_EQ(written.year, row.year);
+        EXPECT_EQ(actions[0].oldBytes, item.localBytes);
+    }
 }
 
 TEST_F(PlanTest, NewOnEitherSideIsUploadedDownloadedOrLeftOut) {

@@ -124,7 +124,7 @@ TEST_F(ProjectionTest, ANewEventIsTheExportsWithTheGivenUid) {
     EXPECT_TRUE(has(*body, "BEGIN:VALARM"));
     const auto back = projectEvent({"/c/u.ics", "\"1\"", *body});
     ASSERT_TRUE(back.storable());
-    EXPECT_EQ(caldav::bytesForSlot(record, back.record), record);
+    EXPECT_EQ(caldav::bytesForSlot(record, back), record);
     EXPECT_FALSE(caldav::newEventBody(Slot{5, 1, 1}, caldav::blankedBytes(record), "u", 0));
 }
 

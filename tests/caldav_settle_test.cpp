@@ -217,7 +217,7 @@ std::vector<SettleRow> settleRows() {
         {"SlotWriteThatLandedIsAdopted",
          [](Settling &s) {
              const caldav::ServerEvent e = s.phoneChange();
-             const Bytes now = caldav::bytesForSlot(kSynced, e.record);
+             const Bytes now = caldav::bytesForSlot(kSynced, e);
              s.store.replaceRecordIf(14, 12, 1, kSynced, now);
              s.leave({0, s.item.id, IntentOp::writeSlot, e.href, "", kDentist, now, kSynced, e.uid,
                       e.etag, e.body});
@@ -229,7 +229,7 @@ std::vector<SettleRow> settleRows() {
          [](Settling &s) {
              const caldav::ServerEvent e = s.phoneChange();
              s.leave({0, s.item.id, IntentOp::writeSlot, e.href, "", kDentist,
-                      caldav::bytesForSlot(kSynced, e.record), kSynced, e.uid, e.etag, e.body});
+                      caldav::bytesForSlot(kSynced, e), kSynced, e.uid, e.etag, e.body});
          },
          {kPhoneLine},
          {kPhoneLine},
@@ -297,7 +297,7 @@ std::vector<SettleRow> settleRows() {
         {"ConflictCutAfterTheSlotWriteAppendsTheEditOnce",
          [](Settling &s) {
              const caldav::ServerEvent e = s.phoneChange();
-             const Bytes now = caldav::bytesForSlot(kEdited, e.record);
+             const Bytes now = caldav::bytesForSlot(kEdited, e);
              s.store.replaceRecordIf(14, 12, 1, kSynced, now);
              s.leave({0, s.item.id, IntentOp::conflict, e.href, "", kDentist, now, kEdited, e.uid,
                       e.etag, e.body});
@@ -308,7 +308,7 @@ std::vector<SettleRow> settleRows() {
         {"ConflictCutAfterTheAppendDoesNotAppendAgain",
          [](Settling &s) {
              const caldav::ServerEvent e = s.phoneChange();
-             const Bytes now = caldav::bytesForSlot(kEdited, e.record);
+             const Bytes now = caldav::bytesForSlot(kEdited, e);
              s.store.replaceRecordIf(14, 12, 1, kSynced, now);
              s.store.appendRecord(14, 12, kEdited);
              s.leave({0, s.item.id, IntentOp::conflict, e.href, "", kDentist, now, kEdited, e.uid,
@@ -322,7 +322,7 @@ std::vector<SettleRow> settleRows() {
              s.store.replaceRecordIf(14, 12, 1, kSynced, kEdited);
              const caldav::ServerEvent e = s.phoneChange();
              s.leave({0, s.item.id, IntentOp::conflict, e.href, "", kDentist,
-                      caldav::bytesForSlot(kEdited, e.record), kEdited, e.uid, e.etag, e.body});
+                      caldav::bytesForSlot(kEdited, e), kEdited, e.uid, e.etag, e.body});
          },
          {kPhoneLine, kEditedLine},
          {kPhoneLine, kEditedLine},

@@ -126,6 +126,23 @@ TEST(CalendarVerbProgress, ShowsOnATerminalOnly) {
     }
 }
 
+// A reminder after the year 3000 stays out of the calendar, whole on standard output, and
+// standard error says why.
+TEST(ExportLeftOut, ADateAfter3000IsLeftOutAndNamedOnStandardError) {
+    ScopedTimeZone zone("UTC");
+    CompanionRun run(QDateTime(QDate(2010, 10, 2), QTime(6, 0), Qt::UTC));
+    ReminderStore store(run.folder().string());
+    store.ensureMonthFolders();
+    store.append(14, 9, oneDayReminder("Dentist", 2010, "10:30"));
+    store.append(15, 9, oneDayReminder("Far", 3001, "10:30"));
+    ASSERT_EQ(run.run({"export", "--folder", QString::fromStdString(run.folder().string()), "-"}),
+              0);
+    EXPECT_EQ(run.out.str().find("00000000"), std::string::npos) << run.out.str();
+    EXPECT_NE(run.out.str().find("SUMMARY:Dentist"), std::string::npos) << run.out.str();
+    EXPECT_EQ(run.err.str(), "export: left out Far: its date lies after the year 3000, which "
+                             "calendar files cannot hold\n");
+}
+
 // `furrow export FILE` writes into what FILE names.
 class ExportTarget : public ::testing::Test {
 protected:

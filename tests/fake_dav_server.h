@@ -51,8 +51,11 @@ public:
         touch(href, false);
         return etag;
     }
-    void erase(const std::string &href) {
+    // By value: `href` may be a key of the map it leaves.
+    void erase(std::string href) {
         resources_.erase(href);
+        if (const auto born = born_.find(href); born != born_.end())
+            lastBorn_[href] = born->second;
         touch(href, true);
     }
     const std::map<std::string, Resource> &resources() const { return resources_; }
@@ -60,11 +63,15 @@ public:
 
     caldav::CollectionState state() override {
         count("state");
+        if (!syncTokens)
+            return {"", "ctag-" + std::to_string(version_)};
         return {token(), "ctag-" + std::to_string(version_)};
     }
 
     caldav::CollectionChanges changesSince(const std::string &syncToken) override {
         const std::optional<Fault> fault = count("changesSince");
+        if (!syncTokens)
+            throw caldav::DavError("the server answered 403 to REPORT sync-collection");
         if (fault == Fault::refuseToken)
             throw caldav::SyncTokenRefused("token refused");
         int since = 0;
@@ -79,10 +86,16 @@ public:
         for (const auto &[href, when] : touched_) {
             if (when.first <= since)
                 continue;
+            // Like Xandikos: a resource made and removed since the token goes unnamed.
+            if (when.second && !namesNewcomersRemoved && lastBorn_.contains(href) &&
+                lastBorn_.at(href) > since)
+                continue;
             if (when.second)
                 changes.removed.push_back(href);
             else
                 changes.changed.push_back({href, resources_.at(href).etag, ""});
+            if (listedTwice.contains(href) && !when.second)
+                changes.changed.push_back(changes.changed.back());
         }
         // A full answer (empty token) never lists removals.
         if (since == 0)
@@ -94,8 +107,16 @@ public:
     std::vector<caldav::DavItem> listAll() override {
         count("listAll");
         std::vector<caldav::DavItem> all;
-        for (const auto &[href, r] : resources_)
-            all.push_back({href, r.etag, ""});
+        for (const auto &[href, r] : resources_) {
+            const auto failed = listingStatus.find(href);
+            for (int n = listedTwice.contains(href) ? 2 : 1; n > 0; --n)
+                if (failed == listingStatus.end())
+                    all.push_back({href, r.etag, ""});
+                else
+                    all.push_back({href, "", "", failed->second});
+        }
+        if (listingTruncated)
+            all.push_back({collectionPath(), "", "", 507});
         return all;
     }
 
@@ -112,7 +133,8 @@ public:
         count("fetchAll");
         std::vector<caldav::DavItem> all;
         for (const auto &[href, r] : resources_)
-            all.push_back({href, r.etag, r.body});
+            for (int n = listedTwice.contains(href) ? 2 : 1; n > 0; --n)
+                all.push_back({href, r.etag, r.body});
         return all;
     }
 
@@ -128,19 +150,25 @@ public:
         const std::optional<Fault> fault = count("put");
         if (fault == Fault::answer412)
             return {412, "", false};
+        if (writeStatus)
+            if (const int status = writeStatus(href, body))
+                return {status, "", false};
         const auto r = resources_.find(href);
         if (ifMatch.empty() ? r != resources_.end()
                             : (r == resources_.end() || r->second.etag != ifMatch))
             return {412, "", false};
         const std::string etag = store(href, body);
         crashAfterIf(fault);
-        return {ifMatch.empty() ? 201 : 204, etag, false};
+        return {ifMatch.empty() ? 201 : 204, putsWithoutEtag ? "" : etag, false};
     }
 
     caldav::WriteResult remove(const std::string &href, const std::string &ifMatch) override {
         const std::optional<Fault> fault = count("remove");
         if (fault == Fault::answer412)
             return {412, "", false};
+        if (writeStatus && resources_.contains(href))
+            if (const int status = writeStatus(href, resources_.at(href).body))
+                return {status, "", false};
         const auto r = resources_.find(href);
         if (r == resources_.end())
             return {404, "", false};
@@ -151,10 +179,41 @@ public:
         return {204, "", false};
     }
 
-    std::string collectionPath() const override { return "/alice/cal/"; }
+    std::string etagOf(const std::string &href) override {
+        count("etagOf");
+        const auto r = resources_.find(href);
+        return r == resources_.end() ? "" : r->second.etag;
+    }
+
+    // After a permanent redirect the collection is the one it led to, as for the real server.
+    std::string collectionPath() const override {
+        if (const std::size_t scheme = movedTo.find("://"); scheme != std::string::npos)
+            if (const std::size_t path = movedTo.find('/', scheme + 3); path != std::string::npos)
+                return movedTo.substr(path);
+        return "/alice/cal/";
+    }
+    std::string redirectedUrl() const override { return movedTo; }
 
     // Tokens older than this version are refused, as after a server's clean-up.
     int forgottenBefore = 0;
+    // A server without sync tokens: sync-collection is refused (403), listings are full.
+    bool syncTokens = true;
+    // False: a resource made and removed after a token is not named as removed since it,
+    // as Xandikos answers (it compares the collection then and now).
+    bool namesNewcomersRemoved = true;
+    // Resources every listing names twice, as a broken server did.
+    std::set<std::string> listedTwice;
+    // A status other than 0 refuses the write of (href, body) with it: the server's own
+    // refusals (403, 500, ...) of one event.
+    std::function<int(const std::string &href, const std::string &body)> writeStatus;
+    // A full listing answers these hrefs with this status instead.
+    std::map<std::string, int> listingStatus;
+    // A full listing ends with a 507 for the collection: the answer was cut short.
+    bool listingTruncated = false;
+    // PUT answers carry no ETag, as SabreDAV's and Cyrus's may.
+    bool putsWithoutEtag = false;
+    // The URL a permanent redirect led to.
+    std::string movedTo;
 
 private:
     std::optional<Fault> count(const char *name) {
@@ -185,10 +244,18 @@ private:
             throw FakeCrash{calls_};
     }
 
-    void touch(const std::string &href, bool removed) { touched_[href] = {++version_, removed}; }
+    void touch(const std::string &href, bool removed) {
+        touched_[href] = {++version_, removed};
+        if (removed)
+            born_.erase(href);
+        else
+            born_.try_emplace(href, version_);
+    }
 
     std::map<std::string, Resource> resources_;
     std::map<std::string, std::pair<int, bool>> touched_; // href: version, removed
+    std::map<std::string, int> born_;                     // href: version it was made at
+    std::map<std::string, int> lastBorn_;                 // removed href: when it was made
     std::map<int, Fault> faults_;
     std::map<int, std::function<void()>> changes_;
     std::vector<std::string> log_;

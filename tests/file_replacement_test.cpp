@@ -1,6 +1,7 @@
 // Replacing a whole file: permissions kept, links kept, and writers side by side never collide.
 #include "storage/file_replacement.h"
 #include "storage/record_file.h"
+#include "storage/reminder_store.h"
 #include "storage/storage_error.h"
 #include "test_support.h"
 
@@ -175,6 +176,35 @@ TEST(FileReplacement, AFailureNamesTheFileAndLeavesNoCopy) {
     }
     EXPECT_EQ(textOf(file), "old");
     EXPECT_EQ(leftovers(folder / "locked", {"14.rmd"}), std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace fb::test
+
+namespace fb::test {
+namespace {
+
+// A writer killed between making its hidden copy and putting it in place leaves the copy. The
+// store's next change of that file, under the folder's lock that every writer takes, removes
+// it; other files' copies and hidden files of other names stay.
+TEST(FileReplacement, TheStoresNextChangeRemovesAKilledWritersCopies) {
+    TempFolder folder;
+    ReminderStore store(folder.str());
+    store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
+    const stdfs::path month = store.monthFolder(12);
+    const std::vector<std::string> stale{".14.rmd.AbC123", ".14.rmd.zzzzzz"};
+    const std::vector<std::string> kept{".15.rmd.AbC123", ".14.rmd.notes", ".14.rmd.AbC1234",
+                                        ".14.rmd.Ab-123"};
+    for (const std::string &name : stale)
+        writeBytes(month / name, Bytes(175, 'x'));
+    for (const std::string &name : kept)
+        writeBytes(month / name, Bytes(3, 'y'));
+    ASSERT_TRUE(store.changeListed({14, 12, 2026}, 1, oneDayReminder("Dentist, card", 2026)));
+    for (const std::string &name : stale)
+        EXPECT_FALSE(stdfs::exists(month / name)) << name;
+    for (const std::string &name : kept)
+        EXPECT_TRUE(stdfs::exists(month / name)) << name;
+    EXPECT_EQ(store.list({14, 12, 2026}).size(), 1u);
 }
 
 } // namespace

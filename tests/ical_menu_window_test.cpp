@@ -103,6 +103,22 @@ TEST_F(ICalendarMenuTest, ExportThenImportIntoAnotherDayShowsCountsAndRefreshesT
     EXPECT_EQ(messages.boxes.size(), 2u);
 }
 
+// libical writes no date after the year 3000: such a reminder stays out of the file, and
+// the report says why instead of the file holding a date of zeros.
+TEST_F(ICalendarMenuTest, AReminderAfterTheYear3000IsLeftOutAndNamed) {
+    writeDay(14, 9, {oneDayReminder("Dentist", 2009, "10:30"), oneDayReminder("Far", 3001, "")});
+    const QString file = QString::fromStdString((folder / "calendar.ics").string());
+    files.answers = {file};
+    choose("mnuExport");
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text,
+              "Exported: 1\nTo: " + file +
+                  "\nFar: its date lies after the year 3000, which calendar files cannot hold");
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(written.readAll().contains("00000000"));
+}
+
 TEST_F(ICalendarMenuTest, AFailureShowsTheSystemsReasonAndTheWindowGoesOn) {
     files.answers = {QString::fromStdString((folder / "missing" / "calendar.ics").string()),
                      QString::fromStdString((folder / "missing.ics").string())};

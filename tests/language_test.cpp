@@ -248,16 +248,36 @@ TEST(EnglishReports, ImportReportIsDescribeImport) {
 }
 
 TEST(EnglishReports, SyncReportIsDescribeSync) {
-    caldav::SyncReport report{3, 4, 5, 6, 7, {}, false};
+    caldav::SyncReport report{3, 4, 5, 6, 7, {}, false, 0, {}, false, {}};
     EXPECT_EQ(syncReport(report).toStdString(), caldav::describeSync(report));
     report.cancelled = true;
     report.leftOut.push_back({ical::kNoSummary, "it repeats every 3 years"});
     report.leftOut.push_back({"Standup", "it repeats weekly"});
+    report.leftOut.push_back({"/bob/cal/x.ics", caldav::kOutsideCollection});
+    EXPECT_EQ(syncReport(report).toStdString(), caldav::describeSync(report));
+    // Refusals and failures, and lists long enough to be cut short.
+    report.refused = 2;
+    for (int i = 0; i < 30; ++i) {
+        report.leftOut.push_back({"To-do " + std::to_string(i), "it is a to-do, not an event"});
+        report.failed.push_back(
+            {"Bad " + std::to_string(i), fillIn(caldav::kWriteRefused, std::to_string(400 + i))});
+    }
+    const std::string text = caldav::describeSync(report);
+    EXPECT_EQ(syncReport(report).toStdString(), text);
+    EXPECT_NE(text.find("\nNot sent (refused by the server): 2\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nFailed: 30\n  Bad 0: the server refused it (HTTP status 400)\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n  and 10 more\n"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("\nand 13 more")) << text;
+
+    report.incomplete = true;
+    report.titlesReplaced.push_back("Spotkanie z Łukaszem");
     EXPECT_EQ(syncReport(report).toStdString(), caldav::describeSync(report));
 }
 
 TEST_F(GermanTextTest, SyncTextsInGerman) {
-    caldav::SyncReport report{1, 2, 0, 0, 0, {}, true};
+    caldav::SyncReport report{1, 2, 0, 0, 0, {}, true, 0, {}, false, {}};
     report.leftOut.push_back({"Standup", "it repeats weekly"});
     EXPECT_TRUE(syncReport(report).startsWith("Hochgeladen: 1\n"))
         << syncReport(report).toStdString();

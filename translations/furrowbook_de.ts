@@ -74,7 +74,7 @@
         <translation>agenda: --from erwartet ein Datum als JJJJ-MM-TT, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_export.cpp" line="+17"/>
+        <location filename="../src/companion/calendar_export.cpp" line="+19"/>
         <source>The iCalendar file to write, - for standard output.</source>
         <translation>Die zu schreibende iCalendar-Datei, - für die Standardausgabe.</translation>
     </message>
@@ -92,6 +92,11 @@
         <location line="+10"/>
         <source>Exported: %1</source>
         <translation>Exportiert: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>export: left out %1: %2</source>
+        <translation>export: ausgelassen %1: %2</translation>
     </message>
     <message>
         <location filename="../src/companion/calendar_import.cpp" line="+17"/>
@@ -356,7 +361,7 @@
         <translation>sync: keine Kalender-URL: geben Sie --url URL an, oder richten Sie sie im Kalender unter Extras &gt; Synchronisierung einrichten... ein</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>sync: %1 Run again with --allow-mass-delete to delete them on the other side too.</source>
         <translation>sync: %1 Führen Sie den Befehl erneut mit --allow-mass-delete aus, um sie auch auf der anderen Seite zu löschen.</translation>
     </message>
@@ -366,7 +371,7 @@
         <translation>sync: %1 Führen Sie den Befehl erneut mit --reupload aus, um die Erinnerungen dieses Kalenders wieder auf den Server zu bringen, oder mit --allow-mass-delete, um sie auch hier zu löschen.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>sync: %1; the next run resumes</source>
         <translation>sync: %1; der nächste Lauf macht dort weiter</translation>
     </message>
@@ -658,7 +663,7 @@ Passwort von %2 bei %3 (bleibt bis zum Beenden von Furrowbook erhalten):</transl
         <translation>ersetzen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <location line="+22"/>
         <source>list</source>
         <translation>auflisten</translation>
@@ -816,7 +821,7 @@ Der Kalender ist nach %1 umgezogen; die Synchronisierungseinstellungen nennen je
 <context>
     <name>fb::caldav</name>
     <message>
-        <location filename="../src/caldav/sync_lock.cpp" line="+28"/>
+        <location filename="../src/caldav/sync_lock.cpp" line="+34"/>
         <source>A sync of this calendar is already running.</source>
         <translation>Eine Synchronisierung dieses Kalenders läuft bereits.</translation>
     </message>
@@ -835,11 +840,41 @@ Konflikte behalten: %5</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>Not sent (refused by the server): %1</source>
+        <translation>Nicht gesendet (vom Server abgelehnt): %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Cancelled: the next sync goes on from here.</source>
         <translation>Abgebrochen: Die nächste Synchronisierung macht hier weiter.</translation>
     </message>
     <message>
-        <location filename="../src/caldav/sync_run.h" line="+41"/>
+        <location line="+18"/>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/sync_run.h" line="+53"/>
+        <source>its address lies outside this calendar; not touched</source>
+        <translation>seine Adresse liegt außerhalb dieses Kalenders; nicht angerührt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the server refused it (HTTP status %1)</source>
+        <translation>der Server hat es abgelehnt (HTTP-Status %1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Incomplete: the server did not list every event, so nothing was deleted for lack of one; the next sync tries again.</source>
+        <translation>Unvollständig: Der Server hat nicht jeden Termin aufgeführt, daher wurde nichts gelöscht, nur weil er fehlte; die nächste Synchronisierung versucht es erneut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: the title on the server held more than a reminder can keep; the edit made here replaced it</source>
+        <translation>%1: Der Titel auf dem Server enthielt mehr, als eine Erinnerung aufnehmen kann; die hier vorgenommene Änderung hat ihn ersetzt</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed, so that the server does not lose them all.</source>
         <translation>Alle %1 synchronisierten Erinnerungen sind aus diesem Kalender verschwunden. Es wurde nichts geändert, damit der Server sie nicht alle verliert.</translation>
     </message>
@@ -852,7 +887,7 @@ Konflikte behalten: %5</translation>
 <context>
     <name>fb::caldav::NetText</name>
     <message>
-        <location filename="../src/caldav/net/multistatus.cpp" line="+29"/>
+        <location filename="../src/caldav/net/multistatus.cpp" line="+32"/>
         <source>the answer is not a multistatus</source>
         <translation>die Antwort ist kein Multistatus</translation>
     </message>
@@ -862,7 +897,12 @@ Konflikte behalten: %5</translation>
         <translation>die Antwort des Servers konnte nicht gelesen werden (%1)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+11"/>
+        <source>elements nested more than %1 deep</source>
+        <translation>Elemente mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>a response without an href</source>
         <translation>eine Antwort ohne href</translation>
     </message>
@@ -952,7 +992,7 @@ Konflikte behalten: %5</translation>
         <translation>aus der CA-Datei %1 konnte kein Zertifikat gelesen werden</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>the server redirected %1 more than %2 times</source>
         <translation>der Server hat %1 mehr als %2-mal umgeleitet</translation>
     </message>
@@ -962,7 +1002,7 @@ Konflikte behalten: %5</translation>
         <translation>der Server hat %1 nach %2 umgeleitet, auf einen anderen Server; nicht gefolgt</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+79"/>
         <source>the server&apos;s answer to %1 is larger than %2 MB; the run stopped</source>
         <translation>die Antwort des Servers auf %1 ist größer als %2 MB; der Lauf wurde angehalten</translation>
     </message>
@@ -988,11 +1028,12 @@ Konflikte behalten: %5</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+184"/>
         <source>the server failed on %1 (%2)</source>
         <translation>der Server ist bei %1 gescheitert (%2)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-171"/>
         <source>there is no calendar at %1 (404)</source>
         <translation>unter %1 gibt es keinen Kalender (404)</translation>
     </message>
@@ -1012,7 +1053,7 @@ Konflikte behalten: %5</translation>
         <translation>jeder für einen neuen Kalender versuchte Name ist vergeben</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>%1 is not a calendar</source>
         <translation>%1 ist kein Kalender</translation>
     </message>
@@ -1022,7 +1063,22 @@ Konflikte behalten: %5</translation>
         <translation>für die Synchronisierung ist keine Kalender-URL eingerichtet</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/sync_settings.cpp" line="+35"/>
+        <location filename="../src/caldav/net/sync_settings.cpp" line="+34"/>
+        <source>%1 in %2 must be a whole number from %3 to %4, not &quot;%5&quot;</source>
+        <translation>%1 in %2 muss eine ganze Zahl von %3 bis %4 sein, nicht „%5“</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot make the folder %1 private to its owner</source>
+        <translation>der Ordner %1 kann nicht auf seinen Besitzer beschränkt werden</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>cannot read %1</source>
         <translation>%1 kann nicht gelesen werden</translation>
     </message>
@@ -1032,7 +1088,7 @@ Konflikte behalten: %5</translation>
         <translation>der Ordner von %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>cannot write %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
@@ -1822,7 +1878,7 @@ Your change was not stored. Press OK again to store it instead, or Cancel to kee
 Ihre Änderung wurde nicht gespeichert. Drücken Sie erneut OK, um stattdessen Ihre zu speichern, oder Abbrechen, um den neueren Text zu behalten.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+27"/>
+        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+29"/>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>iCalendar-Dateien (*.ics);;Alle Dateien (*)</translation>
     </message>
@@ -2592,7 +2648,7 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
         <translation>Die iCalendar-Datei ist abgeschnitten: Sie endet mitten im Kalender.</translation>
     </message>
     <message>
-        <location filename="../src/ical/ical_event.cpp" line="+36"/>
+        <location filename="../src/ical/ical_event.cpp" line="+37"/>
         <source>it repeats monthly</source>
         <translation>es wiederholt sich monatlich</translation>
     </message>
@@ -2658,7 +2714,7 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>it has no start date</source>
         <translation>es hat kein Anfangsdatum</translation>
     </message>
@@ -2698,12 +2754,17 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
         <translation>eine Eigenschaft konnte nicht gelesen werden (%1)</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>its date lies after the year 3000, which calendar files cannot hold</source>
+        <translation>sein Datum liegt nach dem Jahr 3000, das Kalenderdateien nicht fassen können</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>(no summary)</source>
         <translation>(ohne Titel)</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="-59"/>
+        <location filename="../src/i18n/plain_text.cpp" line="-81"/>
         <source>The import was cancelled before any reminder was written.</source>
         <translation>Der Import wurde abgebrochen, bevor eine Erinnerung geschrieben wurde.</translation>
     </message>
@@ -2725,12 +2786,13 @@ Ausgelassen: %3</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+46"/>
+        <location line="+57"/>
+        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+47"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-51"/>
         <source>Characters replaced: %1 (Windows-1252 lacks them)</source>
         <translation>Zeichen ersetzt: %1 (in Windows-1252 nicht vorhanden)</translation>
     </message>
@@ -2751,6 +2813,8 @@ Ausgelassen: %3</translation>
     </message>
     <message>
         <location line="-53"/>
+        <location line="+105"/>
+        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+5"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>

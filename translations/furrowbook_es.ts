@@ -74,7 +74,7 @@
         <translation>agenda: --from espera una fecha AAAA-MM-DD, no «%1»</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_export.cpp" line="+17"/>
+        <location filename="../src/companion/calendar_export.cpp" line="+19"/>
         <source>The iCalendar file to write, - for standard output.</source>
         <translation>El archivo iCalendar que se escribe, - para la salida estándar.</translation>
     </message>
@@ -92,6 +92,11 @@
         <location line="+10"/>
         <source>Exported: %1</source>
         <translation>Exportados: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>export: left out %1: %2</source>
+        <translation>export: omitido %1: %2</translation>
     </message>
     <message>
         <location filename="../src/companion/calendar_import.cpp" line="+17"/>
@@ -356,7 +361,7 @@
         <translation>sync: no hay URL de calendario: indique --url URL, o configúrela en Herramientas &gt; Ajustes de sincronización... del calendario</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>sync: %1 Run again with --allow-mass-delete to delete them on the other side too.</source>
         <translation>sync: %1 Vuelva a ejecutarlo con --allow-mass-delete para borrarlos también en el otro lado.</translation>
     </message>
@@ -366,7 +371,7 @@
         <translation>sync: %1 Vuelva a ejecutarlo con --reupload para volver a subir al servidor los recordatorios de este calendario, o con --allow-mass-delete para borrarlos también aquí.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>sync: %1; the next run resumes</source>
         <translation>sync: %1; la próxima ejecución continúa desde ahí</translation>
     </message>
@@ -658,7 +663,7 @@ Contraseña de %2 en %3 (se conserva hasta que Furrowbook se cierre):</translati
         <translation>reemplazar</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <location line="+22"/>
         <source>list</source>
         <translation>listar</translation>
@@ -816,7 +821,7 @@ El calendario se ha trasladado a %1; los ajustes de sincronización ahora indica
 <context>
     <name>fb::caldav</name>
     <message>
-        <location filename="../src/caldav/sync_lock.cpp" line="+28"/>
+        <location filename="../src/caldav/sync_lock.cpp" line="+34"/>
         <source>A sync of this calendar is already running.</source>
         <translation>Ya hay una sincronización de este calendario en curso.</translation>
     </message>
@@ -835,11 +840,41 @@ Conflictos conservados: %5</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>Not sent (refused by the server): %1</source>
+        <translation>No enviados (rechazados por el servidor): %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Cancelled: the next sync goes on from here.</source>
         <translation>Cancelada: la próxima sincronización continúa desde aquí.</translation>
     </message>
     <message>
-        <location filename="../src/caldav/sync_run.h" line="+41"/>
+        <location line="+18"/>
+        <source>Failed: %1</source>
+        <translation>Fallidos: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/sync_run.h" line="+53"/>
+        <source>its address lies outside this calendar; not touched</source>
+        <translation>su dirección está fuera de este calendario; no se ha tocado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the server refused it (HTTP status %1)</source>
+        <translation>el servidor lo rechazó (estado HTTP %1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Incomplete: the server did not list every event, so nothing was deleted for lack of one; the next sync tries again.</source>
+        <translation>Incompleto: el servidor no listó todos los eventos, así que no se borró nada por faltar alguno; la próxima sincronización lo intentará de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: the title on the server held more than a reminder can keep; the edit made here replaced it</source>
+        <translation>%1: el título en el servidor contenía más de lo que un recordatorio puede guardar; la modificación hecha aquí lo reemplazó</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed, so that the server does not lose them all.</source>
         <translation>Los %1 recordatorios sincronizados han desaparecido todos de este calendario. No se ha cambiado nada, para que el servidor no los pierda todos.</translation>
     </message>
@@ -852,7 +887,7 @@ Conflictos conservados: %5</translation>
 <context>
     <name>fb::caldav::NetText</name>
     <message>
-        <location filename="../src/caldav/net/multistatus.cpp" line="+29"/>
+        <location filename="../src/caldav/net/multistatus.cpp" line="+32"/>
         <source>the answer is not a multistatus</source>
         <translation>la respuesta no es un multistatus</translation>
     </message>
@@ -862,7 +897,12 @@ Conflictos conservados: %5</translation>
         <translation>no se pudo leer la respuesta del servidor (%1)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+11"/>
+        <source>elements nested more than %1 deep</source>
+        <translation>elementos anidados a más de %1 niveles</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>a response without an href</source>
         <translation>una respuesta sin href</translation>
     </message>
@@ -952,7 +992,7 @@ Conflictos conservados: %5</translation>
         <translation>no se pudo leer ningún certificado del archivo de autoridad de certificación %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>the server redirected %1 more than %2 times</source>
         <translation>el servidor redirigió %1 más de %2 veces</translation>
     </message>
@@ -962,7 +1002,7 @@ Conflictos conservados: %5</translation>
         <translation>el servidor redirigió %1 a %2, otro servidor; no se ha seguido</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+79"/>
         <source>the server&apos;s answer to %1 is larger than %2 MB; the run stopped</source>
         <translation>la respuesta del servidor a %1 supera los %2 MB; la sincronización se detuvo</translation>
     </message>
@@ -988,11 +1028,12 @@ Conflictos conservados: %5</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+184"/>
         <source>the server failed on %1 (%2)</source>
         <translation>el servidor falló en %1 (%2)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-171"/>
         <source>there is no calendar at %1 (404)</source>
         <translation>no hay ningún calendario en %1 (404)</translation>
     </message>
@@ -1012,7 +1053,7 @@ Conflictos conservados: %5</translation>
         <translation>todos los nombres probados para un calendario nuevo están ocupados</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>%1 is not a calendar</source>
         <translation>%1 no es un calendario</translation>
     </message>
@@ -1022,7 +1063,22 @@ Conflictos conservados: %5</translation>
         <translation>no hay ninguna URL de calendario configurada para sincronizar</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/sync_settings.cpp" line="+35"/>
+        <location filename="../src/caldav/net/sync_settings.cpp" line="+34"/>
+        <source>%1 in %2 must be a whole number from %3 to %4, not &quot;%5&quot;</source>
+        <translation>%1 en %2 debe ser un número entero de %3 a %4, no «%5»</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>cannot make the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot make the folder %1 private to its owner</source>
+        <translation>no se puede restringir la carpeta %1 a su propietario</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>cannot read %1</source>
         <translation>no se puede leer %1</translation>
     </message>
@@ -1032,7 +1088,7 @@ Conflictos conservados: %5</translation>
         <translation>no se puede crear la carpeta de %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>cannot write %1</source>
         <translation>no se puede escribir %1</translation>
     </message>
@@ -1822,7 +1878,7 @@ Your change was not stored. Press OK again to store it instead, or Cancel to kee
 Su cambio no se guardó. Pulse Aceptar otra vez para guardarlo en su lugar, o Cancelar para conservar el texto más reciente.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+27"/>
+        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+29"/>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>Archivos iCalendar (*.ics);;Todos los archivos (*)</translation>
     </message>
@@ -2592,7 +2648,7 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
         <translation>El archivo iCalendar está cortado: termina dentro de su calendario.</translation>
     </message>
     <message>
-        <location filename="../src/ical/ical_event.cpp" line="+36"/>
+        <location filename="../src/ical/ical_event.cpp" line="+37"/>
         <source>it repeats monthly</source>
         <translation>se repite cada mes</translation>
     </message>
@@ -2658,7 +2714,7 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>it has no start date</source>
         <translation>no tiene fecha de inicio</translation>
     </message>
@@ -2698,12 +2754,17 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
         <translation>no se pudo leer una propiedad (%1)</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>its date lies after the year 3000, which calendar files cannot hold</source>
+        <translation>su fecha es posterior al año 3000, que los archivos de calendario no pueden contener</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>(no summary)</source>
         <translation>(sin título)</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="-59"/>
+        <location filename="../src/i18n/plain_text.cpp" line="-81"/>
         <source>The import was cancelled before any reminder was written.</source>
         <translation>La importación se canceló antes de escribir ningún recordatorio.</translation>
     </message>
@@ -2725,12 +2786,13 @@ Omitidos: %3</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+46"/>
+        <location line="+57"/>
+        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+47"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-51"/>
         <source>Characters replaced: %1 (Windows-1252 lacks them)</source>
         <translation>Caracteres sustituidos: %1 (Windows-1252 no los tiene)</translation>
     </message>
@@ -2751,6 +2813,8 @@ Omitidos: %3</translation>
     </message>
     <message>
         <location line="-53"/>
+        <location line="+105"/>
+        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+5"/>
         <source>and %1 more</source>
         <translation>y %1 más</translation>
     </message>

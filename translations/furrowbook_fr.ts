@@ -74,7 +74,7 @@
         <translation>agenda : --from attend une date AAAA-MM-JJ, pas « %1 »</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_export.cpp" line="+17"/>
+        <location filename="../src/companion/calendar_export.cpp" line="+19"/>
         <source>The iCalendar file to write, - for standard output.</source>
         <translation>Le fichier iCalendar à écrire, - pour la sortie standard.</translation>
     </message>
@@ -92,6 +92,11 @@
         <location line="+10"/>
         <source>Exported: %1</source>
         <translation>Exportés : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>export: left out %1: %2</source>
+        <translation>export : omis %1 : %2</translation>
     </message>
     <message>
         <location filename="../src/companion/calendar_import.cpp" line="+17"/>
@@ -356,7 +361,7 @@
         <translation>sync : pas d&apos;URL de calendrier : indiquez --url URL, ou configurez-la dans Outils &gt; Paramètres de synchronisation... du calendrier</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>sync: %1 Run again with --allow-mass-delete to delete them on the other side too.</source>
         <translation>sync : %1 Relancez avec --allow-mass-delete pour les supprimer aussi de l&apos;autre côté.</translation>
     </message>
@@ -366,7 +371,7 @@
         <translation>sync : %1 Relancez avec --reupload pour remettre les rappels de ce calendrier sur le serveur, ou avec --allow-mass-delete pour les supprimer ici aussi.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>sync: %1; the next run resumes</source>
         <translation>sync : %1 ; la prochaine exécution reprendra là</translation>
     </message>
@@ -658,7 +663,7 @@ Mot de passe de %2 sur %3 (gardé jusqu&apos;à la fermeture de Furrowbook) :</t
         <translation>remplacer</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+15"/>
         <location line="+22"/>
         <source>list</source>
         <translation>lister</translation>
@@ -816,7 +821,7 @@ Le calendrier a été déplacé vers %1 ; les paramètres de synchronisation ind
 <context>
     <name>fb::caldav</name>
     <message>
-        <location filename="../src/caldav/sync_lock.cpp" line="+28"/>
+        <location filename="../src/caldav/sync_lock.cpp" line="+34"/>
         <source>A sync of this calendar is already running.</source>
         <translation>Une synchronisation de ce calendrier est déjà en cours.</translation>
     </message>
@@ -835,11 +840,41 @@ Conflits conservés : %5</translation>
     </message>
     <message>
         <location line="+10"/>
+        <source>Not sent (refused by the server): %1</source>
+        <translation>Non envoyés (refusés par le serveur) : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Cancelled: the next sync goes on from here.</source>
         <translation>Annulée : la prochaine synchronisation reprendra d&apos;ici.</translation>
     </message>
     <message>
-        <location filename="../src/caldav/sync_run.h" line="+41"/>
+        <location line="+18"/>
+        <source>Failed: %1</source>
+        <translation>Échecs : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/sync_run.h" line="+53"/>
+        <source>its address lies outside this calendar; not touched</source>
+        <translation>son adresse est en dehors de ce calendrier ; laissé tel quel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the server refused it (HTTP status %1)</source>
+        <translation>le serveur l’a refusé (statut HTTP %1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Incomplete: the server did not list every event, so nothing was deleted for lack of one; the next sync tries again.</source>
+        <translation>Incomplet : le serveur n&apos;a pas listé tous les événements, donc rien n&apos;a été supprimé faute d&apos;en trouver un ; la prochaine synchronisation réessaiera.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: the title on the server held more than a reminder can keep; the edit made here replaced it</source>
+        <translation>%1 : le titre sur le serveur contenait plus qu&apos;un rappel ne peut garder ; la modification faite ici l&apos;a remplacé</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed, so that the server does not lose them all.</source>
         <translation>Les %1 rappels synchronisés ont tous disparu de ce calendrier. Rien n&apos;a été modifié, pour que le serveur ne les perde pas tous.</translation>
     </message>
@@ -852,7 +887,7 @@ Conflits conservés : %5</translation>
 <context>
     <name>fb::caldav::NetText</name>
     <message>
-        <location filename="../src/caldav/net/multistatus.cpp" line="+29"/>
+        <location filename="../src/caldav/net/multistatus.cpp" line="+32"/>
         <source>the answer is not a multistatus</source>
         <translation>la réponse n&apos;est pas un multistatus</translation>
     </message>
@@ -862,7 +897,12 @@ Conflits conservés : %5</translation>
         <translation>la réponse du serveur n&apos;a pas pu être lue (%1)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+11"/>
+        <source>elements nested more than %1 deep</source>
+        <translation>éléments imbriqués sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>a response without an href</source>
         <translation>une réponse sans href</translation>
     </message>
@@ -952,7 +992,7 @@ Conflits conservés : %5</translation>
         <translation>aucun certificat n&apos;a pu être lu dans le fichier d&apos;autorité de certification %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>the server redirected %1 more than %2 times</source>
         <translation>le serveur a redirigé %1 plus de %2 fois</translation>
     </message>
@@ -962,7 +1002,7 @@ Conflits conservés : %5</translation>
         <translation>le serveur a redirigé %1 vers %2, un autre serveur ; redirection non suivie</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+79"/>
         <source>the server&apos;s answer to %1 is larger than %2 MB; the run stopped</source>
         <translation>la réponse du serveur à %1 dépasse %2 Mo ; la synchronisation s&apos;est arrêtée</translation>
     </message>
@@ -988,11 +1028,12 @@ Conflits conservés : %5</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+184"/>
         <source>the server failed on %1 (%2)</source>
         <translation>le serveur a échoué sur %1 (%2)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-171"/>
         <source>there is no calendar at %1 (404)</source>
         <translation>il n&apos;y a pas de calendrier à %1 (404)</translation>
     </message>
@@ -1012,7 +1053,7 @@ Conflits conservés : %5</translation>
         <translation>tous les noms essayés pour un nouveau calendrier sont pris</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+66"/>
         <source>%1 is not a calendar</source>
         <translation>%1 n&apos;est pas un calendrier</translation>
     </message>
@@ -1022,7 +1063,22 @@ Conflits conservés : %5</translation>
         <translation>aucune URL de calendrier n&apos;est configurée pour la synchronisation</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/sync_settings.cpp" line="+35"/>
+        <location filename="../src/caldav/net/sync_settings.cpp" line="+34"/>
+        <source>%1 in %2 must be a whole number from %3 to %4, not &quot;%5&quot;</source>
+        <translation>%1 dans %2 doit être un nombre entier de %3 à %4, et non « %5 »</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot make the folder %1 private to its owner</source>
+        <translation>impossible de réserver le dossier %1 à son propriétaire</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>cannot read %1</source>
         <translation>impossible de lire %1</translation>
     </message>
@@ -1032,7 +1088,7 @@ Conflits conservés : %5</translation>
         <translation>impossible de créer le dossier de %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>cannot write %1</source>
         <translation>impossible d&apos;écrire %1</translation>
     </message>
@@ -1822,7 +1878,7 @@ Your change was not stored. Press OK again to store it instead, or Cancel to kee
 Votre modification n&apos;a pas été enregistrée. Appuyez de nouveau sur OK pour l&apos;enregistrer à la place, ou sur Annuler pour garder le texte plus récent.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+27"/>
+        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+29"/>
         <source>iCalendar files (*.ics);;All files (*)</source>
         <translation>Fichiers iCalendar (*.ics);;Tous les fichiers (*)</translation>
     </message>
@@ -2592,7 +2648,7 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
         <translation>Le fichier iCalendar est tronqué : il se termine à l&apos;intérieur de son calendrier.</translation>
     </message>
     <message>
-        <location filename="../src/ical/ical_event.cpp" line="+36"/>
+        <location filename="../src/ical/ical_event.cpp" line="+37"/>
         <source>it repeats monthly</source>
         <translation>il se répète tous les mois</translation>
     </message>
@@ -2658,7 +2714,7 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
     </message>
     <message>
         <location line="+2"/>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>it has no start date</source>
         <translation>il n&apos;a pas de date de début</translation>
     </message>
@@ -2698,12 +2754,17 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
         <translation>une propriété n&apos;a pas pu être lue (%1)</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>its date lies after the year 3000, which calendar files cannot hold</source>
+        <translation>sa date est postérieure à l’an 3000, que les fichiers d’agenda ne peuvent pas contenir</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>(no summary)</source>
         <translation>(sans titre)</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="-59"/>
+        <location filename="../src/i18n/plain_text.cpp" line="-81"/>
         <source>The import was cancelled before any reminder was written.</source>
         <translation>L&apos;importation a été annulée avant qu&apos;aucun rappel ne soit écrit.</translation>
     </message>
@@ -2725,12 +2786,13 @@ Laissés de côté : %3</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+46"/>
+        <location line="+57"/>
+        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+47"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-51"/>
         <source>Characters replaced: %1 (Windows-1252 lacks them)</source>
         <translation>Caractères remplacés : %1 (absents de Windows-1252)</translation>
     </message>
@@ -2751,6 +2813,8 @@ Laissés de côté : %3</translation>
     </message>
     <message>
         <location line="-53"/>
+        <location line="+105"/>
+        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+5"/>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>
     </message>

@@ -9,11 +9,15 @@
 namespace fb::caldav {
 
 // One resource of the collection. `href` is the path as the server gave it (percent-encoded);
-// `etag` keeps its quotes; `body` is empty where only the ETag was asked for.
+// `etag` keeps its quotes; `body` is empty where only the ETag was asked for. A listing also
+// gives the hrefs it could not answer for, with their status (403, 500; 507 for the
+// collection itself when the answer was cut short).
 struct DavItem {
     std::string href;
     std::string etag;
     std::string body;
+    int status = 200;
+    bool answered() const { return status >= 200 && status < 300; }
 };
 
 // PROPFIND depth 0 of the collection. Either value may be empty when the server has none.
@@ -54,6 +58,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An href's path with its %XX escapes decoded: the key that tells two spellings of one
+// resource ("a%40b.ics", "a@b.ics") for one.
+std::string decodedHref(const std::string &href);
+
+// Whether the percent-encoded absolute `path` lies under `collection` (a path ending in '/'):
+// no dot segment, no encoded slash or backslash, nothing that a server could read as
+// somewhere else.
+bool hrefInside(const std::string &path, const std::string &collection);
+
 // Every call blocks until the server has answered; implementations throw DavError.
 class DavServer {
 public:
@@ -62,7 +75,8 @@ public:
     virtual CollectionState state() = 0;
     // Throws SyncTokenRefused when the token is not accepted; an empty token lists everything.
     virtual CollectionChanges changesSince(const std::string &syncToken) = 0;
-    // Every resource with its ETag (calendar-query or PROPFIND depth 1), no bodies.
+    // Every resource with its ETag (calendar-query or PROPFIND depth 1), no bodies, and the
+    // entries answered with another status than 2xx.
     virtual std::vector<DavItem> listAll() = 0;
     // Bodies of the given hrefs (calendar-multiget); a missing href is left out of the answer.
     virtual std::vector<DavItem> fetch(const std::vector<std::string> &hrefs) = 0;
@@ -78,8 +92,21 @@ public:
     // DELETE with If-Match: ifMatch (always conditional). 404 counts as done by the caller.
     virtual WriteResult remove(const std::string &href, const std::string &ifMatch) = 0;
 
+    // The ETag of one resource (PROPFIND depth 0), for a PUT answered without one; empty
+    // when the server gives none.
+    virtual std::string etagOf(const std::string &href) = 0;
+
     // The collection's path (for resolving an href such as "<uuid>.ics" into a full path).
     virtual std::string collectionPath() const = 0;
+    // The collection's URL after a followed permanent redirect (301, 308), or empty.
+    virtual std::string redirectedUrl() const { return {}; }
+
+    // Whether `href` names a resource inside the collection: on the collection's origin and
+    // under its path. Nothing else is read, written or sent credentials. This form knows
+    // paths only; a server that knows its origin also takes full URLs.
+    virtual bool holds(const std::string &href) const {
+        return href.starts_with('/') && hrefInside(href, collectionPath());
+    }
 };
 
 } // namespace fb::caldav

@@ -33,16 +33,33 @@ icalcomponent *firstEvent(icalcomponent *root) {
     return nullptr;
 }
 
-// The start of the event the export would write for a record.
-std::optional<icaltimetype> builtStart(const Slot &slot, const Bytes &record) {
-    const auto text = newEventBody(slot, record, "start@furrowbook", 0);
+// The event the export would write for a record, as a parsed calendar.
+struct Built {
+    Component root;
+    icalcomponent *event = nullptr;
+};
+
+std::optional<Built> built(const Slot &slot, const Bytes &record, std::time_t stamp = 0) {
+    const auto text = newEventBody(slot, record, "built@furrowbook", stamp);
     if (!text)
         return std::nullopt;
-    const Component root = parse(*text);
-    icalcomponent *event = firstEvent(root.get());
-    if (!event)
+    Built b{parse(*text)};
+    b.event = firstEvent(b.root.get());
+    if (!b.event)
         return std::nullopt;
-    return icalcomponent_get_dtstart(event);
+    return b;
+}
+
+std::string summaryIn(icalcomponent *event) {
+    const char *summary = icalcomponent_get_summary(event);
+    return summary ? summary : "";
+}
+
+// The first year at or after `year` that has the day: 29 February waits for a leap year.
+int firstYearWithDay(int day, int month, int year) {
+    while (year < kLastYear && day > daysInMonth(month, year))
+        ++year;
+    return year;
 }
 
 void removeAll(icalcomponent *event, icalproperty_kind kind) {
@@ -135,16 +152,40 @@ ServerEvent projectEvent(const DavItem &item) {
     return event;
 }
 
-Bytes bytesForSlot(const Bytes &current, const ReminderRecord &projected) {
-    ReminderRecord record = projected;
-    if (current.size() == ReminderRecord::kLength) {
+Bytes bytesForSlot(const Bytes &current, const ServerEvent &event) {
+    ReminderRecord record = event.record;
+    if (current.size() == ReminderRecord::kLength && event.date) {
         const ReminderRecord stored = decodeReminder(current.data());
         record.reservedA = stored.reservedA;
         record.reservedB = stored.reservedB;
-        if (record.isYearly() && stored.isYearly())
+        // A yearly reminder keeps its year while the event starts in the year it names (29
+        // February stored in a common year starts in the next leap year); a start moved to
+        // another year moves the record's year with it.
+        if (record.isYearly() && stored.isYearly() &&
+            firstYearWithDay(event.date->day, event.date->month, stored.year) == record.year)
             record.year = stored.year;
     }
     return encodeReminder(record);
+}
+
+bool sameEvent(const Slot &slot, const Bytes &a, const Bytes &b) {
+    if (a == b)
+        return true;
+    const auto one = newEventBody(slot, a, "same@furrowbook", 0);
+    const auto other = newEventBody(slot, b, "same@furrowbook", 0);
+    return one && other && *one == *other;
+}
+
+bool sameReminder(const ServerEvent &a, const ServerEvent &b) {
+    if (!a.storable() || !b.storable() || *a.date != *b.date)
+        return false;
+    return sameEvent(Slot{a.date->month, a.date->day, 0}, encodeReminder(a.record),
+                     encodeReminder(b.record));
+}
+
+bool titleKeptWhole(const ServerEvent &event) {
+    return !event.storable() ||
+           std::string(trimSpaces(event.record.text)) == std::string(trimSpaces(event.summary));
 }
 
 Bytes blankedBytes(const Bytes &record) {
@@ -176,18 +217,20 @@ std::optional<std::string> newEventBody(const Slot &slot, const Bytes &record,
 
 std::optional<std::string> patchEvent(const std::string &body, const Slot &slot,
                                       const Bytes &before, const Bytes &now, std::time_t stamp) {
-    const auto built = newEventBody(slot, now, "patch@furrowbook", stamp);
-    if (!built)
-        return std::nullopt;
-    const Component fresh = parse(*built);
-    icalcomponent *wanted = firstEvent(fresh.get());
+    const auto wantedEvent = built(slot, now, stamp);
     const Component root = parse(body);
     icalcomponent *event = firstEvent(root.get());
-    if (!wanted || !event)
+    if (!wantedEvent || !event)
         return std::nullopt;
+    icalcomponent *wanted = wantedEvent->event;
+    const auto was = built(slot, before);
 
-    removeAll(event, ICAL_SUMMARY_PROPERTY);
-    copyProperty(wanted, event, ICAL_SUMMARY_PROPERTY);
+    // The server's title stays unless the text changed here: the day file may hold only a
+    // shortened or '?'-replaced copy of it.
+    if (!was || summaryIn(was->event) != summaryIn(wanted)) {
+        removeAll(event, ICAL_SUMMARY_PROPERTY);
+        copyProperty(wanted, event, ICAL_SUMMARY_PROPERTY);
+    }
 
     const bool yearly = icalcomponent_get_first_property(wanted, ICAL_RRULE_PROPERTY) != nullptr;
     // A yearly rule of the server's own (BYMONTH and the like) says the same and stays.
@@ -197,8 +240,8 @@ std::optional<std::string> patchEvent(const std::string &body, const Slot &slot,
         copyProperty(wanted, event, ICAL_RRULE_PROPERTY);
 
     const icaltimetype start = icalcomponent_get_dtstart(wanted);
-    const auto was = builtStart(slot, before);
-    const bool moved = !was || was->is_date != start.is_date || icaltime_compare(*was, start) != 0;
+    const bool moved = !was || icalcomponent_get_dtstart(was->event).is_date != start.is_date ||
+                       icaltime_compare(icalcomponent_get_dtstart(was->event), start) != 0;
     if (moved && icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY))
         moveStart(event, start);
     else if (moved)

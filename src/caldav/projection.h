@@ -31,10 +31,23 @@ struct ServerEvent {
 
 ServerEvent projectEvent(const DavItem &item);
 
-// The bytes a slot holding `current` takes for the projected record: the slot's reserved
-// fields stay, and a yearly reminder that stays yearly keeps its year, as an edit keeps them.
-// With `current` empty the record is encoded as it stands.
-Bytes bytesForSlot(const Bytes &current, const ReminderRecord &projected);
+// The bytes a slot holding `current` takes for the event's record: the slot's reserved fields
+// stay, and a yearly reminder keeps its year while the event still starts then (a start
+// moved to another year takes the record there). With `current` empty the record is encoded
+// as it stands.
+Bytes bytesForSlot(const Bytes &current, const ServerEvent &event);
+
+// Whether two records of the slot's day make the same event, as the export writes them:
+// text, kind, start year, and the time as a minute of the day ("9:5" is "09:05").
+bool sameEvent(const Slot &slot, const Bytes &a, const Bytes &b);
+
+// Whether two events say the same as reminders: storable, on the same date, and the same
+// event as the export writes one (text, kind, start year, time as a minute of the day).
+bool sameReminder(const ServerEvent &a, const ServerEvent &b);
+
+// Whether the day file holds the event's title whole: false when Windows-1252 lacks some of
+// its characters or it is longer than a reminder's text.
+bool titleKeptWhole(const ServerEvent &event);
 
 // The bytes of `record` blanked as the store blanks (reserved fields kept).
 Bytes blankedBytes(const Bytes &record);
@@ -48,7 +61,8 @@ std::optional<std::string> newEventBody(const Slot &slot, const Bytes &record,
                                         const std::string &uid, std::time_t stamp);
 
 // The server's own `body` with SUMMARY, DTSTART and RRULE made to say what `now` says, the
-// slot's record that held `before` when the body was last synced. Everything else stays:
+// slot's record that held `before` when the body was last synced; SUMMARY only when the text
+// changed, DTSTART only when the date or time did. Everything else stays:
 // DESCRIPTION, alarms, time zones, DTEND (moved along with the start). DTSTART is left as
 // it was when the date and time did not change, and a moved one keeps the event's own zone.
 std::optional<std::string> patchEvent(const std::string &body, const Slot &slot,

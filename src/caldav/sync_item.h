@@ -35,6 +35,15 @@ struct SyncItem {
     std::string reason;  // why it is left out, in the import's words
 };
 
+// An event this side deleted from the server, kept for a while so that a reminder put back
+// (Undo) goes up as that event again, with the details the phone gave it.
+struct RemovedEvent {
+    Slot slot;        // its day (recno as it was)
+    Bytes localBytes; // the record as last synced
+    std::string uid;
+    std::string body; // the server's last body
+};
+
 // A write about to happen, committed before it starts so that a run killed half-way can
 // find out at its next start whether the write landed.
 enum class IntentOp {

@@ -14,7 +14,13 @@ namespace fb::caldav {
 
 SyncLock::SyncLock(const std::string &programFolder) : folder_(programFolder + "/.sync") {
     // The state names the user's calendar server: only the user reads it.
+    // A folder made looser by an older version, or by hand, is tightened.
     if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST)
+        throwErrno("create the sync folder", folder_);
+    struct stat info {};
+    if (::lstat(folder_.c_str(), &info) != 0)
+        throwErrno("create the sync folder", folder_);
+    if ((info.st_mode & 077) != 0 && ::chmod(folder_.c_str(), 0700) != 0)
         throwErrno("create the sync folder", folder_);
     const std::string path = folder_ + "/lock";
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);

@@ -65,14 +65,23 @@ public:
                  encodeReminder(event.record),
                  event});
         }
-        for (std::size_t i = 0; i < in_.local.added.size(); ++i)
-            if (!matched[i])
-                add({ActionKind::putNew,
-                     0,
-                     in_.local.added[i].first,
-                     {},
-                     in_.local.added[i].second,
-                     {}});
+        std::vector<bool> revived(in_.removedEvents.size(), false);
+        for (std::size_t i = 0; i < in_.local.added.size(); ++i) {
+            if (matched[i])
+                continue;
+            const auto &[slot, bytes] = in_.local.added[i];
+            if (auto r = removedEventOf(slot, bytes, revived)) {
+                // Put back (Undo) after this side deleted it: the event as it was.
+                revived[*r] = true;
+                const RemovedEvent &removed = in_.removedEvents[*r];
+                ServerEvent was;
+                was.uid = removed.uid;
+                was.body = removed.body;
+                add({ActionKind::revive, 0, slot, removed.localBytes, bytes, was});
+                continue;
+            }
+            add({ActionKind::putNew, 0, slot, {}, bytes, {}});
+        }
         return std::move(actions_);
     }
 
@@ -135,8 +144,27 @@ private:
         return std::nullopt;
     }
 
+    // The event this side deleted that a record put back on its day says again.
+    std::optional<std::size_t> removedEventOf(const Slot &slot, const Bytes &bytes,
+                                              const std::vector<bool> &taken) const {
+        for (std::size_t i = 0; i < in_.removedEvents.size(); ++i) {
+            const RemovedEvent &removed = in_.removedEvents[i];
+            if (!taken[i] && removed.slot.month == slot.month && removed.slot.day == slot.day &&
+                removed.localBytes == bytes)
+                return i;
+        }
+        return std::nullopt;
+    }
+
     void planItem(const SyncItem &item) {
-        const auto changed = in_.server.changed.find(item.id);
+        const ServerEvent *changed = nullptr;
+        if (const auto c = in_.server.changed.find(item.id); c != in_.server.changed.end())
+            changed = &c->second;
+        if (changed && in_.server.sameAsSynced.contains(item.id)) {
+            // A new ETag alone: the state takes it, and only the local side can have changed.
+            add({ActionKind::refresh, item.id, item.slot.value_or(Slot{}), {}, {}, *changed});
+            changed = nullptr;
+        }
         const bool removed = in_.server.removed.contains(item.id);
         const auto local = in_.local.items.find(item.id);
         if (!item.slot || local == in_.local.items.end()) {
@@ -144,16 +172,16 @@ private:
             // short, or after its day file was written anew: locally gone.
             if (removed)
                 add({ActionKind::dropItem, item.id, {}, {}, {}, lastSynced(item)});
-            else if (changed != in_.server.changed.end())
-                takeServerEvent(item, changed->second);
+            else if (changed)
+                takeServerEvent(item, *changed);
             else if (item.kind == ItemKind::linked)
                 add({ActionKind::remove, item.id, {}, {}, {}, lastSynced(item)});
             return;
         }
         const Slot slot = *item.slot;
         const LocalDiff::Slotted &now = local->second;
-        if (changed != in_.server.changed.end()) {
-            const ServerEvent &event = changed->second;
+        if (changed) {
+            const ServerEvent &event = *changed;
             switch (now.change) {
             case LocalChange::unchanged:
                 return serverChanged(item, slot, event);
@@ -169,8 +197,10 @@ private:
             case LocalChange::unchanged:
                 return add({ActionKind::blankSlot, item.id, slot, item.localBytes, {}, {}});
             case LocalChange::edited:
-                // The edit wins over the server's delete: it goes up again as a new event.
-                return add({ActionKind::putNew, item.id, slot, {}, now.current, {}});
+                // The edit wins over the server's delete: the event goes up again as it was,
+                // with the edit in it.
+                return add({ActionKind::revive, item.id, slot, item.localBytes, now.current,
+                            lastSynced(item)});
             case LocalChange::gone:
                 return add({ActionKind::dropItem, item.id, {}, {}, {}, lastSynced(item)});
             }
@@ -208,9 +238,9 @@ private:
                 takeServerEvent(item, event);
             return;
         }
-        const Bytes bytes = bytesForSlot(item.localBytes, event.record);
-        if (bytes == item.localBytes)
-            add({ActionKind::adopt, item.id, slot, {}, bytes, event});
+        const Bytes bytes = bytesForSlot(item.localBytes, event);
+        if (sameEvent(slot, bytes, item.localBytes))
+            add({ActionKind::adopt, item.id, slot, {}, item.localBytes, event});
         else
             add({ActionKind::writeSlot, item.id, slot, item.localBytes, bytes, event});
     }
@@ -218,9 +248,10 @@ private:
     void bothChanged(const SyncItem &item, const Slot &slot, const Bytes &current,
                      const ServerEvent &event) {
         if (event.storable() && sameDay(slot, *event.date)) {
-            const Bytes bytes = bytesForSlot(current, event.record);
-            if (bytes == current)
-                return add({ActionKind::adopt, item.id, slot, {}, bytes, event});
+            const Bytes bytes = bytesForSlot(current, event);
+            // Both sides made the same change.
+            if (sameEvent(slot, bytes, current))
+                return add({ActionKind::adopt, item.id, slot, {}, current, event});
             return add({ActionKind::conflict, item.id, slot, current, bytes, event, true});
         }
         // The server's version cannot take the slot: it goes to its own day or stays left

@@ -28,8 +28,14 @@ struct LocalDiff {
 
 struct ServerDiff {
     std::map<std::int64_t, ServerEvent> changed; // by item id: a new ETag, with the body
-    std::set<std::int64_t> removed;              // by item id
-    std::vector<ServerEvent> added;              // hrefs the state does not know
+    // Of the changed, those whose event still says what the body last synced said (date,
+    // kind, time, text): a new ETag alone, which is no change.
+    std::set<std::int64_t> sameAsSynced;
+    std::set<std::int64_t> removed; // by item id
+    std::vector<ServerEvent> added; // hrefs the state does not know
+    // The listing left some hrefs unanswered (a per-item failure, a truncated answer): what
+    // it lacks is not taken for deleted.
+    bool incomplete = false;
 };
 
 enum class ActionKind {
@@ -39,9 +45,13 @@ enum class ActionKind {
     append,      // the server's event as a new reminder of its day
     keepLeftOut, // an event the store cannot hold: remembered, reported, never touched
     adopt,       // both sides agree: only the state learns the server's ETag and body
+    refresh,     // a new ETag over the same event: the state takes it, slot and bytes stay
     put,         // the local edit, patched into the server's event (If-Match)
     conflict,    // both changed: the server's version into the slot, the edit appended
     putNew,      // a record as a new event (If-None-Match: *)
+    revive,      // a record as the event it was: the last server body (`server`), the
+                 // record patched in when it differs from `oldBytes`, under its old UID at
+                 // a new href (If-None-Match: *)
     remove,      // the reminder is gone: DELETE If-Match
     link,        // first meeting: a reminder and an event that say the same
 };
@@ -58,6 +68,7 @@ struct Action {
 
 struct PlanInput {
     std::vector<SyncItem> items;
+    std::vector<RemovedEvent> removedEvents;
     LocalDiff local;
     ServerDiff server;
     bool allowMassDelete = false;

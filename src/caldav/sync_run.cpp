@@ -7,7 +7,9 @@
 #include "caldav/sync_lock.h"
 #include "caldav/sync_plan.h"
 #include "caldav/sync_state.h"
+#include "storage/code_page.h"
 #include "storage/reminder_store.h"
+#include "storage/translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -26,21 +28,11 @@ namespace {
 // answer small.
 constexpr std::size_t kFetchBatch = 100;
 constexpr std::size_t kUploadGroup = 50;
-
-std::string percentDecoded(const std::string &href) {
-    std::string out;
-    for (std::size_t i = 0; i < href.size(); ++i) {
-        if (href[i] == '%' && i + 2 < href.size() &&
-            std::isxdigit(static_cast<unsigned char>(href[i + 1])) &&
-            std::isxdigit(static_cast<unsigned char>(href[i + 2]))) {
-            out += static_cast<char>(std::stoi(href.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += href[i];
-        }
-    }
-    return out;
-}
+// Downloads cost no request each: a larger group saves more commits and day-file writes.
+constexpr std::size_t kDownloadGroup = 500;
+// Above this many events one calendar-query with every body could pass the answer's size
+// cap (about 3 kB an event from a phone): the bodies come in multiget batches instead.
+constexpr std::size_t kFetchAllMost = 2000;
 
 // A version 4 UUID from the system's random source.
 std::string randomUuid() {
@@ -72,6 +64,37 @@ std::string withoutUserInfo(const std::string &url) {
     return url.substr(0, start) + url.substr(at + 1);
 }
 
+std::string lowered(std::string text) {
+    for (char &c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The day-file removals the store noted, as the state keeps them: "removals" then
+// ",MONTH/DAY=COUNT" for each day.
+std::string removalsText(const std::map<std::pair<int, int>, int> &removals) {
+    std::string text = "removals";
+    for (const auto &[day, count] : removals)
+        text += "," + std::to_string(day.first) + "/" + std::to_string(day.second) + "=" +
+                std::to_string(count);
+    return text;
+}
+
+std::map<std::pair<int, int>, int> removalsOf(const std::string &text) {
+    std::map<std::pair<int, int>, int> removals;
+    for (std::size_t at = text.find(','); at != std::string::npos; at = text.find(',', at + 1)) {
+        int month = 0;
+        int day = 0;
+        int count = 0;
+        if (std::sscanf(text.c_str() + at + 1, "%d/%d=%d", &month, &day, &count) == 3)
+            removals[{month, day}] = count;
+    }
+    return removals;
+}
+
+// How long an event this side deleted is kept for a reminder put back (Undo) to find it.
+constexpr std::int64_t kRemovedEventsKept = 7 * 24 * 60 * 60;
+
 // What the day files held, as one number: equal numbers mean nothing changed since.
 std::string fingerprintOf(const LocalRecords &scan) {
     const std::string_view slots(reinterpret_cast<const char *>(scan.slots.data()),
@@ -87,6 +110,52 @@ std::string uidInBody(const std::string &body) {
     return projectEvent({"", "", body}).uid;
 }
 
+// The path of a URL: what follows the authority, up to a query.
+std::string pathOf(const std::string &url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    if (path == std::string::npos)
+        return "/";
+    return url.substr(path, url.find_first_of("?#", path) - path);
+}
+
+} // namespace
+
+std::string normalCollectionUrl(const std::string &url) {
+    const std::string plain = withoutUserInfo(url);
+    const std::size_t schemeEnd = plain.find("://");
+    if (schemeEnd == std::string::npos)
+        return plain;
+    const std::string scheme = lowered(plain.substr(0, schemeEnd));
+    const std::size_t hostStart = schemeEnd + 3;
+    std::size_t hostEnd = plain.find_first_of("/?#", hostStart);
+    if (hostEnd == std::string::npos)
+        hostEnd = plain.size();
+    std::string authority = lowered(plain.substr(hostStart, hostEnd - hostStart));
+    // The port after the host (past an IPv6 address's brackets), dropped when it is the
+    // scheme's own or empty.
+    const std::size_t colon = authority.rfind(':');
+    if (colon != std::string::npos && authority.find(']', colon) == std::string::npos) {
+        const std::string port = authority.substr(colon + 1);
+        if (port.empty() || (scheme == "http" && port == "80") ||
+            (scheme == "https" && port == "443"))
+            authority.resize(colon);
+    }
+    std::size_t pathEnd = plain.find_first_of("?#", hostEnd);
+    if (pathEnd == std::string::npos)
+        pathEnd = plain.size();
+    std::string path = plain.substr(hostEnd, pathEnd - hostEnd);
+    while (!path.empty() && path.back() == '/')
+        path.pop_back();
+    path += '/';
+    std::string rest = plain.substr(pathEnd);
+    if (const std::size_t fragment = rest.find('#'); fragment != std::string::npos)
+        rest.resize(fragment);
+    return scheme + "://" + authority + path + rest;
+}
+
+namespace {
+
 class SyncRun {
 public:
     SyncRun(const std::string &folder, DavServer &server, const SyncOptions &options)
@@ -94,20 +163,34 @@ public:
           stamp_(std::time(nullptr)) {}
 
     SyncReport run() {
-        meetCollection();
-        const bool settledNothing = settleIntents();
+        const std::string url = normalCollectionUrl(options_.collectionUrl);
+        const std::string known = state_.meta("collection_url");
+        const bool met = known.empty() || normalCollectionUrl(known) == url;
+        bool settledNothing = met ? settleIntents() : true;
+        const CollectionState collection = server_.state();
+        // The collection has answered: only now may the state turn out to be another's.
+        if (!met && !sameCollection(known))
+            state_.forgetAll();
+        followMove(url);
+        if (!met)
+            settledNothing = settleIntents();
         const LocalRecords scan = scanLocal(store_);
+        endRemovedDays(scan);
         const std::string fingerprint = fingerprintOf(scan);
         const std::string stored = state_.meta("sync_token");
-        const CollectionState collection = server_.state();
         ctag_ = collection.ctag;
         newToken_ = stored;
         // Neither side changed since a run that ended with the day files as they are now:
         // nothing to read from the state, nothing to plan.
         const bool idle = settledNothing && !stored.empty() && collection.syncToken == stored &&
                           fingerprint == state_.meta("local_fingerprint");
+        failingBefore_ = linesOf(state_.meta("failing"));
         if (!idle)
             carryOut(scan, stored, collection);
+        rememberFailing();
+        rememberUnwritable(idle);
+        if (!report_.cancelled && complete_ && wroteServer_ && !newToken_.empty())
+            takeTokenAfterWrites();
         if (!report_.cancelled && complete_) {
             // The day files as scanned are known to the state only if this run wrote none.
             const std::string known = localWrites_ ? std::string() : fingerprint;
@@ -122,21 +205,76 @@ public:
         }
         for (const SyncItem &item : state_.leftOutItems())
             report_.leftOut.push_back({item.summary, item.reason});
+        for (const std::string &href : strays_)
+            report_.leftOut.push_back({href, kOutsideCollection});
         return report_;
     }
 
 private:
+    // The server, for a write: the token read before it no longer names what the server holds.
+    DavServer &writing() {
+        wroteServer_ = true;
+        return server_;
+    }
+
+    // After its own writes the run asks what changed since the token it read. When that is
+    // exactly what the state now holds (its uploads with their ETags, its deletes), the newer
+    // token is kept: else an event made here and removed after the old token goes unseen by a
+    // server that names only removals of what the old token knew (Xandikos). Anything else,
+    // another client's change among them, keeps the old token for the next run to read.
+    void takeTokenAfterWrites() {
+        CollectionChanges changes;
+        try {
+            changes = server_.changesSince(newToken_);
+        } catch (const SyncTokenRefused &) {
+            return; // the older token is as good as before
+        } catch (const DavError &) {
+            return;
+        }
+        if (changes.newToken.empty())
+            return;
+        std::map<std::string, std::string> etags;
+        for (const SyncItem &item : state_.items())
+            etags.emplace(decodedHref(item.href), item.etag);
+        for (const DavItem &item : changes.changed) {
+            const auto known = etags.find(decodedHref(item.href));
+            if (!item.answered() || known == etags.end() || known->second != item.etag)
+                return;
+        }
+        for (const std::string &href : changes.removed)
+            if (etags.contains(decodedHref(href)))
+                return;
+        newToken_ = changes.newToken;
+    }
+
     void carryOut(const LocalRecords &scan, const std::string &stored,
                   const CollectionState &collection) {
         PlanInput input;
         input.items = state_.items();
         input.server = readServer(input.items, stored, collection);
         input.local = diffLocal(scan, input.items);
+        input.removedEvents = state_.removedEvents(stamp_ - kRemovedEventsKept);
         input.allowMassDelete = options_.allowMassDelete;
         input.reupload = options_.reupload;
-        const std::vector<Action> actions = planSync(input);
+        std::vector<Action> actions = planSync(input);
+        // New events come down last, sorted by day, so that a group writes each day once;
+        // they depend on nothing else the run does.
+        const auto downloads = std::stable_partition(
+            actions.begin(), actions.end(), [](const Action &a) { return !isPlainDownload(a); });
+        std::stable_sort(downloads, actions.end(), [](const Action &a, const Action &b) {
+            return std::pair(a.slot.month, a.slot.day) < std::pair(b.slot.month, b.slot.day);
+        });
         total_ = static_cast<long>(actions.size());
         for (std::size_t i = 0; i < actions.size() && !stopRequested();) {
+            if (isPlainDownload(actions[i])) {
+                std::size_t end = i;
+                while (end < actions.size() && end - i < kDownloadGroup &&
+                       isPlainDownload(actions[end]))
+                    ++end;
+                downloadGroup(actions, i, end);
+                i = end;
+                continue;
+            }
             if (!isPlainUpload(actions[i])) {
                 execute(actions[i++], true);
                 stepDone();
@@ -150,13 +288,62 @@ private:
         }
     }
 
-    // A run against another collection than the state remembers meets it anew.
-    void meetCollection() {
-        const std::string url = withoutUserInfo(options_.collectionUrl);
-        if (state_.meta("collection_url") == url)
+    // The URL the state names is the one the server now answers for: its URL after a
+    // permanent redirect (the settings not yet following it).
+    bool sameCollection(const std::string &known) const {
+        const std::string moved = server_.redirectedUrl();
+        return !moved.empty() && normalCollectionUrl(moved) == normalCollectionUrl(known);
+    }
+
+    // Remembers the collection under the URL it answered at; a permanent redirect to
+    // another path carries the hrefs along.
+    void followMove(const std::string &url) {
+        const std::string moved = server_.redirectedUrl();
+        const std::string here = moved.empty() ? url : normalCollectionUrl(moved);
+        const std::string known = state_.meta("collection_url");
+        if (known == here)
             return;
-        state_.forgetAll();
-        state_.setMeta("collection_url", url);
+        SyncState::Transaction t(state_);
+        if (!known.empty())
+            state_.moveHrefs(pathOf(normalCollectionUrl(known)), pathOf(here));
+        state_.setMeta("collection_url", here);
+        t.commit();
+    }
+
+    // A day file the store removed since the last run holds new reminders now, never the
+    // old ones renamed: each old slot whose record differs from the one last synced is
+    // released (its event deleted from the server), and the records there go up as new
+    // events. A record put back exactly as it was (Undo) keeps its event.
+    void endRemovedDays(const LocalRecords &scan) {
+        const auto removals = store_.dayFileRemovals();
+        const std::string now = removalsText(removals);
+        const std::string seen = state_.meta("day_removals");
+        if (now == seen)
+            return;
+        SyncState::Transaction t(state_);
+        if (!seen.empty()) {
+            const auto before = removalsOf(seen);
+            const auto countIn = [](const auto &counts, std::pair<int, int> day) {
+                const auto at = counts.find(day);
+                return at == counts.end() ? 0 : at->second;
+            };
+            for (const SyncItem &item : state_.items()) {
+                if (!item.slot)
+                    continue;
+                const std::pair<int, int> day{item.slot->month, item.slot->day};
+                if (countIn(removals, day) <= countIn(before, day))
+                    continue;
+                // A slot the day no longer has is simply gone, as the guard against emptying
+                // a side must see it.
+                const unsigned char *record = scan.find(*item.slot);
+                if (!record || std::equal(item.localBytes.begin(), item.localBytes.end(), record))
+                    continue;
+                state_.releaseSlot(*item.slot, 0);
+            }
+        }
+        // Met for the first time: removals made before are no one's.
+        state_.setMeta("day_removals", now);
+        t.commit();
     }
 
     // --- the server's side ---
@@ -164,12 +351,21 @@ private:
     ServerDiff readServer(const std::vector<SyncItem> &items, const std::string &stored,
                           const CollectionState &collection) {
         ServerDiff diff;
+        // Two items of one resource (two spellings of its href, from before hrefs were keyed
+        // decoded): the first keeps it, the others are as gone from the server.
+        std::map<std::string, const SyncItem *> byHref;
+        for (const SyncItem &item : items)
+            if (!byHref.emplace(decodedHref(item.href), &item).second)
+                diff.removed.insert(item.id);
         if (!stored.empty() && collection.syncToken == stored)
             return diff;
         std::vector<DavItem> listed;
         std::vector<std::string> gone;
-        bool full = stored.empty();
+        bool full = stored.empty() || collection.syncToken.empty();
         try {
+            // A server without sync tokens has no sync-collection to ask either.
+            if (collection.syncToken.empty())
+                throw SyncTokenRefused("the server has no sync token");
             CollectionChanges changes = server_.changesSince(stored);
             listed = std::move(changes.changed);
             gone = std::move(changes.removed);
@@ -179,40 +375,66 @@ private:
             full = true;
             newToken_ = collection.syncToken;
         }
+        // An entry the listing could not answer for (403, 500, a cut answer's 507) says
+        // nothing of the events it lacks: none is taken for deleted.
+        const auto unanswered = std::remove_if(listed.begin(), listed.end(),
+                                               [](const DavItem &i) { return !i.answered(); });
+        if (unanswered != listed.end()) {
+            listed.erase(unanswered, listed.end());
+            diff.incomplete = full;
+        }
+        keepInside(listed, gone);
 
-        std::map<std::string, const SyncItem *> byHref;
-        for (const SyncItem &item : items)
-            byHref[percentDecoded(item.href)] = &item;
         std::set<std::string> seen;
         std::vector<std::string> wanted;
         for (const DavItem &item : listed) {
-            const std::string key = percentDecoded(item.href);
-            seen.insert(key);
+            const std::string key = decodedHref(item.href);
+            // One resource listed twice, or under two spellings, is one event.
+            if (!seen.insert(key).second)
+                continue;
             const auto known = byHref.find(key);
             if (known == byHref.end() || known->second->etag != item.etag)
                 wanted.push_back(item.href);
         }
-        if (full) {
+        if (diff.incomplete) {
+            report_.incomplete = true;
+            complete_ = false;
+        } else if (full) {
             for (const auto &[key, item] : byHref)
                 if (!seen.contains(key))
                     diff.removed.insert(item->id);
         } else {
             for (const std::string &href : gone)
-                if (const auto known = byHref.find(percentDecoded(href)); known != byHref.end())
+                if (const auto known = byHref.find(decodedHref(href)); known != byHref.end())
                     diff.removed.insert(known->second->id);
         }
 
         std::size_t unknown = 0;
         for (const std::string &href : wanted)
-            unknown += !byHref.contains(percentDecoded(href));
+            unknown += !byHref.contains(decodedHref(href));
         for (const DavItem &item : fetchBodies(wanted, items.empty(), items.size() + unknown)) {
             ServerEvent event = projectEvent(item);
-            if (const auto known = byHref.find(percentDecoded(item.href)); known != byHref.end())
-                diff.changed.emplace(known->second->id, std::move(event));
+            if (const auto known = byHref.find(decodedHref(item.href)); known != byHref.end())
+                noteChange(diff, known->second->id, std::move(event));
             else
                 diff.added.push_back(std::move(event));
         }
         return diff;
+    }
+
+    // A changed event of an item, and whether it still says what was last synced: the
+    // record in its slot, or the body the server gave.
+    void noteChange(ServerDiff &diff, std::int64_t id, ServerEvent event) {
+        if (const auto item = state_.item(id)) {
+            const bool sameRecord =
+                item->slot && event.storable() && event.date->month == item->slot->month &&
+                event.date->day == item->slot->day &&
+                sameEvent(*item->slot, bytesForSlot(item->localBytes, event), item->localBytes);
+            if (sameRecord ||
+                sameReminder(projectEvent({item->href, item->etag, item->serverBody}), event))
+                diff.sameAsSynced.insert(id);
+        }
+        diff.changed.emplace(id, std::move(event));
     }
 
     std::vector<DavItem> fetchBodies(const std::vector<std::string> &wanted, bool firstRun,
@@ -222,11 +444,15 @@ private:
             return bodies;
         std::set<std::string> keys;
         for (const std::string &href : wanted)
-            keys.insert(percentDecoded(href));
-        if (firstRun || wanted.size() * 2 > collectionSize) {
+            keys.insert(decodedHref(href));
+        // Each href once, and none the run did not ask for.
+        const auto take = [&](DavItem &item) {
+            if (keys.erase(decodedHref(item.href)))
+                bodies.push_back(std::move(item));
+        };
+        if ((firstRun || wanted.size() * 2 > collectionSize) && wanted.size() <= kFetchAllMost) {
             for (DavItem &item : server_.fetchAll())
-                if (keys.contains(percentDecoded(item.href)))
-                    bodies.push_back(std::move(item));
+                take(item);
         } else {
             for (std::size_t at = 0; at < wanted.size(); at += kFetchBatch) {
                 const std::vector<std::string> batch(
@@ -234,13 +460,26 @@ private:
                     wanted.begin() +
                         static_cast<std::ptrdiff_t>(std::min(wanted.size(), at + kFetchBatch)));
                 for (DavItem &item : server_.fetch(batch))
-                    bodies.push_back(std::move(item));
+                    take(item);
             }
         }
         // An event gone between the listing and the fetch is taken up by the next run.
         if (bodies.size() != wanted.size())
             complete_ = false;
         return bodies;
+    }
+
+    // Hrefs outside the collection are named in the report and never read or written: a
+    // hostile or broken server must not steer writes, or the password, elsewhere.
+    void keepInside(std::vector<DavItem> &listed, std::vector<std::string> &gone) {
+        std::erase_if(listed, [&](const DavItem &item) {
+            if (server_.holds(item.href))
+                return false;
+            if (std::find(strays_.begin(), strays_.end(), item.href) == strays_.end())
+                strays_.push_back(item.href);
+            return true;
+        });
+        std::erase_if(gone, [&](const std::string &href) { return !server_.holds(href); });
     }
 
     // --- carrying out the plan ---
@@ -257,8 +496,11 @@ private:
     }
 
     // The item's new form and the end of its intent, in one commit.
-    void settle(const Intent &intent, const std::optional<SyncItem> &item, bool removeIt = false) {
+    void settle(const Intent &intent, const std::optional<SyncItem> &item, bool removeIt = false,
+                const std::optional<RemovedEvent> &removed = std::nullopt) {
         SyncState::Transaction t(state_);
+        if (removed)
+            state_.addRemovedEvent(*removed, stamp_);
         if (removeIt) {
             state_.removeItem(intent.itemId);
         } else if (item) {
@@ -326,6 +568,15 @@ private:
             state_.updateItem(linkedTo(itemOr(a.itemId), a.slot, a.newBytes, a.server));
             return;
         }
+        case ActionKind::refresh: {
+            SyncItem item = itemOr(a.itemId);
+            item.etag = a.server.etag;
+            item.serverBody = a.server.body;
+            state_.updateItem(item);
+            return;
+        }
+        case ActionKind::revive:
+            return revive(a);
         case ActionKind::put:
             return put(a, retryOn412);
         case ActionKind::conflict:
@@ -400,18 +651,13 @@ private:
         return {item, false};
     }
 
+    static Intent appendIntent(const Action &a) {
+        return {0,          a.itemId, IntentOp::append, a.server.href, "",           a.slot,
+                a.newBytes, {},       a.server.uid,     a.server.etag, a.server.body};
+    }
+
     void append(const Action &a) {
-        Intent intent = announce({0,
-                                  a.itemId,
-                                  IntentOp::append,
-                                  a.server.href,
-                                  "",
-                                  a.slot,
-                                  a.newBytes,
-                                  {},
-                                  a.server.uid,
-                                  a.server.etag,
-                                  a.server.body});
+        Intent intent = announce(appendIntent(a));
         localWrites_ = true;
         const std::uint64_t n = store_.appendRecord(a.slot.day, a.slot.month, a.newBytes);
         settle(intent, appended(intent, n));
@@ -437,36 +683,101 @@ private:
         if (!body)
             body = newEventBody(a.slot, a.newBytes, item.uid, stamp_);
         if (!body)
-            return;
+            return noteUnwritable(a.newBytes);
         Intent intent = announce({0, a.itemId, IntentOp::put, item.href, item.etag, a.slot,
                                   a.newBytes, item.localBytes, item.uid, "", *body});
-        const WriteResult r = server_.put(item.href, *body, item.etag);
+        const WriteResult r = writing().put(item.href, *body, item.etag);
         if (r.preconditionFailed()) {
             abandon(intent);
+            report_.refused += !retryOn412;
             return changedMeanwhile(item, retryOn412);
         }
-        requireWritten(r, item.summary);
+        if (failedItem(r, itemKey(item.id), summaryOf(item, a.newBytes)))
+            return abandon(intent);
         SyncItem done = item;
         done.localBytes = a.newBytes;
-        done.etag = r.etag;
+        done.etag = etagAfter(r, item.href);
         done.serverBody = *body;
         settle(intent, done);
         ++report_.changed;
+        // The edit's text replaced a title that the day file held only in part.
+        const ServerEvent was = projectEvent({item.href, item.etag, item.serverBody});
+        if (!titleKeptWhole(was) && projectEvent({item.href, "", *body}).summary != was.summary)
+            report_.titlesReplaced.push_back(was.summary);
+    }
+
+    // The ETag a write gave, or, when its answer had none, the one the server tells now.
+    std::string etagAfter(const WriteResult &r, const std::string &href) {
+        return r.etag.empty() ? server_.etagOf(href) : r.etag;
     }
 
     void remove(const Action &a, bool retryOn412) {
         const SyncItem item = itemOr(a.itemId);
         Intent intent = announce(
             {0, a.itemId, IntentOp::remove, item.href, item.etag, {}, {}, {}, item.uid, "", ""});
-        const WriteResult r = server_.remove(item.href, item.etag);
+        const WriteResult r = writing().remove(item.href, item.etag);
         if (r.preconditionFailed()) {
             abandon(intent);
+            report_.refused += !retryOn412;
             return changedMeanwhile(item, retryOn412);
         }
-        if (r.status != 404)
-            requireWritten(r, item.summary);
-        settle(intent, std::nullopt, true);
+        const bool gone = r.status == 404 || r.status == 410;
+        if (!gone && failedItem(r, itemKey(item.id), summaryOf(item, item.localBytes)))
+            return abandon(intent);
+        std::optional<RemovedEvent> removed;
+        if (item.slot && !item.localBytes.empty() && !item.serverBody.empty())
+            removed = RemovedEvent{*item.slot, item.localBytes, item.uid, item.serverBody};
+        settle(intent, std::nullopt, true, removed);
         ++report_.deleted;
+    }
+
+    // A record goes up as the event it was: its last body under its old UID at a new href,
+    // the record patched in. Should the server refuse that UID, it goes up as a new event.
+    void revive(const Action &a) {
+        std::string uid = a.server.uid;
+        std::string body = a.server.body;
+        if (a.itemId) {
+            const SyncItem item = itemOr(a.itemId);
+            uid = item.uid;
+            body = item.serverBody;
+        }
+        std::optional<std::string> text;
+        if (!uid.empty() && !body.empty())
+            text = a.oldBytes == a.newBytes
+                       ? std::optional(body)
+                       : patchEvent(body, a.slot, a.oldBytes, a.newBytes, stamp_);
+        const Action fresh{ActionKind::putNew, a.itemId, a.slot, {}, a.newBytes, {}};
+        if (!text)
+            return putNew(fresh);
+        Intent intent = announce({0,
+                                  a.itemId,
+                                  IntentOp::putNew,
+                                  freshHref(randomUuid()),
+                                  "",
+                                  a.slot,
+                                  a.newBytes,
+                                  {},
+                                  uid,
+                                  "",
+                                  *text});
+        const WriteResult r = writing().put(intent.href, *text, "");
+        if (r.preconditionFailed() || r.uidConflict) {
+            state_.removeIntent(intent.id);
+            return putNew(fresh);
+        }
+        if (failedItem(r, a.itemId ? itemKey(a.itemId) : slotKey(a.slot),
+                       summaryOf({}, a.newBytes)))
+            return abandon(intent);
+        settle(intent, createdItem(intent, etagAfter(r, intent.href), *text));
+        state_.forgetRemovedEvents(uid, stamp_ - kRemovedEventsKept);
+        ++report_.uploaded;
+    }
+
+    std::string freshHref(const std::string &uuid) const {
+        std::string path = server_.collectionPath();
+        if (path.empty() || path.back() != '/')
+            path += '/';
+        return path + uuid + ".ics";
     }
 
     void conflict(const Action &a) {
@@ -487,16 +798,89 @@ private:
     // no day view lists the record.
     std::optional<Intent> newEvent(const Action &a) {
         const std::string uuid = randomUuid();
-        std::string path = server_.collectionPath();
-        if (path.empty() || path.back() != '/')
-            path += '/';
-        const std::string href = path + uuid + ".ics";
+        const std::string href = freshHref(uuid);
         const std::string uid = uuid + "@furrowbook";
         const auto body = newEventBody(a.slot, a.newBytes, uid, stamp_);
-        if (!body)
+        if (!body) {
+            noteUnwritable(a.newBytes);
             return std::nullopt;
+        }
         return Intent{0,  a.itemId, IntentOp::putNew, href, "", a.slot, a.newBytes, {}, uid,
                       "", *body};
+    }
+
+    // A reminder no calendar file can hold stays here, and the report says why.
+    void noteUnwritable(const Bytes &bytes) {
+        if (bytes.size() == ReminderRecord::kLength &&
+            decodeReminder(bytes.data()).year > ical::kLastCalendarYear)
+            unwritable_.push_back(summaryOf({}, bytes));
+    }
+
+    // The reminders no calendar file can hold, as this run met them or, when it planned
+    // nothing, as the run before did: every report names them.
+    void rememberUnwritable(bool idle) {
+        std::string text;
+        if (idle) {
+            text = state_.meta("unwritable");
+            for (std::size_t at = 0; at < text.size();) {
+                const std::size_t end = std::min(text.find('\n', at), text.size());
+                unwritable_.push_back(text.substr(at, end - at));
+                at = end + 1;
+            }
+        } else if (!report_.cancelled) {
+            for (std::string summary : unwritable_) {
+                std::ranges::replace(summary, '\n', ' ');
+                text += summary + "\n";
+            }
+            if (text != state_.meta("unwritable"))
+                state_.setMeta("unwritable", text);
+        }
+        for (const std::string &summary : unwritable_)
+            report_.leftOut.push_back({summary, ical::kAfterLastYear});
+    }
+
+    static bool isPlainDownload(const Action &a) {
+        return a.kind == ActionKind::append && a.itemId == 0;
+    }
+
+    // New events, the bulk of a first sync from a phone, come down in groups: one commit
+    // announces a group, one write a day adds its records, and one commit records them all.
+    // A run killed inside a group leaves its intents, each settled from the day files.
+    void downloadGroup(const std::vector<Action> &actions, std::size_t begin, std::size_t end) {
+        std::vector<Intent> intents;
+        {
+            SyncState::Transaction t(state_);
+            for (std::size_t i = begin; i < end; ++i) {
+                intents.push_back(appendIntent(actions[i]));
+                intents.back().id = state_.addIntent(intents.back());
+            }
+            t.commit();
+        }
+        std::map<std::pair<int, int>, std::vector<std::size_t>> byDay; // in plan order
+        for (std::size_t k = 0; k < intents.size(); ++k)
+            byDay[{intents[k].slot->month, intents[k].slot->day}].push_back(k);
+        localWrites_ = true;
+        std::vector<std::uint64_t> numbers(intents.size());
+        for (const auto &[day, ks] : byDay) {
+            Bytes bytes;
+            for (const std::size_t k : ks)
+                bytes.insert(bytes.end(), intents[k].bytes.begin(), intents[k].bytes.end());
+            const std::uint64_t first = store_.appendRecord(day.second, day.first, bytes);
+            for (std::size_t j = 0; j < ks.size(); ++j)
+                numbers[ks[j]] = first + j;
+        }
+        SyncState::Transaction t(state_);
+        for (std::size_t k = 0; k < intents.size(); ++k) {
+            const SyncItem item = appended(intents[k], numbers[k]);
+            state_.releaseSlot(*item.slot, 0);
+            state_.insertItem(item);
+            state_.removeIntent(intents[k].id);
+        }
+        t.commit();
+        for (std::size_t k = 0; k < intents.size(); ++k) {
+            ++report_.downloaded;
+            stepDone();
+        }
     }
 
     static bool isPlainUpload(const Action &a) {
@@ -549,16 +933,23 @@ private:
             const Intent &intent = intents[next];
             WriteResult r;
             try {
-                r = server_.put(intent.href, intent.body, "");
+                r = writing().put(intent.href, intent.body, "");
+                if (r.ok() && r.etag.empty())
+                    r.etag = server_.etagOf(intent.href);
             } catch (const DavError &) {
                 record(next);
                 throw;
             }
             if (r.preconditionFailed() || r.uidConflict) {
                 complete_ = false;
+                ++report_.refused;
             } else if (!r.ok()) {
-                record(std::nullopt);
-                requireWritten(r, "");
+                try {
+                    failedItem(r, slotKey(*intent.slot), summaryOf({}, intent.bytes));
+                } catch (const DavError &) {
+                    record(std::nullopt);
+                    throw;
+                }
             } else {
                 sent.emplace_back(&intent, r.etag);
                 ++report_.uploaded;
@@ -574,11 +965,14 @@ private:
             return;
         Intent intent = announce(std::move(*fresh));
         const std::string &href = intent.href;
-        const WriteResult r = server_.put(href, intent.body, "");
-        if (r.preconditionFailed() || r.uidConflict)
+        const WriteResult r = writing().put(href, intent.body, "");
+        if (r.preconditionFailed() || r.uidConflict) {
+            ++report_.refused;
             return abandon(intent);
-        requireWritten(r, "");
-        settle(intent, createdItem(intent, r.etag, intent.body));
+        }
+        if (failedItem(r, slotKey(*intent.slot), summaryOf({}, intent.bytes)))
+            return abandon(intent);
+        settle(intent, createdItem(intent, etagAfter(r, href), intent.body));
         if (a.keptBoth)
             ++report_.conflictsKept;
         else
@@ -601,9 +995,69 @@ private:
 
     static void requireWritten(const WriteResult &r, const std::string &summary) {
         if (!r.ok())
-            throw DavError("The server refused to store " +
+            throw DavError("the server refused to store " +
                            (summary.empty() ? std::string("an event") : "\"" + summary + "\"") +
-                           " (HTTP status " + std::to_string(r.status) + ").");
+                           " (HTTP status " + std::to_string(r.status) + ")");
+    }
+
+    // Whether a write failed as the item's own failure: named in the report while the run
+    // goes on, so that one event the server will not take cannot hold back all after it. A
+    // 4xx is the item's, but for the password (401), the collection (409) and a full store
+    // (507), which hold for every write; a 5xx is taken for the server's passing trouble and
+    // ends the run, unless the same item met one at the run before. Throws DavError when
+    // the run stops.
+    bool failedItem(const WriteResult &r, const std::string &key, const std::string &summary) {
+        if (r.ok())
+            return false;
+        const int s = r.status;
+        const bool serverError = s >= 500 && s != 507;
+        if (serverError)
+            failingNow_.insert(key);
+        const bool itemsOwn = (s >= 400 && s < 500 && s != 401 && s != 409) ||
+                              (serverError && failingBefore_.contains(key));
+        if (!itemsOwn) {
+            rememberFailing();
+            requireWritten(r, summary);
+        }
+        report_.failed.push_back({summary, fillIn(kWriteRefused, std::to_string(s))});
+        complete_ = false;
+        return true;
+    }
+
+    static std::string itemKey(std::int64_t id) { return "item " + std::to_string(id); }
+    static std::string slotKey(const Slot &slot) {
+        return "slot " + std::to_string(slot.month) + "/" + std::to_string(slot.day) + "/" +
+               std::to_string(slot.recno);
+    }
+
+    // The event's summary as the report names it: the server's, else the reminder's text.
+    static std::string summaryOf(const SyncItem &item, const Bytes &bytes) {
+        if (!item.summary.empty())
+            return item.summary;
+        if (bytes.size() != ReminderRecord::kLength)
+            return ical::kNoSummary;
+        const std::string text(trimSpaces(decodeReminder(bytes.data()).text));
+        return text.empty() ? std::string(ical::kNoSummary) : text;
+    }
+
+    static std::set<std::string> linesOf(const std::string &text) {
+        std::set<std::string> lines;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            if (end > at)
+                lines.insert(text.substr(at, end - at));
+            at = end + 1;
+        }
+        return lines;
+    }
+
+    // The items that met a 5xx in this run: at the next, another one is their own failure.
+    void rememberFailing() {
+        std::string text;
+        for (const std::string &key : failingNow_)
+            text += key + "\n";
+        if (text != state_.meta("failing"))
+            state_.setMeta("failing", text);
     }
 
     // A 412: someone changed the event since we read it. It is read again and planned
@@ -617,7 +1071,7 @@ private:
         if (!fresh)
             input.server.removed.insert(item.id);
         else if (fresh->etag != item.etag)
-            input.server.changed.emplace(item.id, projectEvent(*fresh));
+            noteChange(input.server, item.id, projectEvent(*fresh));
         if (item.slot)
             input.local.items.emplace(item.id, localNow(item));
         for (const Action &action : planSync(input))
@@ -660,7 +1114,7 @@ private:
             return state_.removeIntent(intent.id);
         }
         case IntentOp::remove: {
-            const WriteResult r = server_.remove(intent.href, intent.ifMatch);
+            const WriteResult r = writing().remove(intent.href, intent.ifMatch);
             if (r.ok() || r.status == 404)
                 return settle(intent, std::nullopt, true);
             if (!r.preconditionFailed())
@@ -697,10 +1151,10 @@ private:
     void settleCreation(const Intent &intent) {
         auto there = server_.get(intent.href);
         if (!there) {
-            const WriteResult r = server_.put(intent.href, intent.body, "");
+            const WriteResult r = writing().put(intent.href, intent.body, "");
             if (r.ok()) {
                 ++report_.uploaded;
-                return settle(intent, createdItem(intent, r.etag, intent.body));
+                return settle(intent, createdItem(intent, etagAfter(r, intent.href), intent.body));
             }
             if (!r.preconditionFailed())
                 requireWritten(r, "");
@@ -719,8 +1173,9 @@ private:
     // The server rewrites what it stores, so "ours" means it reads as the record we sent.
     static bool isOurs(const DavItem &there, const Intent &intent) {
         const ServerEvent event = projectEvent(there);
-        return event.uid == intent.uid && event.storable() &&
-               bytesForSlot(intent.bytes, event.record) == intent.bytes;
+        return event.uid == intent.uid && event.storable() && intent.slot &&
+               event.date->month == intent.slot->month && event.date->day == intent.slot->day &&
+               sameEvent(*intent.slot, bytesForSlot(intent.bytes, event), intent.bytes);
     }
 
     // The last record of the day holding exactly these bytes that no item holds.
@@ -746,8 +1201,13 @@ private:
     SyncReport report_;
     std::string newToken_;
     std::string ctag_;
+    std::vector<std::string> strays_;
+    std::vector<std::string> unwritable_;
+    std::set<std::string> failingBefore_;
+    std::set<std::string> failingNow_;
     bool complete_ = true;
     bool localWrites_ = false;
+    bool wroteServer_ = false;
     long done_ = 0;
     long total_ = 0;
 };
@@ -765,10 +1225,26 @@ std::string describeSync(const SyncReport &report) {
                        "\nChanged: " + std::to_string(report.changed) +
                        "\nDeleted: " + std::to_string(report.deleted) +
                        "\nConflicts kept: " + std::to_string(report.conflictsKept);
+    if (report.refused > 0)
+        text += "\nNot sent (refused by the server): " + std::to_string(report.refused);
     if (report.cancelled)
         text += "\nCancelled: the next sync goes on from here.";
-    for (const ical::LeftOut &left : report.leftOut)
-        text += "\n" + left.summary + ": " + left.reason;
+    if (report.incomplete)
+        text += std::string("\n") + kIncompleteListing;
+    const auto list = [&](const std::vector<ical::LeftOut> &lines, const std::string &indent) {
+        for (std::size_t i = 0; i < lines.size() && i < kSyncReasonsShown; ++i)
+            text += "\n" + indent + withoutControls(lines[i].summary) + ": " + lines[i].reason;
+        if (lines.size() > kSyncReasonsShown)
+            text +=
+                "\n" + indent + "and " + std::to_string(lines.size() - kSyncReasonsShown) + " more";
+    };
+    if (!report.failed.empty()) {
+        text += "\nFailed: " + std::to_string(report.failed.size());
+        list(report.failed, "  ");
+    }
+    list(report.leftOut, "");
+    for (const std::string &title : report.titlesReplaced)
+        text += "\n" + fillIn(kTitleReplaced, withoutControls(title));
     return text;
 }
 

@@ -30,10 +30,42 @@ struct SyncReport {
     int changed = 0;
     int deleted = 0;
     int conflictsKept = 0;
-    // Events left untouched on the server, with the import's reasons.
+    // Events left untouched on the server, with the import's reasons, and hrefs the server
+    // named outside the collection.
     std::vector<ical::LeftOut> leftOut;
     bool cancelled = false;
+    // Writes the server refused twice as changed meanwhile (412) or as a UID it already has.
+    int refused = 0;
+    // Reminders and events whose write the server refused for good, with why.
+    std::vector<ical::LeftOut> failed;
+    // The server's listing lacked some events: none was taken for deleted.
+    bool incomplete = false;
+    // Titles on the server that the day files held only in part (characters Windows-1252
+    // lacks, or too long), replaced by an edit's text made here.
+    std::vector<std::string> titlesReplaced;
+
+    // Whether every write the run planned was carried out.
+    bool carriedOut() const { return refused == 0 && failed.empty(); }
 };
+
+// Why an href is left alone.
+inline constexpr const char *kOutsideCollection =
+    FB_TRANSLATE_NOOP("fb::caldav", "its address lies outside this calendar; not touched");
+// Why a write failed for good, with a blank for the HTTP status.
+inline constexpr const char *kWriteRefused =
+    FB_TRANSLATE_NOOP("fb::caldav", "the server refused it (HTTP status %1)");
+inline constexpr const char *kFailureForms[] = {kWriteRefused};
+
+inline constexpr const char *kIncompleteListing = FB_TRANSLATE_NOOP(
+    "fb::caldav", "Incomplete: the server did not list every event, so nothing was deleted "
+                  "for lack of one; the next sync tries again.");
+inline constexpr const char *kTitleReplaced = FB_TRANSLATE_NOOP(
+    "fb::caldav", "%1: the title on the server held more than a reminder can keep; the edit "
+                  "made here replaced it");
+
+// The collection's URL as its identity: scheme and host in lower case, no default port, no
+// user name or password, one trailing slash.
+std::string normalCollectionUrl(const std::string &url);
 
 // Why a run stopped when one side went from many items to none, as forms with a blank (%1)
 // for the count, so that the Qt side can show them translated. What to do about it is the
@@ -69,8 +101,10 @@ public:
 // SyncBusy, or StorageError.
 SyncReport runSync(const std::string &programFolder, DavServer &server, const SyncOptions &options);
 
-// The counts as the user reads them, one line each, then each event left on the server with
-// its summary and reason, one a line.
+// The counts as the user reads them, one line each, then each write that failed and each
+// event left on the server with its summary and reason, one a line, the first ones of a long
+// list shown.
+inline constexpr std::size_t kSyncReasonsShown = 20;
 std::string describeSync(const SyncReport &report);
 
 } // namespace fb::caldav

@@ -1,7 +1,10 @@
 // The sync's state in SQLite: every statement prepared with bound parameters.
 #include "sync_state.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -34,6 +37,13 @@ CREATE TABLE IF NOT EXISTS intent(
     month INTEGER, day INTEGER, recno INTEGER,
     bytes BLOB, old_bytes BLOB,
     uid TEXT NOT NULL, etag TEXT NOT NULL, body TEXT NOT NULL);
+-- Events this side deleted, kept for a while: a reminder put back (Undo) goes up as the
+-- event it was.
+CREATE TABLE IF NOT EXISTS removed_event(
+    id INTEGER PRIMARY KEY,
+    month INTEGER NOT NULL, day INTEGER NOT NULL, recno INTEGER NOT NULL,
+    local_bytes BLOB NOT NULL, uid TEXT NOT NULL, body TEXT NOT NULL,
+    removed_at INTEGER NOT NULL);
 INSERT OR IGNORE INTO meta(key, value) VALUES('schema_version', '1');
 )sql";
 
@@ -168,6 +178,17 @@ const char *kindName(ItemKind kind) {
 
 // One run uses its state from one thread: no locking inside SQLite.
 SyncState::SyncState(const std::string &syncFolder) : path_(syncFolder + "/caldav.sqlite") {
+    // SQLite makes the file as the umask allows and its journal files after it: made here
+    // first, they are the user's alone; files made looser before are tightened.
+    if (const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        fd >= 0)
+        ::close(fd);
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string file = path_ + suffix;
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077))
+            (void)::chmod(file.c_str(), 0600);
+    }
     if (sqlite3_open_v2(path_.c_str(), &db_,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW |
                             SQLITE_OPEN_NOMUTEX,
@@ -361,9 +382,51 @@ void SyncState::removeIntent(std::int64_t id) {
     Statement(db_, "DELETE FROM intent WHERE id = ?").bind(id).run();
 }
 
+void SyncState::addRemovedEvent(const RemovedEvent &removed, std::int64_t when) {
+    Statement(db_, "INSERT INTO removed_event(month, day, recno, local_bytes, uid, body, "
+                   "removed_at) VALUES(?, ?, ?, ?, ?, ?, ?)")
+        .bind(std::optional<Slot>(removed.slot))
+        .bind(removed.localBytes)
+        .bind(removed.uid)
+        .bind(removed.body)
+        .bind(when)
+        .run();
+}
+
+std::vector<RemovedEvent> SyncState::removedEvents(std::int64_t since) const {
+    std::vector<RemovedEvent> all;
+    Statement s(db_, "SELECT month, day, recno, local_bytes, uid, body FROM removed_event "
+                     "WHERE removed_at >= ? ORDER BY id DESC");
+    s.bind(since);
+    while (s.step())
+        all.push_back({*s.slot(0), s.blob(3), s.text(4), s.text(5)});
+    return all;
+}
+
+void SyncState::forgetRemovedEvents(const std::string &uid, std::int64_t before) {
+    Statement(db_, "DELETE FROM removed_event WHERE uid = ? OR removed_at < ?")
+        .bind(uid)
+        .bind(before)
+        .run();
+}
+
+void SyncState::moveHrefs(const std::string &from, const std::string &to) {
+    if (from.empty() || from == to)
+        return;
+    for (const char *table : {"item", "intent"})
+        Statement(db_, std::string("UPDATE ") + table +
+                           " SET href = ? || CAST(substr(CAST(href AS BLOB), ?) AS TEXT) "
+                           "WHERE substr(CAST(href AS BLOB), 1, ?) = CAST(? AS BLOB)")
+            .bind(to)
+            .bind(static_cast<std::int64_t>(from.size() + 1))
+            .bind(static_cast<std::int64_t>(from.size()))
+            .bind(from)
+            .run();
+}
+
 void SyncState::forgetAll() {
     Transaction t(*this);
-    exec("DELETE FROM item; DELETE FROM body; DELETE FROM intent; "
+    exec("DELETE FROM item; DELETE FROM body; DELETE FROM intent; DELETE FROM removed_event; "
          "DELETE FROM meta WHERE key IN ('sync_token', 'ctag', 'local_fingerprint')");
     t.commit();
 }

@@ -50,6 +50,15 @@ public:
     std::int64_t addIntent(const Intent &intent);
     void removeIntent(std::int64_t id);
 
+    // The events this side deleted at `when` or later (seconds since the epoch), newest first.
+    void addRemovedEvent(const RemovedEvent &removed, std::int64_t when);
+    std::vector<RemovedEvent> removedEvents(std::int64_t since) const;
+    // Forgets the removed event of `uid`, and every one removed before `before`.
+    void forgetRemovedEvents(const std::string &uid, std::int64_t before);
+
+    // Hrefs that begin with `from` begin with `to` instead: the collection moved there.
+    void moveHrefs(const std::string &from, const std::string &to);
+
     // Forgets every item, intent and token: the collection is met again as for the first time.
     void forgetAll();
 

@@ -1,9 +1,11 @@
 // `furrow export`.
 #include "calendar_export.h"
 
+#include "i18n/plain_text.h"
 #include "ical/ical_export.h"
 #include "ical/ical_text_file.h"
 #include "program_location.h"
+#include "storage/code_page.h"
 #include "storage/reminder_store.h"
 #include "terminal_progress.h"
 
@@ -40,6 +42,13 @@ int runExport(Invocation &invocation) {
         // then carries the calendar alone as well.
         services.out << Furrow::tr("Exported: %1").arg(calendar.events).toStdString() << '\n';
     }
+    // On the error stream, so that a calendar on standard output stays whole.
+    for (const ical::LeftOut &left : calendar.leftOut)
+        services.err << Furrow::tr("export: left out %1: %2")
+                            .arg(QString::fromStdString(withoutControls(left.summary)),
+                                 translatedPlain("fb::ical", left.reason))
+                            .toStdString()
+                     << '\n';
     return 0;
 }
 

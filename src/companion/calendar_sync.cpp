@@ -152,6 +152,7 @@ int runSyncVerb(Invocation &invocation) {
     options.allowMassDelete = parser.isSet(flags.allowMassDelete);
     options.reupload = parser.isSet(flags.reupload);
     options.progress = terminalProgress(services);
+    bool carriedOut = true;
     try {
         const caldav::SyncJobResult result =
             caldav::runSyncJob(location.folder, settings, password, options);
@@ -161,6 +162,7 @@ int runSyncVerb(Invocation &invocation) {
             caldav::saveSyncSettings(location.folder, moved);
         }
         services.out << syncReport(result.report).toStdString() << '\n';
+        carriedOut = result.report.carriedOut();
     } catch (const caldav::MassDeleteRefused &e) {
         if (e.serverEmptied())
             throw CompanionError(
@@ -182,14 +184,17 @@ int runSyncVerb(Invocation &invocation) {
         // Refused before anything was sent: there is no run to resume.
         throw CompanionError(syncFailure(e));
     } catch (const caldav::DavError &e) {
-        throw CompanionError(Furrow::tr("sync: %1; the next run resumes")
-                                 .arg(QString::fromStdString(e.what()))
-                                 .toStdString());
+        QString why = QString::fromStdString(e.what());
+        // The reason runs on into the sentence: no full stop of its own before the semicolon.
+        while (why.endsWith(QLatin1Char('.')))
+            why.chop(1);
+        throw CompanionError(Furrow::tr("sync: %1; the next run resumes").arg(why).toStdString());
     } catch (const caldav::SyncSettingsError &e) {
         throw CompanionError(syncFailure(e));
     }
     services.out.flush();
-    return 0;
+    // A write the server refused is work left undone, as a script must learn.
+    return carriedOut ? 0 : 1;
 }
 
 } // namespace fb

@@ -141,17 +141,46 @@ QString syncReport(const caldav::SyncReport &report) {
                        .arg(report.changed)
                        .arg(report.deleted)
                        .arg(report.conflictsKept);
+    if (report.refused > 0)
+        text += QStringLiteral("\n") +
+                QCoreApplication::translate("fb::caldav", "Not sent (refused by the server): %1")
+                    .arg(report.refused);
     if (report.cancelled)
         text += QStringLiteral("\n") +
                 QCoreApplication::translate("fb::caldav",
                                             "Cancelled: the next sync goes on from here.");
-    for (const ical::LeftOut &left : report.leftOut)
+    if (report.incomplete)
+        text += QStringLiteral("\n") +
+                QCoreApplication::translate("fb::caldav", caldav::kIncompleteListing);
+    // A failure's reason is the sync's own; a left-out event's the import's, unless it lies
+    // outside the calendar.
+    const auto lineOf = [](const ical::LeftOut &left, bool failed) {
+        const QString reason =
+            failed || left.reason == caldav::kOutsideCollection
+                ? translatedPlain("fb::caldav", left.reason, caldav::kFailureForms)
+                : translatedPlain("fb::ical", left.reason, ical::kReasonForms);
+        return QCoreApplication::translate("fb::ical", "%1: %2")
+            .arg(shownSummary(left.summary), reason);
+    };
+    constexpr auto kShown = static_cast<qsizetype>(caldav::kSyncReasonsShown);
+    if (!report.failed.empty()) {
+        text += QStringLiteral("\n") +
+                QCoreApplication::translate("fb::caldav", "Failed: %1").arg(report.failed.size());
+        QStringList lines;
+        for (const ical::LeftOut &left : report.failed)
+            lines += lineOf(left, true);
+        appendList(text, lines, kShown);
+    }
+    // Left-out events stand on lines of their own, under the counts.
+    for (std::size_t i = 0; i < report.leftOut.size() && i < caldav::kSyncReasonsShown; ++i)
+        text += QStringLiteral("\n") + lineOf(report.leftOut[i], false);
+    if (report.leftOut.size() > caldav::kSyncReasonsShown)
+        text += QStringLiteral("\n") + QCoreApplication::translate("fb::ical", "and %1 more")
+                                           .arg(report.leftOut.size() - caldav::kSyncReasonsShown);
+    for (const std::string &title : report.titlesReplaced)
         text +=
-            QStringLiteral("\n") +
-            QCoreApplication::translate("fb::ical", "%1: %2")
-                .arg(left.summary == ical::kNoSummary ? translatedPlain("fb::ical", left.summary)
-                                                      : QString::fromStdString(left.summary),
-                     translatedPlain("fb::ical", left.reason, ical::kReasonForms));
+            QStringLiteral("\n") + QCoreApplication::translate("fb::caldav", caldav::kTitleReplaced)
+                                       .arg(QString::fromStdString(withoutControls(title)));
     return text;
 }
 

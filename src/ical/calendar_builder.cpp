@@ -13,9 +13,10 @@
 namespace fb::ical {
 namespace {
 
-// The years an iCalendar date can hold.
+// The years an iCalendar date can hold, as libical writes them: a later one comes out as
+// 00000000T000000.
 constexpr int kFirstYear = 1;
-constexpr int kLastYear = 9999;
+constexpr int kLastYear = kLastCalendarYear;
 
 // A stored field as iCalendar text, which cannot carry control characters: each becomes a
 // space, and the padding goes.
@@ -69,13 +70,16 @@ bool CalendarBuilder::add(int day, int month, const unsigned char *record, const
         return false;
     if (yearly)
         year = firstYearListed(day, month, year);
-    if (year < kFirstYear || year > kLastYear || day > daysInMonth(month, year))
-        return false;
-
     std::string summary = textFor(r.text);
     // An event without a summary breaks other programs' import (calcurse's crashed), and the
     // day view's empty entries mean nothing elsewhere.
     if (summary.empty())
+        return false;
+    if (year > kLastYear) {
+        leftOut_.push_back({summary, kAfterLastYear});
+        return false;
+    }
+    if (year < kFirstYear || day > daysInMonth(month, year))
         return false;
     const std::optional<int> time = minuteOfDay(r.time);
     // A time no clock shows is still what the user typed: it leads the summary.

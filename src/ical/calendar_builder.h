@@ -30,7 +30,7 @@ public:
     // yearly rule for a yearly reminder.
     bool add(int day, int month, const unsigned char *record, const std::string &uid);
 
-    ExportedCalendar finish() { return {text_ + end_, events_}; }
+    ExportedCalendar finish() { return {text_ + end_, events_, std::move(leftOut_)}; }
 
 private:
     static icalproperty *yearlyRule();
@@ -45,6 +45,7 @@ private:
     std::string text_;
     std::string end_;
     int events_ = 0;
+    std::vector<LeftOut> leftOut_;
 };
 
 // A calendar holding the one event of a record, or none when no day view lists it.

@@ -3,6 +3,7 @@
 
 #include "ical_import.h"
 #include "storage/code_page.h"
+#include "storage/number_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -200,6 +201,8 @@ Examined examine(icalcomponent *event) {
     if (countOf(event, ICAL_DTSTART_PROPERTY) != 1)
         return FB_TRANSLATE_NOOP("fb::ical", "it has no start date");
     const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (start.year > kLastCalendarYear)
+        return kAfterLastYear;
     if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
         return FB_TRANSLATE_NOOP("fb::ical", "it has no start date");
 
@@ -244,7 +247,16 @@ Examined examine(icalcomponent *event) {
 }
 
 Likeness likenessOf(const ReminderRecord &r) {
-    return {std::string(trimSpaces(r.text)), std::string(trimSpaces(r.time)), r.isYearly(), r.year};
+    Likeness like{std::string(trimSpaces(r.text)), {}, r.isYearly(), r.year};
+    const std::string_view time = trimSpaces(r.time);
+    if (const std::optional<int> minute = minuteOfDay(time)) {
+        char clock[24];
+        std::snprintf(clock, sizeof clock, "%02d:%02d", *minute / 60, *minute % 60);
+        like.time = clock;
+    } else if (!time.empty()) {
+        like.text = std::string(time) + " " + like.text;
+    }
+    return like;
 }
 
 std::string summaryOf(icalcomponent *c) {

@@ -27,11 +27,12 @@ using Examined = std::variant<Planned, std::string>;
 // The reminder a VEVENT becomes, or why the store cannot hold it (a to-do, a weekly rule...).
 Examined examine(icalcomponent *event);
 
-// What decides whether two reminders of one day are the same: trimmed text and time, kind,
-// and the year a one-day reminder is listed in.
+// What decides whether two reminders of one day are the same: trimmed text, kind, the year a
+// one-day reminder is listed in, and the time as a minute of the day ("9:5" is "09:05"). A
+// time no clock shows leads the text, as the export writes it.
 struct Likeness {
     std::string text;
-    std::string time;
+    std::string time; // "HH:MM", or empty
     bool yearly;
     int year;
 

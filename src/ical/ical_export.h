@@ -1,6 +1,7 @@
 // Turning the reminders of a program folder into one iCalendar file.
 #pragma once
 
+#include "ical_import.h"
 #include "progress.h"
 #include "storage/reminder_store.h"
 
@@ -12,6 +13,8 @@ namespace fb::ical {
 struct ExportedCalendar {
     std::string text; // UTF-8, lines ended by CR LF
     int events = 0;
+    // Reminders no calendar file can hold, with why.
+    std::vector<LeftOut> leftOut;
 };
 
 // One VEVENT per record that the day view lists in some year and whose text is not empty,

@@ -31,6 +31,12 @@ inline constexpr const char *kEveryFewYears =
 inline constexpr const char *kUnreadProperty =
     FB_TRANSLATE_NOOP("fb::ical", "a property could not be read (%1)");
 inline constexpr const char *kReasonForms[] = {kEveryFewYears, kUnreadProperty};
+// libical reads and writes no date after this year: such a reminder stays out of calendar
+// files, and such an event out of the day files, each for this reason.
+inline constexpr int kLastCalendarYear = 3000;
+inline constexpr const char *kAfterLastYear =
+    FB_TRANSLATE_NOOP("fb::ical", "its date lies after the year 3000, which calendar files "
+                                  "cannot hold");
 // What stands for the summary of an event left out without one.
 inline constexpr const char *kNoSummary = FB_TRANSLATE_NOOP("fb::ical", "(no summary)");
 

@@ -71,6 +71,7 @@ void CalendarTransfer::RunExport() {
         // no longer stops.
         ical::writeTextFile(fs_, path_, calendar.text);
         exported_ = calendar.events;
+        exportLeftOut_ = calendar.leftOut;
     } catch (const ical::Cancelled &) {
         exportStopped_ = true;
     }

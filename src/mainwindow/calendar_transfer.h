@@ -44,6 +44,8 @@ public:
     bool exportStopped() const { return exportStopped_; }
     // After finished(): the events an export wrote.
     int exported() const { return exported_; }
+    // After finished(): the reminders an export left out, with why.
+    const std::vector<ical::LeftOut> &exportLeftOut() const { return exportLeftOut_; }
     // After finished(): what an import did, and whether it was stopped.
     const ical::ImportCounts &importCounts() const { return counts_; }
 
@@ -73,6 +75,7 @@ private:
     std::exception_ptr failure_;
     bool exportStopped_ = false;
     int exported_ = 0;
+    std::vector<ical::LeftOut> exportLeftOut_;
     ical::ImportCounts counts_;
 };
 

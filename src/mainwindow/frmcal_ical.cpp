@@ -4,6 +4,7 @@
 #include "calendar_transfer.h"
 #include "i18n/plain_text.h"
 #include "ical/ical_import.h"
+#include "storage/code_page.h"
 #include "storage/storage_error.h"
 #include "sync/sync_command.h"
 #include "ui/clock.h"
@@ -11,6 +12,7 @@
 #include "ui/frmprogress.h"
 #include "ui/messages.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -104,8 +106,19 @@ void frmCal::FinishExport() {
     }
     if (transfer->exportStopped())
         return;
-    messages_.inform(tr("Exported: %1\nTo: %2").arg(transfer->exported()).arg(transferFile_),
-                     exportTitle());
+    QString text = tr("Exported: %1\nTo: %2").arg(transfer->exported()).arg(transferFile_);
+    // What no calendar file can hold, as the import lists what it left out.
+    constexpr std::size_t kShown = 20;
+    const std::vector<ical::LeftOut> &leftOut = transfer->exportLeftOut();
+    for (std::size_t i = 0; i < leftOut.size() && i < kShown; ++i)
+        text += QStringLiteral("\n") +
+                QCoreApplication::translate("fb::ical", "%1: %2")
+                    .arg(QString::fromStdString(withoutControls(leftOut[i].summary)),
+                         translatedPlain("fb::ical", leftOut[i].reason));
+    if (leftOut.size() > kShown)
+        text += QStringLiteral("\n") +
+                QCoreApplication::translate("fb::ical", "and %1 more").arg(leftOut.size() - kShown);
+    messages_.inform(text, exportTitle());
 }
 
 void frmCal::FinishImport() {

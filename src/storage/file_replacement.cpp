@@ -3,8 +3,11 @@
 
 #include "storage_error.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <random>
+#include <string_view>
 
 namespace fb {
 namespace {
@@ -29,6 +32,26 @@ bool alreadyThere(const StorageError &e) {
 
 std::string hiddenCopyPrefix(const std::string &path) {
     return hiddenBeside(path, ".");
+}
+
+void removeStaleCopies(FileSystem &fs, const std::string &path) {
+    try {
+        const std::string target = fs.resolveLinks(path);
+        const std::string prefix = nameOf(hiddenCopyPrefix(target));
+        const std::string folder = folderOf(target);
+        for (const std::string &name : fs.listHiddenFiles(folder)) {
+            const std::string_view ending =
+                std::string_view(name).substr(std::min(name.size(), prefix.size()));
+            const bool copy = name.starts_with(prefix) && ending.size() == 6 &&
+                              std::all_of(ending.begin(), ending.end(), [](char c) {
+                                  return std::isalnum(static_cast<unsigned char>(c));
+                              });
+            if (copy)
+                fs.removeFile(joinPath(folder, name));
+        }
+    } catch (...) {
+        // A copy left behind costs only its bytes.
+    }
 }
 
 FileReplacement::FileReplacement(FileSystem &fs, std::string path, const unsigned char *data,

@@ -42,4 +42,10 @@ private:
 // The start of the name of every hidden copy beside the file `path`: "/dir/.14.rmd.".
 std::string hiddenCopyPrefix(const std::string &path);
 
+// Removes the hidden copies of the file at `path` (its links followed) that a writer killed
+// before its commit left behind. Only for a caller holding the lock that every writer of the
+// file takes, so that no live writer has a copy in hand. Never fails: a copy that stays is
+// never listed, and the next replace tries again.
+void removeStaleCopies(FileSystem &fs, const std::string &path);
+
 } // namespace fb

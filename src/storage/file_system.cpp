@@ -155,6 +155,15 @@ void PosixFileSystem::replaceFile(const std::string &from, const std::string &to
 }
 
 std::vector<std::string> PosixFileSystem::listFiles(const std::string &folder) {
+    return listEntries(folder, false);
+}
+
+std::vector<std::string> PosixFileSystem::listHiddenFiles(const std::string &folder) {
+    return listEntries(folder, true);
+}
+
+// The names of a folder's entries that are not folders: the hidden ones or the others.
+std::vector<std::string> PosixFileSystem::listEntries(const std::string &folder, bool hidden) {
     DIR *dir = ::opendir(folder.c_str());
     if (!dir)
         throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "list"), folder);
@@ -169,7 +178,7 @@ std::vector<std::string> PosixFileSystem::listFiles(const std::string &folder) {
         }
         std::string name = entry->d_name;
         // On POSIX a leading dot marks a hidden file.
-        if (name.empty() || name[0] == '.')
+        if (name.empty() || (name[0] == '.') != hidden || name == "." || name == "..")
             continue;
         struct stat st {};
         if (::lstat(joinPath(folder, name).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
@@ -287,6 +296,10 @@ void FileSystem::syncFolder(const std::string &folder) {
 std::optional<FileSystem::Handle> FileSystem::lock(const std::string &path,
                                                    std::chrono::milliseconds patience) {
     return realFileSystem().lock(path, patience);
+}
+
+std::vector<std::string> FileSystem::listHiddenFiles(const std::string &folder) {
+    return realFileSystem().listHiddenFiles(folder);
 }
 
 void FileSystem::unlock(Handle h, const std::string &path) {

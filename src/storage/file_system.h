@@ -82,6 +82,8 @@ public:
     // StorageError when the lock file cannot be opened.
     virtual std::optional<Handle> lock(const std::string &path, std::chrono::milliseconds patience);
     virtual void unlock(Handle h, const std::string &path);
+    // Names of the hidden entries of a folder (beginning with '.') that are not folders.
+    virtual std::vector<std::string> listHiddenFiles(const std::string &folder);
 };
 
 // The real file system through POSIX calls.
@@ -109,6 +111,10 @@ public:
     std::optional<Handle> lock(const std::string &path,
                                std::chrono::milliseconds patience) override;
     void unlock(Handle h, const std::string &path) override;
+    std::vector<std::string> listHiddenFiles(const std::string &folder) override;
+
+private:
+    static std::vector<std::string> listEntries(const std::string &folder, bool hidden);
 };
 
 // The process-wide real file system, for callers that were given none.

@@ -1,6 +1,8 @@
 // The month folders and day files that hold the reminders.
 #include "reminder_store.h"
 
+#include "file_replacement.h"
+
 #include "kept_files.h"
 #include "record_file.h"
 #include "storage_error.h"
@@ -157,6 +159,8 @@ void ReminderStore::writeChange(const Date &date, std::uint64_t n, const Bytes &
     if (record.isYearly() && before.isYearly())
         record.year = before.year;
     rewriteRecords(fs_, dayFile(date.day, date.month), L, {{n, encodeReminder(record)}});
+    // Every writer of the day files holds the folder's lock, as this one does.
+    removeStaleCopies(fs_, dayFile(date.day, date.month));
 }
 
 bool ReminderStore::changeListed(const Date &date, std::uint64_t n, const ReminderRecord &changed) {
@@ -287,6 +291,7 @@ void ReminderStore::blankRecord(const std::string &path, std::uint64_t n,
     const Bytes bytes = encodeReminder(blanked);
     // Written in place, a record cut short by a failing disk would show half its text.
     Bytes before = rewriteRecords(fs_, path, L, {{n, bytes}});
+    removeStaleCopies(fs_, path);
     if (kept)
         kept->keepChangedRecord(path, std::move(before), n, bytes);
 }
@@ -318,6 +323,7 @@ bool ReminderStore::replaceRecordIf(int day, int month, std::uint64_t n, const B
         return false;
     std::copy(replacement.begin(), replacement.end(), content.begin() + std::ptrdiff_t(at));
     replaceWholeFile(fs_, path, content.data(), content.size());
+    removeStaleCopies(fs_, path);
     return true;
 }
 
@@ -330,7 +336,7 @@ bool ReminderStore::blankRecordIf(int day, int month, std::uint64_t n, const Byt
 }
 
 std::uint64_t ReminderStore::appendRecord(int day, int month, const Bytes &record) {
-    if (record.size() != L)
+    if (record.empty() || record.size() % L != 0)
         throw std::logic_error("record of the wrong length");
     const ChangeLock section = lockForChange();
     if (!fs_.exists(monthFolder(month)))

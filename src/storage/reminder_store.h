@@ -168,7 +168,9 @@ public:
     // Blanks record `n` as blank() does (its reserved fields kept) when it holds exactly
     // `expected`; says whether it did.
     bool blankRecordIf(int day, int month, std::uint64_t n, const Bytes &expected);
-    // Appends the record's exact bytes as append() does and returns its number in the file.
+    // Appends the record's exact bytes as append() does and returns its number in the file;
+    // given several records one after another, appends them with one write as appendAll()
+    // does and returns the first one's number.
     std::uint64_t appendRecord(int day, int month, const Bytes &record);
 
     std::string monthFolder(int month) const;

@@ -5,6 +5,8 @@ local.py new FOLDER                          the twelve month folders
 local.py add FOLDER MONTH DAY YEAR TEXT [TIME] [yearly]
 local.py edit FOLDER MONTH DAY N TEXT        rewrite the text of record N (from 1)
 local.py blank FOLDER MONTH DAY N            blank record N as a delete does
+local.py time FOLDER MONTH DAY N HH:MM        rewrite the time of record N
+local.py remove-day FOLDER MONTH DAY         remove the day file as the calendar does, noting it
 local.py many FOLDER COUNT                   COUNT reminders over the year (timed, untimed,
                                              yearly), as a long upload or a benchmark wants
 """
@@ -43,6 +45,13 @@ def main(verb, folder, *args):
                 lambda old: args[3].encode("cp1252")[:160].ljust(160, b" ") + old[160:])
     elif verb == "blank":
         rewrite(folder, args[0], args[1], args[2], lambda old: b" " * 160 + old[160:164] + b"\0\0" + old[166:170] + b" " * 5)
+    elif verb == "time":
+        rewrite(folder, args[0], args[1], args[2],
+                lambda old: old[:170] + args[3].encode("ascii")[:5].ljust(5, b" "))
+    elif verb == "remove-day":
+        os.remove(day_file(folder, args[0], args[1]))
+        with open(os.path.join(folder, ".removed-days"), "a") as f:
+            f.write(f"{args[0]}/{args[1]}.rmd\n")
     elif verb == "many":
         count = int(args[0])
         days = [(m, d) for m in range(1, 13) for d in range(1, 29)]

@@ -12,13 +12,12 @@ for day in 14 15 16; do
 done
 sync_folder "$folder"
 [ "$rc" = 0 ] || fail "the first sync ended with $rc: $out"
-# A second run settles the token past the first run's own uploads: Xandikos leaves events
-# made and deleted after a token out of its changes since that token.
-sync_folder "$folder"
 [ "$(server_count)" = 3 ] || fail "not 3 events on the server after the first sync"
 days=$(day_files_digest "$folder")
 
-# Wiped: every event deleted behind the laptop's back.
+# Wiped right after the first sync: every event deleted behind the laptop's back. The run
+# kept the token after its own uploads, so Xandikos, which leaves out of its changes since a
+# token the events made and deleted after it, names these deletions too.
 for uid in $(phone list | cut -d'|' -f1); do
     phone delete "$uid"
 done

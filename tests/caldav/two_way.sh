@@ -18,6 +18,7 @@ on_laptop() { # VERB ARGS...
 #   expect-local TEXT | expect-phone TEXT | expect-out TEXT   (a line holding TEXT)
 #   absent-local TEXT | absent-phone TEXT | count-local N | count-phone N
 #   idle                                       (a run that changes no file and no ETag)
+#   forget-state                               (the sync's state file is lost)
 while read -r step args; do
     case $step in
     '' | '#'*) continue ;;
@@ -34,6 +35,7 @@ while read -r step args; do
     expect-phone) grep -qF -- "$args" <<<"$(phone list)" || fail "no '$args' on the server: $(phone list)" ;;
     absent-phone) ! grep -qF -- "$args" <<<"$(phone list)" || fail "'$args' still on the server" ;;
     count-phone) [ "$(phone list | grep -c .)" = "$args" ] || fail "not $args events on the server: $(phone list)" ;;
+    forget-state) rm -f "$folder"/.sync/caldav.sqlite* ;;
     expect-out) grep -qF -- "$args" <<<"$last" || fail "furrow sync did not print '$args': $last" ;;
     idle)
         before=$(cd "$folder" && find . -name '*.rmd' -exec sha256sum {} + | sort; phone etags | sort)
@@ -52,6 +54,9 @@ local add 12 20 2026 Dinner 19:00
 phone add phone-lunch Lunch 20261215T123000
 phone add phone-anniv Anniversary 20100601 FREQ=YEARLY
 phone add phone-gym Gym 20261216T180000 FREQ=WEEKLY
+# The same walk on both sides, its time written two ways: one reminder, one event.
+local add 12 21 2026 Walk 9:5
+phone add phone-walk Walk 20261221T090500
 sync
 expect-phone |Dentist|20261214T103000|
 expect-phone |Birthday|19800914|FREQ=YEARLY
@@ -60,8 +65,8 @@ expect-local 6/1.rmd 2010 yearly Anniversary
 absent-local Gym
 expect-out Gym
 expect-phone phone-gym|Gym|
-count-local 5
-count-phone 6
+count-local 6
+count-phone 7
 idle
 # Edits and deletes from each side.
 local edit 12 14 1 'Dentist moved'
@@ -74,8 +79,8 @@ phone delete phone-anniv
 sync
 absent-phone |Dinner|
 absent-local Anniversary
-count-local 3
-count-phone 4
+count-local 4
+count-phone 5
 # Both sides change the same reminder: both versions stay, on both sides.
 local edit 12 15 1 'Lunch at noon'
 phone change phone-lunch 'Lunch at one'
@@ -84,8 +89,29 @@ expect-local Lunch at noon
 expect-local Lunch at one
 expect-phone Lunch at noon
 expect-phone phone-lunch|Lunch at one|
-count-local 4
-count-phone 5
+count-local 5
+count-phone 6
+idle
+# A title the day files hold only in part ('?' for the L with a stroke) stays whole on the
+# server when only the time moves here.
+phone add phone-pl 'Spotkanie z Łukaszem' 20261222T090000
+sync
+local time 12 22 1 10:00
+sync
+expect-phone phone-pl|Spotkanie z Łukaszem|20261222T100000|
+# A day file removed and written anew: its old event goes, the new reminder is a new event.
+local add 12 23 2026 Gym 07:00
+sync
+local remove-day 12 23
+local add 12 23 2026 Swim 07:30
+sync
+absent-phone |Gym|20261223
+expect-phone |Swim|20261223T073000|
+# The sync's state lost: the next run links what both sides hold, and doubles nothing.
+forget-state
+sync
+count-local 7
+count-phone 8
 idle
 STEPS
 exit $status

@@ -16,6 +16,9 @@ int statusOf(const QString &line) {
     return words.size() >= 2 ? words[1].toInt() : 0;
 }
 
+// No property of a multistatus holds elements more than a few levels deep.
+constexpr int kMaxDepth = 64;
+
 bool is2xx(int status) {
     return status >= 200 && status < 300;
 }
@@ -46,10 +49,29 @@ private:
             NetText::tr("the server's answer could not be read (%1)").arg(why).toStdString());
     }
 
+    // The element's text with that of any elements inside it, read in a loop: Qt's own
+    // readElementText recurses once per level, and a hostile answer nests without end.
     QString text() {
-        const QString value = xml_.readElementText(QXmlStreamReader::IncludeChildElements);
-        if (xml_.hasError())
-            fail(xml_.errorString());
+        QString value;
+        for (int depth = 1; depth > 0;) {
+            switch (xml_.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (++depth > kMaxDepth)
+                    fail(NetText::tr("elements nested more than %1 deep").arg(kMaxDepth));
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                value += xml_.text();
+                break;
+            case QXmlStreamReader::Invalid:
+                fail(xml_.errorString());
+            default:
+                break;
+            }
+        }
         return value;
     }
 

@@ -206,10 +206,12 @@ public:
         return collection_.resolved(QUrl::fromEncoded(QByteArray::fromStdString(href)));
     }
 
+    // With `serverErrors` false a 5xx ends the run; with it true the caller reads it.
     Answer send(const QByteArray &method, QUrl url, const QByteArray &body,
-                const QList<std::pair<QByteArray, QByteArray>> &headers) {
+                const QList<std::pair<QByteArray, QByteArray>> &headers,
+                bool serverErrors = false) {
         for (int redirects = 0;; ++redirects) {
-            Answer answer = sendOnce(method, url, body, headers);
+            Answer answer = sendOnce(method, url, body, headers, serverErrors);
             if (answer.status != 301 && answer.status != 302 && answer.status != 307 &&
                 answer.status != 308)
                 return answer;
@@ -235,6 +237,21 @@ public:
         }
     }
 
+    // The password goes to the collection's own origin, or to its https:// form, only.
+    bool carriesCredentials(const QUrl &url) const {
+        return sameOrigin(url, collection_) ||
+               (collection_.scheme() == u"http" && url.scheme() == u"https" &&
+                url.host() == collection_.host());
+    }
+
+    // Whether `href` lies inside the collection: on its origin and under its path.
+    bool holds(const std::string &href) const {
+        const QUrl url = urlOf(href);
+        return url.isValid() && sameOrigin(url, collection_) &&
+               hrefInside(url.path(QUrl::FullyEncoded).toStdString(),
+                          collection_.path(QUrl::FullyEncoded).toStdString());
+    }
+
     // A request's name in messages: never the user information.
     static QString what(const QByteArray &method, const QUrl &url) {
         return QString::fromLatin1(method) + QLatin1Char(' ') +
@@ -242,14 +259,14 @@ public:
     }
 
     Answer sendOnce(const QByteArray &method, const QUrl &url, const QByteArray &body,
-                    const QList<std::pair<QByteArray, QByteArray>> &headers) {
+                    const QList<std::pair<QByteArray, QByteArray>> &headers, bool serverErrors) {
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::ManualRedirectPolicy);
         request.setTransferTimeout(connection_.timeoutMs);
         if (url.scheme() == u"https")
             request.setSslConfiguration(tls_);
-        if (!authorization_.isEmpty())
+        if (!authorization_.isEmpty() && carriesCredentials(url))
             request.setRawHeader("Authorization", authorization_);
         for (const auto &[name, value] : headers)
             request.setRawHeader(name, value);
@@ -309,7 +326,7 @@ public:
             throw DavError(NetText::tr("the server refused the user name or password (401) for %1")
                                .arg(request_name)
                                .toStdString());
-        if (answer.status >= 500)
+        if (answer.status >= 500 && !serverErrors)
             throw DavError(NetText::tr("the server failed on %1 (%2)")
                                .arg(request_name, QString::number(answer.status))
                                .toStdString());
@@ -406,13 +423,17 @@ public:
         throw DavError(NetText::tr("every name tried for a new calendar is taken").toStdString());
     }
 
-    // The resources of a listing, without the collection itself.
-    std::vector<DavItem> itemsOf(const Multistatus &multistatus) const {
+    // The resources of a listing, without the collection itself; with `failures`, also the
+    // entries answered with another status (the collection's own 507 of a cut answer).
+    std::vector<DavItem> itemsOf(const Multistatus &multistatus, bool failures = false) const {
         std::vector<DavItem> items;
         const QByteArray own = collection_.path(QUrl::FullyEncoded).toUtf8();
         for (const MultistatusResponse &response : multistatus.responses) {
-            if (response.status != 0 && response.status != 200)
+            if (response.status != 0 && response.status != 200) {
+                if (failures && response.status != 404)
+                    items.push_back({response.href.toStdString(), "", "", response.status});
                 continue;
+            }
             if (response.href.endsWith('/') ||
                 QUrl::fromPercentEncoding(response.href) == QUrl::fromPercentEncoding(own))
                 continue;
@@ -482,17 +503,17 @@ CollectionState QtDavServer::state() {
 
 CollectionChanges QtDavServer::changesSince(const std::string &syncToken) {
     const QUrl url = impl_->collection_;
-    const Answer answer = [&] {
-        try {
-            return impl_->send("REPORT", url, syncCollection(syncToken),
-                               {{"Content-Type", kXml}, {"Depth", "0"}});
-        } catch (const DavError &) {
-            // Xandikos answers an unknown token with 500.
-            if (syncToken.empty())
-                throw;
-            throw SyncTokenRefused("the server no longer knows the sync token");
-        }
-    }();
+    const Answer answer = impl_->send("REPORT", url, syncCollection(syncToken),
+                                      {{"Content-Type", kXml}, {"Depth", "0"}}, true);
+    // Xandikos answers an unknown token with 500; a server without sync-collection answers
+    // 400, 403 or 501 even without one. Either way a full listing does instead.
+    const int s = answer.status;
+    if ((!syncToken.empty() && s >= 500) || s == 400 || s == 403 || s == 405 || s == 501)
+        throw SyncTokenRefused("the server refused sync-collection (" + std::to_string(s) + ")");
+    if (s >= 500)
+        throw DavError(NetText::tr("the server failed on %1 (%2)")
+                           .arg(QStringLiteral("REPORT sync-collection"), QString::number(s))
+                           .toStdString());
     if (answer.status != 207) {
         if (!syncToken.empty())
             throw SyncTokenRefused("the server refused the sync token (" +
@@ -511,7 +532,8 @@ CollectionChanges QtDavServer::changesSince(const std::string &syncToken) {
 }
 
 std::vector<DavItem> QtDavServer::listAll() {
-    return impl_->itemsOf(impl_->report("REPORT", impl_->collection_, "1", calendarQuery(false)));
+    return impl_->itemsOf(impl_->report("REPORT", impl_->collection_, "1", calendarQuery(false)),
+                          true);
 }
 
 std::vector<DavItem> QtDavServer::fetch(const std::vector<std::string> &hrefs) {
@@ -549,7 +571,7 @@ WriteResult QtDavServer::put(const std::string &href, const std::string &body,
     const QByteArray bytes = QByteArray::fromStdString(body);
     const WriteResult result = impl_->writeResult(
         impl_->send("PUT", impl_->urlOf(href), bytes,
-                    {{"Content-Type", "text/calendar; charset=utf-8"}, condition}));
+                    {{"Content-Type", "text/calendar; charset=utf-8"}, condition}, true));
     if (!ifMatch.empty() || !result.preconditionFailed() || result.uidConflict)
         return result;
     // Qt sends a PUT again by itself when the connection closed before the answer, so a
@@ -564,11 +586,28 @@ WriteResult QtDavServer::put(const std::string &href, const std::string &body,
 
 WriteResult QtDavServer::remove(const std::string &href, const std::string &ifMatch) {
     return impl_->writeResult(impl_->send("DELETE", impl_->urlOf(href), {},
-                                          {{"If-Match", QByteArray::fromStdString(ifMatch)}}));
+                                          {{"If-Match", QByteArray::fromStdString(ifMatch)}},
+                                          true));
+}
+
+bool QtDavServer::holds(const std::string &href) const {
+    return impl_->holds(href);
+}
+
+std::string QtDavServer::etagOf(const std::string &href) {
+    for (const MultistatusResponse &response :
+         impl_->report("PROPFIND", impl_->urlOf(href), "0", propfind("<D:getetag/>")).responses)
+        if (!response.etag.isEmpty())
+            return response.etag.toStdString();
+    return {};
 }
 
 std::string QtDavServer::collectionPath() const {
     return impl_->collection_.path(QUrl::FullyEncoded).toStdString();
+}
+
+std::string QtDavServer::redirectedUrl() const {
+    return impl_->movedTo_.toString(QUrl::FullyEncoded).toStdString();
 }
 
 QUrl QtDavServer::movedTo() const {

@@ -58,7 +58,10 @@ public:
     WriteResult put(const std::string &href, const std::string &body,
                     const std::string &ifMatch) override;
     WriteResult remove(const std::string &href, const std::string &ifMatch) override;
+    std::string etagOf(const std::string &href) override;
     std::string collectionPath() const override;
+    bool holds(const std::string &href) const override;
+    std::string redirectedUrl() const override;
 
     // The collection's URL after a permanent redirect (301, 308), or empty.
     QUrl movedTo() const;
