@@ -3,6 +3,7 @@
 
 #include "event_file.h"
 #include "events_folder.h"
+#include "index_cache.h"
 
 #include <map>
 #include <string>
@@ -12,7 +13,11 @@ namespace fb::events {
 
 // Build one per process (the window's, furrow's run) and call refresh() before each use:
 // only files whose stamps changed since the last refresh are read and parsed again, files
-// gone are forgotten. Reads only; never creates the folder.
+// gone are forgotten. The first refresh takes what the folder's hidden cache (IndexCache)
+// holds for every file whose stamp it still has, so a start parses only the files changed
+// since; a file of a simple series is then listed from its SimpleSeries, any other parsed
+// when first listed. Never creates the folder; writes only the cache, when what it holds
+// differs from what a refresh found (a cache that cannot be written is simply not kept).
 class EventIndex {
 public:
     explicit EventIndex(EventsFolder &folder);
@@ -42,12 +47,18 @@ public:
 
 private:
     struct Entry {
-        FileStamp stamp;
-        std::optional<EventFile> file;
-        std::optional<BadFile> bad;
+        CachedFile known;
+        // The parse of a good file without a simple form, made when first listed.
+        mutable std::optional<EventFile> file;
+        bool cacheable = true; // false for a file that could not be read just now
     };
+    const EventFile *parsed(const std::string &name, const Entry &entry) const;
+    void saveCache();
 
     EventsFolder &folder_;
+    IndexCache cache_;
+    bool cacheLoaded_ = false;
+    bool cacheStale_ = false;
     std::map<std::string, Entry> entries_;
     std::vector<BadFile> newlyBad_;
     mutable std::map<int, std::vector<int>> marks_; // by year * 12 + month - 1
