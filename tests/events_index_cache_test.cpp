@@ -278,14 +278,31 @@ TEST_F(EventsCache, IsWrittenHiddenAndUsedByTheNextStart) {
 TEST_F(EventsCache, AFileChangedBehindItsBackIsReadAgain) {
     EventIndex running(events_);
     running.refresh();
-    writeFile(file("gym.ics"), calendar("BEGIN:VEVENT\nUID:gym\nDTSTART:20270302T180000\n"
-                                        "RRULE:FREQ=WEEKLY;BYDAY=TU\nSUMMARY:Gym, longer\n"
-                                        "END:VEVENT"));
+    // Replaced whole, as other programs write a calendar folder's files.
+    writeFile(file(".gym.ics.new"), calendar("BEGIN:VEVENT\nUID:gym\nDTSTART:20270302T180000\n"
+                                             "RRULE:FREQ=WEEKLY;BYDAY=TU\nSUMMARY:Gym, longer\n"
+                                             "END:VEVENT"));
+    fs::rename(file(".gym.ics.new"), file("gym.ics"));
     EXPECT_TRUE(running.refresh());
     EXPECT_EQ(running.series("gym.ics")->text, "Gym, longer");
     EXPECT_EQ(listed(), "1 Call;2 Gym, longer;");
     // The stale entry was replaced: a third start finds the new text in the cache itself.
     EXPECT_NE(readFile(cacheFile()).find("Gym, longer"), std::string::npos);
+    // Written in place, keeping its name and inode: the next start sees it by its stamp.
+    writeFile(file("gym.ics"), calendar("BEGIN:VEVENT\nUID:gym\nDTSTART:20270302T180000\n"
+                                        "RRULE:FREQ=WEEKLY;BYDAY=TU\nSUMMARY:Gym again\n"
+                                        "END:VEVENT"));
+    EXPECT_EQ(listed(), "1 Call;2 Gym again;");
+}
+
+TEST_F(EventsCache, AnUnchangedFolderIsNotLookedIntoAgain) {
+    EventIndex running(events_);
+    EXPECT_TRUE(running.refresh());
+    EXPECT_FALSE(running.refresh());
+    fs::remove(file("call.ics"));
+    EXPECT_TRUE(running.refresh());
+    EXPECT_EQ(running.series("call.ics"), nullptr);
+    EXPECT_FALSE(running.refresh());
 }
 
 TEST_F(EventsCache, StaleMissingOrCorruptIsRebuilt) {

@@ -5,14 +5,41 @@
 #include "storage/translatable.h"
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 namespace fb::events {
 
 EventIndex::EventIndex(EventsFolder &folder) : folder_(folder), cache_(folder) {}
 
+namespace {
+
+// Two seconds: more than the ticks of any file system's times (FAT keeps two).
+constexpr std::int64_t kUnsureNs = 2'000'000'000;
+
+std::int64_t nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
 bool EventIndex::refresh() {
     newlyBad_.clear();
+    // Taken before the look, so that what changes during it is seen by the next.
+    FileStamp folderNow;
+    bool known = true;
+    try {
+        folderNow = folder_.fileSystem().stamp(folder_.folder());
+    } catch (const StorageError &) {
+        known = false;
+    }
+    if (known && lookedAtNs_ >= 0 && folderNow == folderStamp_ &&
+        std::max(folderNow.modifiedNs, folderNow.changedNs) + kUnsureNs < lookedAtNs_)
+        return false;
+    folderStamp_ = folderNow;
+    lookedAtNs_ = known ? nowNs() : -1;
     bool changed = false;
     std::vector<std::string> names;
     try {

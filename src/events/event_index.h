@@ -5,6 +5,7 @@
 #include "events_folder.h"
 #include "index_cache.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,7 +24,11 @@ public:
     explicit EventIndex(EventsFolder &folder);
 
     // Re-reads what changed; returns whether anything listed may differ since the last call.
-    // A file that cannot be read (StorageError) is treated as bad until it can.
+    // A file that cannot be read (StorageError) is treated as bad until it can. After the
+    // first, a refresh that finds the folder's own stamp as before, and older than the last
+    // look by a margin the clock's ticks cannot hide a change in, looks no further: files
+    // are replaced whole (here, by khal, by vdirsyncer), which the folder's times tell of.
+    // The first refresh of a process looks at every file's stamp.
     bool refresh();
 
     // Appends the occurrences of every good file in [from, to] to `out`, in listing order
@@ -58,6 +63,8 @@ private:
     EventsFolder &folder_;
     IndexCache cache_;
     bool cacheLoaded_ = false;
+    FileStamp folderStamp_;        // the folder's stamp when last looked into
+    std::int64_t lookedAtNs_ = -1; // when that was (the clock's ns); -1: never
     bool cacheStale_ = false;
     std::map<std::string, Entry> entries_;
     std::vector<BadFile> newlyBad_;
