@@ -217,7 +217,7 @@ TEST(EventsIndexExpansion, RandomSimpleRulesListWhatLibicalLists) {
         writeFile(fs::path(events.folder()) / ("r" + std::to_string(i) + ".ics"), bytes);
     }
     // Most draws are simple, so the comparison below is mostly of the index's own expansion.
-    EXPECT_GT(simple, kSeries / 2);
+    EXPECT_GT(simple, kSeries * 3 / 5) << simple;
     for (const char *zone : {"Europe/Berlin", "America/New_York", "UTC"}) {
         test::ScopedTimeZone local(zone);
         EventIndex rebuilt(events); // parses every file, writes the cache
@@ -399,6 +399,8 @@ TEST(EventsCacheBytes, ReadBackExactlyAndNeverFromAPart) {
     s.untilTime = -1;
     s.skippedDays = {20271015};
     s.skippedTimes = {20271112093000};
+    s.skippedInstants = {1828000000, -5};
+    s.zone = "Europe/Berlin";
     good.simple = s;
     files["a.ics"] = good;
     CachedFile bad;

@@ -221,11 +221,23 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
         return std::nullopt;
     const Piece &m = *g.master;
     const icaltimetype &t = m.start;
-    if (!floating(t) || (t.is_date && m.length > 86400) ||
+    SimpleSeries s;
+    if (!floating(t)) {
+        // A zone libical knows itself, so the index can find it again by its name alone.
+        if (icaltime_is_utc(t)) {
+            s.zone = "UTC";
+        } else {
+            icaltimezone *zone = const_cast<icaltimezone *>(t.zone);
+            const char *tzid = icaltimezone_get_tzid(zone);
+            if (!tzid || !*tzid || icaltimezone_get_builtin_timezone(tzid) != zone)
+                return std::nullopt;
+            s.zone = tzid;
+        }
+    }
+    if ((t.is_date && m.length > 86400) ||
         icalcomponent_get_status(m.event) == ICAL_STATUS_CANCELLED ||
         icalcomponent_get_first_property(m.event, ICAL_RDATE_PROPERTY))
         return std::nullopt;
-    SimpleSeries s;
     s.allDay = t.is_date;
     s.start = {t.day, t.month, t.year};
     if (!t.is_date) {
@@ -237,13 +249,23 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
     s.alarmMinutesBefore = m.alarm;
     for (icalproperty *p = icalcomponent_get_first_property(m.event, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(m.event, ICAL_EXDATE_PROPERTY)) {
-        const icaltimetype ex = icalproperty_get_exdate(p);
-        if (!floating(ex) || icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER))
-            return std::nullopt;
-        if (ex.is_date)
+        icaltimetype ex = icalproperty_get_exdate(p);
+        const bool tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER) != nullptr;
+        if (ex.is_date) {
             s.skippedDays.push_back(dateKeyOf(ex).second);
-        else
+        } else if (s.zone.empty()) {
+            if (!floating(ex) || tzid)
+                return std::nullopt;
             s.skippedTimes.push_back(digitsOf(ex));
+        } else {
+            // As expand() matches them: a TZID names the start's zone; a floating time
+            // names no instant of a zoned series.
+            if (floating(ex) && tzid && t.zone)
+                ex.zone = t.zone;
+            if (floating(ex))
+                continue;
+            s.skippedInstants.push_back(static_cast<long long>(instantOfZoned(ex)));
+        }
     }
     if (!g.rule)
         return s;
@@ -316,15 +338,24 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
     }
     if (!icaltime_is_null_time(rule.until)) {
         // A floating end; a date series ends on a date.
-        if (rule.count > 0 || !floating(rule.until) || (t.is_date && !rule.until.is_date))
+        icaltimetype until = rule.until;
+        if (rule.count > 0 || (t.is_date && !until.is_date) ||
+            (until.zone && !icaltime_is_utc(until)))
             return std::nullopt;
-        s.untilDate = Date{rule.until.day, rule.until.month, rule.until.year};
+        if (icaltime_is_utc(until) && !until.is_date) {
+            if (s.zone.empty())
+                return std::nullopt;
+            // An end in UTC of a series in a named zone is read in its wall digits, as
+            // expand() reads it.
+            if (s.zone != "UTC")
+                until = icaltime_convert_to_zone(until, const_cast<icaltimezone *>(t.zone));
+        }
+        s.untilDate = Date{until.day, until.month, until.year};
         // libical reads an end date of a timed series as that day's start: the series
         // ends the day before.
         if (!t.is_date)
-            s.untilTime = rule.until.is_date ? -1
-                                             : rule.until.hour * 10000 + rule.until.minute * 100 +
-                                                   rule.until.second;
+            s.untilTime =
+                until.is_date ? -1 : until.hour * 10000 + until.minute * 100 + until.second;
     }
     return s;
 }

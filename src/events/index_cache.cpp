@@ -15,7 +15,7 @@
 namespace fb::events {
 namespace {
 
-constexpr std::string_view kHeader = "furrowbook events index 1";
+constexpr std::string_view kHeader = "furrowbook events index 2";
 
 // Fields are separated by tabs, files by line ends; a text's tabs, line ends and
 // backslashes are escaped, so any UTF-8 text reads back as written.
@@ -241,6 +241,7 @@ SeriesInfo readInfo(Reader &r, const std::string &fileName) {
 }
 
 void writeSimple(Writer &w, const SimpleSeries &s) {
+    w.text(s.zone);
     w.flag(s.allDay);
     w.date(s.start);
     w.number(s.hour);
@@ -269,10 +270,14 @@ void writeSimple(Writer &w, const SimpleSeries &s) {
     w.number(static_cast<long long>(s.skippedTimes.size()));
     for (long long t : s.skippedTimes)
         w.number(t);
+    w.number(static_cast<long long>(s.skippedInstants.size()));
+    for (long long t : s.skippedInstants)
+        w.number(t);
 }
 
 SimpleSeries readSimple(Reader &r) {
     SimpleSeries s;
+    s.zone = r.text();
     s.allDay = r.flag();
     s.start = r.date();
     s.hour = r.small(0, 23);
@@ -301,6 +306,9 @@ SimpleSeries readSimple(Reader &r) {
     s.skippedTimes.resize(static_cast<std::size_t>(r.small(0, 1 << 20)));
     for (long long &t : s.skippedTimes)
         t = r.number(0, 99991231235960LL);
+    s.skippedInstants.resize(static_cast<std::size_t>(r.small(0, 1 << 20)));
+    for (long long &t : s.skippedInstants)
+        t = r.number(-kMax, kMax);
     return s;
 }
 

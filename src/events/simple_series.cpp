@@ -1,9 +1,14 @@
 // A series plain enough to list without libical: its walk over dates, done here.
 #include "simple_series.h"
 
+#include "ical/ical_event.h"
+
+#include <libical/ical.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 
 namespace fb::events {
 namespace {
@@ -192,6 +197,10 @@ void SimpleSeries::occurrences(const Date &from, const Date &to, const std::stri
     if (toDay < fromDay)
         return;
     const long long hhmmss = hour * 10000 + minute * 100 + second;
+    if (!zone.empty() && !allDay) {
+        zonedOccurrences(fromDay, toDay, fileName, out);
+        return;
+    }
     for (long day : instanceDays(fromDay, toDay)) {
         const Date d = dateOfDayNumber(day);
         const long long ymd = digitsOfDay(d);
@@ -210,6 +219,51 @@ void SimpleSeries::occurrences(const Date &from, const Date &to, const std::stri
         o.date = d;
         if (!allDay)
             o.time = TimeOfDay{hour, minute};
+        o.text = text;
+        o.ref = {fileName, id};
+        o.repeats = hasRule;
+        o.alarmMinutesBefore = alarmMinutesBefore;
+        out.push_back(std::move(o));
+    }
+}
+
+void SimpleSeries::zonedOccurrences(long fromDay, long toDay, const std::string &fileName,
+                                    std::vector<Occurrence> &out) const {
+    const bool utc = zone == "UTC";
+    icaltimezone *tz =
+        utc ? icaltimezone_get_utc_timezone() : icaltimezone_get_builtin_timezone(zone.c_str());
+    if (!tz)
+        return;
+    // The wall dates a day either side of the range may fall on its dates locally.
+    for (long day : instanceDays(fromDay - 3, toDay + 2)) {
+        const Date d = dateOfDayNumber(day);
+        const long long ymd = digitsOfDay(d);
+        if (std::find(skippedDays.begin(), skippedDays.end(), ymd) != skippedDays.end())
+            continue;
+        icaltimetype wall = icaltime_null_time();
+        wall.year = d.year;
+        wall.month = d.month;
+        wall.day = d.day;
+        wall.hour = hour;
+        wall.minute = minute;
+        wall.second = second;
+        const std::time_t instant =
+            utc ? icaltime_as_timet_with_zone(wall, tz) : ical::instantOf(wall, tz);
+        if (std::find(skippedInstants.begin(), skippedInstants.end(),
+                      static_cast<long long>(instant)) != skippedInstants.end())
+            continue;
+        std::tm local{};
+        localtime_r(&instant, &local);
+        const Date localDate{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+        const long localDay = dayNumberOf(localDate);
+        if (localDay < fromDay || localDay > toDay)
+            continue;
+        char id[24];
+        std::snprintf(id, sizeof id, "%04d%02d%02dT%02d%02d%02d%s", d.year, d.month, d.day, hour,
+                      minute, second, utc ? "Z" : "");
+        Occurrence o;
+        o.date = localDate;
+        o.time = TimeOfDay{local.tm_hour, local.tm_min};
         o.text = text;
         o.ref = {fileName, id};
         o.repeats = hasRule;

@@ -16,6 +16,10 @@ namespace fb::events {
 // Listing it needs no parse and no time zone, and lists exactly what libical's expansion of
 // the file lists (the index's tests compare both). Anything else stays with EventFile.
 struct SimpleSeries {
+    // The zone of a timed start: empty for a floating time, "UTC", or the name of a zone
+    // libical knows itself (a file carrying no VTIMEZONE of its own). Instances step through
+    // the start's wall digits and are converted to the local clock as EventFile does.
+    std::string zone;
     bool allDay = false;
     Date start;
     int hour = 0, minute = 0, second = 0;
@@ -34,13 +38,16 @@ struct SimpleSeries {
     std::optional<Date> untilDate;
     std::optional<int> untilTime;
     // Skipped dates: a date skips its whole day, a time (yyyymmddhhmmss) that instance.
-    std::vector<long long> skippedDays;  // yyyymmdd
-    std::vector<long long> skippedTimes; // yyyymmddhhmmss
+    std::vector<long long> skippedDays;     // yyyymmdd
+    std::vector<long long> skippedTimes;    // yyyymmddhhmmss, of a floating series
+    std::vector<long long> skippedInstants; // seconds since 1970, of a zoned series
     friend bool operator==(const SimpleSeries &, const SimpleSeries &) = default;
 
     // Appends the occurrences whose date lies in [from, to], as EventFile::occurrences does.
     void occurrences(const Date &from, const Date &to, const std::string &fileName,
                      std::vector<Occurrence> &out) const;
+    void zonedOccurrences(long fromDay, long toDay, const std::string &fileName,
+                          std::vector<Occurrence> &out) const;
     // The instances' day numbers in [first, last], in order: the rule's walk from the start
     // on, before skipped dates are taken out. A start the rule does not match is not one,
     // as libical walks it.
