@@ -97,8 +97,14 @@ std::string randomEvent(std::mt19937 &rng, int i) {
                 rule += "," + std::to_string(kMonthDays[pick(0, 8)]);
             break;
         }
-        default:
-            rule += ";BYDAY=" + someDays(pick(0, 3) != 0);
+        default: {
+            const bool ordinals = pick(0, 1) != 0;
+            rule += ";BYDAY=" + someDays(ordinals);
+            // The last workday, the second of some weekdays, ... (libical takes positions
+            // of plain weekdays only).
+            if (!ordinals && pick(0, 3) != 0)
+                rule += std::string(";BYSETPOS=") + (pick(0, 1) ? "-1" : "2");
+        }
         }
         break;
     default:
@@ -395,6 +401,7 @@ TEST(EventsCacheBytes, ReadBackExactlyAndNeverFromAPart) {
     s.frequency = 2;
     s.interval = 2;
     s.weekdays = {{5, -1}};
+    s.setPositions = {-1, 2};
     s.untilDate = Date{30, 6, 2028};
     s.untilTime = -1;
     s.skippedDays = {20271015};

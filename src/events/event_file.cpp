@@ -288,7 +288,7 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
         return std::nullopt;
     }
     if (!unused(rule.by_second) || !unused(rule.by_minute) || !unused(rule.by_hour) ||
-        !unused(rule.by_year_day) || !unused(rule.by_week_no) || !unused(rule.by_set_pos) ||
+        !unused(rule.by_year_day) || !unused(rule.by_week_no) ||
         rule.week_start != ICAL_MONDAY_WEEKDAY || (rule.rscale && *rule.rscale) ||
         rule.skip != ICAL_SKIP_OMIT || rule.interval < 1 || rule.count < 0 ||
         rule.count > kMaxSteps / 2)
@@ -299,6 +299,12 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
     s.weekdays = r.weekdays;
     s.monthDays = r.monthDays;
     s.months = r.months;
+    s.setPositions = r.setPositions;
+    if (!s.setPositions.empty() && s.frequency != 2)
+        return std::nullopt;
+    for (int p : s.setPositions)
+        if (p == 0 || p < -31 || p > 31)
+            return std::nullopt;
     const bool ordinals = std::any_of(s.weekdays.begin(), s.weekdays.end(),
                                       [](const WeekdayPick &p) { return p.ordinal != 0; });
     // libical counts a part named twice twice; left to it.
@@ -310,7 +316,7 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
     for (const WeekdayPick &p : s.weekdays)
         picks.emplace_back(p.weekday, p.ordinal);
     if ((!s.weekdays.empty() && !s.monthDays.empty()) || repeated(picks) || repeated(s.monthDays) ||
-        repeated(s.months))
+        repeated(s.months) || repeated(s.setPositions))
         return std::nullopt;
     for (const WeekdayPick &p : s.weekdays)
         if (p.weekday < 1 || p.weekday > 7 || p.ordinal < -5 || p.ordinal > 5)

@@ -15,7 +15,7 @@
 namespace fb::events {
 namespace {
 
-constexpr std::string_view kHeader = "furrowbook events index 2";
+constexpr std::string_view kHeader = "furrowbook events index 3";
 
 // Fields are separated by tabs, files by line ends; a text's tabs, line ends and
 // backslashes are escaped, so any UTF-8 text reads back as written.
@@ -257,6 +257,7 @@ void writeSimple(Writer &w, const SimpleSeries &s) {
     writeWeekdays(w, s.weekdays);
     writeNumbers(w, s.monthDays);
     writeNumbers(w, s.months);
+    writeNumbers(w, s.setPositions);
     w.number(s.count);
     w.flag(s.untilDate.has_value());
     if (s.untilDate)
@@ -295,6 +296,7 @@ SimpleSeries readSimple(Reader &r) {
             throw Unreadable();
     s.monthDays = readNumbers(r, -31, 31);
     s.months = readNumbers(r, 1, 12);
+    s.setPositions = readNumbers(r, -31, 31);
     s.count = r.small(0, 1 << 30);
     if (r.flag())
         s.untilDate = r.date();

@@ -111,6 +111,18 @@ std::vector<long> SimpleSeries::instanceDays(long first, long last) const {
         }
         std::sort(found.begin(), found.end());
         found.erase(std::unique(found.begin(), found.end()), found.end());
+        if (!setPositions.empty()) {
+            std::vector<int> picked;
+            const int n = static_cast<int>(found.size());
+            for (int p : setPositions) {
+                const int at = p > 0 ? p - 1 : n + p;
+                if (at >= 0 && at < n)
+                    picked.push_back(found[static_cast<std::size_t>(at)]);
+            }
+            std::sort(picked.begin(), picked.end());
+            picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+            return picked;
+        }
         return found;
     };
     // Without a count the walk may begin a period or two before the range.

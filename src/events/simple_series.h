@@ -12,7 +12,8 @@ namespace fb::events {
 
 // What the index keeps of a file whose only event starts on a date or at a floating time and
 // repeats, if at all, by a rule of these parts: FREQ DAILY/WEEKLY/MONTHLY/YEARLY, INTERVAL,
-// BYDAY (ordinals in a month), BYMONTHDAY, BYMONTH (yearly), COUNT or UNTIL, and EXDATE.
+// BYDAY (ordinals in a month), BYMONTHDAY, BYMONTH (yearly), BYSETPOS (monthly), COUNT or
+// UNTIL, and EXDATE.
 // Listing it needs no parse and no time zone, and lists exactly what libical's expansion of
 // the file lists (the index's tests compare both). Anything else stays with EventFile.
 struct SimpleSeries {
@@ -32,6 +33,7 @@ struct SimpleSeries {
     std::vector<WeekdayPick> weekdays;
     std::vector<int> monthDays;
     std::vector<int> months;
+    std::vector<int> setPositions; // BYSETPOS of a monthly rule: which of the month's dates
     int count = 0;
     // The last instance's date and, for a timed series, its time of day as hhmmss (-1 for
     // an end written as a date, which libical reads as that day's start); none for no end.
