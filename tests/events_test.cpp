@@ -60,6 +60,13 @@ TEST_P(ExpansionTest, ListsTheLocalDatesAndTimes) {
     std::get<EventFile>(parsed).occurrences(c.from, c.to, found);
     std::sort(found.begin(), found.end(), listedBefore);
     EXPECT_EQ(shown(found), c.listed);
+    // A series the index lists without libical lists exactly the same.
+    if (const auto &simple = std::get<EventFile>(parsed).simpleForm()) {
+        std::vector<Occurrence> fast;
+        simple->occurrences(c.from, c.to, "e.ics", fast);
+        std::sort(fast.begin(), fast.end(), listedBefore);
+        EXPECT_EQ(fast, found);
+    }
 }
 
 const char *kBerlinWeekly = "BEGIN:VEVENT\nUID:a\nDTSTART;TZID=Europe/Berlin:20270322T093000\n"

@@ -207,12 +207,172 @@ std::optional<Piece> pieceOf(icalcomponent *event) {
     return Piece{event, start, lengthOf(event, start), textOf(event), displayAlarmMinutes(event)};
 }
 
+bool floating(const icaltimetype &t) {
+    return !t.zone && !icaltime_is_utc(t);
+}
+
+template <std::size_t N> bool unused(const short (&by)[N]) {
+    return by[0] == ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+// The group as a SimpleSeries, when it is one: see simple_series.h for what that takes.
+std::optional<SimpleSeries> simpleOf(const Group &g) {
+    if (!g.master || !g.overrides.empty())
+        return std::nullopt;
+    const Piece &m = *g.master;
+    const icaltimetype &t = m.start;
+    SimpleSeries s;
+    if (!floating(t)) {
+        // A zone libical knows itself, so the index can find it again by its name alone.
+        if (icaltime_is_utc(t)) {
+            s.zone = "UTC";
+        } else {
+            icaltimezone *zone = const_cast<icaltimezone *>(t.zone);
+            const char *tzid = icaltimezone_get_tzid(zone);
+            if (!tzid || !*tzid || icaltimezone_get_builtin_timezone(tzid) != zone)
+                return std::nullopt;
+            s.zone = tzid;
+        }
+    }
+    if ((t.is_date && m.length > 86400) ||
+        icalcomponent_get_status(m.event) == ICAL_STATUS_CANCELLED ||
+        icalcomponent_get_first_property(m.event, ICAL_RDATE_PROPERTY))
+        return std::nullopt;
+    s.allDay = t.is_date;
+    s.start = {t.day, t.month, t.year};
+    if (!t.is_date) {
+        s.hour = t.hour;
+        s.minute = t.minute;
+        s.second = t.second;
+    }
+    s.text = m.text;
+    s.alarmMinutesBefore = m.alarm;
+    for (icalproperty *p = icalcomponent_get_first_property(m.event, ICAL_EXDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(m.event, ICAL_EXDATE_PROPERTY)) {
+        icaltimetype ex = icalproperty_get_exdate(p);
+        const bool tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER) != nullptr;
+        if (ex.is_date) {
+            s.skippedDays.push_back(dateKeyOf(ex).second);
+        } else if (s.zone.empty()) {
+            if (!floating(ex) || tzid)
+                return std::nullopt;
+            s.skippedTimes.push_back(digitsOf(ex));
+        } else {
+            // As expand() matches them: a TZID names the start's zone; a floating time
+            // names no instant of a zoned series.
+            if (floating(ex) && tzid && t.zone)
+                ex.zone = t.zone;
+            if (floating(ex))
+                continue;
+            s.skippedInstants.push_back(static_cast<long long>(instantOfZoned(ex)));
+        }
+    }
+    if (!g.rule)
+        return s;
+    const icalrecurrencetype rule = icalrecurrencetype_from_string(g.rule->c_str());
+    s.hasRule = true;
+    switch (rule.freq) {
+    case ICAL_DAILY_RECURRENCE:
+        s.frequency = 0;
+        break;
+    case ICAL_WEEKLY_RECURRENCE:
+        s.frequency = 1;
+        break;
+    case ICAL_MONTHLY_RECURRENCE:
+        s.frequency = 2;
+        break;
+    case ICAL_YEARLY_RECURRENCE:
+        s.frequency = 3;
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (!unused(rule.by_second) || !unused(rule.by_minute) || !unused(rule.by_hour) ||
+        !unused(rule.by_year_day) || !unused(rule.by_week_no) ||
+        rule.week_start != ICAL_MONDAY_WEEKDAY || (rule.rscale && *rule.rscale) ||
+        rule.skip != ICAL_SKIP_OMIT || rule.interval < 1 || rule.count < 0 ||
+        rule.count > kMaxSteps / 2)
+        return std::nullopt;
+    s.interval = rule.interval;
+    s.count = rule.count;
+    const Repetition r = repetitionOf(rule, t);
+    s.weekdays = r.weekdays;
+    s.monthDays = r.monthDays;
+    s.months = r.months;
+    s.setPositions = r.setPositions;
+    if (!s.setPositions.empty() && s.frequency != 2)
+        return std::nullopt;
+    for (int p : s.setPositions)
+        if (p == 0 || p < -31 || p > 31)
+            return std::nullopt;
+    const bool ordinals = std::any_of(s.weekdays.begin(), s.weekdays.end(),
+                                      [](const WeekdayPick &p) { return p.ordinal != 0; });
+    // libical counts a part named twice twice; left to it.
+    const auto repeated = [](auto v) {
+        std::sort(v.begin(), v.end());
+        return std::adjacent_find(v.begin(), v.end()) != v.end();
+    };
+    std::vector<std::pair<int, int>> picks;
+    for (const WeekdayPick &p : s.weekdays)
+        picks.emplace_back(p.weekday, p.ordinal);
+    if ((!s.weekdays.empty() && !s.monthDays.empty()) || repeated(picks) || repeated(s.monthDays) ||
+        repeated(s.months) || repeated(s.setPositions))
+        return std::nullopt;
+    for (const WeekdayPick &p : s.weekdays)
+        if (p.weekday < 1 || p.weekday > 7 || p.ordinal < -5 || p.ordinal > 5)
+            return std::nullopt;
+    for (int d : s.monthDays)
+        if (d == 0 || d < -31 || d > 31)
+            return std::nullopt;
+    switch (s.frequency) {
+    case 0:
+    case 1:
+        if (ordinals || !s.monthDays.empty() || !s.months.empty())
+            return std::nullopt;
+        break;
+    case 2:
+        if (!s.months.empty())
+            return std::nullopt;
+        break;
+    default:
+        if (s.months.empty() && (!s.weekdays.empty() || !s.monthDays.empty()))
+            return std::nullopt;
+        for (int month : s.months)
+            if (month < 1 || month > 12)
+                return std::nullopt;
+        break;
+    }
+    if (!icaltime_is_null_time(rule.until)) {
+        // A floating end; a date series ends on a date.
+        icaltimetype until = rule.until;
+        if (rule.count > 0 || (t.is_date && !until.is_date) ||
+            (until.zone && !icaltime_is_utc(until)))
+            return std::nullopt;
+        if (icaltime_is_utc(until) && !until.is_date) {
+            if (s.zone.empty())
+                return std::nullopt;
+            // An end in UTC of a series in a named zone is read in its wall digits, as
+            // expand() reads it.
+            if (s.zone != "UTC")
+                until = icaltime_convert_to_zone(until, const_cast<icaltimezone *>(t.zone));
+        }
+        s.untilDate = Date{until.day, until.month, until.year};
+        // libical reads an end date of a timed series as that day's start: the series
+        // ends the day before.
+        if (!t.is_date)
+            s.untilTime =
+                until.is_date ? -1 : until.hour * 10000 + until.minute * 100 + until.second;
+    }
+    return s;
+}
+
 } // namespace
 
 struct EventFile::Parsed {
     ical::Component root;
     std::vector<Group> groups;
     SeriesInfo info;
+    std::optional<SimpleSeries> simple;
 
     void expand(const Group &g, const Date &from, const Date &to,
                 std::vector<Occurrence> &out) const;
@@ -232,6 +392,10 @@ EventFile::~EventFile() = default;
 
 const SeriesInfo &EventFile::series() const {
     return parsed_->info;
+}
+
+const std::optional<SimpleSeries> &EventFile::simpleForm() const {
+    return parsed_->simple;
 }
 
 std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::string fileName) {
@@ -312,6 +476,8 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
     info.time = start.time;
     info.hasExtraDates = first.master && icalcomponent_count_properties(first.master->event,
                                                                         ICAL_RDATE_PROPERTY) > 0;
+    if (parsed->groups.size() == 1)
+        parsed->simple = simpleOf(parsed->groups.front());
     return EventFile(std::move(parsed));
 }
 

@@ -3,6 +3,7 @@
 
 #include "occurrence.h"
 #include "repetition.h"
+#include "simple_series.h"
 
 #include <memory>
 #include <string>
@@ -49,6 +50,9 @@ public:
     ~EventFile();
 
     const SeriesInfo &series() const;
+    // The file as a SimpleSeries when it is one: what the index keeps and lists instead of
+    // this parse. None for anything that needs libical (zones, changed dates, RDATE, ...).
+    const std::optional<SimpleSeries> &simpleForm() const;
 
     // Appends the occurrences whose local date lies in [from, to] (both included) to `out`,
     // in no particular order: the rule's dates (RRULE, RDATE) less EXDATE, each changed date

@@ -5,14 +5,41 @@
 #include "storage/translatable.h"
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 namespace fb::events {
 
-EventIndex::EventIndex(EventsFolder &folder) : folder_(folder) {}
+EventIndex::EventIndex(EventsFolder &folder) : folder_(folder), cache_(folder) {}
+
+namespace {
+
+// Two seconds: more than the ticks of any file system's times (FAT keeps two).
+constexpr std::int64_t kUnsureNs = 2'000'000'000;
+
+std::int64_t nowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
 
 bool EventIndex::refresh() {
     newlyBad_.clear();
+    // Taken before the look, so that what changes during it is seen by the next.
+    FileStamp folderNow;
+    bool known = true;
+    try {
+        folderNow = folder_.fileSystem().stamp(folder_.folder());
+    } catch (const StorageError &) {
+        known = false;
+    }
+    if (known && lookedAtNs_ >= 0 && folderNow == folderStamp_ &&
+        std::max(folderNow.modifiedNs, folderNow.changedNs) + kUnsureNs < lookedAtNs_)
+        return false;
+    folderStamp_ = folderNow;
+    lookedAtNs_ = known ? nowNs() : -1;
     bool changed = false;
     std::vector<std::string> names;
     try {
@@ -20,11 +47,18 @@ bool EventIndex::refresh() {
     } catch (const StorageError &) {
         // A folder that cannot be listed lists nothing until it can.
     }
+    std::optional<CachedFiles> cached;
+    if (!cacheLoaded_) {
+        cacheLoaded_ = true;
+        cached = cache_.load();
+        cacheStale_ = !cached || cached->size() != names.size();
+    }
     const std::set<std::string> present(names.begin(), names.end());
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (!present.contains(it->first)) {
             it = entries_.erase(it);
             changed = true;
+            cacheStale_ = true;
         } else {
             ++it;
         }
@@ -32,44 +66,91 @@ bool EventIndex::refresh() {
     for (const std::string &name : names) {
         const FileStamp stamp = folder_.stamp(name);
         auto at = entries_.find(name);
-        if (at != entries_.end() && at->second.stamp == stamp)
+        if (at != entries_.end() && at->second.known.stamp == stamp)
             continue;
-        const bool wasBad = at != entries_.end() && at->second.bad;
+        const bool wasBad = at != entries_.end() && at->second.known.bad;
         Entry entry;
-        entry.stamp = stamp;
-        try {
-            const std::optional<std::string> bytes = folder_.read(name);
-            if (!bytes)
-                continue;
-            auto parsed = EventFile::parse(*bytes, name);
-            if (auto *file = std::get_if<EventFile>(&parsed))
-                entry.file = std::move(*file);
-            else
-                entry.bad = std::get<BadFile>(parsed);
-        } catch (const StorageError &e) {
-            // A file taken away between the listing and the reading is simply gone.
-            if (!folder_.stamp(name).exists) {
-                entries_.erase(name);
-                changed = true;
-                continue;
+        if (auto c = cached ? cached->find(name) : CachedFiles::iterator();
+            cached && c != cached->end() && c->second.stamp == stamp) {
+            entry.known = std::move(c->second);
+        } else {
+            cacheStale_ = true;
+            entry.known.stamp = stamp;
+            try {
+                const std::optional<std::string> bytes = folder_.read(name);
+                if (!bytes)
+                    continue;
+                auto parsedFile = EventFile::parse(*bytes, name);
+                if (auto *file = std::get_if<EventFile>(&parsedFile)) {
+                    entry.known.info = file->series();
+                    entry.known.simple = file->simpleForm();
+                    if (!entry.known.simple)
+                        entry.file = std::move(*file);
+                } else {
+                    entry.known.bad = std::get<BadFile>(parsedFile);
+                }
+            } catch (const StorageError &e) {
+                // A file taken away between the listing and the reading is simply gone.
+                if (!folder_.stamp(name).exists) {
+                    entries_.erase(name);
+                    changed = true;
+                    continue;
+                }
+                entry.known.bad = BadFile{name, e.what()};
+                entry.cacheable = false;
             }
-            entry.bad = BadFile{name, e.what()};
         }
-        if (entry.bad && !wasBad)
-            newlyBad_.push_back(*entry.bad);
+        if (entry.known.bad && !wasBad)
+            newlyBad_.push_back(*entry.known.bad);
         entries_[name] = std::move(entry);
         changed = true;
     }
     if (changed)
         marks_.clear();
+    if (cacheStale_)
+        saveCache();
     return changed;
+}
+
+void EventIndex::saveCache() {
+    // Tried once per change: a folder that cannot take the cache (read-only, missing, full)
+    // is read in full by each start, as before there was one.
+    cacheStale_ = false;
+    CachedFiles files;
+    for (const auto &[name, entry] : entries_)
+        if (entry.cacheable)
+            files.emplace(name, entry.known);
+    try {
+        if (folder_.fileSystem().isFolder(folder_.folder()))
+            cache_.save(files);
+    } catch (const StorageError &) {
+    }
+}
+
+const EventFile *EventIndex::parsed(const std::string &name, const Entry &entry) const {
+    if (!entry.file) {
+        try {
+            if (const std::optional<std::string> bytes = folder_.read(name)) {
+                auto parsedFile = EventFile::parse(*bytes, name);
+                if (auto *file = std::get_if<EventFile>(&parsedFile))
+                    entry.file = std::move(*file);
+            }
+        } catch (const StorageError &) {
+            // Listed again once the next refresh finds the file as it is.
+        }
+    }
+    return entry.file ? &*entry.file : nullptr;
 }
 
 void EventIndex::occurrences(const Date &from, const Date &to, std::vector<Occurrence> &out) const {
     const std::size_t first = out.size();
-    for (const auto &[name, entry] : entries_)
-        if (entry.file)
-            entry.file->occurrences(from, to, out);
+    for (const auto &[name, entry] : entries_) {
+        if (entry.known.simple)
+            entry.known.simple->occurrences(from, to, name, out);
+        else if (entry.known.info)
+            if (const EventFile *file = parsed(name, entry))
+                file->occurrences(from, to, out);
+    }
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), listedBefore);
 }
 
@@ -95,22 +176,22 @@ std::vector<int> EventIndex::daysWithOccurrences(int month, int year) const {
 
 const SeriesInfo *EventIndex::series(const std::string &fileName) const {
     auto at = entries_.find(fileName);
-    return at != entries_.end() && at->second.file ? &at->second.file->series() : nullptr;
+    return at != entries_.end() && at->second.known.info ? &*at->second.known.info : nullptr;
 }
 
 std::vector<const SeriesInfo *> EventIndex::allSeries() const {
     std::vector<const SeriesInfo *> all;
     for (const auto &[name, entry] : entries_)
-        if (entry.file)
-            all.push_back(&entry.file->series());
+        if (entry.known.info)
+            all.push_back(&*entry.known.info);
     return all;
 }
 
 std::vector<BadFile> EventIndex::badFiles() const {
     std::vector<BadFile> bad;
     for (const auto &[name, entry] : entries_)
-        if (entry.bad)
-            bad.push_back(*entry.bad);
+        if (entry.known.bad)
+            bad.push_back(*entry.known.bad);
     return bad;
 }
 

@@ -3,7 +3,9 @@
 
 #include "event_file.h"
 #include "events_folder.h"
+#include "index_cache.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,13 +14,21 @@ namespace fb::events {
 
 // Build one per process (the window's, furrow's run) and call refresh() before each use:
 // only files whose stamps changed since the last refresh are read and parsed again, files
-// gone are forgotten. Reads only; never creates the folder.
+// gone are forgotten. The first refresh takes what the folder's hidden cache (IndexCache)
+// holds for every file whose stamp it still has, so a start parses only the files changed
+// since; a file of a simple series is then listed from its SimpleSeries, any other parsed
+// when first listed. Never creates the folder; writes only the cache, when what it holds
+// differs from what a refresh found (a cache that cannot be written is simply not kept).
 class EventIndex {
 public:
     explicit EventIndex(EventsFolder &folder);
 
     // Re-reads what changed; returns whether anything listed may differ since the last call.
-    // A file that cannot be read (StorageError) is treated as bad until it can.
+    // A file that cannot be read (StorageError) is treated as bad until it can. After the
+    // first, a refresh that finds the folder's own stamp as before, and older than the last
+    // look by a margin the clock's ticks cannot hide a change in, looks no further: files
+    // are replaced whole (here, by khal, by vdirsyncer), which the folder's times tell of.
+    // The first refresh of a process looks at every file's stamp.
     bool refresh();
 
     // Appends the occurrences of every good file in [from, to] to `out`, in listing order
@@ -42,12 +52,20 @@ public:
 
 private:
     struct Entry {
-        FileStamp stamp;
-        std::optional<EventFile> file;
-        std::optional<BadFile> bad;
+        CachedFile known;
+        // The parse of a good file without a simple form, made when first listed.
+        mutable std::optional<EventFile> file;
+        bool cacheable = true; // false for a file that could not be read just now
     };
+    const EventFile *parsed(const std::string &name, const Entry &entry) const;
+    void saveCache();
 
     EventsFolder &folder_;
+    IndexCache cache_;
+    bool cacheLoaded_ = false;
+    FileStamp folderStamp_;        // the folder's stamp when last looked into
+    std::int64_t lookedAtNs_ = -1; // when that was (the clock's ns); -1: never
+    bool cacheStale_ = false;
     std::map<std::string, Entry> entries_;
     std::vector<BadFile> newlyBad_;
     mutable std::map<int, std::vector<int>> marks_; // by year * 12 + month - 1

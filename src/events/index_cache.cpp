@@ -1,0 +1,455 @@
+// The hidden file in the events folder that keeps what the index lists.
+#include "index_cache.h"
+
+#include "events_folder.h"
+#include "storage/file_replacement.h"
+#include "storage/storage_error.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+namespace fb::events {
+namespace {
+
+constexpr std::string_view kHeader = "furrowbook events index 3";
+
+// Fields are separated by tabs, files by line ends; a text's tabs, line ends and
+// backslashes are escaped, so any UTF-8 text reads back as written.
+class Writer {
+public:
+    void number(long long v) {
+        separate();
+        out_ += std::to_string(v);
+    }
+    void flag(bool v) { number(v ? 1 : 0); }
+    void text(std::string_view v) {
+        separate();
+        for (char c : v) {
+            switch (c) {
+            case '\\':
+                out_ += "\\\\";
+                break;
+            case '\t':
+                out_ += "\\t";
+                break;
+            case '\n':
+                out_ += "\\n";
+                break;
+            case '\r':
+                out_ += "\\r";
+                break;
+            default:
+                out_ += c;
+            }
+        }
+    }
+    void date(const Date &d) {
+        number(d.day);
+        number(d.month);
+        number(d.year);
+    }
+    void endLine() {
+        out_ += '\n';
+        first_ = true;
+    }
+    std::string take() { return std::move(out_); }
+
+private:
+    void separate() {
+        if (!first_)
+            out_ += '\t';
+        first_ = false;
+    }
+    std::string out_;
+    bool first_ = true;
+};
+
+struct Unreadable : std::runtime_error {
+    Unreadable() : std::runtime_error("cache does not parse") {}
+};
+
+class Reader {
+public:
+    explicit Reader(std::string_view in) : in_(in) {}
+    bool atEnd() const { return at_ >= in_.size(); }
+    // The next field; throws at the end of a line unless the line is to end.
+    std::string_view field() {
+        if (atEnd() || lineDone_)
+            throw Unreadable();
+        const std::size_t end = in_.find_first_of("\t\n", at_);
+        if (end == std::string_view::npos)
+            throw Unreadable(); // every line ends with a line end
+        const std::string_view f = in_.substr(at_, end - at_);
+        lineDone_ = in_[end] == '\n';
+        at_ = end + 1;
+        return f;
+    }
+    void endLine() {
+        if (!lineDone_)
+            throw Unreadable();
+        lineDone_ = false;
+    }
+    long long number(long long low, long long high) {
+        const std::string_view f = field();
+        long long v = 0;
+        const auto [ptr, ec] = std::from_chars(f.data(), f.data() + f.size(), v);
+        if (ec != std::errc() || ptr != f.data() + f.size() || v < low || v > high)
+            throw Unreadable();
+        return v;
+    }
+    int small(int low, int high) { return static_cast<int>(number(low, high)); }
+    bool flag() { return number(0, 1) == 1; }
+    std::string text() {
+        const std::string_view f = field();
+        std::string out;
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            if (f[i] != '\\') {
+                out += f[i];
+                continue;
+            }
+            if (++i == f.size())
+                throw Unreadable();
+            switch (f[i]) {
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                throw Unreadable();
+            }
+        }
+        return out;
+    }
+    Date date() {
+        Date d;
+        d.day = small(1, 31);
+        d.month = small(1, 12);
+        d.year = small(1, 9999);
+        if (d.day > daysInMonth(d.month, d.year))
+            throw Unreadable();
+        return d;
+    }
+    // A count of items that follow, each of which takes at least one field.
+    int count() { return small(0, 400); }
+
+private:
+    std::string_view in_;
+    std::size_t at_ = 0;
+    bool lineDone_ = false;
+};
+
+constexpr long long kMax = 0x7fffffffffffffffLL;
+
+void writeWeekdays(Writer &w, const std::vector<WeekdayPick> &picks) {
+    w.number(static_cast<long long>(picks.size()));
+    for (const WeekdayPick &p : picks) {
+        w.number(p.weekday);
+        w.number(p.ordinal);
+    }
+}
+
+std::vector<WeekdayPick> readWeekdays(Reader &r) {
+    std::vector<WeekdayPick> picks(static_cast<std::size_t>(r.count()));
+    for (WeekdayPick &p : picks) {
+        p.weekday = r.small(1, 7);
+        p.ordinal = r.small(-53, 53);
+    }
+    return picks;
+}
+
+void writeNumbers(Writer &w, const std::vector<int> &v) {
+    w.number(static_cast<long long>(v.size()));
+    for (int n : v)
+        w.number(n);
+}
+
+std::vector<int> readNumbers(Reader &r, int low, int high) {
+    std::vector<int> v(static_cast<std::size_t>(r.count()));
+    for (int &n : v)
+        n = r.small(low, high);
+    return v;
+}
+
+void writeRule(Writer &w, const Repetition &rule) {
+    w.number(static_cast<int>(rule.frequency));
+    w.number(rule.interval);
+    writeWeekdays(w, rule.weekdays);
+    writeNumbers(w, rule.monthDays);
+    writeNumbers(w, rule.months);
+    writeNumbers(w, rule.setPositions);
+    w.flag(rule.until.has_value());
+    if (rule.until)
+        w.date(*rule.until);
+    w.number(rule.count);
+    w.flag(rule.exact);
+}
+
+Repetition readRule(Reader &r) {
+    Repetition rule;
+    rule.frequency = static_cast<Frequency>(r.small(0, 6));
+    rule.interval = r.small(1, 1 << 30);
+    rule.weekdays = readWeekdays(r);
+    rule.monthDays = readNumbers(r, -31, 31);
+    rule.months = readNumbers(r, 1, 12);
+    rule.setPositions = readNumbers(r, -366, 366);
+    if (r.flag())
+        rule.until = r.date();
+    rule.count = r.small(0, 1 << 30);
+    rule.exact = r.flag();
+    return rule;
+}
+
+void writeInfo(Writer &w, const SeriesInfo &info) {
+    w.text(info.uid);
+    w.text(info.text);
+    w.date(info.first);
+    w.flag(info.time.has_value());
+    if (info.time) {
+        w.number(info.time->hour);
+        w.number(info.time->minute);
+    }
+    w.flag(info.rule.has_value());
+    if (info.rule)
+        writeRule(w, *info.rule);
+    w.flag(info.hasExtraDates);
+}
+
+SeriesInfo readInfo(Reader &r, const std::string &fileName) {
+    SeriesInfo info;
+    info.fileName = fileName;
+    info.uid = r.text();
+    info.text = r.text();
+    info.first = r.date();
+    if (r.flag())
+        info.time = TimeOfDay{r.small(0, 23), r.small(0, 59)};
+    if (r.flag())
+        info.rule = readRule(r);
+    info.hasExtraDates = r.flag();
+    return info;
+}
+
+void writeSimple(Writer &w, const SimpleSeries &s) {
+    w.text(s.zone);
+    w.flag(s.allDay);
+    w.date(s.start);
+    w.number(s.hour);
+    w.number(s.minute);
+    w.number(s.second);
+    w.text(s.text);
+    w.flag(s.alarmMinutesBefore.has_value());
+    if (s.alarmMinutesBefore)
+        w.number(*s.alarmMinutesBefore);
+    w.flag(s.hasRule);
+    w.number(s.frequency);
+    w.number(s.interval);
+    writeWeekdays(w, s.weekdays);
+    writeNumbers(w, s.monthDays);
+    writeNumbers(w, s.months);
+    writeNumbers(w, s.setPositions);
+    w.number(s.count);
+    w.flag(s.untilDate.has_value());
+    if (s.untilDate)
+        w.date(*s.untilDate);
+    w.flag(s.untilTime.has_value());
+    if (s.untilTime)
+        w.number(*s.untilTime);
+    w.number(static_cast<long long>(s.skippedDays.size()));
+    for (long long d : s.skippedDays)
+        w.number(d);
+    w.number(static_cast<long long>(s.skippedTimes.size()));
+    for (long long t : s.skippedTimes)
+        w.number(t);
+    w.number(static_cast<long long>(s.skippedInstants.size()));
+    for (long long t : s.skippedInstants)
+        w.number(t);
+}
+
+SimpleSeries readSimple(Reader &r) {
+    SimpleSeries s;
+    s.zone = r.text();
+    s.allDay = r.flag();
+    s.start = r.date();
+    s.hour = r.small(0, 23);
+    s.minute = r.small(0, 59);
+    s.second = r.small(0, 60);
+    s.text = r.text();
+    if (r.flag())
+        s.alarmMinutesBefore = r.small(0, 7 * 24 * 60);
+    s.hasRule = r.flag();
+    s.frequency = r.small(0, 3);
+    s.interval = r.small(1, 32767);
+    s.weekdays = readWeekdays(r);
+    for (const WeekdayPick &p : s.weekdays)
+        if (p.ordinal < -5 || p.ordinal > 5)
+            throw Unreadable();
+    s.monthDays = readNumbers(r, -31, 31);
+    s.months = readNumbers(r, 1, 12);
+    s.setPositions = readNumbers(r, -31, 31);
+    s.count = r.small(0, 1 << 30);
+    if (r.flag())
+        s.untilDate = r.date();
+    if (r.flag())
+        s.untilTime = r.small(-1, 235960);
+    s.skippedDays.resize(static_cast<std::size_t>(r.small(0, 1 << 20)));
+    for (long long &d : s.skippedDays)
+        d = r.number(0, 99991231);
+    s.skippedTimes.resize(static_cast<std::size_t>(r.small(0, 1 << 20)));
+    for (long long &t : s.skippedTimes)
+        t = r.number(0, 99991231235960LL);
+    s.skippedInstants.resize(static_cast<std::size_t>(r.small(0, 1 << 20)));
+    for (long long &t : s.skippedInstants)
+        t = r.number(-kMax, kMax);
+    return s;
+}
+
+} // namespace
+
+IndexCache::IndexCache(const EventsFolder &folder)
+    : fs_(folder.fileSystem()), folder_(folder.folder()), path_(folder.folder() + "/" + kFileName) {
+}
+
+std::string IndexCache::localZone() {
+    std::string zone = "TZ=";
+    if (const char *tz = std::getenv("TZ"))
+        zone += tz;
+    else
+        zone += "(unset)";
+    std::error_code ec;
+    zone += " localtime=" + std::filesystem::read_symlink("/etc/localtime", ec).string();
+    // The offsets of this year's January and July tell apart zones a name might hide.
+    std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    for (int month : {0, 6}) {
+        std::tm probe{};
+        probe.tm_year = t.tm_year;
+        probe.tm_mon = month;
+        probe.tm_mday = 1;
+        probe.tm_hour = 12;
+        probe.tm_isdst = -1;
+        std::time_t at = std::mktime(&probe);
+        std::tm local{};
+        localtime_r(&at, &local);
+        zone += " " + std::to_string(local.tm_gmtoff);
+    }
+    return zone;
+}
+
+std::string IndexCache::encode(const CachedFiles &files, std::string_view zone) {
+    Writer w;
+    w.text(kHeader);
+    w.text(zone);
+    w.endLine();
+    for (const auto &[name, file] : files) {
+        w.text(name);
+        w.flag(file.stamp.exists);
+        w.number(static_cast<long long>(file.stamp.device));
+        w.number(static_cast<long long>(file.stamp.inode));
+        w.number(static_cast<long long>(file.stamp.size));
+        w.number(file.stamp.modifiedNs);
+        w.number(file.stamp.changedNs);
+        if (file.bad) {
+            w.text("bad");
+            w.text(file.bad->why);
+        } else {
+            w.text("good");
+            writeInfo(w, *file.info);
+            w.flag(file.simple.has_value());
+            if (file.simple)
+                writeSimple(w, *file.simple);
+        }
+        w.endLine();
+    }
+    w.text("end");
+    w.number(static_cast<long long>(files.size()));
+    w.endLine();
+    return w.take();
+}
+
+std::optional<CachedFiles> IndexCache::decode(std::string_view bytes, std::string_view zone) {
+    try {
+        Reader r(bytes);
+        if (r.text() != kHeader || r.text() != zone)
+            return std::nullopt;
+        r.endLine();
+        CachedFiles files;
+        for (;;) {
+            const std::string name = r.text();
+            if (name == "end") {
+                if (r.number(0, kMax) != static_cast<long long>(files.size()))
+                    return std::nullopt;
+                r.endLine();
+                break;
+            }
+            CachedFile file;
+            file.stamp.exists = r.flag();
+            file.stamp.device = static_cast<std::uint64_t>(r.number(0, kMax));
+            file.stamp.inode = static_cast<std::uint64_t>(r.number(0, kMax));
+            file.stamp.size = static_cast<std::uint64_t>(r.number(0, kMax));
+            file.stamp.modifiedNs = r.number(-kMax, kMax);
+            file.stamp.changedNs = r.number(-kMax, kMax);
+            const std::string kind = r.text();
+            if (kind == "bad") {
+                file.bad = BadFile{name, r.text()};
+            } else if (kind == "good") {
+                file.info = readInfo(r, name);
+                if (r.flag())
+                    file.simple = readSimple(r);
+            } else {
+                return std::nullopt;
+            }
+            r.endLine();
+            if (!file.stamp.exists || !files.emplace(name, std::move(file)).second)
+                return std::nullopt;
+        }
+        if (!r.atEnd())
+            return std::nullopt;
+        return files;
+    } catch (const Unreadable &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<CachedFiles> IndexCache::load() const {
+    std::string bytes;
+    try {
+        if (!fs_.exists(path_))
+            return std::nullopt;
+        const FileSystem::Handle h = fs_.openForReading(path_);
+        try {
+            const std::uint64_t n = fs_.size(h, path_);
+            bytes.resize(n);
+            const std::size_t got =
+                n ? fs_.readAt(h, path_, 0, reinterpret_cast<unsigned char *>(bytes.data()), n) : 0;
+            bytes.resize(got);
+        } catch (...) {
+            fs_.close(h, path_);
+            throw;
+        }
+        fs_.close(h, path_);
+    } catch (const StorageError &) {
+        return std::nullopt; // an unreadable cache is rebuilt like a missing one
+    }
+    return decode(bytes, localZone());
+}
+
+void IndexCache::save(const CachedFiles &files) const {
+    const std::string bytes = encode(files, localZone());
+    FileReplacement replacement(fs_, path_, reinterpret_cast<const unsigned char *>(bytes.data()),
+                                bytes.size());
+    replacement.commit();
+}
+
+} // namespace fb::events

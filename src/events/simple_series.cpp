@@ -1,0 +1,287 @@
+// A series plain enough to list without libical: its walk over dates, done here.
+#include "simple_series.h"
+
+#include "ical/ical_event.h"
+
+#include <libical/ical.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <ctime>
+
+namespace fb::events {
+namespace {
+
+// 1 Monday ... 7 Sunday.
+int weekdayOf(long day) {
+    static const long kMonday = dayNumberOf({3, 1, 2000});
+    return static_cast<int>(((day - kMonday) % 7 + 7) % 7) + 1;
+}
+
+long long digitsOfDay(const Date &d) {
+    return (static_cast<long long>(d.year) * 100 + d.month) * 100 + d.day;
+}
+
+} // namespace
+
+long dayNumberOf(const Date &d) {
+    // Howard Hinnant's days_from_civil.
+    const int y = d.year - (d.month <= 2);
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned mp = static_cast<unsigned>(d.month + (d.month > 2 ? -3 : 9));
+    const unsigned doy = (153 * mp + 2) / 5 + static_cast<unsigned>(d.day) - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long>(doe);
+}
+
+Date dateOfDayNumber(long z) {
+    const long era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const int year = static_cast<int>(yoe) + static_cast<int>(era) * 400 + (month <= 2);
+    return {day, month, year};
+}
+
+std::vector<long> SimpleSeries::instanceDays(long first, long last) const {
+    std::vector<long> days;
+    const long s = dayNumberOf(start);
+    if (!hasRule) {
+        if (s >= first && s <= last)
+            days.push_back(s);
+        return days;
+    }
+    long end = last;
+    if (untilDate) {
+        long untilDay = dayNumberOf(*untilDate);
+        // A timed end before the series' time of day ends the day before.
+        if (untilTime && *untilTime < hour * 10000 + minute * 100 + second)
+            --untilDay;
+        end = std::min(end, untilDay);
+    }
+    end = std::min(end, dayNumberOf({31, 12, 9999}));
+    int taken = 0;
+    bool done = false;
+    // Every instance from the start on, in order: counted, and kept when in range.
+    const auto consider = [&](long d) {
+        if (d < s)
+            return;
+        if (d > end || (count > 0 && taken >= count)) {
+            done = true;
+            return;
+        }
+        ++taken;
+        if (d >= first)
+            days.push_back(d);
+    };
+    const auto daysOfMonth = [&](int month, int year) {
+        std::vector<int> found;
+        const int n = daysInMonth(month, year);
+        if (!monthDays.empty()) {
+            for (int md : monthDays) {
+                const int day = md > 0 ? md : n + md + 1;
+                if (day >= 1 && day <= n)
+                    found.push_back(day);
+            }
+        } else if (!weekdays.empty()) {
+            const long firstDay = dayNumberOf({1, month, year});
+            for (const WeekdayPick &p : weekdays) {
+                const int firstOn = 1 + (p.weekday - weekdayOf(firstDay) + 7) % 7;
+                if (p.ordinal == 0) {
+                    for (int day = firstOn; day <= n; day += 7)
+                        found.push_back(day);
+                } else if (p.ordinal > 0) {
+                    const int day = firstOn + 7 * (p.ordinal - 1);
+                    if (day <= n)
+                        found.push_back(day);
+                } else {
+                    const int lastOn = firstOn + 7 * ((n - firstOn) / 7);
+                    const int day = lastOn - 7 * (-p.ordinal - 1);
+                    if (day >= 1)
+                        found.push_back(day);
+                }
+            }
+        } else if (start.day <= n) {
+            found.push_back(start.day);
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        if (!setPositions.empty()) {
+            std::vector<int> picked;
+            const int n = static_cast<int>(found.size());
+            for (int p : setPositions) {
+                const int at = p > 0 ? p - 1 : n + p;
+                if (at >= 0 && at < n)
+                    picked.push_back(found[static_cast<std::size_t>(at)]);
+            }
+            std::sort(picked.begin(), picked.end());
+            picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+            return picked;
+        }
+        return found;
+    };
+    // Without a count the walk may begin a period or two before the range.
+    const bool jump = count == 0;
+    switch (frequency) {
+    case 0: { // daily
+        long k = jump ? std::max(0L, (first - s) / interval - 1) : 0;
+        for (long d = s + k * interval; !done && d <= end; d += interval) {
+            if (!weekdays.empty() &&
+                std::none_of(weekdays.begin(), weekdays.end(),
+                             [&](const WeekdayPick &p) { return p.weekday == weekdayOf(d); }))
+                continue;
+            consider(d);
+        }
+        break;
+    }
+    case 1: { // weekly, weeks from Monday
+        std::vector<int> offsets;
+        for (const WeekdayPick &p : weekdays)
+            offsets.push_back(p.weekday - 1);
+        if (offsets.empty())
+            offsets.push_back(weekdayOf(s) - 1);
+        std::sort(offsets.begin(), offsets.end());
+        offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+        const long monday = s - (weekdayOf(s) - 1);
+        const long step = 7L * interval;
+        long k = jump ? std::max(0L, (first - monday) / step - 1) : 0;
+        for (long week = monday + k * step; !done && week <= end; week += step)
+            for (int off : offsets) {
+                consider(week + off);
+                if (done)
+                    break;
+            }
+        break;
+    }
+    case 2: { // monthly
+        const long m0 = static_cast<long>(start.year) * 12 + start.month - 1;
+        const Date f = dateOfDayNumber(std::max(first, s));
+        const long mf = static_cast<long>(f.year) * 12 + f.month - 1;
+        long k = jump ? std::max(0L, (mf - m0) / interval - 1) : 0;
+        for (long mi = m0 + k * interval; !done; mi += interval) {
+            const int year = static_cast<int>(mi / 12), month = static_cast<int>(mi % 12) + 1;
+            if (year > 9999 || dayNumberOf({1, month, year}) > end)
+                break;
+            for (int day : daysOfMonth(month, year)) {
+                consider(dayNumberOf({day, month, year}));
+                if (done)
+                    break;
+            }
+        }
+        break;
+    }
+    default: { // yearly
+        std::vector<int> ms = months;
+        if (ms.empty())
+            ms.push_back(start.month);
+        std::sort(ms.begin(), ms.end());
+        ms.erase(std::unique(ms.begin(), ms.end()), ms.end());
+        const Date f = dateOfDayNumber(std::max(first, s));
+        long k = jump ? std::max(0L, static_cast<long>(f.year - start.year) / interval - 1) : 0;
+        for (long y = start.year + k * interval; !done && y <= 9999; y += interval) {
+            const int year = static_cast<int>(y);
+            if (dayNumberOf({1, 1, year}) > end)
+                break;
+            for (int month : ms) {
+                for (int day : daysOfMonth(month, year)) {
+                    consider(dayNumberOf({day, month, year}));
+                    if (done)
+                        break;
+                }
+                if (done)
+                    break;
+            }
+        }
+        break;
+    }
+    }
+    return days;
+}
+
+void SimpleSeries::occurrences(const Date &from, const Date &to, const std::string &fileName,
+                               std::vector<Occurrence> &out) const {
+    const long fromDay = dayNumberOf(from), toDay = dayNumberOf(to);
+    if (toDay < fromDay)
+        return;
+    const long long hhmmss = hour * 10000 + minute * 100 + second;
+    if (!zone.empty() && !allDay) {
+        zonedOccurrences(fromDay, toDay, fileName, out);
+        return;
+    }
+    for (long day : instanceDays(fromDay, toDay)) {
+        const Date d = dateOfDayNumber(day);
+        const long long ymd = digitsOfDay(d);
+        if (std::find(skippedDays.begin(), skippedDays.end(), ymd) != skippedDays.end())
+            continue;
+        if (!allDay && std::find(skippedTimes.begin(), skippedTimes.end(),
+                                 ymd * 1000000 + hhmmss) != skippedTimes.end())
+            continue;
+        char id[24];
+        if (allDay)
+            std::snprintf(id, sizeof id, "%04d%02d%02d", d.year, d.month, d.day);
+        else
+            std::snprintf(id, sizeof id, "%04d%02d%02dT%02d%02d%02d", d.year, d.month, d.day, hour,
+                          minute, second);
+        Occurrence o;
+        o.date = d;
+        if (!allDay)
+            o.time = TimeOfDay{hour, minute};
+        o.text = text;
+        o.ref = {fileName, id};
+        o.repeats = hasRule;
+        o.alarmMinutesBefore = alarmMinutesBefore;
+        out.push_back(std::move(o));
+    }
+}
+
+void SimpleSeries::zonedOccurrences(long fromDay, long toDay, const std::string &fileName,
+                                    std::vector<Occurrence> &out) const {
+    const bool utc = zone == "UTC";
+    icaltimezone *tz =
+        utc ? icaltimezone_get_utc_timezone() : icaltimezone_get_builtin_timezone(zone.c_str());
+    if (!tz)
+        return;
+    // The wall dates a day either side of the range may fall on its dates locally.
+    for (long day : instanceDays(fromDay - 3, toDay + 2)) {
+        const Date d = dateOfDayNumber(day);
+        const long long ymd = digitsOfDay(d);
+        if (std::find(skippedDays.begin(), skippedDays.end(), ymd) != skippedDays.end())
+            continue;
+        icaltimetype wall = icaltime_null_time();
+        wall.year = d.year;
+        wall.month = d.month;
+        wall.day = d.day;
+        wall.hour = hour;
+        wall.minute = minute;
+        wall.second = second;
+        const std::time_t instant =
+            utc ? icaltime_as_timet_with_zone(wall, tz) : ical::instantOf(wall, tz);
+        if (std::find(skippedInstants.begin(), skippedInstants.end(),
+                      static_cast<long long>(instant)) != skippedInstants.end())
+            continue;
+        std::tm local{};
+        localtime_r(&instant, &local);
+        const Date localDate{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+        const long localDay = dayNumberOf(localDate);
+        if (localDay < fromDay || localDay > toDay)
+            continue;
+        char id[24];
+        std::snprintf(id, sizeof id, "%04d%02d%02dT%02d%02d%02d%s", d.year, d.month, d.day, hour,
+                      minute, second, utc ? "Z" : "");
+        Occurrence o;
+        o.date = localDate;
+        o.time = TimeOfDay{local.tm_hour, local.tm_min};
+        o.text = text;
+        o.ref = {fileName, id};
+        o.repeats = hasRule;
+        o.alarmMinutesBefore = alarmMinutesBefore;
+        out.push_back(std::move(o));
+    }
+}
+
+} // namespace fb::events

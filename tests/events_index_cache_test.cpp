@@ -1,0 +1,429 @@
+// The events index's hidden cache and its own expansion of simple series, against libical.
+#include "events/event_index.h"
+#include "scoped_time_zone.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace fb::events {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+std::string calendar(const std::string &events) {
+    std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n";
+    std::istringstream lines(events);
+    for (std::string line; std::getline(lines, line);)
+        text += line + "\r\n";
+    return text + "END:VCALENDAR\r\n";
+}
+
+void writeFile(const fs::path &path, const std::string &bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string readFile(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A series in one of the shapes people keep, drawn at random: a date or a time, floating or
+// in Berlin or New York, each frequency with its BY parts, a count or an end, skipped dates.
+std::string randomEvent(std::mt19937 &rng, int i) {
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(rng);
+    };
+    const auto digits = [](int y, int m, int d) {
+        char s[16];
+        std::snprintf(s, sizeof s, "%04d%02d%02d", y, m, d);
+        return std::string(s);
+    };
+    const bool allDay = pick(0, 3) == 0;
+    const int zone = allDay ? 2 : pick(0, 4); // 0 Berlin, 1 New York, else floating
+    const int y = pick(2020, 2028), m = pick(1, 12), d = pick(1, daysInMonth(m, y));
+    char time[16];
+    std::snprintf(time, sizeof time, "T%02d%02d00", pick(0, 23), pick(0, 3) * 15);
+    const std::string start = digits(y, m, d) + (allDay ? "" : time);
+    const std::string params = allDay      ? ";VALUE=DATE"
+                               : zone == 0 ? ";TZID=Europe/Berlin"
+                               : zone == 1 ? ";TZID=America/New_York"
+                                           : "";
+    static const char *const kDays[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+    const auto someDays = [&](bool ordinals) {
+        std::string list;
+        const int n = pick(1, 3);
+        for (int k = 0; k < n; ++k) {
+            if (!list.empty())
+                list += ",";
+            if (ordinals) {
+                static const int kOrdinals[] = {1, 2, 3, 4, 5, -1, -2};
+                list += std::to_string(kOrdinals[pick(0, 6)]);
+            }
+            list += kDays[pick(0, 6)];
+        }
+        return list;
+    };
+    std::string rule;
+    switch (pick(0, 4)) {
+    case 0:
+        break;
+    case 1:
+        rule = "FREQ=DAILY";
+        if (pick(0, 2) == 0)
+            rule += ";BYDAY=" + someDays(false);
+        break;
+    case 2:
+        rule = "FREQ=WEEKLY";
+        if (pick(0, 2) != 0)
+            rule += ";BYDAY=" + someDays(false);
+        break;
+    case 3:
+        rule = "FREQ=MONTHLY";
+        switch (pick(0, 2)) {
+        case 0:
+            break;
+        case 1: {
+            static const int kMonthDays[] = {1, 13, 15, 28, 29, 30, 31, -1, -2};
+            rule += ";BYMONTHDAY=" + std::to_string(kMonthDays[pick(0, 8)]);
+            if (pick(0, 1))
+                rule += "," + std::to_string(kMonthDays[pick(0, 8)]);
+            break;
+        }
+        default: {
+            const bool ordinals = pick(0, 1) != 0;
+            rule += ";BYDAY=" + someDays(ordinals);
+            // The last workday, the second of some weekdays, ... (libical takes positions
+            // of plain weekdays only).
+            if (!ordinals && pick(0, 3) != 0)
+                rule += std::string(";BYSETPOS=") + (pick(0, 1) ? "-1" : "2");
+        }
+        }
+        break;
+    default:
+        rule = "FREQ=YEARLY";
+        if (pick(0, 1)) {
+            rule += ";BYMONTH=" + std::to_string(pick(1, 12));
+            if (pick(0, 1))
+                rule += "," + std::to_string(pick(1, 12));
+            if (pick(0, 1))
+                rule += ";BYDAY=" + someDays(true);
+            else if (pick(0, 1))
+                rule += ";BYMONTHDAY=" + std::to_string(pick(0, 1) ? pick(1, 31) : -pick(1, 3));
+        }
+    }
+    if (!rule.empty()) {
+        if (pick(0, 1))
+            rule += ";INTERVAL=" + std::to_string(pick(1, 4));
+        switch (pick(0, 3)) {
+        case 0:
+            rule += ";COUNT=" + std::to_string(pick(1, 80));
+            break;
+        case 1: {
+            const int uy = y + pick(0, 3), um = pick(1, 12), ud = pick(1, daysInMonth(um, uy));
+            const bool dateEnd = allDay || pick(0, 2) == 0;
+            rule += ";UNTIL=" + digits(uy, um, ud) + (dateEnd ? "" : time);
+            if (!dateEnd && zone < 2)
+                rule += "Z";
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    std::string event =
+        "BEGIN:VEVENT\nUID:r" + std::to_string(i) + "\nDTSTART" + params + ":" + start + "\n";
+    if (!rule.empty())
+        event += "RRULE:" + rule + "\n";
+    for (int k = pick(0, 3); k > 0; --k) {
+        // A skipped date near the start, on an instance's time or the whole day.
+        int ey = y, em = m, ed = d + pick(0, 40);
+        while (ed > daysInMonth(em, ey)) {
+            ed -= daysInMonth(em, ey);
+            if (++em > 12) {
+                em = 1;
+                ++ey;
+            }
+        }
+        const bool wholeDay = allDay || pick(0, 3) == 0;
+        event += std::string("EXDATE") + (wholeDay ? ";VALUE=DATE" : params) + ":" +
+                 digits(ey, em, ed) + (wholeDay ? "" : time) + "\n";
+    }
+    if (pick(0, 4) == 0)
+        event += "BEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-PT15M\nDESCRIPTION:x\nEND:VALARM\n";
+    return calendar(event + "SUMMARY:Random " + std::to_string(i) + "\tx\nEND:VEVENT");
+}
+
+// Everything the folder's files list over [from, to] when each is parsed and expanded by
+// libical, in listing order.
+std::vector<Occurrence> byLibical(const fs::path &folder, const Date &from, const Date &to) {
+    std::vector<Occurrence> all;
+    for (const auto &entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(".ics"))
+            continue;
+        auto parsed = EventFile::parse(readFile(entry.path()), name);
+        if (auto *file = std::get_if<EventFile>(&parsed))
+            file->occurrences(from, to, all);
+    }
+    std::sort(all.begin(), all.end(), listedBefore);
+    return all;
+}
+
+// Each occurrence in full, one a line, so a difference names itself.
+std::string listing(const std::vector<Occurrence> &found) {
+    std::string out;
+    for (const Occurrence &o : found) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%04d-%02d-%02d %02d:%02d %d%d %d ", o.date.year,
+                      o.date.month, o.date.day, o.time ? o.time->hour : -1,
+                      o.time ? o.time->minute : -1, o.repeats, o.changed,
+                      o.alarmMinutesBefore.value_or(-1));
+        out += line + o.ref.fileName + " " + o.ref.recurrenceId + " " + o.text + "\n";
+    }
+    return out;
+}
+
+struct Range {
+    const char *name;
+    Date from, to;
+};
+
+const Range kRanges[] = {
+    {"Berlin's spring week 2024", {25, 3, 2024}, {31, 3, 2024}},
+    {"Berlin's autumn week 2025", {20, 10, 2025}, {26, 10, 2025}},
+    {"New York's spring week 2026", {8, 3, 2026}, {14, 3, 2026}},
+    {"New York's autumn week 2027", {1, 11, 2027}, {7, 11, 2027}},
+    {"one day", {29, 2, 2028}, {29, 2, 2028}},
+    {"a month", {1, 1, 2027}, {31, 1, 2027}},
+    {"a leap year", {1, 1, 2024}, {31, 12, 2024}},
+    {"three years", {1, 1, 2021}, {31, 12, 2023}},
+    {"far after", {1, 6, 2035}, {30, 6, 2036}},
+};
+
+TEST(EventsIndexExpansion, RandomSimpleRulesListWhatLibicalLists) {
+    TempFolder folder;
+    EventsFolder events(folder.str());
+    fs::create_directories(events.folder());
+    std::mt19937 rng(20261213);
+    int simple = 0;
+    constexpr int kSeries = 400;
+    for (int i = 0; i < kSeries; ++i) {
+        const std::string bytes = randomEvent(rng, i);
+        auto parsed = EventFile::parse(bytes, "r.ics");
+        ASSERT_TRUE(std::holds_alternative<EventFile>(parsed)) << bytes;
+        simple += std::get<EventFile>(parsed).simpleForm().has_value();
+        writeFile(fs::path(events.folder()) / ("r" + std::to_string(i) + ".ics"), bytes);
+    }
+    // Most draws are simple, so the comparison below is mostly of the index's own expansion.
+    EXPECT_GT(simple, kSeries * 3 / 5) << simple;
+    for (const char *zone : {"Europe/Berlin", "America/New_York", "UTC"}) {
+        test::ScopedTimeZone local(zone);
+        EventIndex rebuilt(events); // parses every file, writes the cache
+        rebuilt.refresh();
+        EventIndex cached(events); // takes every file from the cache
+        cached.refresh();
+        for (const Range &r : kRanges) {
+            SCOPED_TRACE(std::string(zone) + ", " + r.name);
+            const std::string expected = listing(byLibical(events.folder(), r.from, r.to));
+            EXPECT_EQ(listing(rebuilt.occurrences(r.from, r.to)), expected);
+            EXPECT_EQ(listing(cached.occurrences(r.from, r.to)), expected);
+        }
+    }
+}
+
+// A fixture of two series, one simple and one in a zone, with the cache built.
+class EventsCache : public ::testing::Test {
+public:
+    EventsCache() : events_(folder_.str()) {
+        fs::create_directories(events_.folder());
+        writeFile(file("gym.ics"), calendar("BEGIN:VEVENT\nUID:gym\nDTSTART:20270302T180000\n"
+                                            "RRULE:FREQ=WEEKLY;BYDAY=TU\nSUMMARY:Gym\nEND:VEVENT"));
+        writeFile(file("call.ics"),
+                  calendar("BEGIN:VEVENT\nUID:call\nDTSTART;TZID=Europe/Berlin:20270301T150000\n"
+                           "RRULE:FREQ=WEEKLY\nSUMMARY:Call\nEND:VEVENT"));
+        EventIndex first(events_);
+        first.refresh();
+    }
+    fs::path file(const std::string &name) const { return fs::path(events_.folder()) / name; }
+    fs::path cacheFile() const { return file(IndexCache::kFileName); }
+    std::string listed() {
+        EventIndex index(events_);
+        index.refresh();
+        std::string out;
+        for (const Occurrence &o : index.occurrences({1, 3, 2027}, {7, 3, 2027}))
+            out += std::to_string(o.date.day) + " " + o.text + ";";
+        return out;
+    }
+
+    test::ScopedTimeZone zone_{"Europe/Berlin"};
+    TempFolder folder_;
+    EventsFolder events_;
+};
+
+TEST_F(EventsCache, IsWrittenHiddenAndUsedByTheNextStart) {
+    ASSERT_TRUE(fs::exists(cacheFile()));
+    EXPECT_EQ(events_.fileNames(), (std::vector<std::string>{"call.ics", "gym.ics"}));
+    // The next index lists what the cache says of a file whose stamp it still has: the
+    // file is not parsed again.
+    std::string cache = readFile(cacheFile());
+    ASSERT_NE(cache.find("\tGym\t"), std::string::npos);
+    for (std::size_t at; (at = cache.find("\tGym\t")) != std::string::npos;)
+        cache.replace(at, 5, "\tGYM\t");
+    writeFile(cacheFile(), cache);
+    EXPECT_EQ(listed(), "1 Call;2 GYM;");
+}
+
+TEST_F(EventsCache, AFileChangedBehindItsBackIsReadAgain) {
+    EventIndex running(events_);
+    running.refresh();
+    // Replaced whole, as other programs write a calendar folder's files.
+    writeFile(file(".gym.ics.new"), calendar("BEGIN:VEVENT\nUID:gym\nDTSTART:20270302T180000\n"
+                                             "RRULE:FREQ=WEEKLY;BYDAY=TU\nSUMMARY:Gym, longer\n"
+                                             "END:VEVENT"));
+    fs::rename(file(".gym.ics.new"), file("gym.ics"));
+    EXPECT_TRUE(running.refresh());
+    EXPECT_EQ(running.series("gym.ics")->text, "Gym, longer");
+    EXPECT_EQ(listed(), "1 Call;2 Gym, longer;");
+    // The stale entry was replaced: a third start finds the new text in the cache itself.
+    EXPECT_NE(readFile(cacheFile()).find("Gym, longer"), std::string::npos);
+    // Written in place, keeping its name and inode: the next start sees it by its stamp.
+    writeFile(file("gym.ics"), calendar("BEGIN:VEVENT\nUID:gym\nDTSTART:20270302T180000\n"
+                                        "RRULE:FREQ=WEEKLY;BYDAY=TU\nSUMMARY:Gym again\n"
+                                        "END:VEVENT"));
+    EXPECT_EQ(listed(), "1 Call;2 Gym again;");
+}
+
+TEST_F(EventsCache, AnUnchangedFolderIsNotLookedIntoAgain) {
+    EventIndex running(events_);
+    EXPECT_TRUE(running.refresh());
+    EXPECT_FALSE(running.refresh());
+    fs::remove(file("call.ics"));
+    EXPECT_TRUE(running.refresh());
+    EXPECT_EQ(running.series("call.ics"), nullptr);
+    EXPECT_FALSE(running.refresh());
+}
+
+TEST_F(EventsCache, StaleMissingOrCorruptIsRebuilt) {
+    struct Case {
+        const char *name;
+        std::function<void(const EventsCache &)> spoil;
+        std::string listed;
+    };
+    const Case cases[] = {
+        {"a file removed", [](const EventsCache &t) { fs::remove(t.file("call.ics")); }, "2 Gym;"},
+        {"a file added",
+         [](const EventsCache &t) {
+             writeFile(t.file("tea.ics"),
+                       calendar("BEGIN:VEVENT\nUID:tea\nDTSTART;VALUE=DATE:20270303\n"
+                                "SUMMARY:Tea\nEND:VEVENT"));
+         },
+         "1 Call;2 Gym;3 Tea;"},
+        {"missing", [](const EventsCache &t) { fs::remove(t.cacheFile()); }, "1 Call;2 Gym;"},
+        {"garbage", [](const EventsCache &t) { writeFile(t.cacheFile(), "\x01\xff garbage\n"); },
+         "1 Call;2 Gym;"},
+        {"cut short",
+         [](const EventsCache &t) {
+             const std::string whole = readFile(t.cacheFile());
+             writeFile(t.cacheFile(), whole.substr(0, whole.size() - 3));
+         },
+         "1 Call;2 Gym;"},
+        {"a number out of range",
+         [](const EventsCache &t) {
+             std::string whole = readFile(t.cacheFile());
+             const std::size_t at = whole.find("\t2027\t");
+             whole.replace(at, 6, "\t99999\t");
+             writeFile(t.cacheFile(), whole);
+         },
+         "1 Call;2 Gym;"},
+        {"a folder",
+         [](const EventsCache &t) {
+             fs::remove(t.cacheFile());
+             fs::create_directory(t.cacheFile());
+         },
+         "1 Call;2 Gym;"},
+    };
+    const std::string good = readFile(cacheFile());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil(*this);
+        EXPECT_EQ(listed(), c.listed);
+        // Rebuilt: it reads back and matches the folder again.
+        if (fs::is_regular_file(cacheFile())) {
+            const auto again = IndexCache::decode(readFile(cacheFile()), IndexCache::localZone());
+            ASSERT_TRUE(again.has_value());
+            EXPECT_EQ(again->size(), events_.fileNames().size());
+        } else {
+            fs::remove(cacheFile());
+        }
+        // Back to the fixture's two files and their cache.
+        fs::remove(file("tea.ics"));
+        writeFile(file("call.ics"),
+                  calendar("BEGIN:VEVENT\nUID:call\nDTSTART;TZID=Europe/Berlin:20270301T150000\n"
+                           "RRULE:FREQ=WEEKLY\nSUMMARY:Call\nEND:VEVENT"));
+        EventIndex reset(events_);
+        reset.refresh();
+    }
+}
+
+TEST_F(EventsCache, OfAnotherZoneIsNotUsed) {
+    // The Berlin call at 15:00 is 09:00 in New York: the series' time comes from the file.
+    test::ScopedTimeZone newYork("America/New_York");
+    EventIndex index(events_);
+    index.refresh();
+    ASSERT_NE(index.series("call.ics"), nullptr);
+    EXPECT_EQ(index.series("call.ics")->time, (TimeOfDay{9, 0}));
+}
+
+TEST(EventsCacheBytes, ReadBackExactlyAndNeverFromAPart) {
+    CachedFiles files;
+    CachedFile good;
+    good.stamp = {true, 2049, 123456789, 321, 1700000000123456789, 1700000000987654321};
+    good.info = SeriesInfo{"a.ics",       "uid\twith\\tabs", "Text\nwith\r\nbreaks \\n",
+                           {14, 9, 2027}, TimeOfDay{9, 30},  Repetition{},
+                           true};
+    good.info->rule->weekdays = {{2, 0}, {5, -1}};
+    good.info->rule->until = Date{30, 6, 2028};
+    SimpleSeries s;
+    s.start = {14, 9, 2027};
+    s.hour = 9;
+    s.minute = 30;
+    s.text = good.info->text;
+    s.alarmMinutesBefore = 15;
+    s.hasRule = true;
+    s.frequency = 2;
+    s.interval = 2;
+    s.weekdays = {{5, -1}};
+    s.setPositions = {-1, 2};
+    s.untilDate = Date{30, 6, 2028};
+    s.untilTime = -1;
+    s.skippedDays = {20271015};
+    s.skippedTimes = {20271112093000};
+    s.skippedInstants = {1828000000, -5};
+    s.zone = "Europe/Berlin";
+    good.simple = s;
+    files["a.ics"] = good;
+    CachedFile bad;
+    bad.stamp = {true, 1, 2, 3, 4, 5};
+    bad.bad = BadFile{"b.ics", "not an iCalendar file"};
+    files["b.ics"] = bad;
+    files["c.ics"] = good;
+    files["c.ics"].simple.reset();
+    files["c.ics"].info->fileName = "c.ics";
+    const std::string bytes = IndexCache::encode(files, "zone");
+    EXPECT_EQ(IndexCache::decode(bytes, "zone"), files);
+    EXPECT_EQ(IndexCache::decode(bytes, "other zone"), std::nullopt);
+    for (std::size_t n = 0; n < bytes.size(); ++n)
+        ASSERT_EQ(IndexCache::decode(std::string_view(bytes).substr(0, n), "zone"), std::nullopt)
+            << n;
+}
+
+} // namespace
+} // namespace fb::events
