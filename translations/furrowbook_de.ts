@@ -1101,7 +1101,7 @@ Konflikte behalten: %5</translation>
         <translation>ein Datum oder eine Regel, die nicht lesbar ist</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+281"/>
         <location line="+6"/>
         <source>not an iCalendar file</source>
         <translation>keine iCalendar-Datei</translation>

@@ -1101,7 +1101,7 @@ Conflictos conservados: %5</translation>
         <translation>una fecha o regla que no se puede leer</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+281"/>
         <location line="+6"/>
         <source>not an iCalendar file</source>
         <translation>no es un archivo iCalendar</translation>

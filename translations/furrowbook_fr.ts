@@ -1101,7 +1101,7 @@ Conflits conservés : %5</translation>
         <translation>une date ou une règle illisible</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+281"/>
         <location line="+6"/>
         <source>not an iCalendar file</source>
         <translation>pas un fichier iCalendar</translation>
