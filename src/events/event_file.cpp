@@ -27,29 +27,6 @@ constexpr long kMaxSteps = 100000;
 // time, or an event's length, moves into it.
 constexpr int kMarginDays = 2;
 
-long dayNumber(const Date &d) {
-    // Days since 1 March of year 0, proleptic Gregorian (Howard Hinnant's days_from_civil).
-    const int y = d.year - (d.month <= 2);
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned mp = static_cast<unsigned>(d.month + (d.month > 2 ? -3 : 9));
-    const unsigned doy = (153 * mp + 2) / 5 + static_cast<unsigned>(d.day) - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<long>(doe);
-}
-
-Date dateOfNumber(long z) {
-    const long era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    const int year = static_cast<int>(yoe) + static_cast<int>(era) * 400 + (month <= 2);
-    return {day, month, year};
-}
-
 // Where an instance falls on the local clock.
 struct LocalTime {
     Date date;
@@ -484,7 +461,7 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
 void EventFile::Parsed::emit(const Group &g, const Piece &piece, const LocalTime &local,
                              const std::string &id, bool changed, long fromDay, long toDay,
                              std::map<long, int> &perDay, std::vector<Occurrence> &out) const {
-    const long first = dayNumber(local.date);
+    const long first = dayNumberOf(local.date);
     // An event of whole days is listed on each of them; one with a time on its start's day.
     long last = first;
     if (piece.start.is_date && piece.length > 86400)
@@ -495,7 +472,7 @@ void EventFile::Parsed::emit(const Group &g, const Piece &piece, const LocalTime
             continue;
         ++listed;
         Occurrence o;
-        o.date = dateOfNumber(day);
+        o.date = dateOfDayNumber(day);
         o.time = day == first ? local.time : std::nullopt;
         o.text = piece.text;
         o.ref = {info.fileName, id};
@@ -508,8 +485,8 @@ void EventFile::Parsed::emit(const Group &g, const Piece &piece, const LocalTime
 
 void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
                                std::vector<Occurrence> &out) const {
-    const long fromDay = dayNumber(from);
-    const long toDay = dayNumber(to);
+    const long fromDay = dayNumberOf(from);
+    const long toDay = dayNumberOf(to);
     std::map<long, int> perDay;
     // The changed dates stand in for the instances they name, wherever they moved to.
     std::set<Key> replaced;
@@ -553,7 +530,7 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
             (!replaced.empty() && replaced.contains(writtenKeyOf(t))) || !seen.insert(key).second)
             return;
         const LocalTime local = instant ? localOfInstant(*instant) : localOf(t);
-        const long day = dayNumber(local.date);
+        const long day = dayNumberOf(local.date);
         // Only what falls in the range is named and listed.
         if (day > toDay || (day < fromDay && !(t.is_date && m.length > 86400)))
             return;
@@ -561,13 +538,13 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
     };
     // Instances are looked for in the start's own digits, a margin either side of the range.
     const long lengthDays = m.length / 86400 + 1;
-    const Date lookFrom = dateOfNumber(fromDay - kMarginDays - lengthDays);
-    const Date lookTo = dateOfNumber(toDay + kMarginDays);
+    const Date lookFrom = dateOfDayNumber(fromDay - kMarginDays - lengthDays);
+    const Date lookTo = dateOfDayNumber(toDay + kMarginDays);
     const auto before = [&](const icaltimetype &t) {
-        return dayNumber({t.day, t.month, t.year}) < dayNumber(lookFrom);
+        return dayNumberOf({t.day, t.month, t.year}) < dayNumberOf(lookFrom);
     };
     const auto after = [&](const icaltimetype &t) {
-        return dayNumber({t.day, t.month, t.year}) > dayNumber(lookTo);
+        return dayNumberOf({t.day, t.month, t.year}) > dayNumberOf(lookTo);
     };
     if (!g.rule) {
         if (!before(m.start) && !after(m.start))
@@ -612,7 +589,7 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
                 if (before(t))
                     continue;
                 // More instances on one day than a day lists are not looked at one by one.
-                const long day = dayNumber({t.day, t.month, t.year});
+                const long day = dayNumberOf({t.day, t.month, t.year});
                 if (day != capDay) {
                     capDay = day;
                     onCapDay = 0;
@@ -620,7 +597,7 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
                 if (++onCapDay > kMaxPerDay + 2) {
                     // Without a count the rest of the day is skipped in one step.
                     if (rule.count == 0) {
-                        const Date next = dateOfNumber(day + 1);
+                        const Date next = dateOfDayNumber(day + 1);
                         icaltimetype morning = t;
                         morning.year = next.year;
                         morning.month = next.month;
@@ -655,14 +632,14 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
 }
 
 void EventFile::occurrences(const Date &from, const Date &to, std::vector<Occurrence> &out) const {
-    if (dayNumber(to) < dayNumber(from))
+    if (dayNumberOf(to) < dayNumberOf(from))
         return;
     for (const Group &g : parsed_->groups)
         parsed_->expand(g, from, to, out);
 }
 
 bool listedBefore(const Occurrence &a, const Occurrence &b) {
-    const long da = dayNumber(a.date), db = dayNumber(b.date);
+    const long da = dayNumberOf(a.date), db = dayNumberOf(b.date);
     if (da != db)
         return da < db;
     if (a.time != b.time)
