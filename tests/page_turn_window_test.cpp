@@ -130,7 +130,9 @@ TEST(PageTurn, CarriesTheDayAndRefreshesOnce) {
         window.store().append(t.to.day, t.to.month, oneDayReminder("There", t.to.year));
         MonthCalendar &cal = *window.calendar();
 
-        // What one refresh of the day the turn leads to reads, as the program itself asks.
+        // What one refresh of the day the turn leads to reads, as the program itself asks;
+        // after a first refresh, which also reads the events folder's index once.
+        window.RefreshDay();
         cal.setDate(t.to);
         files.touches.clear();
         window.RefreshDay();
