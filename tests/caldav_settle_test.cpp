@@ -177,6 +177,26 @@ std::vector<SettleRow> settleRows() {
          {},
          {},
          0},
+        {"DeleteThatLandedIsDoneWhenTheServerSaysGone",
+         [](Settling &s) {
+             s.server.missingStatus = 410;
+             s.store.blankRecordIf(14, 12, 1, kSynced);
+             s.server.erase(s.item.href);
+             s.leave({0,
+                      s.item.id,
+                      IntentOp::remove,
+                      s.item.href,
+                      s.item.etag,
+                      {},
+                      {},
+                      {},
+                      s.item.uid,
+                      "",
+                      ""});
+         },
+         {},
+         {},
+         0},
         {"DeleteThatNeverArrivedIsSentAgain",
          [](Settling &s) {
              s.store.blankRecordIf(14, 12, 1, kSynced);

@@ -171,7 +171,7 @@ public:
                 return {status, "", false};
         const auto r = resources_.find(href);
         if (r == resources_.end())
-            return {404, "", false};
+            return {missingStatus, "", false};
         if (r->second.etag != ifMatch)
             return {412, "", false};
         erase(href);
@@ -206,6 +206,8 @@ public:
     // A status other than 0 refuses the write of (href, body) with it: the server's own
     // refusals (403, 500, ...) of one event.
     std::function<int(const std::string &href, const std::string &body)> writeStatus;
+    // What a DELETE of a resource that is not there answers (some servers say 410 Gone).
+    int missingStatus = 404;
     // A full listing answers these hrefs with this status instead.
     std::map<std::string, int> listingStatus;
     // A full listing ends with a 507 for the collection: the answer was cut short.

@@ -1115,7 +1115,7 @@ private:
         }
         case IntentOp::remove: {
             const WriteResult r = writing().remove(intent.href, intent.ifMatch);
-            if (r.ok() || r.status == 404)
+            if (r.ok() || r.status == 404 || r.status == 410)
                 return settle(intent, std::nullopt, true);
             if (!r.preconditionFailed())
                 requireWritten(r, "");
