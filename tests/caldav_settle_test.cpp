@@ -374,5 +374,80 @@ TEST_P(SettleTest, EndsWithNothingLostAndNothingTwice) {
 INSTANTIATE_TEST_SUITE_P(Rows, SettleTest, ::testing::ValuesIn(settleRows()),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A step a killed run left whose write the server refuses each time (500): settling hands it
+// to planning, whose second refusal makes it the item's failure, not every run's.
+struct StallRow {
+    const char *name;
+    std::function<void(Settling &)> prepare;
+    const char *refusedTitle;
+};
+
+std::vector<StallRow> stallRows() {
+    return {
+        {"DeletedHere",
+         [](Settling &s) {
+             s.store.blankRecordIf(14, 12, 1, kSynced);
+             const std::string href = s.item.href;
+             s.server.writeStatus = [href](const std::string &h, const std::string &) {
+                 return h == href ? 500 : 0;
+             };
+             s.leave({0,
+                      s.item.id,
+                      IntentOp::remove,
+                      s.item.href,
+                      s.item.etag,
+                      {},
+                      {},
+                      {},
+                      s.item.uid,
+                      "",
+                      ""});
+         },
+         "Dentist"},
+        {"KeptBothCopy",
+         [](Settling &s) {
+             s.store.appendRecord(14, 12, kEdited);
+             const Slot copy{12, 14, 2};
+             s.server.writeStatus = [](const std::string &, const std::string &body) {
+                 return body.find("card") != std::string::npos ? 500 : 0;
+             };
+             s.leave({0,
+                      0,
+                      IntentOp::putNew,
+                      "/alice/cal/copy.ics",
+                      "",
+                      copy,
+                      kEdited,
+                      {},
+                      "copy@furrowbook",
+                      "",
+                      *caldav::newEventBody(copy, kEdited, "copy@furrowbook", 0)});
+         },
+         "Dentist, card"},
+    };
+}
+
+class SettleStallTest : public ::testing::TestWithParam<StallRow> {
+protected:
+    ScopedTimeZone zone{"Europe/Berlin"};
+};
+
+TEST_P(SettleStallTest, OneRefusedEventDoesNotStallEveryRun) {
+    const StallRow &row = GetParam();
+    Settling s;
+    row.prepare(s);
+    EXPECT_THROW(s.sync(), caldav::DavError); // the first 500 may be the server's passing trouble
+    s.store.append(20, 12, oneDayReminder("Flight", 2026, "06:10"));
+    caldav::SyncReport report;
+    ASSERT_NO_THROW(report = s.sync());
+    ASSERT_EQ(report.failed.size(), 1u);
+    EXPECT_EQ(report.failed[0].summary, row.refusedTitle);
+    EXPECT_EQ(report.uploaded, 1);
+    EXPECT_FALSE(s.hrefOf("Flight").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SettleStallTest, ::testing::ValuesIn(stallRows()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace fb::test

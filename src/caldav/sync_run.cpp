@@ -1000,6 +1000,14 @@ private:
                            " (HTTP status " + std::to_string(r.status) + ")");
     }
 
+    // Settling resends a step of a killed run. Only refusals that hold for every write end
+    // the run there; any other is left to the step planned anew, so one event the server
+    // keeps refusing cannot stall every later run at settling.
+    static void requireWrittenAnywhere(const WriteResult &r) {
+        if (r.status == 401 || r.status == 409 || r.status == 507)
+            requireWritten(r, "");
+    }
+
     // Whether a write failed as the item's own failure: named in the report while the run
     // goes on, so that one event the server will not take cannot hold back all after it. A
     // 4xx is the item's, but for the password (401), the collection (409) and a full store
@@ -1117,8 +1125,9 @@ private:
             const WriteResult r = writing().remove(intent.href, intent.ifMatch);
             if (r.ok() || r.status == 404 || r.status == 410)
                 return settle(intent, std::nullopt, true);
-            if (!r.preconditionFailed())
-                requireWritten(r, "");
+            // Any other refusal leaves the item to planning, which deletes it again and
+            // judges a second refusal as the item's own.
+            requireWrittenAnywhere(r);
             return state_.removeIntent(intent.id);
         }
         case IntentOp::writeSlot:
@@ -1156,9 +1165,10 @@ private:
                 ++report_.uploaded;
                 return settle(intent, createdItem(intent, etagAfter(r, intent.href), intent.body));
             }
-            if (!r.preconditionFailed())
-                requireWritten(r, "");
-            there = server_.get(intent.href); // the late one has just landed
+            // Refused for this event alone: adopted if a late first sending is there, else
+            // dropped for planning to send again and judge the refusal.
+            requireWrittenAnywhere(r);
+            there = server_.get(intent.href); // a late one may have just landed
         }
         if (there && uidInBody(there->body) == intent.uid)
             return settle(intent, createdItem(intent, there->etag, there->body));
