@@ -40,6 +40,20 @@ struct TrustFolder : SyncedFolder {
     std::string uidOf(const std::string &href) const {
         return caldav::projectEvent({href, "", bodyOf(href)}).uid;
     }
+    // The server moves the collection to `path` (as it spells it) and redirects one run
+    // there; the settings then give the URL as the user reads it, which no longer redirects.
+    void followMoveTo(const std::string &path) {
+        std::map<std::string, FakeDavServer::Resource> moved;
+        for (const auto &[href, r] : server.resources())
+            moved[path + href.substr(href.rfind('/') + 1)] = r;
+        for (const auto &[href, r] : moved) {
+            server.erase("/alice/cal/" + href.substr(path.size()));
+            server.store(href, r.body);
+        }
+        server.movedTo = "http://127.0.0.1:5232" + path;
+        syncAt(kUrl);
+        server.movedTo.clear();
+    }
     static int changes(const SyncReport &r) {
         return r.uploaded + r.downloaded + r.changed + r.deleted + r.conflictsKept;
     }
@@ -65,6 +79,13 @@ TEST(CollectionUrl, IsComparedInANormalForm) {
              Row{"https://alice:pw@dav.example.org/cal/", "https://dav.example.org/cal/"},
              Row{"https://dav.example.org", "https://dav.example.org/"},
              Row{"http://[::1]:5232/cal", "http://[::1]:5232/cal/"},
+             Row{"http://127.0.0.1:5232/alice/My Cal/", "http://127.0.0.1:5232/alice/My%20Cal/"},
+             Row{"http://127.0.0.1:5232/alice/My%20Cal", "http://127.0.0.1:5232/alice/My%20Cal/"},
+             Row{"http://127.0.0.1:5232/alice/M\xC3\xB3j/",
+                 "http://127.0.0.1:5232/alice/M%C3%B3j/"},
+             Row{"http://127.0.0.1:5232/alice/M%c3%b3j/", "http://127.0.0.1:5232/alice/M%C3%B3j/"},
+             Row{"http://127.0.0.1:5232/al%69ce/a@b:c/", "http://127.0.0.1:5232/alice/a@b:c/"},
+             Row{"http://127.0.0.1:5232/alice/a%2Fb/", "http://127.0.0.1:5232/alice/a%2Fb/"},
          }) {
         EXPECT_EQ(caldav::normalCollectionUrl(row.given), row.normal) << row.given;
     }
@@ -99,6 +120,12 @@ TEST_F(TrustTest, TheStateOutlivesARespelledUrlAFailedRunElsewhereAndARedirect) 
              t.syncAt(kUrl);
          },
          kUrl},
+        {"aRedirectToAPathWithASpaceThenItsDecodedSpelling",
+         [](TrustFolder &t) { t.followMoveTo("/alice/My%20Cal/"); },
+         "http://127.0.0.1:5232/alice/My Cal/"},
+        {"aRedirectToAPathWithALetterBeyondAsciiThenItsDecodedSpelling",
+         [](TrustFolder &t) { t.followMoveTo("/alice/M%C3%B3j/"); },
+         "http://127.0.0.1:5232/alice/M\xC3\xB3j/"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

@@ -119,7 +119,54 @@ std::string pathOf(const std::string &url) {
     return url.substr(path, url.find_first_of("?#", path) - path);
 }
 
+std::string withSlash(std::string path) {
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    return path;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 } // namespace
+
+std::string normalUrlPath(const std::string &path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(path.size());
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        auto c = static_cast<unsigned char>(path[i]);
+        if (c == '%' && i + 2 < path.size() && hexValue(path[i + 1]) >= 0 &&
+            hexValue(path[i + 2]) >= 0) {
+            c = static_cast<unsigned char>(hexValue(path[i + 1]) * 16 + hexValue(path[i + 2]));
+            i += 2;
+            // An encoded slash is part of a name, not a step of the path.
+            if (c == '/') {
+                out += "%2F";
+                continue;
+            }
+        } else if (c == '%') {
+            out += "%25";
+            continue;
+        }
+        if (std::isalnum(c) ||
+            std::string_view("-._~/:@").find(static_cast<char>(c)) != std::string_view::npos) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
 
 std::string normalCollectionUrl(const std::string &url) {
     const std::string plain = withoutUserInfo(url);
@@ -144,7 +191,7 @@ std::string normalCollectionUrl(const std::string &url) {
     std::size_t pathEnd = plain.find_first_of("?#", hostEnd);
     if (pathEnd == std::string::npos)
         pathEnd = plain.size();
-    std::string path = plain.substr(hostEnd, pathEnd - hostEnd);
+    std::string path = normalUrlPath(plain.substr(hostEnd, pathEnd - hostEnd));
     while (!path.empty() && path.back() == '/')
         path.pop_back();
     path += '/';
@@ -304,8 +351,19 @@ private:
         if (known == here)
             return;
         SyncState::Transaction t(state_);
+        // The hrefs keep the server's own spelling: only the collection's part is replaced,
+        // found by comparing both spellings in the normal form.
         if (!known.empty())
-            state_.moveHrefs(pathOf(normalCollectionUrl(known)), pathOf(here));
+            if (const std::string from = pathOf(normalCollectionUrl(known)); from != pathOf(here))
+                state_.moveHrefs([&](const std::string &href) -> std::optional<std::string> {
+                    const std::size_t steps = std::count(from.begin(), from.end(), '/');
+                    std::size_t end = 0;
+                    for (std::size_t n = 0; n < steps && end != std::string::npos; ++n)
+                        end = href.find('/', n == 0 ? 0 : end + 1);
+                    if (end == std::string::npos || normalUrlPath(href.substr(0, end + 1)) != from)
+                        return std::nullopt;
+                    return withSlash(pathOf(moved.empty() ? here : moved)) + href.substr(end + 1);
+                });
         state_.setMeta("collection_url", here);
         t.commit();
     }

@@ -66,6 +66,9 @@ inline constexpr const char *kTitleReplaced = FB_TRANSLATE_NOOP(
 // The collection's URL as its identity: scheme and host in lower case, no default port, no
 // user name or password, one trailing slash.
 std::string normalCollectionUrl(const std::string &url);
+// A URL path spelled one way: percent-decoded, then every byte but the unreserved ones, '/',
+// ':' and '@' encoded as %XX in upper case (an encoded slash stays encoded).
+std::string normalUrlPath(const std::string &path);
 
 // Why a run stopped when one side went from many items to none, as forms with a blank (%1)
 // for the count, so that the Qt side can show them translated. What to do about it is the

@@ -410,18 +410,20 @@ void SyncState::forgetRemovedEvents(const std::string &uid, std::int64_t before)
         .run();
 }
 
-void SyncState::moveHrefs(const std::string &from, const std::string &to) {
-    if (from.empty() || from == to)
-        return;
-    for (const char *table : {"item", "intent"})
-        Statement(db_, std::string("UPDATE ") + table +
-                           " SET href = ? || CAST(substr(CAST(href AS BLOB), ?) AS TEXT) "
-                           "WHERE substr(CAST(href AS BLOB), 1, ?) = CAST(? AS BLOB)")
-            .bind(to)
-            .bind(static_cast<std::int64_t>(from.size() + 1))
-            .bind(static_cast<std::int64_t>(from.size()))
-            .bind(from)
-            .run();
+void SyncState::moveHrefs(
+    const std::function<std::optional<std::string>(const std::string &href)> &moved) {
+    for (const std::string table : {"item", "intent"}) {
+        std::vector<std::pair<std::int64_t, std::string>> changes;
+        Statement s(db_, "SELECT id, href FROM " + table);
+        while (s.step())
+            if (auto to = moved(s.text(1)))
+                changes.emplace_back(s.integer(0), std::move(*to));
+        for (const auto &[id, href] : changes)
+            Statement(db_, "UPDATE " + table + " SET href = ? WHERE id = ?")
+                .bind(href)
+                .bind(id)
+                .run();
+    }
 }
 
 void SyncState::forgetAll() {

@@ -4,6 +4,7 @@
 #include "caldav/sync_item.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -56,8 +57,8 @@ public:
     // Forgets the removed event of `uid`, and every one removed before `before`.
     void forgetRemovedEvents(const std::string &uid, std::int64_t before);
 
-    // Hrefs that begin with `from` begin with `to` instead: the collection moved there.
-    void moveHrefs(const std::string &from, const std::string &to);
+    // Each href for which `moved` gives a new one takes it: the collection moved there.
+    void moveHrefs(const std::function<std::optional<std::string>(const std::string &href)> &moved);
 
     // Forgets every item, intent and token: the collection is met again as for the first time.
     void forgetAll();
