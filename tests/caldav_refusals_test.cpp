@@ -57,26 +57,35 @@ TEST_F(SyncRefusalsTest, ARepeatedHrefIsOneEvent) {
 
 // A state from before hrefs were keyed decoded: one event linked twice, under two spellings,
 // to two copies of the reminder.
+// Re-uploading too keeps the one event: the second item is no event the server lost.
 TEST_F(SyncRefusalsTest, AStateHoldingOneEventTwiceRecovers) {
-    server.store("/alice/cal/a@b.ics", event("lunch@phone", "Lunch", "20261215T123000"));
-    sync();
-    {
-        caldav::SyncState state(folder.str() + "/.sync");
-        caldav::SyncItem twin = state.items().at(0);
-        twin = *state.item(twin.id);
-        const std::uint64_t n = store.appendRecord(15, 12, twin.localBytes);
-        twin.id = 0;
-        twin.slot = caldav::Slot{12, 15, n};
-        twin.href = "/alice/cal/a%40b.ics";
-        state.insertItem(twin);
+    for (const bool reupload : {false, true}) {
+        SCOPED_TRACE(reupload ? "re-uploading" : "plain");
+        SyncedFolder f;
+        f.server.store("/alice/cal/a@b.ics", event("lunch@phone", "Lunch", "20261215T123000"));
+        f.sync();
+        {
+            caldav::SyncState state(f.folder.str() + "/.sync");
+            caldav::SyncItem twin = state.items().at(0);
+            twin = *state.item(twin.id);
+            const std::uint64_t n = f.store.appendRecord(15, 12, twin.localBytes);
+            twin.id = 0;
+            twin.slot = caldav::Slot{12, 15, n};
+            twin.href = "/alice/cal/a%40b.ics";
+            state.insertItem(twin);
+        }
+        ASSERT_EQ(localHoldings(f.store).size(), 2u);
+        f.server.store("/alice/cal/a@b.ics",
+                       event("lunch@phone", "Lunch moved", "20261215T130000"));
+        caldav::SyncOptions options;
+        options.collectionUrl = "http://127.0.0.1:5232/alice/cal/";
+        options.reupload = reupload;
+        EXPECT_NO_THROW(caldav::runSync(f.folder.str(), f.server, options));
+        EXPECT_NO_THROW(f.sync());
+        EXPECT_EQ(localHoldings(f.store), Holdings{"12/15/2026 13:00 Lunch moved"});
+        EXPECT_EQ(caldav::SyncState(f.folder.str() + "/.sync").items().size(), 1u);
+        EXPECT_EQ(f.server.resources().size(), 1u);
     }
-    ASSERT_EQ(localHoldings(store).size(), 2u);
-    server.store("/alice/cal/a@b.ics", event("lunch@phone", "Lunch moved", "20261215T130000"));
-    EXPECT_NO_THROW(sync());
-    EXPECT_NO_THROW(sync());
-    EXPECT_EQ(localHoldings(store), Holdings{"12/15/2026 13:00 Lunch moved"});
-    EXPECT_EQ(stateItems(), 1u);
-    EXPECT_EQ(server.resources().size(), 1u);
 }
 
 TEST_F(SyncRefusalsTest, HrefsOutsideTheCollectionAreNamedAndNeverTouched) {

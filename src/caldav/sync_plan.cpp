@@ -93,7 +93,8 @@ private:
     // event. False for every other item, which is planned as always.
     bool reuploaded(const SyncItem &item, std::vector<bool> &taken) {
         const auto local = in_.local.items.find(item.id);
-        if (!item.slot || !in_.server.removed.contains(item.id) || local == in_.local.items.end() ||
+        if (!item.slot || !in_.server.removed.contains(item.id) ||
+            in_.server.duplicates.contains(item.id) || local == in_.local.items.end() ||
             local->second.change == LocalChange::gone)
             return false;
         const Bytes &bytes =

@@ -32,6 +32,9 @@ struct ServerDiff {
     // kind, time, text): a new ETag alone, which is no change.
     std::set<std::int64_t> sameAsSynced;
     std::set<std::int64_t> removed; // by item id
+    // Of the removed, the second items of one resource stored under two spellings of its
+    // href: the first item holds the event, so these are never sent up again.
+    std::set<std::int64_t> duplicates;
     std::vector<ServerEvent> added; // hrefs the state does not know
     // The listing left some hrefs unanswered (a per-item failure, a truncated answer): what
     // it lacks is not taken for deleted.

@@ -413,8 +413,10 @@ private:
         // decoded): the first keeps it, the others are as gone from the server.
         std::map<std::string, const SyncItem *> byHref;
         for (const SyncItem &item : items)
-            if (!byHref.emplace(decodedHref(item.href), &item).second)
+            if (!byHref.emplace(decodedHref(item.href), &item).second) {
                 diff.removed.insert(item.id);
+                diff.duplicates.insert(item.id);
+            }
         if (!stored.empty() && collection.syncToken == stored)
             return diff;
         std::vector<DavItem> listed;
