@@ -218,6 +218,24 @@ TEST_F(PlanTest, AFirstMeetingLinksWhatBothSidesHoldAndAddsOnlyTheRest) {
     EXPECT_EQ(actions[3].slot, (Slot{12, 15, 1}));
 }
 
+// The server lost the event and holds one that says the same under another href: the item
+// takes it in one step (a run killed between forgetting and linking would double it).
+TEST_F(PlanTest, AReuploadRelinksToTheServersMatchingEventInOneStep) {
+    PlanInput in;
+    in.reupload = true;
+    in.items = {linkedItem()};
+    in.local.items[1] = {L::unchanged, {}};
+    in.server.removed.insert(1);
+    in.server.added = {
+        serverEvent("/cal/d.ics", "\"d\"", event("d@x", "Dentist", "20261214T093000"))};
+    const std::vector<Action> actions = planSync(in);
+    ASSERT_EQ(kindsOf(actions), std::vector<K>{K::adopt});
+    EXPECT_EQ(actions[0].itemId, 1);
+    EXPECT_EQ(actions[0].slot, kSlot);
+    EXPECT_EQ(actions[0].newBytes, kSynced);
+    EXPECT_EQ(actions[0].server.href, "/cal/d.ics");
+}
+
 TEST_F(PlanTest, ALaterRunDoesNotLinkButUploadsAndDownloadsBoth) {
     PlanInput in;
     in.items = {linkedItem()};

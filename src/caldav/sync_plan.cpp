@@ -106,8 +106,8 @@ private:
                 !like.listedIn(event.date->year) || !like.same(ical::likenessOf(event.record)))
                 continue;
             taken[e] = true;
-            add({ActionKind::dropItem, item.id, {}, {}, {}, lastSynced(item)});
-            add({ActionKind::link, 0, *item.slot, {}, bytes, event});
+            // One step, so that a run killed here cannot leave the reminder unlinked.
+            add({ActionKind::adopt, item.id, *item.slot, {}, bytes, event});
             return true;
         }
         add({ActionKind::putNew, item.id, *item.slot, {}, bytes, {}});
