@@ -191,6 +191,8 @@ void frmRepeatingReminder::buildControls() {
                                                            cboMonthly_, cboYearly_, cboEnds_,
                                                            datUntil_, spnCount_, lblSummary_})
             w->hide();
+        // The ends row belongs to no form here; its widgets stay children of the dialog.
+        delete endRow;
     }
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
