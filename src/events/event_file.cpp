@@ -50,7 +50,18 @@ LocalTime localOfInstant(std::time_t instant) {
             TimeOfDay{local.tm_hour, local.tm_min}};
 }
 
-LocalTime localOf(const icaltimetype &t) {
+// A clock no day has (18:99, the 32nd): libical reads such digits as written.
+bool onTheClock(const icaltimetype &t) {
+    return t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= daysInMonth(t.month, t.year) &&
+           (t.is_date || (t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 &&
+                          t.second >= 0 && t.second <= 60));
+}
+
+LocalTime localOf(icaltimetype t) {
+    // An extra or skipped date written with impossible digits is carried over as libical's
+    // own arithmetic would, so that nothing is listed at no time of day.
+    if (!onTheClock(t))
+        t = icaltime_normalize(t);
     if (t.is_date)
         return {{t.day, t.month, t.year}, std::nullopt};
     if (!zoned(t))
@@ -179,7 +190,7 @@ std::optional<Piece> pieceOf(icalcomponent *event) {
         return std::nullopt;
     const icaltimetype start = icalcomponent_get_dtstart(event);
     if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) || start.year < 1 ||
-        start.year > 9999)
+        start.year > 9999 || !onTheClock(start))
         return std::nullopt;
     return Piece{event, start, lengthOf(event, start), textOf(event), displayAlarmMinutes(event)};
 }
