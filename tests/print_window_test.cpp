@@ -13,21 +13,26 @@
 namespace fb::test {
 namespace {
 
-// Prints into a PDF file instead of asking; or cancels.
+// Prints into a PDF file instead of asking, on a printer set up as the real dialogs set it
+// up; or cancels.
 class PdfPrintDialogs final : public PrintDialogs {
 public:
-    bool choosePrinter(QPrinter &printer, QWidget *) override {
+    bool print(const PrintJob &job, QWidget *) override {
         ++asked;
-        toPdf(printer);
+        QPrinter printer(QPrinter::HighResolution);
+        toPdf(printer, job.name);
+        if (answer)
+            job.paint(printer);
         return answer;
     }
-    void preview(QPrinter &printer, QWidget *,
-                 const std::function<void(QPrinter &)> &paint) override {
+    void preview(const PrintJob &job, QWidget *) override {
         ++previewed;
-        toPdf(printer);
-        paint(printer);
+        QPrinter printer(QPrinter::HighResolution);
+        toPdf(printer, job.name);
+        job.paint(printer);
     }
-    void toPdf(QPrinter &printer) const {
+    void toPdf(QPrinter &printer, const QString &name) const {
+        preparePrinter(printer, name);
         orientation = printer.pageLayout().orientation();
         proposed.push_back({printer.docName(), printer.outputFileName()});
         printer.setOutputFormat(QPrinter::PdfFormat);

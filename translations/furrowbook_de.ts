@@ -322,11 +322,12 @@
     </message>
     <message>
         <location line="+12"/>
+        <location line="+101"/>
         <source>sync: %1</source>
         <translation>sync: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-80"/>
         <source>sync: no password for %1: no desktop session is running (as under cron or ssh), so the desktop&apos;s password store cannot be asked. Give a password command instead: --password-command CMD, or Password command in the calendar&apos;s Tools &gt; Sync Settings...</source>
         <translation>sync: kein Passwort für %1: es läuft keine Desktop-Sitzung (wie unter cron oder ssh), daher kann der Passwortspeicher des Desktops nicht gefragt werden. Geben Sie stattdessen einen Passwortbefehl an: --password-command BEFEHL, oder Passwortbefehl in Extras &gt; Synchronisierung einrichten... des Kalenders</translation>
     </message>
@@ -361,7 +362,7 @@
         <translation>sync: keine Kalender-URL: geben Sie --url URL an, oder richten Sie sie im Kalender unter Extras &gt; Synchronisierung einrichten... ein</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+37"/>
         <source>sync: %1 Run again with --allow-mass-delete to delete them on the other side too.</source>
         <translation>sync: %1 Führen Sie den Befehl erneut mit --allow-mass-delete aus, um sie auch auf der anderen Seite zu löschen.</translation>
     </message>
@@ -587,6 +588,19 @@ Passwort von %2 bei %3 (bleibt bis zum Beenden von Furrowbook erhalten):</transl
     </message>
 </context>
 <context>
+    <name>fb::PrintModuleText</name>
+    <message>
+        <location filename="../src/print/print_module.cpp" line="+18"/>
+        <source>Printing needs the module %1, which could not be loaded (%2). Install Furrowbook again.</source>
+        <translation>Zum Drucken wird das Modul %1 gebraucht, das nicht geladen werden konnte (%2). Installieren Sie Furrowbook erneut.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The module %1 is not Furrowbook&apos;s print module.</source>
+        <translation>Das Modul %1 ist nicht das Druckmodul von Furrowbook.</translation>
+    </message>
+</context>
+<context>
     <name>fb::ReminderForm</name>
     <message>
         <location filename="../src/mainwindow/reminder_form.cpp" line="+40"/>
@@ -722,12 +736,12 @@ Passwort von %2 bei %3 (bleibt bis zum Beenden von Furrowbook erhalten):</transl
 <context>
     <name>fb::SyncCommand</name>
     <message>
-        <location filename="../src/sync/sync_command.cpp" line="+28"/>
+        <location filename="../src/sync/sync_command.cpp" line="+29"/>
         <source>Sync</source>
         <translation>Synchronisierung</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+147"/>
         <source>No calendar is set up for syncing yet.
 
 Set one up now?</source>
@@ -808,12 +822,12 @@ Der Kalender ist nach %1 umgezogen; die Synchronisierungseinstellungen nennen je
 <context>
     <name>fb::SyncWorker</name>
     <message>
-        <location filename="../src/sync/sync_worker.cpp" line="+49"/>
+        <location filename="../src/sync/sync_worker.cpp" line="+50"/>
         <source>%1; Find Calendars in Tools &gt; Sync Settings... offers its calendars</source>
         <translation>%1; Kalender finden in Extras &gt; Synchronisierung einrichten... bietet seine Kalender an</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -874,7 +888,7 @@ Konflikte behalten: %5</translation>
         <translation>%1: Der Titel auf dem Server enthielt mehr, als eine Erinnerung aufnehmen kann; die hier vorgenommene Änderung hat ihn ersetzt</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed, so that the server does not lose them all.</source>
         <translation>Alle %1 synchronisierten Erinnerungen sind aus diesem Kalender verschwunden. Es wurde nichts geändert, damit der Server sie nicht alle verliert.</translation>
     </message>
@@ -907,7 +921,7 @@ Konflikte behalten: %5</translation>
         <translation>eine Antwort ohne href</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/password_source.cpp" line="+63"/>
+        <location filename="../src/caldav/net/command_password.cpp" line="+28"/>
         <source>the password command has an unbalanced &apos; quote</source>
         <translation>im Passwortbefehl fehlt ein schließendes &apos;</translation>
     </message>
@@ -917,7 +931,7 @@ Konflikte behalten: %5</translation>
         <translation>im Passwortbefehl fehlt ein schließendes &quot;</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location filename="../src/caldav/net/password_source.cpp" line="+72"/>
         <source>the keyring gave no password: %1</source>
         <translation>der Schlüsselbund hat kein Passwort geliefert: %1</translation>
     </message>
@@ -932,7 +946,7 @@ Konflikte behalten: %5</translation>
         <translation>der Schlüsselbund hat das Passwort nicht gelöscht: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../src/caldav/net/command_password.cpp" line="+51"/>
         <source>the password command is empty</source>
         <translation>der Passwortbefehl ist leer</translation>
     </message>
@@ -957,12 +971,12 @@ Konflikte behalten: %5</translation>
         <translation>der Passwortbefehl %1 hat kein Passwort ausgegeben</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+142"/>
+        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+134"/>
         <source>the server answered %1 to %2</source>
         <translation>der Server hat auf %2 mit %1 geantwortet</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../src/caldav/net/collection_url.cpp" line="+29"/>
         <source>the calendar URL is not a valid http:// or https:// address</source>
         <translation>die Kalender-URL ist keine gültige http://- oder https://-Adresse</translation>
     </message>
@@ -982,7 +996,7 @@ Konflikte behalten: %5</translation>
         <translation>unverschlüsseltes http:// wird nur für diesen Rechner angenommen (127.0.0.1, ::1, localhost): Passwort und Kalender gingen unverschlüsselt über das Netz; verwenden Sie https://</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+29"/>
         <source>there is no CA file %1</source>
         <translation>es gibt keine CA-Datei %1</translation>
     </message>
@@ -1092,11 +1106,21 @@ Konflikte behalten: %5</translation>
         <source>cannot write %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <location filename="../src/caldav/net/sync_module.cpp" line="+12"/>
+        <source>Syncing needs the module %1, which could not be loaded (%2). Install Furrowbook again.</source>
+        <translation>Zum Synchronisieren wird das Modul %1 gebraucht, das nicht geladen werden konnte (%2). Installieren Sie Furrowbook erneut.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The module %1 is not Furrowbook&apos;s sync module.</source>
+        <translation>Das Modul %1 ist nicht das Synchronisierungsmodul von Furrowbook.</translation>
+    </message>
 </context>
 <context>
     <name>fb::events</name>
     <message>
-        <location filename="../src/events/event_file.cpp" line="+130"/>
+        <location filename="../src/events/event_file.cpp" line="+118"/>
         <source>a date or rule that cannot be read</source>
         <translation>ein Datum oder eine Regel, die nicht lesbar ist</translation>
     </message>
@@ -1718,7 +1742,7 @@ Konflikte behalten: %5</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/frmcal_about.cpp" line="+17"/>
-        <location filename="../src/mainwindow/frmcal_print.cpp" line="+27"/>
+        <location filename="../src/mainwindow/frmcal_print.cpp" line="+17"/>
         <source>Furrowbook %1</source>
         <translation>Furrowbook %1</translation>
     </message>
@@ -2364,7 +2388,7 @@ Nach: %2</translation>
         <translation>E&amp;ndet:</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+106"/>
         <source>On day %1</source>
         <translation>Am %1. Tag</translation>
     </message>
@@ -2422,7 +2446,7 @@ Nach: %2</translation>
 <context>
     <name>fb::frmSyncSettings</name>
     <message>
-        <location filename="../src/sync/frmsyncsettings.cpp" line="+30"/>
+        <location filename="../src/sync/frmsyncsettings.cpp" line="+31"/>
         <source>Sync Settings</source>
         <translation>Synchronisierung einrichten</translation>
     </message>
@@ -2554,7 +2578,7 @@ Nach: %2</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+209"/>
         <source>The password is not written anywhere else. Furrowbook uses it until it ends, and asks for it again at the first sync after each start. A password command keeps it for every start.</source>
         <translation>Das Passwort wird nirgends sonst gespeichert. Furrowbook verwendet es bis zum Beenden und fragt bei der ersten Synchronisierung nach jedem Start erneut danach. Ein Passwortbefehl liefert es bei jedem Start.</translation>
     </message>
@@ -2574,12 +2598,12 @@ Nach: %2</translation>
         <translation>Der Passwortspeicher Ihres Desktops hat das Passwort nicht aufbewahrt.</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-170"/>
         <source>Kept; type a new one to change it</source>
         <translation>Gespeichert; zum Ändern ein neues eingeben</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>%1.
 
 Type the password, then find the calendars again.</source>
@@ -2588,7 +2612,7 @@ Type the password, then find the calendars again.</source>
 Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>%1 is a calendar: it is ready to sync.</source>
         <translation>%1 ist ein Kalender: er kann synchronisiert werden.</translation>
     </message>
@@ -2608,7 +2632,7 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
         <translation>%1 ist selbst kein Kalender. Welchen seiner Kalender soll Furrowbook abgleichen?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Certificate Authority</source>
         <translation>Zertifizierungsstelle</translation>
     </message>

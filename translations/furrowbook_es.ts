@@ -322,11 +322,12 @@
     </message>
     <message>
         <location line="+12"/>
+        <location line="+101"/>
         <source>sync: %1</source>
         <translation>sync: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-80"/>
         <source>sync: no password for %1: no desktop session is running (as under cron or ssh), so the desktop&apos;s password store cannot be asked. Give a password command instead: --password-command CMD, or Password command in the calendar&apos;s Tools &gt; Sync Settings...</source>
         <translation>sync: no hay contraseña para %1: no hay ninguna sesión de escritorio (como en cron o ssh), así que no se puede consultar el almacén de contraseñas del escritorio. Indique en su lugar un comando de contraseña: --password-command CMD, o Comando de contraseña en Herramientas &gt; Ajustes de sincronización... del calendario</translation>
     </message>
@@ -361,7 +362,7 @@
         <translation>sync: no hay URL de calendario: indique --url URL, o configúrela en Herramientas &gt; Ajustes de sincronización... del calendario</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+37"/>
         <source>sync: %1 Run again with --allow-mass-delete to delete them on the other side too.</source>
         <translation>sync: %1 Vuelva a ejecutarlo con --allow-mass-delete para borrarlos también en el otro lado.</translation>
     </message>
@@ -587,6 +588,19 @@ Contraseña de %2 en %3 (se conserva hasta que Furrowbook se cierre):</translati
     </message>
 </context>
 <context>
+    <name>fb::PrintModuleText</name>
+    <message>
+        <location filename="../src/print/print_module.cpp" line="+18"/>
+        <source>Printing needs the module %1, which could not be loaded (%2). Install Furrowbook again.</source>
+        <translation>Para imprimir hace falta el módulo %1, que no se pudo cargar (%2). Instale Furrowbook de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The module %1 is not Furrowbook&apos;s print module.</source>
+        <translation>El módulo %1 no es el módulo de impresión de Furrowbook.</translation>
+    </message>
+</context>
+<context>
     <name>fb::ReminderForm</name>
     <message>
         <location filename="../src/mainwindow/reminder_form.cpp" line="+40"/>
@@ -722,12 +736,12 @@ Contraseña de %2 en %3 (se conserva hasta que Furrowbook se cierre):</translati
 <context>
     <name>fb::SyncCommand</name>
     <message>
-        <location filename="../src/sync/sync_command.cpp" line="+28"/>
+        <location filename="../src/sync/sync_command.cpp" line="+29"/>
         <source>Sync</source>
         <translation>Sincronización</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+147"/>
         <source>No calendar is set up for syncing yet.
 
 Set one up now?</source>
@@ -808,12 +822,12 @@ El calendario se ha trasladado a %1; los ajustes de sincronización ahora indica
 <context>
     <name>fb::SyncWorker</name>
     <message>
-        <location filename="../src/sync/sync_worker.cpp" line="+49"/>
+        <location filename="../src/sync/sync_worker.cpp" line="+50"/>
         <source>%1; Find Calendars in Tools &gt; Sync Settings... offers its calendars</source>
         <translation>%1; Buscar calendarios en Herramientas &gt; Ajustes de sincronización... ofrece sus calendarios</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
@@ -874,7 +888,7 @@ Conflictos conservados: %5</translation>
         <translation>%1: el título en el servidor contenía más de lo que un recordatorio puede guardar; la modificación hecha aquí lo reemplazó</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed, so that the server does not lose them all.</source>
         <translation>Los %1 recordatorios sincronizados han desaparecido todos de este calendario. No se ha cambiado nada, para que el servidor no los pierda todos.</translation>
     </message>
@@ -907,7 +921,7 @@ Conflictos conservados: %5</translation>
         <translation>una respuesta sin href</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/password_source.cpp" line="+63"/>
+        <location filename="../src/caldav/net/command_password.cpp" line="+28"/>
         <source>the password command has an unbalanced &apos; quote</source>
         <translation>a la orden de contraseña le falta cerrar una comilla &apos;</translation>
     </message>
@@ -917,7 +931,7 @@ Conflictos conservados: %5</translation>
         <translation>a la orden de contraseña le falta cerrar una comilla &quot;</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location filename="../src/caldav/net/password_source.cpp" line="+72"/>
         <source>the keyring gave no password: %1</source>
         <translation>el depósito de claves no dio ninguna contraseña: %1</translation>
     </message>
@@ -932,7 +946,7 @@ Conflictos conservados: %5</translation>
         <translation>el depósito de claves no olvidó la contraseña: %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../src/caldav/net/command_password.cpp" line="+51"/>
         <source>the password command is empty</source>
         <translation>la orden de contraseña está vacía</translation>
     </message>
@@ -957,12 +971,12 @@ Conflictos conservados: %5</translation>
         <translation>la orden de contraseña %1 no imprimió ninguna contraseña</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+142"/>
+        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+134"/>
         <source>the server answered %1 to %2</source>
         <translation>el servidor respondió %1 a %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../src/caldav/net/collection_url.cpp" line="+29"/>
         <source>the calendar URL is not a valid http:// or https:// address</source>
         <translation>la URL del calendario no es una dirección http:// o https:// válida</translation>
     </message>
@@ -982,7 +996,7 @@ Conflictos conservados: %5</translation>
         <translation>http:// sin cifrar solo se acepta para esta máquina (127.0.0.1, ::1, localhost): la contraseña y el calendario cruzarían la red sin cifrar; use https://</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+29"/>
         <source>there is no CA file %1</source>
         <translation>no existe el archivo de autoridad de certificación %1</translation>
     </message>
@@ -1092,11 +1106,21 @@ Conflictos conservados: %5</translation>
         <source>cannot write %1</source>
         <translation>no se puede escribir %1</translation>
     </message>
+    <message>
+        <location filename="../src/caldav/net/sync_module.cpp" line="+12"/>
+        <source>Syncing needs the module %1, which could not be loaded (%2). Install Furrowbook again.</source>
+        <translation>Para sincronizar hace falta el módulo %1, que no se pudo cargar (%2). Instale Furrowbook de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The module %1 is not Furrowbook&apos;s sync module.</source>
+        <translation>El módulo %1 no es el módulo de sincronización de Furrowbook.</translation>
+    </message>
 </context>
 <context>
     <name>fb::events</name>
     <message>
-        <location filename="../src/events/event_file.cpp" line="+130"/>
+        <location filename="../src/events/event_file.cpp" line="+118"/>
         <source>a date or rule that cannot be read</source>
         <translation>una fecha o regla que no se puede leer</translation>
     </message>
@@ -1718,7 +1742,7 @@ Conflictos conservados: %5</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/frmcal_about.cpp" line="+17"/>
-        <location filename="../src/mainwindow/frmcal_print.cpp" line="+27"/>
+        <location filename="../src/mainwindow/frmcal_print.cpp" line="+17"/>
         <source>Furrowbook %1</source>
         <translation>Furrowbook %1</translation>
     </message>
@@ -2364,7 +2388,7 @@ A: %2</translation>
         <translation>&amp;Termina:</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+106"/>
         <source>On day %1</source>
         <translation>El día %1</translation>
     </message>
@@ -2422,7 +2446,7 @@ A: %2</translation>
 <context>
     <name>fb::frmSyncSettings</name>
     <message>
-        <location filename="../src/sync/frmsyncsettings.cpp" line="+30"/>
+        <location filename="../src/sync/frmsyncsettings.cpp" line="+31"/>
         <source>Sync Settings</source>
         <translation>Ajustes de sincronización</translation>
     </message>
@@ -2554,7 +2578,7 @@ A: %2</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+209"/>
         <source>The password is not written anywhere else. Furrowbook uses it until it ends, and asks for it again at the first sync after each start. A password command keeps it for every start.</source>
         <translation>La contraseña no se escribe en ningún otro lugar. Furrowbook la usa hasta cerrarse y la vuelve a pedir en la primera sincronización tras cada inicio. Un comando de contraseña la proporciona en cada inicio.</translation>
     </message>
@@ -2574,12 +2598,12 @@ A: %2</translation>
         <translation>El almacén de contraseñas de su escritorio no guardó la contraseña.</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-170"/>
         <source>Kept; type a new one to change it</source>
         <translation>Guardada; escriba una nueva para cambiarla</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>%1.
 
 Type the password, then find the calendars again.</source>
@@ -2588,7 +2612,7 @@ Type the password, then find the calendars again.</source>
 Escriba la contraseña y vuelva a buscar los calendarios.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>%1 is a calendar: it is ready to sync.</source>
         <translation>%1 es un calendario: está listo para sincronizarse.</translation>
     </message>
@@ -2608,7 +2632,7 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
         <translation>%1 no es un calendario en sí. ¿Cuál de sus calendarios debe sincronizar Furrowbook?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Certificate Authority</source>
         <translation>Autoridad de certificación</translation>
     </message>

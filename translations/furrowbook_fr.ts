@@ -322,11 +322,12 @@
     </message>
     <message>
         <location line="+12"/>
+        <location line="+101"/>
         <source>sync: %1</source>
         <translation>sync : %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-80"/>
         <source>sync: no password for %1: no desktop session is running (as under cron or ssh), so the desktop&apos;s password store cannot be asked. Give a password command instead: --password-command CMD, or Password command in the calendar&apos;s Tools &gt; Sync Settings...</source>
         <translation>sync : pas de mot de passe pour %1 : aucune session de bureau n&apos;est ouverte (comme sous cron ou ssh), le trousseau du bureau ne peut donc pas être interrogé. Donnez plutôt une commande de mot de passe : --password-command CMD, ou Commande du mot de passe dans Outils &gt; Paramètres de synchronisation... du calendrier</translation>
     </message>
@@ -361,7 +362,7 @@
         <translation>sync : pas d&apos;URL de calendrier : indiquez --url URL, ou configurez-la dans Outils &gt; Paramètres de synchronisation... du calendrier</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+37"/>
         <source>sync: %1 Run again with --allow-mass-delete to delete them on the other side too.</source>
         <translation>sync : %1 Relancez avec --allow-mass-delete pour les supprimer aussi de l&apos;autre côté.</translation>
     </message>
@@ -587,6 +588,19 @@ Mot de passe de %2 sur %3 (gardé jusqu&apos;à la fermeture de Furrowbook) :</t
     </message>
 </context>
 <context>
+    <name>fb::PrintModuleText</name>
+    <message>
+        <location filename="../src/print/print_module.cpp" line="+18"/>
+        <source>Printing needs the module %1, which could not be loaded (%2). Install Furrowbook again.</source>
+        <translation>L&apos;impression a besoin du module %1, qui n&apos;a pas pu être chargé (%2). Réinstallez Furrowbook.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The module %1 is not Furrowbook&apos;s print module.</source>
+        <translation>Le module %1 n&apos;est pas le module d&apos;impression de Furrowbook.</translation>
+    </message>
+</context>
+<context>
     <name>fb::ReminderForm</name>
     <message>
         <location filename="../src/mainwindow/reminder_form.cpp" line="+40"/>
@@ -722,12 +736,12 @@ Mot de passe de %2 sur %3 (gardé jusqu&apos;à la fermeture de Furrowbook) :</t
 <context>
     <name>fb::SyncCommand</name>
     <message>
-        <location filename="../src/sync/sync_command.cpp" line="+28"/>
+        <location filename="../src/sync/sync_command.cpp" line="+29"/>
         <source>Sync</source>
         <translation>Synchronisation</translation>
     </message>
     <message>
-        <location line="+138"/>
+        <location line="+147"/>
         <source>No calendar is set up for syncing yet.
 
 Set one up now?</source>
@@ -808,12 +822,12 @@ Le calendrier a été déplacé vers %1 ; les paramètres de synchronisation ind
 <context>
     <name>fb::SyncWorker</name>
     <message>
-        <location filename="../src/sync/sync_worker.cpp" line="+49"/>
+        <location filename="../src/sync/sync_worker.cpp" line="+50"/>
         <source>%1; Find Calendars in Tools &gt; Sync Settings... offers its calendars</source>
         <translation>%1 ; Trouver les calendriers dans Outils &gt; Paramètres de synchronisation... propose ses calendriers</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
@@ -874,7 +888,7 @@ Conflits conservés : %5</translation>
         <translation>%1 : le titre sur le serveur contenait plus qu&apos;un rappel ne peut garder ; la modification faite ici l&apos;a remplacé</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed, so that the server does not lose them all.</source>
         <translation>Les %1 rappels synchronisés ont tous disparu de ce calendrier. Rien n&apos;a été modifié, pour que le serveur ne les perde pas tous.</translation>
     </message>
@@ -907,7 +921,7 @@ Conflits conservés : %5</translation>
         <translation>une réponse sans href</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/password_source.cpp" line="+63"/>
+        <location filename="../src/caldav/net/command_password.cpp" line="+28"/>
         <source>the password command has an unbalanced &apos; quote</source>
         <translation>la commande de mot de passe a un guillemet &apos; non fermé</translation>
     </message>
@@ -917,7 +931,7 @@ Conflits conservés : %5</translation>
         <translation>la commande de mot de passe a un guillemet &quot; non fermé</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location filename="../src/caldav/net/password_source.cpp" line="+72"/>
         <source>the keyring gave no password: %1</source>
         <translation>le trousseau n&apos;a fourni aucun mot de passe : %1</translation>
     </message>
@@ -932,7 +946,7 @@ Conflits conservés : %5</translation>
         <translation>le trousseau n&apos;a pas oublié le mot de passe : %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../src/caldav/net/command_password.cpp" line="+51"/>
         <source>the password command is empty</source>
         <translation>la commande de mot de passe est vide</translation>
     </message>
@@ -957,12 +971,12 @@ Conflits conservés : %5</translation>
         <translation>la commande de mot de passe %1 n&apos;a affiché aucun mot de passe</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+142"/>
+        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+134"/>
         <source>the server answered %1 to %2</source>
         <translation>le serveur a répondu %1 à %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../src/caldav/net/collection_url.cpp" line="+29"/>
         <source>the calendar URL is not a valid http:// or https:// address</source>
         <translation>l&apos;URL du calendrier n&apos;est pas une adresse http:// ou https:// valide</translation>
     </message>
@@ -982,7 +996,7 @@ Conflits conservés : %5</translation>
         <translation>le http:// simple n&apos;est accepté que pour cette machine (127.0.0.1, ::1, localhost) : le mot de passe et le calendrier traverseraient le réseau sans chiffrement ; utilisez https://</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/caldav/net/qt_dav_server.cpp" line="+29"/>
         <source>there is no CA file %1</source>
         <translation>il n&apos;y a pas de fichier d&apos;autorité de certification %1</translation>
     </message>
@@ -1092,11 +1106,21 @@ Conflits conservés : %5</translation>
         <source>cannot write %1</source>
         <translation>impossible d&apos;écrire %1</translation>
     </message>
+    <message>
+        <location filename="../src/caldav/net/sync_module.cpp" line="+12"/>
+        <source>Syncing needs the module %1, which could not be loaded (%2). Install Furrowbook again.</source>
+        <translation>La synchronisation a besoin du module %1, qui n&apos;a pas pu être chargé (%2). Réinstallez Furrowbook.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The module %1 is not Furrowbook&apos;s sync module.</source>
+        <translation>Le module %1 n&apos;est pas le module de synchronisation de Furrowbook.</translation>
+    </message>
 </context>
 <context>
     <name>fb::events</name>
     <message>
-        <location filename="../src/events/event_file.cpp" line="+130"/>
+        <location filename="../src/events/event_file.cpp" line="+118"/>
         <source>a date or rule that cannot be read</source>
         <translation>une date ou une règle illisible</translation>
     </message>
@@ -1718,7 +1742,7 @@ Conflits conservés : %5</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/frmcal_about.cpp" line="+17"/>
-        <location filename="../src/mainwindow/frmcal_print.cpp" line="+27"/>
+        <location filename="../src/mainwindow/frmcal_print.cpp" line="+17"/>
         <source>Furrowbook %1</source>
         <translation>Furrowbook %1</translation>
     </message>
@@ -2364,7 +2388,7 @@ Vers : %2</translation>
         <translation>&amp;Fin :</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+106"/>
         <source>On day %1</source>
         <translation>Le %1 du mois</translation>
     </message>
@@ -2422,7 +2446,7 @@ Vers : %2</translation>
 <context>
     <name>fb::frmSyncSettings</name>
     <message>
-        <location filename="../src/sync/frmsyncsettings.cpp" line="+30"/>
+        <location filename="../src/sync/frmsyncsettings.cpp" line="+31"/>
         <source>Sync Settings</source>
         <translation>Paramètres de synchronisation</translation>
     </message>
@@ -2554,7 +2578,7 @@ Vers : %2</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+209"/>
         <source>The password is not written anywhere else. Furrowbook uses it until it ends, and asks for it again at the first sync after each start. A password command keeps it for every start.</source>
         <translation>Le mot de passe n&apos;est écrit nulle part ailleurs. Furrowbook l&apos;utilise jusqu&apos;à sa fermeture et le redemande à la première synchronisation après chaque démarrage. Une commande de mot de passe le fournit à chaque démarrage.</translation>
     </message>
@@ -2574,12 +2598,12 @@ Vers : %2</translation>
         <translation>Le trousseau de votre bureau n&apos;a pas gardé le mot de passe.</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-170"/>
         <source>Kept; type a new one to change it</source>
         <translation>Gardé ; tapez-en un nouveau pour le changer</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>%1.
 
 Type the password, then find the calendars again.</source>
@@ -2588,7 +2612,7 @@ Type the password, then find the calendars again.</source>
 Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>%1 is a calendar: it is ready to sync.</source>
         <translation>%1 est un calendrier : il est prêt à être synchronisé.</translation>
     </message>
@@ -2608,7 +2632,7 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
         <translation>%1 n&apos;est pas lui-même un calendrier. Lequel de ses calendriers Furrowbook doit-il synchroniser ?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Certificate Authority</source>
         <translation>Autorité de certification</translation>
     </message>

@@ -2,9 +2,9 @@
 #include "calendar_sync.h"
 
 #include "caldav/net/password_source.h"
-#include "caldav/net/qt_dav_server.h"
-#include "caldav/net/sync_job.h"
+#include "caldav/net/sync_module.h"
 #include "i18n/plain_text.h"
+#include "modules/module_loader.h"
 #include "program_location.h"
 
 #include <QCommandLineParser>
@@ -60,11 +60,16 @@ std::string syncFailure(const std::exception &failure) {
     return Furrow::tr("sync: %1").arg(syncText(failure)).toStdString();
 }
 
-QString passwordFor(const caldav::SyncSettings &settings, const QString &commandOverride) {
+QString passwordFor(caldav::SyncModule &module, const caldav::SyncSettings &settings,
+                    const QString &commandOverride) {
     if (settings.user.isEmpty())
         return {};
     try {
-        return caldav::passwordSourceFor(settings, commandOverride)->password();
+        if (!commandOverride.isEmpty())
+            return caldav::CommandPassword(commandOverride).password();
+        if (settings.passwordSource == caldav::PasswordSourceKind::Command)
+            return caldav::CommandPassword(settings.passwordCommand).password();
+        return module.keyringPassword(settings.url, settings.user);
     } catch (const caldav::PasswordUnavailable &e) {
         if (!commandOverride.isEmpty() ||
             settings.passwordSource == caldav::PasswordSourceKind::Command)
@@ -88,11 +93,11 @@ QString passwordFor(const caldav::SyncSettings &settings, const QString &command
 }
 
 // The address is an account or a server: the calendars found there, and how to name one.
-std::string notACalendar(const caldav::SyncSettings &settings, const QString &password,
-                         const caldav::NotACalendar &failure) {
+std::string notACalendar(caldav::SyncModule &module, const caldav::SyncSettings &settings,
+                         const QString &password, const caldav::NotACalendar &failure) {
     std::vector<caldav::FoundCalendar> found;
     try {
-        found = caldav::findCalendars(settings, password);
+        found = module.findCalendars(settings, password);
     } catch (const caldav::DavError &e) {
         return Furrow::tr("sync: %1, and no calendars were found there: %2")
             .arg(QString::fromStdString(failure.what()), QString::fromStdString(e.what()))
@@ -147,7 +152,15 @@ int runSyncVerb(Invocation &invocation) {
                                     "calendar's Tools > Sync Settings...")
                              .toStdString());
 
-    const QString password = passwordFor(settings, parser.value(flags.passwordCommand));
+    // Only now the network, the keyring and the sync state's database are loaded.
+    caldav::SyncModule *module = nullptr;
+    try {
+        module = &caldav::syncModule();
+    } catch (const ModuleMissing &e) {
+        throw CompanionError(
+            Furrow::tr("sync: %1").arg(QString::fromStdString(e.what())).toStdString());
+    }
+    const QString password = passwordFor(*module, settings, parser.value(flags.passwordCommand));
     caldav::SyncOptions options;
     options.allowMassDelete = parser.isSet(flags.allowMassDelete);
     options.reupload = parser.isSet(flags.reupload);
@@ -155,7 +168,7 @@ int runSyncVerb(Invocation &invocation) {
     bool carriedOut = true;
     try {
         const caldav::SyncJobResult result =
-            caldav::runSyncJob(location.folder, settings, password, options);
+            module->runSyncJob(location.folder, settings, password, options);
         if (!result.movedTo.isEmpty() && settings.url == saved.url) {
             caldav::SyncSettings moved = saved;
             moved.url = result.movedTo;
@@ -177,7 +190,7 @@ int runSyncVerb(Invocation &invocation) {
                 .arg(massDeleteText(e))
                 .toStdString());
     } catch (const caldav::NotACalendar &e) {
-        throw CompanionError(notACalendar(settings, password, e));
+        throw CompanionError(notACalendar(*module, settings, password, e));
     } catch (const caldav::SyncBusy &e) {
         throw CompanionError(syncFailure(e));
     } catch (const caldav::UnusableConnection &e) {

@@ -7,7 +7,7 @@
 #include "find/frmfind.h"
 #include "month_calendar.h"
 #include "paired_scrolling.h"
-#include "print/print_dialogs.h"
+#include "print/print_module.h"
 #include "storage/kept_files.h"
 #include "sync/sync_command.h"
 #include "ui/clock.h"

@@ -264,6 +264,9 @@ private:
     void FinishImport();
     // The shown month as it is printed, read from the store.
     MonthPrinter ShownMonth();
+    // The print dialog or its preview for the shown month; a missing print module is told in
+    // a box.
+    void ShowPrint(bool preview);
     // The title of the questions the delete commands ask.
     static QString DeleteTitle();
 

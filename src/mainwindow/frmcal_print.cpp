@@ -1,27 +1,17 @@
 // Printing the shown month, from the File menu: through the print dialog, or its preview.
 #include "frmcal.h"
 
+#include "modules/module_loader.h"
 #include "month_calendar.h"
 #include "print/month_printer.h"
-#include "print/print_dialogs.h"
+#include "print/print_module.h"
 #include "ui/clock.h"
+#include "ui/messages.h"
 
-#include <QDir>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace fb {
 namespace {
-
-// One paper set-up for printing and its preview, so that both offer the same PDF file: the
-// print dialog proposes the document's name, the preview's PDF export the output file name,
-// which a printer without a print queue (PDF only) already has.
-void prepare(QPrinter &printer, const QString &name) {
-    printer.setPageOrientation(QPageLayout::Landscape);
-    // The name a print queue shows, and the file name "Print to PDF" offers.
-    printer.setDocName(name);
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        printer.setOutputFileName(QDir::home().filePath(name + QStringLiteral(".pdf")));
-}
 
 QString documentName(const MonthPrinter &month) {
     return frmCal::tr("Furrowbook %1").arg(month.title());
@@ -49,18 +39,26 @@ MonthPrinter frmCal::ShownMonth() {
 }
 
 void frmCal::PrintMonth() {
-    const MonthPrinter month = ShownMonth();
-    QPrinter printer(QPrinter::HighResolution);
-    prepare(printer, documentName(month));
-    if (prints_->choosePrinter(printer, this))
-        month.print(printer);
+    ShowPrint(false);
 }
 
 void frmCal::PreviewMonth() {
+    ShowPrint(true);
+}
+
+void frmCal::ShowPrint(bool preview) {
     const MonthPrinter month = ShownMonth();
-    QPrinter printer(QPrinter::HighResolution);
-    prepare(printer, documentName(month));
-    prints_->preview(printer, this, [&month](QPrinter &shown) { month.print(shown); });
+    const PrintJob job{documentName(month),
+                       [&month](QPagedPaintDevice &device) { month.print(device); }};
+    try {
+        if (preview)
+            prints_->preview(job, this);
+        else
+            prints_->print(job, this);
+    } catch (const ModuleMissing &e) {
+        // Without its module nothing is printed, and the window goes on as before.
+        messages_.fatal(QString::fromStdString(e.what()));
+    }
 }
 
 void frmCal::setPrintDialogs(PrintDialogs &prints) {

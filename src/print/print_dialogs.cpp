@@ -1,30 +1,42 @@
 // The real print dialogs.
 #include "print_dialogs.h"
 
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace fb {
 
-bool PrintDialogBoxes::choosePrinter(QPrinter &printer, QWidget *parent) {
+void preparePrinter(QPrinter &printer, const QString &name) {
+    printer.setPageOrientation(QPageLayout::Landscape);
+    // The name a print queue shows, and the file name "Print to PDF" offers. The preview's
+    // PDF export offers the output file name, which a printer without a print queue (PDF
+    // only) already has.
+    printer.setDocName(name);
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(QDir::home().filePath(name + QStringLiteral(".pdf")));
+}
+
+bool PrintDialogBoxes::print(const PrintJob &job, QWidget *parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, job.name);
     QPrintDialog dialog(&printer, parent);
     // One page: a range of pages means nothing here.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    job.paint(printer);
+    return true;
 }
 
-void PrintDialogBoxes::preview(QPrinter &printer, QWidget *parent,
-                               const std::function<void(QPrinter &)> &paint) {
+void PrintDialogBoxes::preview(const PrintJob &job, QWidget *parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, job.name);
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&paint](QPrinter *shown) { paint(*shown); });
+                     [&job](QPrinter *shown) { job.paint(*shown); });
     dialog.exec();
-}
-
-PrintDialogs &printDialogBoxes() {
-    static PrintDialogBoxes dialogs;
-    return dialogs;
 }
 
 } // namespace fb

@@ -1,33 +1,20 @@
-// Every print dialog the program shows goes through this interface, so tests can answer it.
+// The print module's dialogs: Qt's print and print preview dialogs on a printer set up for
+// one landscape page.
 #pragma once
 
-#include <functional>
+#include "print_module.h"
 
 class QPrinter;
-class QWidget;
 
 namespace fb {
 
-class PrintDialogs {
-public:
-    virtual ~PrintDialogs() = default;
-    // Lets the user choose a printer or a PDF file and its settings; false when cancelled.
-    virtual bool choosePrinter(QPrinter &printer, QWidget *parent) = 0;
-    // Shows what `paint` paints on the printer, until the user closes the preview or
-    // prints from it.
-    virtual void preview(QPrinter &printer, QWidget *parent,
-                         const std::function<void(QPrinter &)> &paint) = 0;
-};
+// One paper set-up for printing and its preview, so that both offer the same PDF file.
+void preparePrinter(QPrinter &printer, const QString &name);
 
-// The real print and print preview dialogs.
 class PrintDialogBoxes final : public PrintDialogs {
 public:
-    bool choosePrinter(QPrinter &printer, QWidget *parent) override;
-    void preview(QPrinter &printer, QWidget *parent,
-                 const std::function<void(QPrinter &)> &paint) override;
+    bool print(const PrintJob &job, QWidget *parent) override;
+    void preview(const PrintJob &job, QWidget *parent) override;
 };
-
-// The process-wide real dialogs, for windows that were given none.
-PrintDialogs &printDialogBoxes();
 
 } // namespace fb

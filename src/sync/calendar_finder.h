@@ -1,7 +1,7 @@
 // Finding an account's calendars for the settings window, and making a new one.
 #pragma once
 
-#include "caldav/net/qt_dav_server.h"
+#include "caldav/net/sync_module.h"
 #include "caldav/net/sync_settings.h"
 
 #include <QString>
@@ -20,6 +20,8 @@ public:
                                                     const QString &password) = 0;
     virtual QUrl make(const caldav::SyncSettings &settings, const QString &password,
                       const QString &name) = 0;
+    // Loads what finding needs, before a password is read. Throws ModuleMissing.
+    virtual void load() {}
 };
 
 // Over the network, on the window's thread, each request on a local event loop.
@@ -29,6 +31,7 @@ public:
                                             const QString &password) override;
     QUrl make(const caldav::SyncSettings &settings, const QString &password,
               const QString &name) override;
+    void load() override;
 };
 
 } // namespace fb

@@ -2,8 +2,9 @@
 #include "frmsyncsettings.h"
 
 #include "caldav/net/password_source.h"
-#include "caldav/net/qt_dav_server.h"
+#include "caldav/net/sync_module.h"
 #include "calendar_finder.h"
+#include "modules/module_loader.h"
 #include "sync_keyring.h"
 #include "sync_text.h"
 #include "ui/file_chooser.h"
@@ -252,6 +253,7 @@ void frmSyncSettings::FindCalendars() {
     QString password;
     try {
         setCursor(Qt::WaitCursor);
+        finder_.load();
         password = PasswordForFinding(settings);
         found = finder_.find(settings, password);
         unsetCursor();
@@ -264,6 +266,10 @@ void frmSyncSettings::FindCalendars() {
     } catch (const caldav::DavError &e) {
         unsetCursor();
         messages_.inform(sentence(QString::fromStdString(e.what())), title());
+        return;
+    } catch (const ModuleMissing &e) {
+        unsetCursor();
+        messages_.inform(QString::fromStdString(e.what()), title());
         return;
     }
     if (found.size() == 1 && found[0].url == QUrl(settings.url)) {
@@ -291,6 +297,8 @@ void frmSyncSettings::FindCalendars() {
         txtUrl_->setText(finder_.make(settings, password, newName).toString());
     } catch (const caldav::DavError &e) {
         messages_.inform(sentence(QString::fromStdString(e.what())), title());
+    } catch (const ModuleMissing &e) {
+        messages_.inform(QString::fromStdString(e.what()), title());
     }
 }
 

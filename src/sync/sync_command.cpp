@@ -5,6 +5,7 @@
 #include "calendar_finder.h"
 #include "frmsyncsettings.h"
 #include "i18n/plain_text.h"
+#include "modules/module_loader.h"
 #include "password_prompt.h"
 #include "sync_keyring.h"
 #include "sync_runner.h"
@@ -127,6 +128,15 @@ void SyncCommand::Begin(bool shown, bool allowMassDelete, bool reupload) {
         ShowProgressWindow();
     runPassword_ = password_;
     fromKeyring_ = false;
+    try {
+        runner_->load();
+    } catch (const ModuleMissing &e) {
+        outcome_ = SyncOutcome{};
+        outcome_.message = QString::fromStdString(e.what());
+        outcome_.interrupted = false;
+        ReportOutcome();
+        return;
+    }
     if (runPassword_.isEmpty() && !settings.user.isEmpty() &&
         settings.passwordSource == caldav::PasswordSourceKind::Keyring) {
         // Read here, on the window's thread, which owns every keychain job of the program.

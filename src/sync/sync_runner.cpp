@@ -16,7 +16,7 @@ caldav::SyncJobResult NetworkSyncRunner::run(const std::string &programFolder,
         settings.passwordSource == caldav::PasswordSourceKind::Command)
         password = caldav::CommandPassword(settings.passwordCommand).password();
     caldav::SyncJobResult result =
-        caldav::runSyncJob(programFolder, settings, password, std::move(options));
+        caldav::syncModule().runSyncJob(programFolder, settings, password, std::move(options));
     // The server said the collection lives elsewhere now: the next run goes there at once.
     if (!result.movedTo.isEmpty()) {
         caldav::SyncSettings moved = settings;
@@ -24,6 +24,10 @@ caldav::SyncJobResult NetworkSyncRunner::run(const std::string &programFolder,
         caldav::saveSyncSettings(programFolder, moved);
     }
     return result;
+}
+
+void NetworkSyncRunner::load() {
+    caldav::syncModule();
 }
 
 } // namespace fb

@@ -1,7 +1,7 @@
 // What runs one sync for the window: the seam between the window and the network.
 #pragma once
 
-#include "caldav/net/sync_job.h"
+#include "caldav/net/sync_module.h"
 #include "caldav/net/sync_settings.h"
 
 #include <QString>
@@ -23,6 +23,9 @@ public:
     virtual caldav::SyncJobResult run(const std::string &programFolder,
                                       const caldav::SyncSettings &settings, const QString &password,
                                       caldav::SyncOptions options) = 0;
+    // Loads what a run needs, on the window's thread before the run is asked for, so that a
+    // missing part is told before anything else. Throws ModuleMissing.
+    virtual void load() {}
 };
 
 // The real one: the password command the settings name when no password is given, then the
@@ -33,6 +36,7 @@ public:
     caldav::SyncJobResult run(const std::string &programFolder,
                               const caldav::SyncSettings &settings, const QString &password,
                               caldav::SyncOptions options) override;
+    void load() override;
 };
 
 } // namespace fb

@@ -2,7 +2,8 @@
 #include "sync_worker.h"
 
 #include "caldav/net/password_source.h"
-#include "caldav/net/qt_dav_server.h"
+#include "caldav/net/sync_module.h"
+#include "modules/module_loader.h"
 #include "sync_runner.h"
 
 #include "i18n/plain_text.h"
@@ -56,6 +57,9 @@ SyncOutcome SyncWorker::Outcome(const SyncRequest &request) {
     } catch (const caldav::SyncSettingsError &e) {
         outcome.interrupted = false;
         outcome.message = syncText(e);
+    } catch (const ModuleMissing &e) {
+        outcome.interrupted = false;
+        outcome.message = QString::fromStdString(e.what());
     } catch (const StorageError &e) {
         outcome.message = failureText(e);
     } catch (const std::exception &e) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh folder (with a space in its path) gives a program folder:
 # the executable, its icon and a desktop entry pointing at both, and the companion command
-# beside it, whose autostart entry the desktop accepts and which finds the calendar beside it.
+# beside it, whose autostart entry the desktop accepts and which finds the calendar beside it;
+# the sync and print modules beside them, with which furrow syncs with a real server and the
+# window prints through Qt's print dialog; without the sync module furrow says so in a line.
 # Arguments: the cmake executable and the build folder.
 set -euo pipefail
 CMAKE=$1
@@ -43,4 +45,26 @@ status=0
 "$PREFIX/furrow" agenda >"$WORK/agenda.log" 2>&1 || status=$?
 [ "$status" = 0 ] || fail "furrow agenda beside the calendar ended with $status: $(cat "$WORK/agenda.log")"
 [ ! -e "$HOME/rmx_log.rmx" ] || fail "furrow agenda wrote a hand-off file"
-echo "install: executable, icon, desktop entry and furrow with its autostart entry in $PREFIX"
+
+# The modules, loaded from the program folder when a sync or a print starts.
+for module in furrowbook-sync.so furrowbook-print.so; do
+    [ -f "$PREFIX/$module" ] || fail "no $module"
+done
+(
+    source "$(dirname "$0")/../caldav/servers.sh" "$PREFIX/furrow"
+    start_radicale
+    "$python" "$here/local.py" new "$work/folder"
+    sync_folder "$work/folder"
+    [ "$rc" = 0 ] || { echo "FAIL: furrow sync from the program folder ended with $rc: $out" >&2; exit 1; }
+    # Without its module: one line naming it, the status of every failure, nothing changed.
+    mv "$PREFIX/furrowbook-sync.so" "$work/"
+    sync_folder "$work/folder"
+    mv "$work/furrowbook-sync.so" "$PREFIX/"
+    [ "$rc" = 1 ] || { echo "FAIL: furrow sync without its module ended with $rc: $out" >&2; exit 1; }
+    [ "$(grep -c . <<<"$out")" = 1 ] && grep -qF "furrowbook-sync.so" <<<"$out" ||
+        { echo "FAIL: furrow sync without its module said: $out" >&2; exit 1; }
+) || fail "sync from the program folder"
+FB_MODULE_FOLDER_UNDER_TEST=$PREFIX "$BUILD/tests/fb_window_tests" \
+    --gtest_filter='RealPrintDialogTest.*' >"$WORK/print.log" 2>&1 ||
+    fail "printing through the installed print module: $(tail -20 "$WORK/print.log")"
+echo "install: executable, icon, desktop entry, furrow with its autostart entry, and the sync and print modules in $PREFIX"

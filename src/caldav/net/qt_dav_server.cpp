@@ -7,7 +7,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSslCertificate>
@@ -110,13 +109,6 @@ bool sameOrigin(const QUrl &a, const QUrl &b) {
            a.port(a.scheme() == u"https" ? 443 : 80) == b.port(b.scheme() == u"https" ? 443 : 80);
 }
 
-bool isLoopback(const QString &host) {
-    if (host.compare(u"localhost", Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
 bool holdsUidConflict(const QByteArray &xml) {
     QXmlStreamReader reader(xml);
     while (reader.readNext() != QXmlStreamReader::Invalid && !reader.atEnd()) {
@@ -152,21 +144,6 @@ struct Answer {
 };
 
 } // namespace
-
-QString collectionUrlProblem(const QUrl &url) {
-    if (!url.isValid() || url.host().isEmpty())
-        return NetText::tr("the calendar URL is not a valid http:// or https:// address");
-    if (url.scheme() != u"https" && url.scheme() != u"http")
-        return NetText::tr("the calendar URL must begin with https://");
-    if (!url.password().isEmpty())
-        return NetText::tr("the calendar URL must not hold a password; use the keyring or a "
-                           "password command");
-    if (url.scheme() == u"http" && !isLoopback(url.host()))
-        return NetText::tr("plain http:// is only accepted for this machine (127.0.0.1, ::1, "
-                           "localhost): the password and the calendar would cross the network "
-                           "unencrypted; use https://");
-    return {};
-}
 
 class QtDavServer::Impl {
 public:

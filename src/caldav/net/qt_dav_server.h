@@ -2,6 +2,7 @@
 #pragma once
 
 #include "caldav/dav_server.h"
+#include "caldav/net/sync_module.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,25 +19,6 @@ struct DavConnection {
     QString caFile;                               // extra PEM certificate authority, optional
     int timeoutMs = 60000;                        // per request, while nothing arrives
     qint64 maxResponseBytes = 64LL * 1024 * 1024; // a longer answer ends the run
-};
-
-// The connection cannot be used as given (the URL, plain http:// to another machine, the CA
-// file): nothing was sent, so there is no run for a next one to resume.
-class UnusableConnection : public DavError {
-public:
-    using DavError::DavError;
-};
-
-// A calendar of an account, as finding the calendars gives it.
-struct FoundCalendar {
-    QUrl url;
-    QString name; // its display name, or the last part of its path
-};
-
-// The address answers, but it is not a calendar collection (a server's root, an account).
-class NotACalendar : public DavError {
-public:
-    using DavError::DavError;
 };
 
 // Every call blocks on a local event loop in the calling thread; create and use one object
@@ -80,9 +62,5 @@ private:
     class Impl;
     std::unique_ptr<Impl> impl_;
 };
-
-// Why `url` may not be used for syncing, or empty when it may: only http(s), and plain
-// http:// only to a loopback address (the password would cross the network in the clear).
-QString collectionUrlProblem(const QUrl &url);
 
 } // namespace fb::caldav

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "caldav/net/qt_dav_server.h"
+#include "caldav/net/sync_module.h"
 #include "caldav/net/sync_settings.h"
 #include "caldav/sync_run.h"
 
@@ -10,13 +11,6 @@
 #include <string>
 
 namespace fb::caldav {
-
-struct SyncJobResult {
-    SyncReport report;
-    // The collection answered a permanent redirect: its new URL, for the caller to save in
-    // the settings. Empty otherwise.
-    QString movedTo;
-};
 
 // Runs runSync over a QtDavServer built from `settings` and `password`. Blocks until done;
 // call it off the GUI thread (the network objects are made in the calling thread, which needs

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,10 @@ public:
 // A path's leading `~/` (or a lone `~`) as a shell expands it: the home folder. Other paths
 // are given back as they are.
 QString withHomeExpanded(const QString &path);
+
+// Why `url` may not be used for syncing, or empty when it may: only http(s), and plain
+// http:// only to a loopback address (the password would cross the network in the clear).
+QString collectionUrlProblem(const QUrl &url);
 
 // <programFolder>/.sync/caldav.ini
 QString syncSettingsPath(const std::string &programFolder);
