@@ -29,14 +29,15 @@ trap 'rm -rf "$WORK"' EXIT
 # A program folder of its own: the executables and modules, no reminders, a fresh home.
 mkdir -p "$WORK/program" "$WORK/home" "$WORK/calcurse"
 cp "$FURROW" "$BUILD/bin/furrowbook-sync.so" "$BUILD/bin/furrowbook-print.so" "$WORK/program/"
-export HOME=$WORK/home
+export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 cd "$WORK/program"
 
 libraries() {
     LD_DEBUG=files "$@" 2>&1 >/dev/null | awk '/generating link map/ {sub("file=", "", $2); print $2}'
 }
-echo "libraries loaded by furrow agenda --days 1: $(libraries ./furrow agenda --days 1 | wc -l)"
-echo "  $(libraries ./furrow agenda --days 1 | tr '\n' ' ')"
+echo "libraries loaded by furrow agenda --days 1: $(libraries ./furrow agenda --days 1 --folder "$WORK/program" | wc -l)"
+echo "  $(libraries ./furrow agenda --days 1 --folder "$WORK/program" | tr '\n' ' ')"
 echo "libraries loaded by calcurse -d 1: $(libraries calcurse -D "$WORK/calcurse" -d 1 | wc -l)"
 
 # Processor time per run from hyperfine's JSON: the mean of user + system, in milliseconds.
@@ -45,15 +46,15 @@ cpu_pair() {
     hyperfine -N --warmup 10 --runs "$RUNS" --export-json "$WORK/$name.json" \
         "$ours" "$theirs" >/dev/null 2>&1
     python3 - "$WORK/$name.json" "$name" <<'PY'
-import json, statistics, sys
+import json, sys
 results = json.load(open(sys.argv[1]))["results"]
-cpu = [statistics.mean(u + s for u, s in zip(r["user"], r["system"])) * 1000 for r in results]
+cpu = [(r["user"] + r["system"]) * 1000 for r in results]
 print(f"{sys.argv[2]}: furrow {cpu[0]:.2f} ms, calcurse {cpu[1]:.2f} ms processor time: "
       f"{cpu[0] / cpu[1]:.2f}x (target within 2x)")
 PY
 }
 cpu_pair "--version" "./furrow --version" "calcurse --version"
-cpu_pair "agenda --days 1" "./furrow agenda --days 1" "calcurse -D $WORK/calcurse -d 1"
+cpu_pair "agenda --days 1" "./furrow agenda --days 1 --folder $WORK/program" "calcurse -D $WORK/calcurse -d 1"
 
 # The module's first load, in fresh processes; the median of the runs.
 for _ in $(seq 15); do "$OLDPWD/$LOADER" "$WORK/program"; done | python3 -c '
