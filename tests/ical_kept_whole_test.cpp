@@ -58,16 +58,16 @@ TEST(ImportWhole, EventsADayFileCannotHoldGoThereAsReceivedAndOnceOnly) {
     Folder f;
     // LF line ends, the zone after the events that use it, an unrelated zone, a to-do and a
     // cancelled event, as peers write them.
-    std::string text = calendar(
-        weekly("DTSTAMP:20270101T000000Z\r\n", "\xD0\x9F\xD0\xBB\xD0\xB0\xD0\xBD") +
-        "BEGIN:VEVENT\r\nUID:lunch@phone\r\nDTSTART:20270302T120000\r\nSUMMARY:Lunch\r\n"
-        "END:VEVENT\r\n" +
-        kMoved + kBerlin +
-        "BEGIN:VTIMEZONE\r\nTZID:Unused\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
-        "TZOFFSETFROM:+0300\r\nTZOFFSETTO:+0300\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n"
-        "BEGIN:VTODO\r\nUID:tax@phone\r\nSUMMARY:Tax\r\nEND:VTODO\r\n"
-        "BEGIN:VEVENT\r\nUID:gone@phone\r\nDTSTART:20270303T120000\r\nSTATUS:CANCELLED\r\n"
-        "SUMMARY:Gone\r\nEND:VEVENT\r\n");
+    std::string text =
+        calendar(weekly("DTSTAMP:20270101T000000Z\r\n", "\xD0\x9F\xD0\xBB\xD0\xB0\xD0\xBD") +
+                 "BEGIN:VEVENT\r\nUID:lunch@phone\r\nDTSTART:20270302T120000\r\nSUMMARY:Lunch\r\n"
+                 "END:VEVENT\r\n" +
+                 kMoved + kBerlin +
+                 "BEGIN:VTIMEZONE\r\nTZID:Unused\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+                 "TZOFFSETFROM:+0300\r\nTZOFFSETTO:+0300\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n"
+                 "BEGIN:VTODO\r\nUID:tax@phone\r\nSUMMARY:Tax\r\nEND:VTODO\r\n"
+                 "BEGIN:VEVENT\r\nUID:gone@phone\r\nDTSTART:20270303T120000\r\nSTATUS:CANCELLED\r\n"
+                 "SUMMARY:Gone\r\nEND:VEVENT\r\n");
     std::erase(text, '\r');
 
     const ical::ImportCounts counts = f.import(text);
@@ -79,7 +79,8 @@ TEST(ImportWhole, EventsADayFileCannotHoldGoThereAsReceivedAndOnceOnly) {
     EXPECT_EQ(f.events.fileNames(), std::vector<std::string>{"standup@phone.ics"});
     EXPECT_EQ(f.file("standup@phone.ics"),
               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Furrowbook//Furrowbook//EN\r\n" +
-                  kBerlin + weekly("DTSTAMP:20270101T000000Z\r\n", "\xD0\x9F\xD0\xBB\xD0\xB0\xD0\xBD") +
+                  kBerlin +
+                  weekly("DTSTAMP:20270101T000000Z\r\n", "\xD0\x9F\xD0\xBB\xD0\xB0\xD0\xBD") +
                   kMoved + "END:VCALENDAR\r\n");
     EXPECT_NE(ical::describeImport(counts).find("Imported: 2 (1 of them into the events folder)"),
               std::string::npos);
@@ -127,9 +128,10 @@ TEST(ExportWhole, EveryFileAsStoredEachZoneOnceAndBackIntoTheSameBytes) {
     f.events.addSeries({{1, 3, 2027}, events::TimeOfDay{7, 5}, "Pill", {}});
     f.import(calendar(kBerlin + weekly("DTSTAMP:20270101T000000Z\r\n", "Standup") + kMoved));
     // A second series in the same zone, its summary folded inside a character.
-    f.import(calendar(kBerlin + "BEGIN:VEVENT\r\nUID:choir@phone\r\nDTSTAMP:20270101T000000Z\r\n"
-                                "DTSTART;TZID=Europe/Berlin:20270301T190000\r\n"
-                                "RRULE:FREQ=MONTHLY\r\nSUMMARY:" +
+    f.import(calendar(kBerlin +
+                      "BEGIN:VEVENT\r\nUID:choir@phone\r\nDTSTAMP:20270101T000000Z\r\n"
+                      "DTSTART;TZID=Europe/Berlin:20270301T190000\r\n"
+                      "RRULE:FREQ=MONTHLY\r\nSUMMARY:" +
                       std::string(60, 'x') + "\xC5\x82\xC3\xB3\xC5\x82\xC4\x87\r\n \xC4\x85 " +
                       std::string(170, 'y') + "\r\nEND:VEVENT\r\n"));
     ASSERT_EQ(f.events.fileNames().size(), 3u);
