@@ -4,6 +4,7 @@
 #include "events/event_file.h"
 #include "ical/calendar_builder.h"
 #include "ical/ical_event.h"
+#include "ical/placement.h"
 
 #include <algorithm>
 #include <array>
@@ -157,23 +158,6 @@ ServerEvent projectEvent(const DavItem &item) {
 
 namespace {
 
-// An all-day event whose end lies more than a day after its start.
-bool spansDays(const std::string &body) {
-    const Component root = parse(body);
-    icalcomponent *event = firstEvent(root.get());
-    if (!event)
-        return false;
-    const icaltimetype start = icalcomponent_get_dtstart(event);
-    if (!start.is_date || icaltime_is_null_time(start))
-        return false;
-    const icaltimetype end = icalcomponent_get_dtend(event);
-    if (icaltime_is_null_time(end))
-        return false;
-    icaltimetype next = start;
-    icaltime_adjust(&next, 1, 0, 0, 0);
-    return icaltime_compare_date_only(end, next) > 0;
-}
-
 // The reasons for which an event stays on the server, in the import's words.
 constexpr std::array<std::string_view, 8> kLeftOnServer = {
     "it is a to-do, not an event",
@@ -215,12 +199,20 @@ std::vector<std::string_view> contentLines(const std::string &body, std::string 
 } // namespace
 
 Placement placementOf(const ServerEvent &event) {
-    if (event.storable() && titleKeptWhole(event) && !spansDays(event.body))
-        return Placement::dayFile;
-    if (leftOnServer(event.reason))
+    const Component root = parse(event.body);
+    std::vector<icalcomponent *> entries;
+    if (!root || !ical::collectEntries(root.get(), entries))
         return Placement::leftOut;
-    if (std::holds_alternative<events::BadFile>(events::EventFile::parse(event.body, "")))
-        return event.storable() ? Placement::dayFile : Placement::leftOut;
+    const std::vector<ical::EventGroup> groups = ical::groupByUid(entries);
+    // One resource is one event; a server that took two in one is left alone.
+    if (groups.size() != 1)
+        return Placement::leftOut;
+    const ical::Placement place = ical::place(groups.front());
+    if (std::holds_alternative<ical::Planned>(place))
+        return Placement::dayFile;
+    if (std::holds_alternative<std::string>(place) ||
+        std::holds_alternative<events::BadFile>(events::EventFile::parse(event.body, "")))
+        return Placement::leftOut;
     return Placement::eventsFolder;
 }
 
