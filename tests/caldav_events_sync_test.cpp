@@ -157,6 +157,27 @@ TEST_F(EventsSyncTest, DeletesTravelEditsBeatDeletesAndBothEditsAreKept) {
     EXPECT_EQ(idle.uploaded + idle.downloaded + idle.changed + idle.deleted, 0);
 }
 
+// One date deleted here reaches the phone as an excluded date; a change of every date changes
+// the phone's series, nothing else of it.
+TEST_F(EventsSyncTest, ChangesOfOneDateOrEveryDateReachTheSeries) {
+    server.store("/alice/cal/gym.ics", event("gym@phone", "Gym", "20261216T180000",
+                                             "RRULE:FREQ=WEEKLY\r\nDESCRIPTION:bring shoes\r\n"));
+    sync();
+    ASSERT_TRUE(events.deleteOneDate({"gym@phone.ics", "20261223T180000"}));
+    EXPECT_EQ(sync().changed, 1);
+    EXPECT_NE(body("/alice/cal/gym.ics").find("EXDATE:20261223T180000"), std::string::npos);
+
+    ASSERT_TRUE(
+        events.changeSeries("gym@phone.ics", {{}, std::optional(events::TimeOfDay{19, 0}), {}}));
+    EXPECT_EQ(sync().changed, 1);
+    const std::string now = body("/alice/cal/gym.ics");
+    EXPECT_EQ(now, file("gym@phone.ics"));
+    EXPECT_NE(now.find("DTSTART:20261216T190000"), std::string::npos);
+    EXPECT_NE(now.find("EXDATE:20261223T190000"), std::string::npos);
+    EXPECT_NE(now.find("DESCRIPTION:bring shoes"), std::string::npos);
+    EXPECT_EQ(server.resources().size(), 1u);
+}
+
 // A phone adds a weekly rule to a one-day reminder, then drops it again; the laptop makes a
 // series one-day: the event moves between the day file and the folder, never doubled.
 TEST_F(EventsSyncTest, AnEventThatChangesKindMovesWithoutDoubling) {
