@@ -41,6 +41,14 @@ for i in range(count):
     open(f"{folder}/ev{i}@phone.ics", "w", encoding="utf-8", newline="").write(body)
 MAKE
 [ "$(server_count)" = "$COUNT" ] || { echo "the server holds $(server_count) events, not $COUNT" >&2; exit 1; }
+# Radicale reads and caches every item at its first full answer, and builds its sync-token
+# history at the first sync-collection (about 25 s here for 2,000 items; a phone that syncs
+# has had it built long before): both paid once here, so that they do not fall on whichever
+# side goes first.
+curl -sS -o /dev/null -X REPORT -H 'Depth: 1' -H 'Content-Type: application/xml' \
+    -u "$user:$(cat "$work/password")" --data '<sync-collection xmlns="DAV:"><sync-token/><sync-level>1</sync-level><prop><getetag/></prop></sync-collection>' "$url"
+curl -sS -o /dev/null -X REPORT -H 'Depth: 1' -H 'Content-Type: application/xml' \
+    -u "$user:$(cat "$work/password")" --data '<C:calendar-query xmlns="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav"><prop><getetag/><C:calendar-data/></prop><C:filter><C:comp-filter name="VCALENDAR"/></C:filter></C:calendar-query>' "$url"
 
 seconds() { # COMMAND...: wall-clock seconds of one run
     local start end
@@ -88,4 +96,5 @@ for round in $(seq 1 "$ROUNDS"); do
     echo "  round $round: furrow sync ${ours_s} s, vdirsyncer ${theirs_s} s, ratio $ratio"
 done
 echo "  here: $(ls "$work/folder/events" | wc -l) files in events/, vdirsyncer: $(ls "$work/vdir" | wc -l) files"
-echo "  median ratio $(printf '%s\n' "${ratios[@]}" | sort -n | sed -n "$(((ROUNDS + 1) / 2))p")"
+middle=$(( (ROUNDS + 1) / 2 ))
+echo "  median ratio $(printf '%s\n' "${ratios[@]}" | sort -n | sed -n "${middle}p")"

@@ -212,6 +212,19 @@ TEST_F(EventsSyncTest, AnEventThatChangesKindMovesWithoutDoubling) {
     EXPECT_EQ(server.resources().size(), 1u);
 }
 
+// The events folder gone whole (moved away, another disk) deletes nothing on the server.
+TEST_F(EventsSyncTest, AnEventsFolderGoneWholeIsNoMassDelete) {
+    server.store("/alice/cal/gym.ics", weekly("gym@phone", "Gym"));
+    server.store("/alice/cal/yoga.ics", weekly("yoga@phone", "Yoga"));
+    sync();
+    write("gym@phone.ics", std::nullopt);
+    write("yoga@phone.ics", std::nullopt);
+    EXPECT_THROW(sync(), caldav::MassDeleteRefused);
+    EXPECT_EQ(server.resources().size(), 2u);
+    sync(true);
+    EXPECT_TRUE(server.resources().empty());
+}
+
 // A state from before the events folder kept such events: they come down at the next run.
 TEST_F(EventsSyncTest, EventsLeftOutByAnOlderRunComeDown) {
     server.store("/alice/cal/gym.ics", weekly("gym@phone", "Gym"));

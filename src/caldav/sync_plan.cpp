@@ -39,8 +39,8 @@ public:
     explicit Planner(const PlanInput &in) : in_(in) {}
 
     std::vector<Action> plan() {
-        guardAgainstMassDelete();
         claimFiles();
+        guardAgainstMassDelete();
         std::vector<bool> taken(in_.server.added.size(), false);
         for (const SyncItem &item : in_.items)
             if (!(in_.reupload && reuploaded(item, taken)))
@@ -104,6 +104,13 @@ public:
 
 private:
     void add(Action action) { actions_.push_back(std::move(action)); }
+
+    bool anyNewFile() const {
+        for (const auto &[name, bytes] : in_.files)
+            if (!claimed_.contains(name))
+                return true;
+        return false;
+    }
 
     // The names of files some item keeps or will keep: never sent up as new events.
     void claimFiles() {
@@ -218,7 +225,14 @@ private:
             ++slotted;
             gone += local.change == LocalChange::gone;
         }
-        if (slotted >= kMassDeleteFrom && gone == slotted && in_.local.added.empty())
+        // An events folder removed whole counts as much as emptied day files.
+        for (const SyncItem &item : in_.items)
+            if (item.kind == ItemKind::file) {
+                ++slotted;
+                gone += !fileNow(item.fileName);
+            }
+        if (slotted >= kMassDeleteFrom && gone == slotted && in_.local.added.empty() &&
+            !anyNewFile())
             throw MassDeleteRefused(fillIn(kEveryReminderGone, std::to_string(slotted)));
         const std::size_t known = in_.items.size();
         if (known >= kMassDeleteFrom && in_.server.removed.size() == known &&

@@ -732,6 +732,7 @@ private:
                                   a.fileName});
         if (!events_.replaceIf(a.fileName, heldOrNone(a.fileBytes), event.body))
             return abandon(intent); // changed here meanwhile: the next run sees it
+        localWrites_ = true;
         settle(intent, fileWritten(intent));
         if (a.itemId)
             ++report_.changed;
@@ -759,6 +760,7 @@ private:
                                   a.fileName});
         if (!events_.replaceIf(a.fileName, heldOrNone(a.fileBytes), std::nullopt))
             return abandon(intent);
+        localWrites_ = true;
         if (a.server.body.empty()) {
             settle(intent, std::nullopt, true);
             ++report_.deleted;
@@ -862,6 +864,7 @@ private:
             events_.replaceIf(copyName, copy, std::nullopt);
             return abandon(intent);
         }
+        localWrites_ = true;
         if (keptWhole) {
             settle(intent, fileWritten(intent));
         } else {
