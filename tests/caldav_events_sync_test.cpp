@@ -225,6 +225,22 @@ TEST_F(EventsSyncTest, AnEventsFolderGoneWholeIsNoMassDelete) {
     EXPECT_TRUE(server.resources().empty());
 }
 
+// A server wiped and re-uploaded to: the files go up again, none is deleted here.
+TEST_F(EventsSyncTest, AReuploadPutsTheFilesBack) {
+    server.store("/alice/cal/gym.ics", weekly("gym@phone", "Gym"));
+    server.store("/alice/cal/yoga.ics", weekly("yoga@phone", "Yoga"));
+    sync();
+    server.erase("/alice/cal/gym.ics");
+    server.erase("/alice/cal/yoga.ics");
+    caldav::SyncOptions options;
+    options.collectionUrl = "http://127.0.0.1:5232/alice/cal/";
+    options.reupload = true;
+    caldav::runSync(folder.str(), server, options);
+    EXPECT_EQ(files().size(), 2u);
+    EXPECT_EQ(body("/alice/cal/gym.ics"), file("gym@phone.ics"));
+    EXPECT_EQ(body("/alice/cal/yoga.ics"), file("yoga@phone.ics"));
+}
+
 // A state from before the events folder kept such events: they come down at the next run.
 TEST_F(EventsSyncTest, EventsLeftOutByAnOlderRunComeDown) {
     server.store("/alice/cal/gym.ics", weekly("gym@phone", "Gym"));

@@ -160,12 +160,13 @@ private:
         if (removed) {
             if (!now)
                 return add({ActionKind::dropItem, item.id, {}, {}, {}, lastSynced(item)});
-            if (!edited) {
+            if (!edited && !in_.reupload) {
                 // The server deleted it: so does this side.
                 Action a = fileAction(ActionKind::fileGone, item.id, item.fileName, {});
                 return add(std::move(a));
             }
-            // The edit wins over the delete: the event goes up again as the file says.
+            // The edit wins over the delete (and a re-upload puts back what the server
+            // lost): the event goes up again as the file says.
             return add(fileAction(ActionKind::putFile, item.id, item.fileName, {}));
         }
         if (changed) {
