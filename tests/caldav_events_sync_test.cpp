@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <tuple>
 
 namespace fb::test {
@@ -239,6 +240,40 @@ TEST_F(EventsSyncTest, AReuploadPutsTheFilesBack) {
     EXPECT_EQ(files().size(), 2u);
     EXPECT_EQ(body("/alice/cal/gym.ics"), file("gym@phone.ics"));
     EXPECT_EQ(body("/alice/cal/yoga.ics"), file("yoga@phone.ics"));
+}
+
+// A run killed between announcing a file's download and recording it: whether or not the
+// file was written, the next run ends with one file and one item, written once.
+TEST_F(EventsSyncTest, AFileWriteCutShortIsSettled) {
+    for (const bool written : {true, false}) {
+        SCOPED_TRACE(written ? "file written" : "file not written");
+        SyncedFolder fresh;
+        events::EventsFolder here(fresh.folder.str());
+        const std::string gym = weekly("gym@phone", "Gym");
+        const std::string etag = fresh.server.store("/alice/cal/gym.ics", gym);
+        std::filesystem::create_directories(fresh.folder.path() / ".sync");
+        {
+            caldav::SyncState state(fresh.folder.str() + "/.sync");
+            caldav::Intent intent;
+            intent.op = caldav::IntentOp::writeFile;
+            intent.href = "/alice/cal/gym.ics";
+            intent.uid = "gym@phone";
+            intent.etag = etag;
+            intent.body = gym;
+            intent.fileName = "gym@phone.ics";
+            state.addIntent(intent);
+        }
+        if (written) {
+            ASSERT_TRUE(here.replaceIf("gym@phone.ics", std::nullopt, gym));
+        }
+        const SyncReport r = fresh.sync();
+        EXPECT_EQ(r.downloaded, written ? 0 : 1);
+        EXPECT_EQ(here.fileNames(), std::vector<std::string>{"gym@phone.ics"});
+        EXPECT_EQ(here.read("gym@phone.ics"), gym);
+        EXPECT_EQ(fresh.server.resources().size(), 1u);
+        const SyncReport idle = fresh.sync();
+        EXPECT_EQ(idle.uploaded + idle.downloaded + idle.changed + idle.deleted, 0);
+    }
 }
 
 // A state from before the events folder kept such events: they come down at the next run.
