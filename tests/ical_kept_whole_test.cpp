@@ -3,6 +3,7 @@
 #include "scoped_time_zone.h"
 #include "test_support.h"
 
+#include "events/event_file.h"
 #include "events/events_folder.h"
 #include "events/kept_in_folder.h"
 #include "ical/ical_export.h"
@@ -153,6 +154,46 @@ TEST(ExportWhole, EveryFileAsStoredEachZoneOnceAndBackIntoTheSameBytes) {
         EXPECT_EQ(back.file(name), f.file(name));
     }
     EXPECT_EQ(back.events.fileNames(), f.events.fileNames());
+}
+
+// A phone sends the zone with each event; where it shows libical's clocks of that name, the
+// index lists the file from its plain form, the same dates and times as a parse lists.
+TEST(ReceivedZone, AZoneAsLibicalKnowsItKeepsTheFilePlainAnotherClockDoesNot) {
+    const ScopedTimeZone zone("Europe/Berlin");
+    const std::string otherClock = "BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nBEGIN:STANDARD\r\n"
+                                   "DTSTART:19700101T000000\r\nTZOFFSETFROM:+0300\r\n"
+                                   "TZOFFSETTO:+0300\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+    struct Case {
+        const char *name;
+        std::string zoneText;
+        std::string rule;
+        bool plain;
+    };
+    const std::vector<Case> cases = {
+        {"one date", kBerlin, "", true},
+        {"weekly over the clock changes", kBerlin, "RRULE:FREQ=WEEKLY;COUNT=60\r\n", true},
+        {"another clock under the name", otherClock, "", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = calendar(c.zoneText +
+                                          "BEGIN:VEVENT\r\nUID:z\r\nDTSTAMP:20270101T000000Z\r\n"
+                                          "DTSTART;TZID=Europe/Berlin:20270301T100000\r\n" +
+                                          c.rule + "SUMMARY:Call\r\nEND:VEVENT\r\n");
+        auto parsed = events::EventFile::parse(text, "z.ics");
+        ASSERT_TRUE(std::holds_alternative<events::EventFile>(parsed));
+        const events::EventFile &file = std::get<events::EventFile>(parsed);
+        ASSERT_EQ(file.simpleForm().has_value(), c.plain);
+        if (!c.plain)
+            continue;
+        std::vector<events::Occurrence> parsedDates, plainDates;
+        file.occurrences({1, 1, 2027}, {31, 12, 2028}, parsedDates);
+        file.simpleForm()->occurrences({1, 1, 2027}, {31, 12, 2028}, "z.ics", plainDates);
+        std::sort(parsedDates.begin(), parsedDates.end(), events::listedBefore);
+        std::sort(plainDates.begin(), plainDates.end(), events::listedBefore);
+        EXPECT_EQ(plainDates, parsedDates);
+        EXPECT_EQ(plainDates.size(), c.rule.empty() ? 1u : 60u);
+    }
 }
 
 } // namespace
