@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <tuple>
@@ -43,10 +44,10 @@ TEST_F(SyncEngineTest, FirstRunUploadsAndDownloadsThenAnIdleRunChangesNothing) {
 
     const SyncReport first = sync();
     EXPECT_EQ(first.uploaded, 2);
-    EXPECT_EQ(first.downloaded, 1);
-    ASSERT_EQ(first.leftOut.size(), 1u);
-    EXPECT_EQ(first.leftOut[0].summary, "Gym");
-    EXPECT_EQ(first.leftOut[0].reason, "it repeats weekly");
+    // The weekly event is kept whole in the events folder.
+    EXPECT_EQ(first.downloaded, 2);
+    EXPECT_TRUE(first.leftOut.empty());
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "events" / "gym@phone.ics"));
     EXPECT_EQ(server.resources().size(), 4u);
     ASSERT_EQ(day(15, 12).size(), 1u);
     EXPECT_EQ(trimSpaces(day(15, 12)[0].text), "Lunch");
@@ -57,7 +58,7 @@ TEST_F(SyncEngineTest, FirstRunUploadsAndDownloadsThenAnIdleRunChangesNothing) {
     // with the ETags it knows).
     const SyncReport idle = sync();
     EXPECT_EQ(idle.uploaded + idle.downloaded + idle.changed + idle.deleted, 0);
-    EXPECT_EQ(idle.leftOut.size(), 1u);
+    EXPECT_TRUE(idle.leftOut.empty());
     // Then one question to the server: its token is still the one stored.
     const int callsBefore = server.calls();
     sync();

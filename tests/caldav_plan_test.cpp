@@ -45,7 +45,7 @@ SyncItem linkedItem() {
 }
 
 // `etagOnly`: a new ETag over the same reminder; `sameAsLocal`: the phone made the laptop's edit.
-enum class Server { unchanged, changed, etagOnly, sameAsLocal, moved, leftOut, removed };
+enum class Server { unchanged, changed, etagOnly, sameAsLocal, moved, keptWhole, leftOut, removed };
 
 struct Cell {
     const char *name;
@@ -82,10 +82,15 @@ PlanInput inputFor(const Cell &cell) {
         in.server.changed.emplace(
             1, serverEvent(href, "\"2\"", event("a@furrowbook", "Dentist", "20261215T093000")));
         break;
-    case Server::leftOut:
+    case Server::keptWhole:
         in.server.changed.emplace(1, serverEvent(href, "\"2\"",
                                                  event("a@furrowbook", "Dentist", "20261214T093000",
                                                        "RRULE:FREQ=WEEKLY\r\n")));
+        break;
+    case Server::leftOut:
+        in.server.changed.emplace(1, serverEvent(href, "\"2\"",
+                                                 event("a@furrowbook", "Dentist", "20261214T093000",
+                                                       "STATUS:CANCELLED\r\n")));
         break;
     case Server::removed:
         in.server.removed.insert(1);
@@ -125,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cell{"unchanged_changed", L::unchanged, S::changed, {K::writeSlot}},
         Cell{"unchanged_etagOnly", L::unchanged, S::etagOnly, {K::refresh}},
         Cell{"unchanged_movedDay", L::unchanged, S::moved, {K::blankSlot, K::append}},
+        Cell{"unchanged_keptWholeNow", L::unchanged, S::keptWhole, {K::blankSlot}},
         Cell{"unchanged_leftOutNow", L::unchanged, S::leftOut, {K::blankSlot}},
         Cell{"unchanged_removed", L::unchanged, S::removed, {K::blankSlot}},
         Cell{"edited_unchanged", L::edited, S::unchanged, {K::put}},
@@ -132,11 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
         Cell{"edited_etagOnly", L::edited, S::etagOnly, {K::refresh, K::put}},
         Cell{"edited_sameEdit", L::edited, S::sameAsLocal, {K::adopt}},
         Cell{"edited_movedDay", L::edited, S::moved, {K::append, K::putNew}, true},
+        Cell{"edited_keptWholeNow", L::edited, S::keptWhole, {K::writeFile, K::putNew}, true},
         Cell{"edited_leftOutNow", L::edited, S::leftOut, {K::keepLeftOut, K::putNew}, true},
         Cell{"edited_removed", L::edited, S::removed, {K::revive}},
         Cell{"gone_unchanged", L::gone, S::unchanged, {K::remove}},
         Cell{"gone_changed", L::gone, S::changed, {K::append}},
         Cell{"gone_etagOnly", L::gone, S::etagOnly, {K::refresh, K::remove}},
+        Cell{"gone_keptWholeNow", L::gone, S::keptWhole, {K::writeFile}},
         Cell{"gone_leftOutNow", L::gone, S::leftOut, {K::keepLeftOut}},
         Cell{"gone_removed", L::gone, S::removed, {K::dropItem}}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -189,13 +197,17 @@ TEST_F(PlanTest, NewOnEitherSideIsUploadedDownloadedOrLeftOut) {
     in.server.added = {
         serverEvent("/cal/h.ics", "\"h\"", event("h@phone", "Haircut", "20261218T170000")),
         serverEvent("/cal/g.ics", "\"g\"",
-                    event("g@phone", "Gym", "20261216T180000", "RRULE:FREQ=WEEKLY\r\n"))};
+                    event("g@phone", "Gym", "20261216T180000", "RRULE:FREQ=WEEKLY\r\n")),
+        serverEvent("/cal/c.ics", "\"c\"",
+                    event("c@phone", "Gig", "20261216T180000", "STATUS:CANCELLED\r\n"))};
     const std::vector<Action> actions = planSync(in);
-    EXPECT_EQ(kindsOf(actions), (std::vector<K>{K::append, K::keepLeftOut, K::putNew}));
+    EXPECT_EQ(kindsOf(actions),
+              (std::vector<K>{K::append, K::writeFile, K::keepLeftOut, K::putNew}));
     EXPECT_EQ(actions[0].slot.month, 12);
     EXPECT_EQ(actions[0].slot.day, 18);
-    EXPECT_EQ(actions[1].server.reason, "it repeats weekly");
-    EXPECT_EQ(actions[2].slot, (Slot{12, 20, 1}));
+    EXPECT_EQ(actions[1].fileName, "g@phone.ics");
+    EXPECT_EQ(actions[2].server.reason, "cancelled");
+    EXPECT_EQ(actions[3].slot, (Slot{12, 20, 1}));
 }
 
 TEST_F(PlanTest, AFirstMeetingLinksWhatBothSidesHoldAndAddsOnlyTheRest) {
@@ -284,7 +296,7 @@ TEST_F(PlanTest, ALeftOutEventIsNeverTouchedAndComesInOnceTheStoreCanHoldIt) {
     left.slot.reset();
     left.localBytes.clear();
     left.kind = ItemKind::leftOut;
-    left.reason = "it repeats weekly";
+    left.reason = "it is a to-do, not an event";
     const auto planFor = [&](auto setServer) {
         PlanInput in;
         in.items = {left};
@@ -301,9 +313,18 @@ TEST_F(PlanTest, ALeftOutEventIsNeverTouchedAndComesInOnceTheStoreCanHoldIt) {
     EXPECT_EQ(planFor([](ServerDiff &s) {
                   s.changed.emplace(1, serverEvent("/cal/a.ics", "\"3\"",
                                                    event("a@x", "Gym", "20261216T180000",
-                                                         "RRULE:FREQ=DAILY\r\n")));
+                                                         "STATUS:CANCELLED\r\n")));
               }),
               std::vector<K>{K::keepLeftOut});
+    // Kept whole in the events folder, as a left-out event of an older run comes down too.
+    EXPECT_EQ(planFor([](ServerDiff &s) {
+                  s.changed.emplace(1, serverEvent("/cal/a.ics", "\"3\"",
+                                                   event("a@x", "Gym", "20261216T180000",
+                                                         "RRULE:FREQ=DAILY\r\n")));
+              }),
+              std::vector<K>{K::writeFile});
+    left.reason = "it repeats weekly";
+    EXPECT_EQ(planFor([](ServerDiff &) {}), std::vector<K>{K::writeFile});
 }
 
 TEST_F(PlanTest, ALinkedItemWithoutASlotIsGoneLocally) {

@@ -256,8 +256,8 @@ TEST_F(SyncRefusalsTest, ALargeFirstSyncFetchesInBatches) {
     constexpr int kEvents = 2100;
     for (int i = 0; i < kEvents; ++i)
         server.store("/alice/cal/" + std::to_string(i) + ".ics",
-                     event(std::to_string(i) + "@phone", "Gym " + std::to_string(i),
-                           "20261216T180000", "RRULE:FREQ=WEEKLY\r\n"));
+                     event(std::to_string(i) + "@phone", "Gig " + std::to_string(i),
+                           "20261216T180000", "STATUS:CANCELLED\r\n"));
     const SyncReport r = sync();
     EXPECT_EQ(r.leftOut.size(), static_cast<std::size_t>(kEvents));
     EXPECT_EQ(count("fetchAll"), 0);

@@ -6,6 +6,7 @@
 #include "scoped_time_zone.h"
 
 #include "caldav/sync_state.h"
+#include "events/events_folder.h"
 #include "ical/ical_import.h"
 #include "storage/kept_files.h"
 
@@ -273,29 +274,24 @@ TEST_F(TrustTest, ANewEtagAloneIsNoChange) {
     }
 }
 
-// "Spotkanie z Łukaszem – budżet": Windows-1252 has the dash, not Ł or ż.
-TEST_F(TrustTest, ATimeChangeKeepsTheTitleAndATextChangeSaysWhatItReplaced) {
+// "Spotkanie z Łukaszem – budżet": Windows-1252 has the dash, not Ł or ż. Such a title is kept
+// whole in the events folder, and a time changed here goes up with it unchanged.
+TEST_F(TrustTest, ATimeChangeKeepsATitleInAnyScript) {
     const std::string title = "Spotkanie z \xc5\x81ukaszem \xe2\x80\x93 bud\xc5\xbc"
                               "et";
     server.store("/alice/cal/m.ics", event("m@phone", title, "20261214T090000"));
     sync();
-    ASSERT_EQ(localHoldings(store),
-              Holdings{"12/14/2026 09:00 Spotkanie z ?ukaszem \xe2\x80\x93 bud?et"});
-    ReminderRecord moved = decodeReminder(store.recordBytes(14, 12, 1)->data());
-    moved.time = "10:00";
-    store.changeListed({14, 12, 2026}, 1, moved);
+    EXPECT_TRUE(localHoldings(store).empty());
+    events::EventsFolder events(folder.str());
+    ASSERT_EQ(events.fileNames(), std::vector<std::string>{"m@phone.ics"});
+    ASSERT_TRUE(
+        events.changeSeries("m@phone.ics", {{}, std::optional(events::TimeOfDay{10, 0}), {}}));
     SyncReport r = sync();
     EXPECT_EQ(r.changed, 1);
     EXPECT_TRUE(r.titlesReplaced.empty());
     EXPECT_NE(bodyOf("/alice/cal/m.ics").find("SUMMARY:" + title), std::string::npos);
     EXPECT_NE(bodyOf("/alice/cal/m.ics").find("T100000"), std::string::npos);
-
-    moved.text = "Spotkanie przeniesione";
-    store.changeListed({14, 12, 2026}, 1, moved);
-    r = sync();
-    EXPECT_EQ(r.titlesReplaced, std::vector<std::string>{title});
-    EXPECT_NE(caldav::describeSync(r).find(title + ": the title on the server"), std::string::npos);
-    EXPECT_NE(bodyOf("/alice/cal/m.ics").find("SUMMARY:Spotkanie przeniesione"), std::string::npos);
+    EXPECT_EQ(bodyOf("/alice/cal/m.ics"), *events.read("m@phone.ics"));
 }
 
 // The only reminder of a day deleted and another added that day before the next sync: the

@@ -77,18 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
                          {"add", "2028-02-29", "--every", "year", "Leap"},
                          {29, 2, 2028},
                          {"Leap", true, false, "", ""}},
-        AddToDayFileCase{"Windows1252AndBeyond",
+        AddToDayFileCase{"Windows1252",
                          {"add", "2027-03-02",
                           QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"
-                                            "5 \xD0\x99\xD0\xBE\xD0\xB3\xD0\xB0")},
+                                            "5 \xC5\x93uvre")},
                          {2, 3, 2027},
                          {QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"
-                                            "5 \xD0\x99\xD0\xBE\xD0\xB3\xD0\xB0"),
+                                            "5 \xC5\x93uvre"),
                           false, false, "", ""}},
-        AddToDayFileCase{"LongTextCutAsTheFieldCutsIt",
-                         {"add", "2027-03-02", QString(200, QLatin1Char('x'))},
+        AddToDayFileCase{"TheLongestTextTheFieldHolds",
+                         {"add", "2027-03-02", QString(159, QLatin1Char('x')) + QChar(0xE9)},
                          {2, 3, 2027},
-                         {QString(200, QLatin1Char('x')), false, false, "", ""}}),
+                         {QString(159, QLatin1Char('x')) + QChar(0xE9), false, false, "", ""}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -157,6 +157,28 @@ TEST(AddRepeating, GoesIntoTheEventsFolderAndTheAgendaListsIt) {
               0);
     EXPECT_EQ(furrow.out.str(), "2027-03-02  18:00  Gym\n2027-03-04  18:00  Gym\n"
                                 "2027-03-09  18:00  Gym\n");
+}
+
+TEST(AddText, OneNoRecordHoldsGoesWholeIntoTheEventsFolder) {
+    test::ScopedTimeZone zone("Europe/Berlin");
+    CompanionRun furrow(QDateTime(QDate(2026, 12, 13), QTime(8, 0)));
+    const QString cyrillic =
+        QString::fromUtf8("\xD0\x92\xD1\x81\xD1\x82\xD1\x80\xD0\xB5\xD1\x87\xD0\xB0");
+    const QString longText(161, QChar('x'));
+    for (const QStringList &add : {QStringList{"add", "2027-03-02", "--time", "9:05", cyrillic},
+                                   QStringList{"add", "2027-02-27", "--yearly", cyrillic},
+                                   QStringList{"add", "2027-03-04", longText}})
+        ASSERT_EQ(furrow.run(withFolder(furrow, add)), 0) << furrow.err.str();
+    const auto files = filesUnder(furrow.folder());
+    ASSERT_EQ(files.size(), 3u);
+    for (const auto &[name, bytes] : files)
+        EXPECT_TRUE(name.starts_with("events/")) << name;
+    ASSERT_EQ(furrow.run(withFolder(furrow, {"agenda", "--from", "2027-02-27", "--days", "366"})),
+              0);
+    const std::string listed = cyrillic.toStdString();
+    EXPECT_EQ(furrow.out.str(), "2027-02-27         " + listed + "\n2027-03-02  09:05  " + listed +
+                                    "\n2027-03-04         " + longText.toStdString() +
+                                    "\n2028-02-27         " + listed + "\n");
 }
 
 // agenda --from: by date, then time, then the day file's order; occurrences among them.

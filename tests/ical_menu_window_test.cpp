@@ -314,8 +314,8 @@ TEST_F(ICalendarProgressTest, ACancelledExportWritesNothingAndSaysNothing) {
 }
 
 // The window's Export writes where `furrow export` writes: through a link into its target,
-// never over a folder; its report of an import lists the texts stored otherwise.
-TEST_F(ICalendarMenuTest, ExportFollowsALinkRefusesAFolderAndImportReportsReplacedText) {
+// never over a folder; its import keeps a title in another script whole.
+TEST_F(ICalendarMenuTest, ExportFollowsALinkRefusesAFolderAndImportKeepsAnotherScriptWhole) {
     writeDay(14, 9, {oneDayReminder("Dentist", 2009, "10:30")});
     std::filesystem::create_directories(folder / "sync");
     std::filesystem::create_symlink("sync/calendar.ics", folder / "link.ics");
@@ -342,11 +342,14 @@ TEST_F(ICalendarMenuTest, ExportFollowsALinkRefusesAFolderAndImportReportsReplac
     files.answers = {QString::fromStdString((folder / "greek.ics").string())};
     choose("mnuImport");
     ASSERT_EQ(messages.boxes.size(), 3u);
+    // A title Windows-1252 cannot write is kept whole in the events folder, as received.
     EXPECT_EQ(messages.boxes[2].text,
-              QString::fromUtf8("Imported: 1\nAlready there: 0\nLeft out: 0\n"
-                                "Characters replaced: 1 (Windows-1252 lacks them)\n"
-                                "  \xCE\xA7\xCE\xBF\xCF\x81\xCF\x8C\xCF\x82: stored as ?????"));
-    EXPECT_EQ(listedTexts(), (QStringList{"Dentist", "?????"}));
+              QString::fromUtf8("Imported: 1 (1 of them into the events folder)\n"
+                                "Already there: 0\nLeft out: 0"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "events" / "g.ics"));
+    EXPECT_EQ(
+        listedTexts(),
+        (QStringList{"Dentist", QString::fromUtf8("\xCE\xA7\xCE\xBF\xCF\x81\xCF\x8C\xCF\x82")}));
 }
 
 } // namespace

@@ -241,8 +241,11 @@ TEST(EnglishReports, ImportReportIsDescribeImport) {
     cancelled.notImported = 12;
     ical::ImportCounts cancelledEarly;
     cancelledEarly.cancelled = true;
+    ical::ImportCounts kept = countsLeavingOut(2);
+    kept.imported = 7;
+    kept.keptWhole = 3;
     for (const ical::ImportCounts &counts :
-         {countsLeavingOut(0), countsLeavingOut(4), full, cancelled, cancelledEarly}) {
+         {countsLeavingOut(0), countsLeavingOut(4), full, cancelled, cancelledEarly, kept}) {
         EXPECT_EQ(importReport(counts).toStdString(), ical::describeImport(counts));
     }
 }

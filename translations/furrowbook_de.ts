@@ -74,7 +74,7 @@
         <translation>agenda: --from erwartet ein Datum als JJJJ-MM-TT, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_export.cpp" line="+19"/>
+        <location filename="../src/companion/calendar_export.cpp" line="+21"/>
         <source>The iCalendar file to write, - for standard output.</source>
         <translation>Die zu schreibende iCalendar-Datei, - für die Standardausgabe.</translation>
     </message>
@@ -84,7 +84,7 @@
         <translation>export: eine DATEI angeben, oder - für die Standardausgabe</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Exporting</source>
         <translation>Exportieren</translation>
     </message>
@@ -99,7 +99,7 @@
         <translation>export: ausgelassen %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_import.cpp" line="+17"/>
+        <location filename="../src/companion/calendar_import.cpp" line="+19"/>
         <source>The iCalendar file to read.</source>
         <translation>Die zu lesende iCalendar-Datei.</translation>
     </message>
@@ -109,7 +109,7 @@
         <translation>import: eine DATEI angeben</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Importing</source>
         <translation>Importieren</translation>
     </message>
@@ -840,7 +840,7 @@ Der Kalender ist nach %1 umgezogen; die Synchronisierungseinstellungen nennen je
         <translation>Eine Synchronisierung dieses Kalenders läuft bereits.</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="+76"/>
+        <location filename="../src/i18n/plain_text.cpp" line="+86"/>
         <source>Uploaded: %1
 Downloaded: %2
 Changed: %3
@@ -2660,14 +2660,14 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
 <context>
     <name>fb::ical</name>
     <message>
-        <location filename="../src/ical/ical_import.cpp" line="+33"/>
-        <location line="+128"/>
+        <location filename="../src/ical/ical_import.cpp" line="+36"/>
+        <location line="+204"/>
         <source>The file is not an iCalendar file.</source>
         <translation>Die Datei ist keine iCalendar-Datei.</translation>
     </message>
     <message>
-        <location line="-125"/>
-        <location line="+119"/>
+        <location line="-201"/>
+        <location line="+195"/>
         <source>The iCalendar file is cut off: it ends inside its calendar.</source>
         <translation>Die iCalendar-Datei ist abgeschnitten: Sie endet mitten im Kalender.</translation>
     </message>
@@ -2718,11 +2718,13 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location line="+57"/>
         <source>it is a to-do, not an event</source>
         <translation>es ist eine Aufgabe, kein Termin</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-55"/>
+        <location line="+57"/>
         <source>it is a journal entry, not an event</source>
         <translation>es ist ein Journaleintrag, kein Termin</translation>
     </message>
@@ -2737,28 +2739,36 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
         <translation>es hat zusätzliche oder ausgenommene Daten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-62"/>
         <location line="+5"/>
+        <location line="+59"/>
+        <location line="+5"/>
+        <location filename="../src/ical/placement.cpp" line="+51"/>
         <source>it has no start date</source>
         <translation>es hat kein Anfangsdatum</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-62"/>
+        <location line="+66"/>
         <source>it has more than one repetition rule</source>
         <translation>es hat mehr als eine Wiederholungsregel</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-60"/>
+        <location line="+71"/>
         <source>its date is outside the years 1 to 9999</source>
         <translation>sein Datum liegt außerhalb der Jahre 1 bis 9999</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-74"/>
+        <location line="+5"/>
+        <location line="+72"/>
         <source>its date is not a day of the calendar</source>
         <translation>sein Datum ist kein Tag des Kalenders</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-69"/>
+        <location line="+72"/>
         <source>its time is not a time of day</source>
         <translation>seine Uhrzeit ist keine Tageszeit</translation>
     </message>
@@ -2768,7 +2778,7 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
         <translation>es hat keinen Titel</translation>
     </message>
     <message>
-        <location filename="../src/ical/ical_import.h" line="+30"/>
+        <location filename="../src/ical/ical_import.h" line="+31"/>
         <source>it repeats every %1 years</source>
         <translation>es wiederholt sich alle %1 Jahre</translation>
     </message>
@@ -2788,7 +2798,7 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
         <translation>(ohne Titel)</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="-81"/>
+        <location filename="../src/i18n/plain_text.cpp" line="-91"/>
         <source>The import was cancelled before any reminder was written.</source>
         <translation>Der Import wurde abgebrochen, bevor eine Erinnerung geschrieben wurde.</translation>
     </message>
@@ -2800,7 +2810,16 @@ Not imported: %1</source>
 Nicht importiert: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Imported: %1 (%2 of them into the events folder)
+Already there: %3
+Left out: %4</source>
+        <translation>Importiert: %1 (davon %2 in den Ordner der Termine)
+Schon vorhanden: %3
+Ausgelassen: %4</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Imported: %1
 Already there: %2
 Left out: %3</source>
@@ -2836,8 +2855,8 @@ Ausgelassen: %3</translation>
         <translation>%1: Zeitzone %2</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+105"/>
+        <location line="-63"/>
+        <location line="+115"/>
         <location filename="../src/mainwindow/frmcal_ical.cpp" line="+5"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>

@@ -74,7 +74,7 @@
         <translation>agenda: --from espera una fecha AAAA-MM-DD, no «%1»</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_export.cpp" line="+19"/>
+        <location filename="../src/companion/calendar_export.cpp" line="+21"/>
         <source>The iCalendar file to write, - for standard output.</source>
         <translation>El archivo iCalendar que se escribe, - para la salida estándar.</translation>
     </message>
@@ -84,7 +84,7 @@
         <translation>export: indique un ARCHIVO, o - para la salida estándar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Exporting</source>
         <translation>Exportando</translation>
     </message>
@@ -99,7 +99,7 @@
         <translation>export: omitido %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_import.cpp" line="+17"/>
+        <location filename="../src/companion/calendar_import.cpp" line="+19"/>
         <source>The iCalendar file to read.</source>
         <translation>El archivo iCalendar que se lee.</translation>
     </message>
@@ -109,7 +109,7 @@
         <translation>import: indique un ARCHIVO</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Importing</source>
         <translation>Importando</translation>
     </message>
@@ -840,7 +840,7 @@ El calendario se ha trasladado a %1; los ajustes de sincronización ahora indica
         <translation>Ya hay una sincronización de este calendario en curso.</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="+76"/>
+        <location filename="../src/i18n/plain_text.cpp" line="+86"/>
         <source>Uploaded: %1
 Downloaded: %2
 Changed: %3
@@ -2660,14 +2660,14 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
 <context>
     <name>fb::ical</name>
     <message>
-        <location filename="../src/ical/ical_import.cpp" line="+33"/>
-        <location line="+128"/>
+        <location filename="../src/ical/ical_import.cpp" line="+36"/>
+        <location line="+204"/>
         <source>The file is not an iCalendar file.</source>
         <translation>El archivo no es un archivo iCalendar.</translation>
     </message>
     <message>
-        <location line="-125"/>
-        <location line="+119"/>
+        <location line="-201"/>
+        <location line="+195"/>
         <source>The iCalendar file is cut off: it ends inside its calendar.</source>
         <translation>El archivo iCalendar está cortado: termina dentro de su calendario.</translation>
     </message>
@@ -2718,11 +2718,13 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location line="+57"/>
         <source>it is a to-do, not an event</source>
         <translation>es una tarea, no un evento</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-55"/>
+        <location line="+57"/>
         <source>it is a journal entry, not an event</source>
         <translation>es una entrada de diario, no un evento</translation>
     </message>
@@ -2737,28 +2739,36 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
         <translation>tiene fechas añadidas o excluidas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-62"/>
         <location line="+5"/>
+        <location line="+59"/>
+        <location line="+5"/>
+        <location filename="../src/ical/placement.cpp" line="+51"/>
         <source>it has no start date</source>
         <translation>no tiene fecha de inicio</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-62"/>
+        <location line="+66"/>
         <source>it has more than one repetition rule</source>
         <translation>tiene más de una regla de repetición</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-60"/>
+        <location line="+71"/>
         <source>its date is outside the years 1 to 9999</source>
         <translation>su fecha está fuera de los años 1 a 9999</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-74"/>
+        <location line="+5"/>
+        <location line="+72"/>
         <source>its date is not a day of the calendar</source>
         <translation>su fecha no es un día del calendario</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-69"/>
+        <location line="+72"/>
         <source>its time is not a time of day</source>
         <translation>su hora no es una hora del día</translation>
     </message>
@@ -2768,7 +2778,7 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
         <translation>no tiene título</translation>
     </message>
     <message>
-        <location filename="../src/ical/ical_import.h" line="+30"/>
+        <location filename="../src/ical/ical_import.h" line="+31"/>
         <source>it repeats every %1 years</source>
         <translation>se repite cada %1 años</translation>
     </message>
@@ -2788,7 +2798,7 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
         <translation>(sin título)</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="-81"/>
+        <location filename="../src/i18n/plain_text.cpp" line="-91"/>
         <source>The import was cancelled before any reminder was written.</source>
         <translation>La importación se canceló antes de escribir ningún recordatorio.</translation>
     </message>
@@ -2800,7 +2810,16 @@ Not imported: %1</source>
 No importados: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Imported: %1 (%2 of them into the events folder)
+Already there: %3
+Left out: %4</source>
+        <translation>Importados: %1 (%2 de ellos en la carpeta de eventos)
+Ya existentes: %3
+Omitidos: %4</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Imported: %1
 Already there: %2
 Left out: %3</source>
@@ -2836,8 +2855,8 @@ Omitidos: %3</translation>
         <translation>%1: zona horaria %2</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+105"/>
+        <location line="-63"/>
+        <location line="+115"/>
         <location filename="../src/mainwindow/frmcal_ical.cpp" line="+5"/>
         <source>and %1 more</source>
         <translation>y %1 más</translation>

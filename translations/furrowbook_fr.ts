@@ -74,7 +74,7 @@
         <translation>agenda : --from attend une date AAAA-MM-JJ, pas « %1 »</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_export.cpp" line="+19"/>
+        <location filename="../src/companion/calendar_export.cpp" line="+21"/>
         <source>The iCalendar file to write, - for standard output.</source>
         <translation>Le fichier iCalendar à écrire, - pour la sortie standard.</translation>
     </message>
@@ -84,7 +84,7 @@
         <translation>export : indiquez un FICHIER, ou - pour la sortie standard</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Exporting</source>
         <translation>Exportation</translation>
     </message>
@@ -99,7 +99,7 @@
         <translation>export : omis %1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_import.cpp" line="+17"/>
+        <location filename="../src/companion/calendar_import.cpp" line="+19"/>
         <source>The iCalendar file to read.</source>
         <translation>Le fichier iCalendar à lire.</translation>
     </message>
@@ -109,7 +109,7 @@
         <translation>import : indiquez un FICHIER</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Importing</source>
         <translation>Importation</translation>
     </message>
@@ -840,7 +840,7 @@ Le calendrier a été déplacé vers %1 ; les paramètres de synchronisation ind
         <translation>Une synchronisation de ce calendrier est déjà en cours.</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="+76"/>
+        <location filename="../src/i18n/plain_text.cpp" line="+86"/>
         <source>Uploaded: %1
 Downloaded: %2
 Changed: %3
@@ -2660,14 +2660,14 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
 <context>
     <name>fb::ical</name>
     <message>
-        <location filename="../src/ical/ical_import.cpp" line="+33"/>
-        <location line="+128"/>
+        <location filename="../src/ical/ical_import.cpp" line="+36"/>
+        <location line="+204"/>
         <source>The file is not an iCalendar file.</source>
         <translation>Le fichier n&apos;est pas un fichier iCalendar.</translation>
     </message>
     <message>
-        <location line="-125"/>
-        <location line="+119"/>
+        <location line="-201"/>
+        <location line="+195"/>
         <source>The iCalendar file is cut off: it ends inside its calendar.</source>
         <translation>Le fichier iCalendar est tronqué : il se termine à l&apos;intérieur de son calendrier.</translation>
     </message>
@@ -2718,11 +2718,13 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
     </message>
     <message>
         <location line="+5"/>
+        <location line="+57"/>
         <source>it is a to-do, not an event</source>
         <translation>c&apos;est une tâche, pas un événement</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-55"/>
+        <location line="+57"/>
         <source>it is a journal entry, not an event</source>
         <translation>c&apos;est une entrée de journal, pas un événement</translation>
     </message>
@@ -2737,28 +2739,36 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
         <translation>il a des dates ajoutées ou exclues</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-62"/>
         <location line="+5"/>
+        <location line="+59"/>
+        <location line="+5"/>
+        <location filename="../src/ical/placement.cpp" line="+51"/>
         <source>it has no start date</source>
         <translation>il n&apos;a pas de date de début</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-62"/>
+        <location line="+66"/>
         <source>it has more than one repetition rule</source>
         <translation>il a plus d&apos;une règle de répétition</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-60"/>
+        <location line="+71"/>
         <source>its date is outside the years 1 to 9999</source>
         <translation>sa date est en dehors des années 1 à 9999</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-74"/>
+        <location line="+5"/>
+        <location line="+72"/>
         <source>its date is not a day of the calendar</source>
         <translation>sa date n&apos;est pas un jour du calendrier</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-69"/>
+        <location line="+72"/>
         <source>its time is not a time of day</source>
         <translation>son heure n&apos;est pas une heure de la journée</translation>
     </message>
@@ -2768,7 +2778,7 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
         <translation>il n&apos;a pas de titre</translation>
     </message>
     <message>
-        <location filename="../src/ical/ical_import.h" line="+30"/>
+        <location filename="../src/ical/ical_import.h" line="+31"/>
         <source>it repeats every %1 years</source>
         <translation>il se répète tous les %1 ans</translation>
     </message>
@@ -2788,7 +2798,7 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
         <translation>(sans titre)</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="-81"/>
+        <location filename="../src/i18n/plain_text.cpp" line="-91"/>
         <source>The import was cancelled before any reminder was written.</source>
         <translation>L&apos;importation a été annulée avant qu&apos;aucun rappel ne soit écrit.</translation>
     </message>
@@ -2800,7 +2810,16 @@ Not imported: %1</source>
 Non importés : %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Imported: %1 (%2 of them into the events folder)
+Already there: %3
+Left out: %4</source>
+        <translation>Importés : %1 (dont %2 dans le dossier des événements)
+Déjà présents : %3
+Laissés de côté : %4</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Imported: %1
 Already there: %2
 Left out: %3</source>
@@ -2836,8 +2855,8 @@ Laissés de côté : %3</translation>
         <translation>%1 : fuseau horaire %2</translation>
     </message>
     <message>
-        <location line="-53"/>
-        <location line="+105"/>
+        <location line="-63"/>
+        <location line="+115"/>
         <location filename="../src/mainwindow/frmcal_ical.cpp" line="+5"/>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>

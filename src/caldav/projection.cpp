@@ -1,11 +1,15 @@
 // Server events as records and records as server events, through src/ical's own rules.
 #include "projection.h"
 
+#include "events/event_file.h"
 #include "ical/calendar_builder.h"
 #include "ical/ical_event.h"
+#include "ical/placement.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
+#include <string_view>
 #include <vector>
 
 namespace fb::caldav {
@@ -150,6 +154,99 @@ ServerEvent projectEvent(const DavItem &item) {
         event.record = std::move(planned.record);
     }
     return event;
+}
+
+namespace {
+
+// The reasons for which an event stays on the server, in the import's words.
+constexpr std::array<std::string_view, 8> kLeftOnServer = {
+    "it is a to-do, not an event",
+    "it is a journal entry, not an event",
+    "cancelled",
+    "it has no start date",
+    "its date is outside the years 1 to 9999",
+    "its date is not a day of the calendar",
+    "its time is not a time of day",
+    ical::kAfterLastYear,
+};
+
+std::vector<std::string_view> contentLines(const std::string &body, std::string &unfolded) {
+    unfolded.clear();
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        if (body[i] == '\r')
+            continue;
+        if (body[i] == '\n' && i + 1 < body.size() && (body[i + 1] == ' ' || body[i + 1] == '\t')) {
+            ++i;
+            continue;
+        }
+        unfolded += body[i];
+    }
+    std::vector<std::string_view> lines;
+    std::string_view rest(unfolded);
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (line.empty() || line.starts_with("DTSTAMP") || line.starts_with("PRODID") ||
+            line.starts_with("LAST-MODIFIED"))
+            continue;
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+} // namespace
+
+Placement placementOf(const ServerEvent &event) {
+    const Component root = parse(event.body);
+    std::vector<icalcomponent *> entries;
+    if (!root || !ical::collectEntries(root.get(), entries))
+        return Placement::leftOut;
+    const std::vector<ical::EventGroup> groups = ical::groupByUid(entries);
+    // One resource is one event; a server that took two in one is left alone.
+    if (groups.size() != 1)
+        return Placement::leftOut;
+    const ical::Placement place = ical::place(groups.front());
+    if (std::holds_alternative<ical::Planned>(place))
+        return Placement::dayFile;
+    if (std::holds_alternative<std::string>(place) ||
+        std::holds_alternative<events::BadFile>(events::EventFile::parse(event.body, "")))
+        return Placement::leftOut;
+    return Placement::eventsFolder;
+}
+
+bool leftOnServer(const std::string &reason) {
+    return std::find(kLeftOnServer.begin(), kLeftOnServer.end(), reason) != kLeftOnServer.end();
+}
+
+bool sameContent(const std::string &a, const std::string &b) {
+    std::string bufferA;
+    std::string bufferB;
+    return contentLines(a, bufferA) == contentLines(b, bufferB);
+}
+
+std::string withUid(const std::string &body, const std::string &uid) {
+    std::string out;
+    out.reserve(body.size() + uid.size());
+    std::size_t at = 0;
+    while (at < body.size()) {
+        std::size_t end = body.find('\n', at);
+        end = end == std::string::npos ? body.size() : end + 1;
+        std::string_view line(body.data() + at, end - at);
+        if (line.starts_with("UID:") || line.starts_with("UID;")) {
+            // The folded rest of the old UID goes with it.
+            while (end < body.size() && (body[end] == ' ' || body[end] == '\t')) {
+                const std::size_t next = body.find('\n', end);
+                end = next == std::string::npos ? body.size() : next + 1;
+            }
+            out += "UID:" + uid + "\r\n";
+        } else {
+            out += line;
+        }
+        at = end;
+    }
+    return out;
 }
 
 Bytes bytesForSlot(const Bytes &current, const ServerEvent &event) {

@@ -31,6 +31,23 @@ struct ServerEvent {
 
 ServerEvent projectEvent(const DavItem &item);
 
+// Where an event of the server is kept here: a day file holds it when one record says it
+// exactly (one event, a date or a plain yearly rule on it, a time, a title Windows-1252
+// holds within a record's length, one day); the events folder keeps every other event it can
+// show whole; the rest is left on the server (to-dos, journal entries, cancelled events, no
+// start, dates that are not days).
+enum class Placement { dayFile, eventsFolder, leftOut };
+Placement placementOf(const ServerEvent &event);
+// Whether an event left out for `reason` stays on the server whatever else it says.
+bool leftOnServer(const std::string &reason);
+
+// Whether two bodies say the same: their unfolded content lines, in any order, less the
+// stamps a server or a client sets on every write. Servers reorder what they store.
+bool sameContent(const std::string &a, const std::string &b);
+
+// The body with every UID line of it saying `uid`: a copy kept as an event of its own.
+std::string withUid(const std::string &body, const std::string &uid);
+
 // The bytes a slot holding `current` takes for the event's record: the slot's reserved fields
 // stay, and a yearly reminder keeps its year while the event still starts then (a start
 // moved to another year takes the record there). With `current` empty the record is encoded

@@ -19,7 +19,8 @@ struct Slot {
     friend auto operator<=>(const Slot &, const Slot &) = default;
 };
 
-enum class ItemKind { linked, leftOut };
+// `file`: the event is kept whole in the events folder, the file's bytes the server's.
+enum class ItemKind { linked, leftOut, file };
 
 // One event of the collection and, when linked, the slot that holds it locally.
 struct SyncItem {
@@ -33,6 +34,9 @@ struct SyncItem {
     ItemKind kind = ItemKind::linked;
     std::string summary; // of a left-out event, for the report
     std::string reason;  // why it is left out, in the import's words
+    // Of an event kept whole: its file in the events folder; `localBytes` holds the file's
+    // bytes as last synced.
+    std::string fileName;
 };
 
 // An event this side deleted from the server, kept for a while so that a reminder put back
@@ -47,14 +51,18 @@ struct RemovedEvent {
 // A write about to happen, committed before it starts so that a run killed half-way can
 // find out at its next start whether the write landed.
 enum class IntentOp {
-    putNew,    // PUT If-None-Match: * of a slot's record as a new event at `href`
-    put,       // PUT If-Match of a patched event
-    remove,    // DELETE If-Match
-    writeSlot, // rewrite a slot from `oldBytes` to `bytes` with the server's event
-    blankSlot, // blank a slot that holds `oldBytes`
-    append,    // append `bytes` to the day of `slot` (its recno unknown until written)
-    conflict,  // put the server's `bytes` in a slot holding the local edit `oldBytes`, then
-               // append that edit to the same day
+    putNew,     // PUT If-None-Match: * of a slot's record as a new event at `href`
+    put,        // PUT If-Match of a patched event
+    remove,     // DELETE If-Match
+    writeSlot,  // rewrite a slot from `oldBytes` to `bytes` with the server's event
+    blankSlot,  // blank a slot that holds `oldBytes`
+    append,     // append `bytes` to the day of `slot` (its recno unknown until written)
+    conflict,   // put the server's `bytes` in a slot holding the local edit `oldBytes`, then
+                // append that edit to the same day
+    writeFile,  // replace the events file `fileName` holding `oldBytes` (empty: none) by `body`
+    removeFile, // remove the events file `fileName` holding `oldBytes`
+    putFile,    // PUT of the events file's bytes `bytes`: If-Match `ifMatch`, or a creation
+                // (If-None-Match: *) when that is empty
 };
 
 struct Intent {
@@ -71,6 +79,7 @@ struct Intent {
     std::string uid;
     std::string etag;
     std::string body;
+    std::string fileName = {}; // of the events file written or sent
 };
 
 } // namespace fb::caldav

@@ -2,9 +2,12 @@
 #include "sync_plan.h"
 
 #include "caldav/sync_run.h"
+#include "events/events_folder.h"
 #include "ical/ical_event.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 
 namespace fb::caldav {
 namespace {
@@ -36,6 +39,7 @@ public:
     explicit Planner(const PlanInput &in) : in_(in) {}
 
     std::vector<Action> plan() {
+        claimFiles();
         guardAgainstMassDelete();
         std::vector<bool> taken(in_.server.added.size(), false);
         for (const SyncItem &item : in_.items)
@@ -46,8 +50,13 @@ public:
             const ServerEvent &event = in_.server.added[e];
             if (taken[e])
                 continue;
-            if (!event.storable()) {
+            const Placement placement = placementOf(event);
+            if (placement == Placement::leftOut) {
                 add({ActionKind::keepLeftOut, 0, {}, {}, {}, event});
+                continue;
+            }
+            if (placement == Placement::eventsFolder) {
+                newFileEvent(event);
                 continue;
             }
             // A first meeting links what both sides already hold instead of doubling it.
@@ -82,11 +91,105 @@ public:
             }
             add({ActionKind::putNew, 0, slot, {}, bytes, {}});
         }
+        // Files no item keeps: made here (or copied by another program), so they go up.
+        for (const auto &[name, bytes] : in_.files)
+            if (!claimed_.contains(name)) {
+                Action a{ActionKind::putFile, 0, {}, {}, {}, {}};
+                a.fileName = name;
+                a.fileBytes = bytes;
+                add(std::move(a));
+            }
         return std::move(actions_);
     }
 
 private:
     void add(Action action) { actions_.push_back(std::move(action)); }
+
+    bool anyNewFile() const {
+        for (const auto &[name, bytes] : in_.files)
+            if (!claimed_.contains(name))
+                return true;
+        return false;
+    }
+
+    // The names of files some item keeps or will keep: never sent up as new events.
+    void claimFiles() {
+        for (const SyncItem &item : in_.items) {
+            if (!item.fileName.empty())
+                claimed_.insert(item.fileName);
+            if (!item.uid.empty())
+                claimed_.insert(events::EventsFolder::fileNameFor(item.uid));
+        }
+    }
+
+    const std::string *fileNow(const std::string &name) const {
+        const auto at = in_.files.find(name);
+        return at == in_.files.end() ? nullptr : &at->second;
+    }
+
+    Action fileAction(ActionKind kind, std::int64_t id, const std::string &name,
+                      const ServerEvent &event) const {
+        Action a{kind, id, {}, {}, {}, {}};
+        a.fileName = name;
+        if (const std::string *now = fileNow(name))
+            a.fileBytes = *now;
+        a.server = event;
+        return a;
+    }
+
+    // An event new to this side that the events folder keeps. A file of its UID already
+    // here (imported before, or a run cut short) is met: the same content is linked, other
+    // content keeps both.
+    void newFileEvent(const ServerEvent &event) {
+        const std::string name = events::EventsFolder::fileNameFor(event.uid);
+        const bool known = claimed_.contains(name);
+        claimed_.insert(name);
+        const std::string *now = fileNow(name);
+        if (!now || known || sameContent(*now, event.body))
+            return add(fileAction(ActionKind::writeFile, 0, name, event));
+        add(fileAction(ActionKind::fileConflict, 0, name, event));
+    }
+
+    // An item whose event lives in the events folder: its file against the bytes last synced.
+    void planFile(const SyncItem &item, const ServerEvent *changed, bool removed) {
+        const std::string *now = fileNow(item.fileName);
+        const Bytes &was = item.localBytes;
+        const bool edited =
+            now && std::string_view(*now) !=
+                       std::string_view(reinterpret_cast<const char *>(was.data()), was.size());
+        if (removed) {
+            if (!now)
+                return add({ActionKind::dropItem, item.id, {}, {}, {}, lastSynced(item)});
+            if (!edited && !in_.reupload) {
+                // The server deleted it: so does this side.
+                Action a = fileAction(ActionKind::fileGone, item.id, item.fileName, {});
+                return add(std::move(a));
+            }
+            // The edit wins over the delete (and a re-upload puts back what the server
+            // lost): the event goes up again as the file says.
+            return add(fileAction(ActionKind::putFile, item.id, item.fileName, {}));
+        }
+        if (changed) {
+            if (!now)
+                return takeServerEvent(item, *changed); // an edit wins over a delete
+            const Placement placement = placementOf(*changed);
+            if (edited && !sameContent(*now, changed->body))
+                return add(fileAction(ActionKind::fileConflict, item.id, item.fileName, *changed));
+            if (placement == Placement::eventsFolder)
+                return add(fileAction(ActionKind::writeFile, item.id, item.fileName, *changed));
+            // No longer kept whole (a rule dropped on the phone): to its day, or left out.
+            Action a = fileAction(ActionKind::fileGone, item.id, item.fileName, *changed);
+            if (placement == Placement::dayFile) {
+                a.slot = dayOf(*changed->date);
+                a.newBytes = encodeReminder(changed->record);
+            }
+            return add(std::move(a));
+        }
+        if (!now)
+            return add({ActionKind::remove, item.id, {}, {}, {}, lastSynced(item)});
+        if (edited)
+            add(fileAction(ActionKind::putFile, item.id, item.fileName, lastSynced(item)));
+    }
 
     // A reminder whose event the server lost, when re-uploading: linked to a new event of
     // the server's that says the same (one not yet `taken`), or sent up again as a new
@@ -123,7 +226,14 @@ private:
             ++slotted;
             gone += local.change == LocalChange::gone;
         }
-        if (slotted >= kMassDeleteFrom && gone == slotted && in_.local.added.empty())
+        // An events folder removed whole counts as much as emptied day files.
+        for (const SyncItem &item : in_.items)
+            if (item.kind == ItemKind::file) {
+                ++slotted;
+                gone += !fileNow(item.fileName);
+            }
+        if (slotted >= kMassDeleteFrom && gone == slotted && in_.local.added.empty() &&
+            !anyNewFile())
             throw MassDeleteRefused(fillIn(kEveryReminderGone, std::to_string(slotted)));
         const std::size_t known = in_.items.size();
         if (known >= kMassDeleteFrom && in_.server.removed.size() == known &&
@@ -167,7 +277,16 @@ private:
             changed = nullptr;
         }
         const bool removed = in_.server.removed.contains(item.id);
+        if (item.kind == ItemKind::file)
+            return planFile(item, changed, removed);
         const auto local = in_.local.items.find(item.id);
+        if (item.kind == ItemKind::leftOut && !removed && !changed && !leftOnServer(item.reason)) {
+            // Left out before the events folder kept such events: it comes down now.
+            const std::string name = events::EventsFolder::fileNameFor(item.uid);
+            if (!fileNow(name))
+                add(fileAction(ActionKind::writeFile, item.id, name, lastSynced(item)));
+            return;
+        }
         if (!item.slot || local == in_.local.items.end()) {
             // Left out; or linked but holding no slot, as between the two days of a move cut
             // short, or after its day file was written anew: locally gone.
@@ -219,7 +338,13 @@ private:
 
     // The item has no record to keep: the event becomes a new reminder, or stays left out.
     void takeServerEvent(const SyncItem &item, const ServerEvent &event) {
-        if (event.storable())
+        const Placement placement = placementOf(event);
+        if (placement == Placement::eventsFolder) {
+            const std::string name = events::EventsFolder::fileNameFor(event.uid);
+            claimed_.insert(name);
+            return add(fileAction(ActionKind::writeFile, item.id, name, event));
+        }
+        if (placement == Placement::dayFile)
             add({ActionKind::append,
                  item.id,
                  dayOf(*event.date),
@@ -231,11 +356,14 @@ private:
     }
 
     void serverChanged(const SyncItem &item, const Slot &slot, const ServerEvent &event) {
-        if (!event.storable() || !sameDay(slot, *event.date)) {
-            // Left out now, or moved to another day: the slot goes, and a moved event is
-            // appended to its new day.
+        const Placement placement = placementOf(event);
+        if (placement != Placement::dayFile || !sameDay(slot, *event.date)) {
+            // Kept whole or left out now, or moved to another day: the slot goes (the file
+            // written first), and a moved event is appended to its new day.
+            if (placement == Placement::eventsFolder)
+                claimed_.insert(events::EventsFolder::fileNameFor(event.uid));
             add({ActionKind::blankSlot, item.id, slot, item.localBytes, {}, event});
-            if (event.storable())
+            if (placement == Placement::dayFile)
                 takeServerEvent(item, event);
             return;
         }
@@ -248,7 +376,7 @@ private:
 
     void bothChanged(const SyncItem &item, const Slot &slot, const Bytes &current,
                      const ServerEvent &event) {
-        if (event.storable() && sameDay(slot, *event.date)) {
+        if (placementOf(event) == Placement::dayFile && sameDay(slot, *event.date)) {
             const Bytes bytes = bytesForSlot(current, event);
             // Both sides made the same change.
             if (sameEvent(slot, bytes, current))
@@ -263,6 +391,7 @@ private:
 
     const PlanInput &in_;
     std::vector<Action> actions_;
+    std::set<std::string> claimed_;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -57,16 +58,28 @@ enum class ActionKind {
                  // a new href (If-None-Match: *)
     remove,      // the reminder is gone: DELETE If-Match
     link,        // first meeting: a reminder and an event that say the same
+    // Events kept whole in the events folder, the file's bytes the server's:
+    writeFile,    // the server's body into `fileName`, which must hold `fileBytes` (empty:
+                  // missing); the item, or a new one, keeps the file
+    fileGone,     // the file holding `fileBytes` is removed; its item goes too (no server
+                  // event), moves to the day (`newBytes` for `slot`), or stays left out
+    putFile,      // the file's bytes `fileBytes` up: If-Match the item's ETag, or, for no
+                  // item or one the server deleted, If-None-Match: * at the item's href or a
+                  // new one
+    fileConflict, // both changed: the file's version (`fileBytes`) is copied under a new
+                  // UID and goes up as a new event; the server's takes the file
 };
 
 struct Action {
     ActionKind kind = ActionKind::adopt;
-    std::int64_t itemId = 0; // 0 for what makes a new item
-    Slot slot;               // the slot written or read; for an append its day (recno 0)
-    Bytes oldBytes;          // what the slot must still hold for the write to happen
-    Bytes newBytes;          // what the slot or the server gets
-    ServerEvent server;      // the server's side: its event as now, or as last synced
-    bool keptBoth = false;   // one half of a conflict that keeps both versions
+    std::int64_t itemId = 0;    // 0 for what makes a new item
+    Slot slot;                  // the slot written or read; for an append its day (recno 0)
+    Bytes oldBytes;             // what the slot must still hold for the write to happen
+    Bytes newBytes;             // what the slot or the server gets
+    ServerEvent server;         // the server's side: its event as now, or as last synced
+    bool keptBoth = false;      // one half of a conflict that keeps both versions
+    std::string fileName = {};  // of an events file written, removed or sent
+    std::string fileBytes = {}; // what that file holds now
 };
 
 struct PlanInput {
@@ -79,6 +92,8 @@ struct PlanInput {
     // whose event is gone goes up again, linked instead to an event that says the same when
     // the server holds one under another name; nothing is deleted on this side.
     bool reupload = false;
+    // The files of the events folder, by name, with their bytes.
+    std::map<std::string, std::string> files;
 };
 
 // Throws MassDeleteRefused when one side went from several items to none, unless allowed

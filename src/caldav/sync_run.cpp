@@ -7,6 +7,8 @@
 #include "caldav/sync_lock.h"
 #include "caldav/sync_plan.h"
 #include "caldav/sync_state.h"
+#include "events/event_file.h"
+#include "events/events_folder.h"
 #include "storage/code_page.h"
 #include "storage/reminder_store.h"
 #include "storage/translatable.h"
@@ -206,8 +208,8 @@ namespace {
 class SyncRun {
 public:
     SyncRun(const std::string &folder, DavServer &server, const SyncOptions &options)
-        : lock_(folder), state_(lock_.folder()), store_(folder), server_(server), options_(options),
-          stamp_(std::time(nullptr)) {}
+        : lock_(folder), state_(lock_.folder()), store_(folder), events_(folder), server_(server),
+          options_(options), stamp_(std::time(nullptr)) {}
 
     SyncReport run() {
         const std::string url = normalCollectionUrl(options_.collectionUrl);
@@ -223,7 +225,8 @@ public:
             settledNothing = settleIntents();
         const LocalRecords scan = scanLocal(store_);
         endRemovedDays(scan);
-        const std::string fingerprint = fingerprintOf(scan);
+        files_ = scanFiles();
+        const std::string fingerprint = fingerprintOf(scan) + "-" + filesFingerprint(files_);
         const std::string stored = state_.meta("sync_token");
         ctag_ = collection.ctag;
         newToken_ = stored;
@@ -303,6 +306,7 @@ private:
         input.removedEvents = state_.removedEvents(stamp_ - kRemovedEventsKept);
         input.allowMassDelete = options_.allowMassDelete;
         input.reupload = options_.reupload;
+        input.files = files_;
         std::vector<Action> actions = planSync(input);
         // New events come down last, sorted by day, so that a group writes each day once;
         // they depend on nothing else the run does.
@@ -333,6 +337,22 @@ private:
             uploadGroup(actions, i, end);
             i = end;
         }
+    }
+
+    // The events folder's files, each with its bytes: all are compared with what was synced.
+    std::map<std::string, std::string> scanFiles() const {
+        std::map<std::string, std::string> files;
+        for (const std::string &name : events_.fileNames())
+            if (auto bytes = events_.read(name))
+                files.emplace(name, std::move(*bytes));
+        return files;
+    }
+
+    static std::string filesFingerprint(const std::map<std::string, std::string> &files) {
+        std::size_t hash = files.size();
+        for (const auto &[name, bytes] : files)
+            hash = hash * 31 + std::hash<std::string>{}(name)*7 + std::hash<std::string>{}(bytes);
+        return std::to_string(hash);
     }
 
     // The URL the state names is the one the server now answers for: its URL after a
@@ -490,8 +510,9 @@ private:
                 item->slot && event.storable() && event.date->month == item->slot->month &&
                 event.date->day == item->slot->day &&
                 sameEvent(*item->slot, bytesForSlot(item->localBytes, event), item->localBytes);
-            if (sameRecord ||
-                sameReminder(projectEvent({item->href, item->etag, item->serverBody}), event))
+            if (item->kind != ItemKind::file &&
+                (sameRecord ||
+                 sameReminder(projectEvent({item->href, item->etag, item->serverBody}), event)))
                 diff.sameAsSynced.insert(id);
         }
         diff.changed.emplace(id, std::move(event));
@@ -593,6 +614,22 @@ private:
         item.kind = ItemKind::linked;
         item.summary = event.summary;
         item.reason.clear();
+        item.fileName.clear();
+        return item;
+    }
+
+    // The item keeping `event` whole in the events file `name`, its bytes the event's body.
+    static SyncItem keptInFile(SyncItem item, const std::string &name, const ServerEvent &event) {
+        item.slot.reset();
+        item.localBytes.assign(event.body.begin(), event.body.end());
+        item.href = event.href;
+        item.uid = event.uid;
+        item.etag = event.etag;
+        item.serverBody = event.body;
+        item.kind = ItemKind::file;
+        item.summary = event.summary;
+        item.reason.clear();
+        item.fileName = name;
         return item;
     }
 
@@ -618,6 +655,7 @@ private:
             item.summary = a.server.summary;
             item.reason = a.server.reason;
             item.localBytes.clear();
+            item.fileName.clear();
             if (item.id)
                 state_.updateItem(item);
             else
@@ -649,7 +687,197 @@ private:
             state_.releaseSlot(a.slot, 0);
             state_.insertItem(linkedTo({}, a.slot, a.newBytes, a.server));
             return;
+        case ActionKind::writeFile:
+            return writeFile(a);
+        case ActionKind::fileGone:
+            return fileGone(a);
+        case ActionKind::putFile:
+            return putFile(a);
+        case ActionKind::fileConflict:
+            return fileConflict(a);
         }
+    }
+
+    // --- events kept whole in the events folder ---
+
+    static std::optional<std::string> heldOrNone(const std::string &bytes) {
+        return bytes.empty() ? std::nullopt : std::optional(bytes);
+    }
+
+    // The server's event, its body from the state when the plan had none.
+    ServerEvent withBody(const ServerEvent &event, std::int64_t id) {
+        if (!event.body.empty() || !id)
+            return event;
+        const SyncItem item = itemOr(id);
+        return projectEvent({item.href, item.etag, item.serverBody});
+    }
+
+    void writeFile(const Action &a) {
+        const ServerEvent event = withBody(a.server, a.itemId);
+        // A left-out event the events folder cannot show either stays left out.
+        if (a.itemId && itemOr(a.itemId).kind == ItemKind::leftOut &&
+            placementOf(event) != Placement::eventsFolder)
+            return;
+        Intent intent = announce({0,
+                                  a.itemId,
+                                  IntentOp::writeFile,
+                                  event.href,
+                                  "",
+                                  {},
+                                  {},
+                                  Bytes(a.fileBytes.begin(), a.fileBytes.end()),
+                                  event.uid,
+                                  event.etag,
+                                  event.body,
+                                  a.fileName});
+        if (!events_.replaceIf(a.fileName, heldOrNone(a.fileBytes), event.body))
+            return abandon(intent); // changed here meanwhile: the next run sees it
+        localWrites_ = true;
+        settle(intent, fileWritten(intent));
+        if (a.itemId)
+            ++report_.changed;
+        else
+            ++report_.downloaded;
+    }
+
+    SyncItem fileWritten(const Intent &intent) {
+        return keptInFile(itemOr(intent.itemId), intent.fileName,
+                          projectEvent({intent.href, intent.etag, intent.body}));
+    }
+
+    void fileGone(const Action &a) {
+        Intent intent = announce({0,
+                                  a.itemId,
+                                  IntentOp::removeFile,
+                                  a.server.href,
+                                  "",
+                                  {},
+                                  {},
+                                  Bytes(a.fileBytes.begin(), a.fileBytes.end()),
+                                  a.server.uid,
+                                  a.server.etag,
+                                  a.server.body,
+                                  a.fileName});
+        if (!events_.replaceIf(a.fileName, heldOrNone(a.fileBytes), std::nullopt))
+            return abandon(intent);
+        localWrites_ = true;
+        if (a.server.body.empty()) {
+            settle(intent, std::nullopt, true);
+            ++report_.deleted;
+            return;
+        }
+        // The item keeps its old ETag until the event has its new place: cut short here,
+        // the next run finds the file gone and the event changed, and places it again.
+        state_.removeIntent(intent.id);
+        if (placementOf(a.server) == Placement::dayFile) {
+            Action day = a;
+            day.kind = ActionKind::append;
+            return append(day);
+        }
+        execute({ActionKind::keepLeftOut, a.itemId, {}, {}, {}, a.server}, false);
+    }
+
+    void putFile(const Action &a) {
+        const SyncItem item = itemOr(a.itemId);
+        // A file that cannot be shown is not sent either; it stays here as it is.
+        const ServerEvent sent = projectEvent({"", "", a.fileBytes});
+        if (std::holds_alternative<events::BadFile>(events::EventFile::parse(a.fileBytes, "")) ||
+            sent.uid.empty())
+            return;
+        // New here, or deleted on the server (no ETag): up again where it was.
+        const bool creation = !item.id || a.server.etag.empty();
+        const std::string href = item.id ? item.href : filePath(a.fileName);
+        const std::string ifMatch = creation ? std::string() : item.etag;
+        Intent intent = announce({0,
+                                  a.itemId,
+                                  IntentOp::putFile,
+                                  href,
+                                  ifMatch,
+                                  {},
+                                  Bytes(a.fileBytes.begin(), a.fileBytes.end()),
+                                  {},
+                                  sent.uid,
+                                  "",
+                                  a.fileBytes,
+                                  a.fileName});
+        const WriteResult r = writing().put(href, a.fileBytes, ifMatch);
+        if (r.preconditionFailed() || r.uidConflict) {
+            // Changed meanwhile: the next run meets both versions.
+            ++report_.refused;
+            return abandon(intent);
+        }
+        if (failedItem(r, item.id ? itemKey(item.id) : "file " + a.fileName, sent.summary))
+            return abandon(intent);
+        ServerEvent now = sent;
+        now.href = href;
+        now.etag = etagAfter(r, href);
+        settle(intent, keptInFile(item, a.fileName, now));
+        if (!item.id || a.keptBoth)
+            ++(a.keptBoth ? report_.conflictsKept : report_.uploaded);
+        else
+            ++report_.changed;
+        // Made one-day again here: the day file holds it from now on.
+        if (placementOf(now) == Placement::dayFile) {
+            for (const SyncItem &moved : state_.items())
+                if (moved.kind == ItemKind::file && moved.fileName == a.fileName) {
+                    Action day{ActionKind::fileGone,       moved.id, dayOf(*now.date), {},
+                               encodeReminder(now.record), now};
+                    day.fileName = a.fileName;
+                    day.fileBytes = a.fileBytes;
+                    fileGone(day);
+                    break;
+                }
+        }
+    }
+
+    static Slot dayOf(const Date &date) { return {date.month, date.day, 0}; }
+
+    std::string filePath(const std::string &fileName) const {
+        std::string path = server_.collectionPath();
+        if (path.empty() || path.back() != '/')
+            path += '/';
+        return path + normalUrlPath(fileName);
+    }
+
+    // Both sides changed an event kept whole: the version here is copied under a new UID
+    // (and goes up as an event of its own); the server's version takes the file, or goes to
+    // its day, or stays left out.
+    void fileConflict(const Action &a) {
+        const std::string uid = randomUuid() + "@furrowbook";
+        const std::string copy = withUid(a.fileBytes, uid);
+        const std::string copyName = events::EventsFolder::fileNameFor(uid);
+        const bool keptWhole = placementOf(a.server) == Placement::eventsFolder;
+        Intent intent = announce({0,
+                                  a.itemId,
+                                  IntentOp::writeFile,
+                                  a.server.href,
+                                  "",
+                                  {},
+                                  Bytes(copy.begin(), copy.end()),
+                                  Bytes(a.fileBytes.begin(), a.fileBytes.end()),
+                                  a.server.uid,
+                                  a.server.etag,
+                                  keptWhole ? a.server.body : std::string(),
+                                  a.fileName});
+        if (!events_.replaceIf(copyName, std::nullopt, copy) ||
+            !events_.replaceIf(a.fileName, heldOrNone(a.fileBytes), heldOrNone(intent.body))) {
+            events_.replaceIf(copyName, copy, std::nullopt);
+            return abandon(intent);
+        }
+        localWrites_ = true;
+        if (keptWhole) {
+            settle(intent, fileWritten(intent));
+        } else {
+            // The file is gone with its item still naming it: the next run places the
+            // server's version as an edit beats a delete.
+            state_.removeIntent(intent.id);
+            complete_ = false;
+        }
+        Action up{ActionKind::putFile, 0, {}, {}, {}, {}};
+        up.fileName = copyName;
+        up.fileBytes = copy;
+        up.keptBoth = true;
+        putFile(up);
     }
 
     void writeSlot(const Action &a) {
@@ -672,6 +900,11 @@ private:
     }
 
     void blankSlot(const Action &a) {
+        // Kept whole from now on: the file comes first, so that a run cut short between the
+        // two writes finds the event still in its slot and places it again.
+        if (!a.server.body.empty() && placementOf(a.server) == Placement::eventsFolder)
+            events_.replaceIf(events::EventsFolder::fileNameFor(a.server.uid), std::nullopt,
+                              a.server.body);
         Intent intent = announce({0,
                                   a.itemId,
                                   IntentOp::blankSlot,
@@ -700,6 +933,9 @@ private:
         SyncItem item = itemOr(intent.itemId);
         item.slot.reset();
         const ServerEvent event = projectEvent({intent.href, intent.etag, intent.body});
+        if (const std::string name = events::EventsFolder::fileNameFor(event.uid);
+            placementOf(event) == Placement::eventsFolder && events_.read(name) == intent.body)
+            return {keptInFile(item, name, event), false};
         if (!event.storable()) {
             item.kind = ItemKind::leftOut;
             item.etag = intent.etag;
@@ -1204,6 +1440,23 @@ private:
             if (const auto n = unlinkedRecord(intent.slot->day, intent.slot->month, intent.bytes))
                 return settle(intent, appended(intent, *n));
             return state_.removeIntent(intent.id);
+        case IntentOp::writeFile:
+            return settleFileWrite(intent);
+        case IntentOp::removeFile:
+            if (events_.read(intent.fileName))
+                return state_.removeIntent(intent.id);
+            if (intent.body.empty())
+                return settle(intent, std::nullopt, true);
+            return state_.removeIntent(intent.id); // planning places the event again
+        case IntentOp::putFile: {
+            const auto there = server_.get(intent.href);
+            if (there && there->etag != intent.ifMatch && uidInBody(there->body) == intent.uid &&
+                sameContent(there->body, intent.body)) {
+                ServerEvent sent = projectEvent({intent.href, there->etag, intent.body});
+                return settle(intent, keptInFile(itemOr(intent.itemId), intent.fileName, sent));
+            }
+            return state_.removeIntent(intent.id);
+        }
         case IntentOp::conflict:
             if (!slotHolds(intent, intent.bytes))
                 return state_.removeIntent(intent.id);
@@ -1212,6 +1465,24 @@ private:
                 store_.appendRecord(intent.slot->day, intent.slot->month, intent.oldBytes);
             return settle(intent, slotWritten(intent));
         }
+    }
+
+    // A file write cut short: done when the file holds the server's body (and, for a
+    // conflict, its copy is there too); else undone for planning to meet both sides again.
+    void settleFileWrite(const Intent &intent) {
+        const std::string copy(intent.bytes.begin(), intent.bytes.end());
+        const std::string copyName =
+            copy.empty() ? std::string() : events::EventsFolder::fileNameFor(uidInBody(copy));
+        if (events_.read(intent.fileName) == heldOrNone(intent.body)) {
+            if (!copy.empty())
+                events_.replaceIf(copyName, std::nullopt, copy);
+            if (intent.body.empty())
+                return state_.removeIntent(intent.id);
+            return settle(intent, fileWritten(intent));
+        }
+        if (!copy.empty())
+            events_.replaceIf(copyName, copy, std::nullopt);
+        state_.removeIntent(intent.id);
     }
 
     // A creation cut short: adopted when it landed, else sent again to the same href under
@@ -1265,6 +1536,8 @@ private:
     SyncLock lock_;
     SyncState state_;
     ReminderStore store_;
+    events::EventsFolder events_;
+    std::map<std::string, std::string> files_;
     DavServer &server_;
     const SyncOptions &options_;
     std::time_t stamp_;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string_view>
 #include <utility>
 
 namespace fb::caldav {
@@ -47,17 +48,25 @@ CREATE TABLE IF NOT EXISTS removed_event(
 INSERT OR IGNORE INTO meta(key, value) VALUES('schema_version', '1');
 )sql";
 
+// Columns added after the first release, each to a table that may already be there.
+constexpr std::pair<const char *, const char *> kAddedColumns[] = {
+    {"item", "file_name TEXT NOT NULL DEFAULT ''"},
+    {"intent", "file_name TEXT NOT NULL DEFAULT ''"},
+};
+
 constexpr const char *kItemColumns =
     "SELECT id, month, day, recno, local_bytes, href, uid, etag, "
-    "coalesce(server_body, ''), kind, summary, reason FROM item LEFT JOIN body ON item_id = id ";
+    "coalesce(server_body, ''), kind, summary, reason, file_name FROM item "
+    "LEFT JOIN body ON item_id = id ";
 constexpr const char *kIntentColumns = "id, item_id, op, href, if_match, month, day, recno, bytes, "
-                                       "old_bytes, uid, etag, body";
+                                       "old_bytes, uid, etag, body, file_name";
 
 constexpr std::pair<IntentOp, const char *> kOps[] = {
-    {IntentOp::putNew, "put_new"},       {IntentOp::put, "put"},
-    {IntentOp::remove, "delete"},        {IntentOp::writeSlot, "write_slot"},
-    {IntentOp::blankSlot, "blank_slot"}, {IntentOp::append, "append"},
-    {IntentOp::conflict, "conflict"},
+    {IntentOp::putNew, "put_new"},         {IntentOp::put, "put"},
+    {IntentOp::remove, "delete"},          {IntentOp::writeSlot, "write_slot"},
+    {IntentOp::blankSlot, "blank_slot"},   {IntentOp::append, "append"},
+    {IntentOp::conflict, "conflict"},      {IntentOp::writeFile, "write_file"},
+    {IntentOp::removeFile, "remove_file"}, {IntentOp::putFile, "put_file"},
 };
 
 const char *opName(IntentOp op) {
@@ -164,9 +173,15 @@ SyncItem itemFrom(const Statement &s) {
     item.uid = s.text(6);
     item.etag = s.text(7);
     item.serverBody = s.text(8);
-    item.kind = s.text(9) == "left_out" ? ItemKind::leftOut : ItemKind::linked;
     item.summary = s.text(10);
     item.reason = s.text(11);
+    item.fileName = s.text(12);
+    // A kept file is stored as linked with its file's name: the kind column's check
+    // predates it.
+    if (s.text(9) == "left_out")
+        item.kind = ItemKind::leftOut;
+    else
+        item.kind = item.fileName.empty() ? ItemKind::linked : ItemKind::file;
     return item;
 }
 
@@ -203,6 +218,8 @@ SyncState::SyncState(const std::string &syncFolder) : path_(syncFolder + "/calda
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=FULL");
         exec(kSchema);
+        for (const auto &[table, column] : kAddedColumns)
+            addColumn(table, column);
     } catch (...) {
         sqlite3_close(db_);
         throw;
@@ -211,6 +228,15 @@ SyncState::SyncState(const std::string &syncFolder) : path_(syncFolder + "/calda
 
 SyncState::~SyncState() {
     sqlite3_close(db_);
+}
+
+void SyncState::addColumn(const char *table, const char *column) {
+    const std::string name(column, std::string_view(column).find(' '));
+    Statement probe(db_,
+                    std::string("SELECT 1 FROM pragma_table_info('") + table + "') WHERE name = ?");
+    probe.bind(name);
+    if (!probe.step())
+        exec((std::string("ALTER TABLE ") + table + " ADD COLUMN " + column).c_str());
 }
 
 void SyncState::exec(const char *sql) {
@@ -239,7 +265,7 @@ void SyncState::setMeta(const std::string &key, const std::string &value) {
 std::vector<SyncItem> SyncState::items() const {
     std::vector<SyncItem> all;
     Statement s(db_, "SELECT id, month, day, recno, local_bytes, href, uid, etag, '', kind, "
-                     "summary, reason FROM item ORDER BY id");
+                     "summary, reason, file_name FROM item ORDER BY id");
     while (s.step())
         all.push_back(itemFrom(s));
     return all;
@@ -264,7 +290,7 @@ std::optional<SyncItem> SyncState::item(std::int64_t id) const {
 std::int64_t SyncState::insertItem(const SyncItem &item) {
     Savepoint both(*this);
     Statement(db_, "INSERT INTO item(month, day, recno, local_bytes, href, uid, etag, kind, "
-                   "summary, reason) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                   "summary, reason, file_name) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .bind(item.slot)
         .bind(item.localBytes)
         .bind(item.href)
@@ -273,6 +299,7 @@ std::int64_t SyncState::insertItem(const SyncItem &item) {
         .bind(std::string(kindName(item.kind)))
         .bind(item.summary)
         .bind(item.reason)
+        .bind(item.fileName)
         .run();
     const std::int64_t id = sqlite3_last_insert_rowid(db_);
     writeBody(id, item.serverBody);
@@ -283,7 +310,8 @@ std::int64_t SyncState::insertItem(const SyncItem &item) {
 void SyncState::updateItem(const SyncItem &item) {
     Savepoint both(*this);
     Statement(db_, "UPDATE item SET month = ?, day = ?, recno = ?, local_bytes = ?, href = ?, "
-                   "uid = ?, etag = ?, kind = ?, summary = ?, reason = ? WHERE id = ?")
+                   "uid = ?, etag = ?, kind = ?, summary = ?, reason = ?, file_name = ? "
+                   "WHERE id = ?")
         .bind(item.slot)
         .bind(item.localBytes)
         .bind(item.href)
@@ -292,6 +320,7 @@ void SyncState::updateItem(const SyncItem &item) {
         .bind(std::string(kindName(item.kind)))
         .bind(item.summary)
         .bind(item.reason)
+        .bind(item.fileName)
         .bind(item.id)
         .run();
     writeBody(item.id, item.serverBody);
@@ -356,6 +385,7 @@ std::vector<Intent> SyncState::intents() const {
         i.uid = s.text(10);
         i.etag = s.text(11);
         i.body = s.text(12);
+        i.fileName = s.text(13);
         all.push_back(std::move(i));
     }
     return all;
@@ -363,7 +393,8 @@ std::vector<Intent> SyncState::intents() const {
 
 std::int64_t SyncState::addIntent(const Intent &i) {
     Statement(db_, "INSERT INTO intent(item_id, op, href, if_match, month, day, recno, bytes, "
-                   "old_bytes, uid, etag, body) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                   "old_bytes, uid, etag, body, file_name) "
+                   "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .bind(i.itemId)
         .bind(std::string(opName(i.op)))
         .bind(i.href)
@@ -374,6 +405,7 @@ std::int64_t SyncState::addIntent(const Intent &i) {
         .bind(i.uid)
         .bind(i.etag)
         .bind(i.body)
+        .bind(i.fileName)
         .run();
     return sqlite3_last_insert_rowid(db_);
 }

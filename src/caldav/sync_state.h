@@ -93,6 +93,8 @@ private:
     };
 
     void exec(const char *sql);
+    // Adds `column` ("name TYPE ...") to `table` unless it is there.
+    void addColumn(const char *table, const char *column);
     void writeBody(std::int64_t id, const std::string &body);
 
     sqlite3 *db_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "agenda.h"
 #include "program_location.h"
+#include "storage/code_page.h"
 #include "storage/number_text.h"
 #include "storage/reminder_store.h"
 
@@ -92,6 +93,21 @@ ReminderToAdd planAdd(const AddArguments &a) {
     if (a.until && a.count)
         refuse(Furrow::tr("give --until or --count, not both"));
 
+    // A day file holds a text Windows-1252 can write within one record; any other text is
+    // kept whole, as a series of one date (or every year on it) in the events folder.
+    const std::string inCodePage = utf8ToCp1252(a.text);
+    const bool recordHoldsText =
+        cp1252ToUtf8(inCodePage) == a.text && inCodePage.size() <= ReminderRecord::kTextWidth;
+    if (!recordHoldsText && (!a.every || (*a.every == "year" && !ruleParts))) {
+        events::NewSeries series{date, time, a.text, {}};
+        if (a.yearly || a.every) {
+            series.rule.frequency = events::Frequency::yearly;
+        } else {
+            series.rule.frequency = events::Frequency::daily;
+            series.rule.count = 1;
+        }
+        return series;
+    }
     if (!a.every || (*a.every == "year" && !ruleParts)) {
         // What Set Reminder stores for the same text, kind and time.
         ReminderRecord r;

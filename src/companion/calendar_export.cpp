@@ -1,6 +1,8 @@
 // `furrow export`.
 #include "calendar_export.h"
 
+#include "events/events_folder.h"
+#include "events/kept_in_folder.h"
 #include "i18n/plain_text.h"
 #include "ical/ical_export.h"
 #include "ical/ical_text_file.h"
@@ -28,10 +30,12 @@ int runExport(Invocation &invocation) {
     CompanionServices &services = invocation.services;
     const ProgramLocation location = locateProgram(invocation);
     ReminderStore store(location.folder, services.fs);
+    const events::EventsFolder folder(location.folder, services.fs);
+    events::KeptInFolder kept(folder);
     const ical::ExportedCalendar calendar = [&] {
         const TerminalProgress shown(services.err, services.errIsTerminal,
                                      Furrow::tr("Exporting").toStdString());
-        return ical::exportCalendar(store, services.clock.now().toSecsSinceEpoch(),
+        return ical::exportCalendar(store, services.clock.now().toSecsSinceEpoch(), &kept,
                                     shown.progress());
     }();
     if (file == "-") {

@@ -1,6 +1,8 @@
 // `furrow import`.
 #include "calendar_import.h"
 
+#include "events/events_folder.h"
+#include "events/kept_in_folder.h"
 #include "i18n/plain_text.h"
 #include "ical/ical_import.h"
 #include "ical/ical_text_file.h"
@@ -25,11 +27,13 @@ int runImport(Invocation &invocation) {
     const ProgramLocation location = locateProgram(invocation);
     const std::string text = ical::readTextFile(services.fs, args[0].toStdString());
     ReminderStore store(location.folder, services.fs);
+    const events::EventsFolder folder(location.folder, services.fs);
+    events::KeptInFolder kept(folder);
     try {
         const ical::ImportCounts counts = [&] {
             const TerminalProgress shown(services.err, services.errIsTerminal,
                                          Furrow::tr("Importing").toStdString());
-            return ical::importCalendar(text, store, shown.progress());
+            return ical::importCalendar(text, store, &kept, shown.progress());
         }();
         services.out << importReport(counts).toStdString() << '\n';
     } catch (const ical::NotImportable &e) {

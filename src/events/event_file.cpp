@@ -203,6 +203,23 @@ template <std::size_t N> bool unused(const short (&by)[N]) {
     return by[0] == ICAL_RECURRENCE_ARRAY_MAX;
 }
 
+// Whether a zone the file defines shows the clocks of libical's zone of the same name at the
+// start and, for a series, at every week of the two years after it: phones send the zone of
+// an event with it, and such a file lists as one naming the zone alone would.
+bool sameClocks(icaltimezone *defined, icaltimezone *builtin, const icaltimetype &start,
+                bool repeats) {
+    icaltimetype at = start;
+    at.zone = nullptr;
+    for (int week = 0; week <= (repeats ? 104 : 0); ++week) {
+        int daylight = 0;
+        if (icaltimezone_get_utc_offset(defined, &at, &daylight) !=
+            icaltimezone_get_utc_offset(builtin, &at, &daylight))
+            return false;
+        icaltime_adjust(&at, 7, 0, 0, 0);
+    }
+    return true;
+}
+
 // The group as a SimpleSeries, when it is one: see simple_series.h for what that takes.
 std::optional<SimpleSeries> simpleOf(const Group &g) {
     if (!g.master || !g.overrides.empty())
@@ -217,7 +234,9 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
         } else {
             icaltimezone *zone = const_cast<icaltimezone *>(t.zone);
             const char *tzid = icaltimezone_get_tzid(zone);
-            if (!tzid || !*tzid || icaltimezone_get_builtin_timezone(tzid) != zone)
+            icaltimezone *builtin =
+                tzid && *tzid ? icaltimezone_get_builtin_timezone(tzid) : nullptr;
+            if (!builtin || (builtin != zone && !sameClocks(zone, builtin, t, g.rule.has_value())))
                 return std::nullopt;
             s.zone = tzid;
         }

@@ -637,4 +637,21 @@ void EventsFolder::restore(const EventsUndo &undo) {
     fs_.syncFolder(folder_);
 }
 
+bool EventsFolder::replaceIf(const std::string &fileName,
+                             const std::optional<std::string> &expected,
+                             const std::optional<std::string> &bytes) {
+    ChangeLock lock = lockProgramFolder(fs_, programFolder_);
+    const std::optional<std::string> now = read(fileName);
+    if (now == bytes)
+        return true;
+    if (now != expected)
+        return false;
+    if (bytes)
+        writeFile(fs_, folder_, path(fileName), *bytes);
+    else
+        fs_.removeFile(path(fileName));
+    fs_.syncFolder(folder_);
+    return true;
+}
+
 } // namespace fb::events

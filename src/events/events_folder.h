@@ -123,6 +123,13 @@ public:
     // one lock, whatever the files hold now: Undo takes back the user's last change whole.
     void restore(const EventsUndo &undo);
 
+    // Replaces the file that holds `expected` (none: missing) by `bytes` (none: removed),
+    // under the lock, creating the folder when missing. Returns false, writing nothing, when
+    // the file holds anything else; true too when it already holds `bytes`. The sync keeps
+    // the server's body this way, byte for byte.
+    bool replaceIf(const std::string &fileName, const std::optional<std::string> &expected,
+                   const std::optional<std::string> &bytes);
+
 private:
     std::string path(const std::string &fileName) const;
 

@@ -18,7 +18,8 @@ namespace fb::events {
 // the file lists (the index's tests compare both). Anything else stays with EventFile.
 struct SimpleSeries {
     // The zone of a timed start: empty for a floating time, "UTC", or the name of a zone
-    // libical knows itself (a file carrying no VTIMEZONE of its own). Instances step through
+    // libical knows itself (a file carrying no VTIMEZONE of its own, or one whose clocks
+    // agree with libical's zone of that name over the series). Instances step through
     // the start's wall digits and are converted to the local clock as EventFile does.
     std::string zone;
     bool allDay = false;

@@ -93,7 +93,17 @@ QString importReport(const ical::ImportCounts &counts) {
                                            "it keep their new reminders.\nNot imported: %1")
                    .arg(counts.notImported) +
                QStringLiteral("\n");
-    text += QCoreApplication::translate("fb::ical", "Imported: %1\nAlready there: %2\nLeft out: %3")
+    if (counts.keptWhole > 0)
+        text += QCoreApplication::translate("fb::ical",
+                                            "Imported: %1 (%2 of them into the events folder)\n"
+                                            "Already there: %3\nLeft out: %4")
+                    .arg(counts.imported)
+                    .arg(counts.keptWhole)
+                    .arg(counts.alreadyThere)
+                    .arg(counts.leftOut.size());
+    else
+        text +=
+            QCoreApplication::translate("fb::ical", "Imported: %1\nAlready there: %2\nLeft out: %3")
                 .arg(counts.imported)
                 .arg(counts.alreadyThere)
                 .arg(counts.leftOut.size());

@@ -176,6 +176,63 @@ std::string_view trimWhite(std::string_view text) {
 // (METHOD:CANCEL) or marked on the event.
 constexpr const char *kCancelled = FB_TRANSLATE_NOOP("fb::ical", "cancelled");
 
+std::optional<std::string> whyLeftOut(icalcomponent *event) {
+    switch (icalcomponent_isa(event)) {
+    case ICAL_VTODO_COMPONENT:
+        return FB_TRANSLATE_NOOP("fb::ical", "it is a to-do, not an event");
+    case ICAL_VJOURNAL_COMPONENT:
+        return FB_TRANSLATE_NOOP("fb::ical", "it is a journal entry, not an event");
+    default:
+        break;
+    }
+    icalcomponent *calendar = icalcomponent_get_parent(event);
+    if ((calendar && icalcomponent_get_method(calendar) == ICAL_METHOD_CANCEL) ||
+        icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
+        return kCancelled;
+    if (auto why = unreadProperty(event))
+        return why;
+    if (countOf(event, ICAL_DTSTART_PROPERTY) != 1)
+        return FB_TRANSLATE_NOOP("fb::ical", "it has no start date");
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (start.year > kLastCalendarYear)
+        return kAfterLastYear;
+    if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
+        return FB_TRANSLATE_NOOP("fb::ical", "it has no start date");
+    if (countOf(event, ICAL_RRULE_PROPERTY) > 1)
+        return FB_TRANSLATE_NOOP("fb::ical", "it has more than one repetition rule");
+    // The digits as written, then the local date they fall on.
+    if (start.day < 1 || start.day > daysInMonth(start.month, start.year))
+        return FB_TRANSLATE_NOOP("fb::ical", "its date is not a day of the calendar");
+    const LocalStart local = localStartOf(start);
+    if (local.date.year < kFirstYear || local.date.year > kLastYear)
+        return FB_TRANSLATE_NOOP("fb::ical", "its date is outside the years 1 to 9999");
+    if (local.date.day < 1 || local.date.day > daysInMonth(local.date.month, local.date.year))
+        return FB_TRANSLATE_NOOP("fb::ical", "its date is not a day of the calendar");
+    if (local.time && (local.time->first < 0 || local.time->first > 23 || local.time->second < 0 ||
+                       local.time->second > 59))
+        return FB_TRANSLATE_NOOP("fb::ical", "its time is not a time of day");
+    return std::nullopt;
+}
+
+bool heldExactly(icalcomponent *event, const Planned &planned) {
+    const char *received = icalcomponent_get_summary(event);
+    const std::string_view summary = received ? received : "";
+    // A line break or other control character would be lost in the one-line record.
+    if (withoutControls(summary) != summary || planned.charactersReplaced ||
+        utf8ToCp1252(summary).size() > ReminderRecord::kTextWidth)
+        return false;
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (!start.is_date)
+        return true;
+    // A day file lists an all-day event on its first day only.
+    const icaltimetype end = icalcomponent_get_dtend(event);
+    if (icaltime_is_null_time(end))
+        return true;
+    icaltimetype nextDay = start;
+    icaltime_adjust(&nextDay, 1, 0, 0, 0);
+    return icaltime_compare_date_only(end, nextDay) <= 0;
+}
+
 Examined examine(icalcomponent *event) {
     switch (icalcomponent_isa(event)) {
     case ICAL_VTODO_COMPONENT:

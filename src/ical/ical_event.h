@@ -6,6 +6,7 @@
 #include "storage/reminder_record.h"
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -26,6 +27,15 @@ using Examined = std::variant<Planned, std::string>;
 
 // The reminder a VEVENT becomes, or why the store cannot hold it (a to-do, a weekly rule...).
 Examined examine(icalcomponent *event);
+
+// Why no program folder keeps the entry at all (a to-do, a journal entry, a cancelled event,
+// no start, a start that is no day or time of day, a property libical could not read), or
+// nothing when a day file or the events folder can keep it.
+std::optional<std::string> whyLeftOut(icalcomponent *entry);
+
+// Whether the reminder `examine` made of the event holds all the event says of when it is and
+// what it is called: its text whole in Windows-1252 on one line, an all-day event of one day.
+bool heldExactly(icalcomponent *event, const Planned &planned);
 
 // What decides whether two reminders of one day are the same: trimmed text, kind, the year a
 // one-day reminder is listed in, and the time as a minute of the day ("9:5" is "09:05"). A

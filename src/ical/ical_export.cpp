@@ -2,9 +2,11 @@
 #include "ical_export.h"
 
 #include "calendar_builder.h"
+#include "calendar_pieces.h"
 #include "storage/date.h"
 #include "storage/reminder_record.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -21,13 +23,42 @@ std::string uidOf(int day, int month, std::uint64_t n, int removals) {
     return uid;
 }
 
+// The VEVENTs of every kept file as stored, and each time zone they bring once.
+struct KeptWritten {
+    std::string zones;
+    std::string events;
+    int count = 0;
+    std::vector<std::string> tzids;
+
+    void add(const std::string &bytes) {
+        const CalendarPieces pieces(bytes);
+        for (const CalendarPieces::Zone &zone : pieces.zones())
+            if (std::find(tzids.begin(), tzids.end(), zone.tzid) == tzids.end()) {
+                tzids.push_back(zone.tzid);
+                zones += zone.text;
+            }
+        for (const std::string &event : pieces.events())
+            events += event;
+        count += static_cast<int>(pieces.events().size());
+    }
+};
+
 } // namespace
+
+ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp, KeptEvents &kept) {
+    return exportCalendar(store, stamp, &kept, Progress{});
+}
 
 ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp) {
     return exportCalendar(store, stamp, Progress{});
 }
 
 ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp, const Progress &progress) {
+    return exportCalendar(store, stamp, nullptr, progress);
+}
+
+ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp, KeptEvents *kept,
+                                const Progress &progress) {
     // A long day file is asked about now and then too, so a cancel need not wait for it.
     constexpr std::uint64_t kRecordsBetweenChecks = 4096;
     constexpr int kDayFiles = 366;
@@ -50,6 +81,15 @@ ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp, const P
             meter.at(++daysDone, kDayFiles);
         }
     ExportedCalendar calendar = builder.finish();
+    if (kept) {
+        if (meter.cancelRequested())
+            throw Cancelled();
+        KeptWritten written;
+        kept->forEachFile([&](const std::string &bytes) { written.add(bytes); });
+        const std::size_t end = calendar.text.rfind("END:VCALENDAR");
+        calendar.text.insert(end, written.zones + written.events);
+        calendar.events += written.count;
+    }
     meter.finish();
     return calendar;
 }

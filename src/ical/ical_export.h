@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ical_import.h"
+#include "kept_events.h"
 #include "progress.h"
 #include "storage/reminder_store.h"
 
@@ -24,5 +25,11 @@ ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp);
 // The same, telling `progress` how many of the day files are done; throws Cancelled when
 // `progress` asks it to stop.
 ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp, const Progress &progress);
+
+// The same followed by the VEVENTs of every file `kept` holds (the events folder), as they
+// are stored, and each VTIMEZONE those files bring once, the first file's for a TZID.
+ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp, KeptEvents &kept);
+ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp, KeptEvents *kept,
+                                const Progress &progress);
 
 } // namespace fb::ical

@@ -1,13 +1,16 @@
 // Import: libical reads the file; each VEVENT becomes a reminder as a typed one would be.
 #include "ical_import.h"
 
+#include "calendar_pieces.h"
 #include "ical_event.h"
 #include "libical_handle.h"
+#include "placement.h"
 #include "storage/change_lock.h"
 #include "storage/code_page.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <numeric>
 #include <utility>
@@ -123,6 +126,73 @@ private:
     icalcomponent *event_;
 };
 
+// An event kept whole: the key its file is named by, and the file.
+struct Whole {
+    std::string key;
+    std::string calendar;
+};
+
+// The name an event without UID is kept under: the same event imported again finds itself.
+std::string keyOf(const std::string &uid, const std::string &calendar) {
+    if (!uid.empty())
+        return uid;
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : calendar)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    char key[48];
+    std::snprintf(key, sizeof key, "%016llx@no-uid", static_cast<unsigned long long>(hash));
+    return key;
+}
+
+// The file an event is kept whole in: its VEVENTs as the calendar wrote them, in file order,
+// and the time zones they name that the calendar defines. The same text every time, so an
+// export of the file imports into the same bytes.
+class WholeWriter {
+public:
+    WholeWriter(std::string_view text, const std::vector<icalcomponent *> &entries)
+        : pieces_(text) {
+        std::size_t n = 0;
+        for (icalcomponent *c : entries)
+            if (icalcomponent_isa(c) == ICAL_VEVENT_COMPONENT)
+                ordinal_.emplace(c, n++);
+        // Where libical read the file otherwise than its lines stand, its own text serves.
+        asWritten_ = n == pieces_.events().size();
+    }
+
+    std::string calendarOf(const EventGroup &group) const {
+        std::vector<icalcomponent *> parts = group.components();
+        std::sort(parts.begin(), parts.end(), [&](icalcomponent *a, icalcomponent *b) {
+            return ordinal_.at(a) < ordinal_.at(b);
+        });
+        std::string events;
+        for (icalcomponent *c : parts)
+            events += asWritten_ ? pieces_.events()[ordinal_.at(c)] : crlf(textOf(c));
+        std::string text =
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Furrowbook//Furrowbook//EN\r\n";
+        const std::vector<std::string> named = zonesNamedIn(events);
+        for (const CalendarPieces::Zone &zone : pieces_.zones())
+            if (std::find(named.begin(), named.end(), zone.tzid) != named.end() &&
+                text.find(zone.text) == std::string::npos)
+                text += zone.text;
+        return text + events + "END:VCALENDAR\r\n";
+    }
+
+private:
+    static std::string crlf(const std::string &text) {
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+                out += '\r';
+            out += text[i];
+        }
+        return out;
+    }
+
+    CalendarPieces pieces_;
+    std::map<icalcomponent *, std::size_t> ordinal_;
+    bool asWritten_ = false;
+};
+
 ImportCounts cancelledBeforeWriting() {
     ImportCounts counts;
     counts.cancelled = true;
@@ -144,6 +214,15 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store) {
 }
 
 ImportCounts importCalendar(std::string_view text, ReminderStore &store, const Progress &progress) {
+    return importCalendar(text, store, nullptr, progress);
+}
+
+ImportCounts importCalendar(std::string_view text, ReminderStore &store, KeptEvents &kept) {
+    return importCalendar(text, store, &kept, Progress{});
+}
+
+ImportCounts importCalendar(std::string_view text, ReminderStore &store, KeptEvents *kept,
+                            const Progress &progress) {
     requireWholeCalendar(text);
     ProgressMeter meter(progress);
     meter.stage(0, kParsed);
@@ -163,28 +242,76 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store, const P
     meter.stage(kParsed, kExamined);
     // The events by month and day, in file order within each day: the files in order.
     std::map<std::pair<int, int>, std::vector<Planned>> days;
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        if (i % kStepsBetweenChecks == 0 && meter.cancelRequested())
-            return cancelledBeforeWriting();
-        meter.at(i, events.size());
-        icalcomponent *event = events[i];
-        const ExaminedEvent freed(event);
-        Examined examined = examine(event);
-        if (auto *why = std::get_if<std::string>(&examined)) {
-            counts.leftOut.push_back({summaryOf(event), std::move(*why)});
-            continue;
+    std::vector<Whole> wholes;
+    if (kept) {
+        const WholeWriter writer(text, events);
+        const std::vector<EventGroup> groups = groupByUid(events);
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            if (i % kStepsBetweenChecks == 0 && meter.cancelRequested())
+                return cancelledBeforeWriting();
+            meter.at(i, groups.size());
+            const EventGroup &group = groups[i];
+            Placement placed = place(group);
+            if (auto *why = std::get_if<std::string>(&placed))
+                counts.leftOut.push_back({summaryOf(group.components().front()), std::move(*why)});
+            else if (std::holds_alternative<KeptWhole>(placed))
+                wholes.push_back({"", writer.calendarOf(group)});
+            else if (auto *p = std::get_if<Planned>(&placed))
+                days[{p->date.month, p->date.day}].push_back(std::move(*p));
+            if (std::holds_alternative<KeptWhole>(placed))
+                wholes.back().key = keyOf(group.uid, wholes.back().calendar);
+            // Freed as the import moves on, not all at once at its end.
+            for (icalcomponent *c : group.components()) {
+                if (icalcomponent *parent = icalcomponent_get_parent(c))
+                    icalcomponent_remove_component(parent, c);
+                icalcomponent_free(c);
+            }
         }
-        Planned &p = std::get<Planned>(examined);
-        days[{p.date.month, p.date.day}].push_back(std::move(p));
+    } else {
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            if (i % kStepsBetweenChecks == 0 && meter.cancelRequested())
+                return cancelledBeforeWriting();
+            meter.at(i, events.size());
+            icalcomponent *event = events[i];
+            const ExaminedEvent freed(event);
+            Examined examined = examine(event);
+            if (auto *why = std::get_if<std::string>(&examined)) {
+                counts.leftOut.push_back({summaryOf(event), std::move(*why)});
+                continue;
+            }
+            Planned &p = std::get<Planned>(examined);
+            days[{p.date.month, p.date.day}].push_back(std::move(p));
+        }
     }
 
     // Each day's new reminders are written whole, so a stop between two days leaves whole
     // days behind.
     meter.stage(kExamined, 1);
-    const int planned = static_cast<int>(
+    const int inDays = static_cast<int>(
         std::accumulate(days.begin(), days.end(), std::size_t{0},
                         [](std::size_t sum, const auto &d) { return sum + d.second.size(); }));
+    const int planned = static_cast<int>(wholes.size()) + inDays;
     int checked = 0;
+    // Each event kept whole is one file, written whole under the program folder's lock.
+    for (const Whole &whole : wholes) {
+        if (meter.cancelRequested()) {
+            counts.cancelled = true;
+            counts.notImported = planned - checked;
+            return counts;
+        }
+        switch (kept->keep(whole.key, whole.calendar)) {
+        case KeptEvents::Kept::AlreadyThere:
+            ++counts.alreadyThere;
+            break;
+        case KeptEvents::Kept::Added:
+        case KeptEvents::Kept::Replaced:
+            ++counts.imported;
+            ++counts.keptWhole;
+            break;
+        }
+        ++checked;
+        meter.at(static_cast<std::uint64_t>(checked), static_cast<std::uint64_t>(planned));
+    }
     for (auto &[key, plannedOfDay] : days) {
         if (meter.cancelRequested()) {
             counts.cancelled = true;
@@ -233,8 +360,10 @@ std::string describeImport(const ImportCounts &counts) {
         text = "The import was cancelled; the days written before it keep their new "
                "reminders.\nNot imported: " +
                std::to_string(counts.notImported) + "\n";
-    text += "Imported: " + std::to_string(counts.imported) +
-            "\nAlready there: " + std::to_string(counts.alreadyThere) +
+    text += "Imported: " + std::to_string(counts.imported);
+    if (counts.keptWhole > 0)
+        text += " (" + std::to_string(counts.keptWhole) + " of them into the events folder)";
+    text += "\nAlready there: " + std::to_string(counts.alreadyThere) +
             "\nLeft out: " + std::to_string(counts.leftOut.size());
     // A long list would not fit a message box; the first ones show the pattern.
     constexpr std::size_t kReasonsShown = 20;

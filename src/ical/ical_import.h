@@ -1,6 +1,7 @@
 // Bringing the events of an iCalendar file into the reminder store.
 #pragma once
 
+#include "kept_events.h"
 #include "progress.h"
 #include "storage/reminder_store.h"
 #include "storage/translatable.h"
@@ -41,8 +42,12 @@ inline constexpr const char *kAfterLastYear =
 inline constexpr const char *kNoSummary = FB_TRANSLATE_NOOP("fb::ical", "(no summary)");
 
 struct ImportCounts {
+    // Into the day files and the events folder together.
     int imported = 0;
-    // Equal to a reminder already listed on that date: same text, kind and time.
+    // Of those imported, the events kept whole in the events folder (new or newer versions).
+    int keptWhole = 0;
+    // Equal to a reminder already listed on that date: same text, kind and time; or an event
+    // the events folder holds in the same or a newer version.
     int alreadyThere = 0;
     std::vector<LeftOut> leftOut;
     // Stopped by its caller. The days written before keep their whole new reminders (the
@@ -71,6 +76,14 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store);
 // writing the days). When `progress` asks it to stop, it stops before the next day file is
 // written and says so in the counts; stopped before the first, it has written nothing.
 ImportCounts importCalendar(std::string_view text, ReminderStore &store, const Progress &progress);
+
+// The same with every event placed as a day file's reminder, whole in `kept` (the events
+// folder), or left out (see place()): a newer version of an event kept whole replaces its
+// file, the same or an older one is already there. Each file is written whole, before the
+// day files. Without `kept`, only what a day file holds is imported and the rest left out.
+ImportCounts importCalendar(std::string_view text, ReminderStore &store, KeptEvents &kept);
+ImportCounts importCalendar(std::string_view text, ReminderStore &store, KeptEvents *kept,
+                            const Progress &progress);
 
 // The counts as the user reads them, one line each, the reasons after them; the counts of
 // reminders stored otherwise than the file has them follow when there are any. Every

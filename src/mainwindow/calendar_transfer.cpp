@@ -1,6 +1,8 @@
 // An export or import of an iCalendar file on a thread of its own.
 #include "calendar_transfer.h"
 
+#include "events/events_folder.h"
+#include "events/kept_in_folder.h"
 #include "ical/ical_export.h"
 #include "ical/ical_text_file.h"
 #include "storage/reminder_store.h"
@@ -64,7 +66,10 @@ void CalendarTransfer::Run() {
 void CalendarTransfer::RunExport() {
     ReminderStore store(programFolder_, fs_);
     try {
-        const ical::ExportedCalendar calendar = ical::exportCalendar(store, stamp_, progress_);
+        const events::EventsFolder folder(programFolder_, fs_);
+        events::KeptInFolder kept(folder);
+        const ical::ExportedCalendar calendar =
+            ical::exportCalendar(store, stamp_, &kept, progress_);
         if (cancel_)
             throw ical::Cancelled();
         // The file is written in one step through a hidden copy, which a Cancel from now on
@@ -79,7 +84,9 @@ void CalendarTransfer::RunExport() {
 
 void CalendarTransfer::RunImport() {
     ReminderStore store(programFolder_, fs_);
-    counts_ = ical::importCalendar(ical::readTextFile(fs_, path_), store, progress_);
+    const events::EventsFolder folder(programFolder_, fs_);
+    events::KeptInFolder kept(folder);
+    counts_ = ical::importCalendar(ical::readTextFile(fs_, path_), store, &kept, progress_);
 }
 
 void CalendarTransfer::rethrowFailure() const {

@@ -180,8 +180,13 @@ std::vector<std::string> PosixFileSystem::listEntries(const std::string &folder,
         // On POSIX a leading dot marks a hidden file.
         if (name.empty() || (name[0] == '.') != hidden || name == "." || name == "..")
             continue;
+        // The entry's type as the folder gives it spares a look at each file of a large
+        // folder; only a file system that does not give it is asked per entry.
+        if (entry->d_type == DT_DIR)
+            continue;
         struct stat st {};
-        if (::lstat(joinPath(folder, name).c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        if (entry->d_type == DT_UNKNOWN && ::lstat(joinPath(folder, name).c_str(), &st) == 0 &&
+            S_ISDIR(st.st_mode))
             continue;
         names.push_back(std::move(name));
     }

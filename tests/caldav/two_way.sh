@@ -18,6 +18,7 @@ on_laptop() { # VERB ARGS...
 #   expect-local TEXT | expect-phone TEXT | expect-out TEXT   (a line holding TEXT)
 #   absent-local TEXT | absent-phone TEXT | count-local N | count-phone N
 #   idle                                       (a run that changes no file and no ETag)
+#   expect-file NAME TEXT | local-file-time NAME OLD NEW (an events file's start)
 #   forget-state                               (the sync's state file is lost)
 while read -r step args; do
     case $step in
@@ -35,13 +36,15 @@ while read -r step args; do
     expect-phone) grep -qF -- "$args" <<<"$(phone list)" || fail "no '$args' on the server: $(phone list)" ;;
     absent-phone) ! grep -qF -- "$args" <<<"$(phone list)" || fail "'$args' still on the server" ;;
     count-phone) [ "$(phone list | grep -c .)" = "$args" ] || fail "not $args events on the server: $(phone list)" ;;
+    expect-file) set -- $args; grep -qF -- "$2" "$folder/events/$1" 2>/dev/null || fail "no '$2' in events/$1" ;;
+    local-file-time) set -- $args; sed -i "s/^DTSTART:$2/DTSTART:$3/" "$folder/events/$1" ;;
     forget-state) rm -f "$folder"/.sync/caldav.sqlite* ;;
     expect-out) grep -qF -- "$args" <<<"$last" || fail "furrow sync did not print '$args': $last" ;;
     idle)
-        before=$(cd "$folder" && find . -name '*.rmd' -exec sha256sum {} + | sort; phone etags | sort)
+        before=$(cd "$folder" && find . \( -name '*.rmd' -o -name '*.ics' \) -exec sha256sum {} + | sort; phone etags | sort)
         sync_folder "$folder"
         [ "$rc" = 0 ] || fail "idle sync ended with $rc: $out"
-        after=$(cd "$folder" && find . -name '*.rmd' -exec sha256sum {} + | sort; phone etags | sort)
+        after=$(cd "$folder" && find . \( -name '*.rmd' -o -name '*.ics' \) -exec sha256sum {} + | sort; phone etags | sort)
         [ "$before" = "$after" ] || fail "an idle run changed something: $(diff <(echo "$before") <(echo "$after"))"
         ;;
     *) fail "unknown step $step" ;;
@@ -63,7 +66,7 @@ expect-phone |Birthday|19800914|FREQ=YEARLY
 expect-local 12/15.rmd 2026 once 12:30 Lunch
 expect-local 6/1.rmd 2010 yearly Anniversary
 absent-local Gym
-expect-out Gym
+expect-file phone-gym.ics SUMMARY:Gym
 expect-phone phone-gym|Gym|
 count-local 6
 count-phone 7
@@ -92,11 +95,12 @@ expect-phone phone-lunch|Lunch at one|
 count-local 5
 count-phone 6
 idle
-# A title the day files hold only in part ('?' for the L with a stroke) stays whole on the
-# server when only the time moves here.
+# A title the day files hold only in part (no L with a stroke) is kept whole in the events
+# folder, and stays whole on the server when only the time moves here.
 phone add phone-pl 'Spotkanie z Łukaszem' 20261222T090000
 sync
-local time 12 22 1 10:00
+absent-local Spotkanie
+local-file-time phone-pl.ics 20261222T090000 20261222T100000
 sync
 expect-phone phone-pl|Spotkanie z Łukaszem|20261222T100000|
 # A day file removed and written anew: its old event goes, the new reminder is a new event.
@@ -110,8 +114,9 @@ expect-phone |Swim|20261223T073000|
 # The sync's state lost: the next run links what both sides hold, and doubles nothing.
 forget-state
 sync
-count-local 7
+count-local 6
 count-phone 8
+expect-file phone-pl.ics SUMMARY:Spotkanie z Łukaszem
 idle
 STEPS
 exit $status

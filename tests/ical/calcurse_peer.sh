@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # calcurse as a real peer: it imports our export of the fixture folder (whose empty texts
 # stay out: an event without a summary crashed calcurse's import) and lists the expected
-# appointments and events on chosen dates, and an export made after an edit imports too;
+# appointments and events on chosen dates, and an export made after an edit imports too, as
+# does one with events kept whole in the events folder;
 # its own export of a small data set imports into an empty folder as the expected records.
 set -euo pipefail
 furrow=$1
@@ -64,6 +65,26 @@ expect "What calcurse lists of the edited export" "09/14/10:
  - 11:15 -> 11:15
 	Dentist, moved" "$(calcurse -D "$work/edited" --input-datefmt 4 -Q --from 2010-09-14 --days 1)"
 
+# Events kept whole (a weekly series, a title in Cyrillic) travel in the export too.
+"$furrow" add --folder "$work/folder" 2010-09-15 --time 09:00 --every week --count 3 Standup \
+    >/dev/null
+printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\nUID:ru@phone\r\nDTSTAMP:20100101T000000Z\r\nDTSTART;VALUE=DATE:20100916\r\nSUMMARY:Планёрка\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+    >"$work/ru.ics"
+"$furrow" import --folder "$work/folder" "$work/ru.ics" >/dev/null
+"$furrow" export --folder "$work/folder" "$work/whole.ics" >/dev/null
+mkdir -p "$work/whole"
+calcurse -D "$work/whole" -i "$work/whole.ics" >/dev/null
+expect "What calcurse lists of an export with events kept whole" "09/15/10:
+ - 09:00 -> 09:00
+	Standup
+
+09/16/10:
+ * Планёрка
+
+09/22/10:
+ - 09:00 -> 09:00
+	Standup" "$(calcurse -D "$work/whole" --input-datefmt 4 -Q --from 2010-09-15 --days 8)"
+
 # calcurse's own data: an appointment, a weekly one, a yearly event and a one-day event.
 cat >"$work/theirs/apts" <<'APTS'
 09/14/2010 @ 10:30 -> 09/14/2010 @ 11:00 |Dentist
@@ -75,11 +96,12 @@ touch "$work/theirs/todo"
 calcurse -D "$work/theirs" --export=ical >"$work/theirs.ics"
 mkdir -p "$work/empty"
 for m in $(seq 1 12); do mkdir -p "$work/empty/$m"; done
-expect "The counts of importing calcurse's export" "Imported: 3
+expect "The counts of importing calcurse's export" "Imported: 4 (1 of them into the events folder)
 Already there: 0
-Left out: 1
-  Standup: it repeats weekly" "$("$furrow" import --folder "$work/empty" "$work/theirs.ics")"
+Left out: 0" "$("$furrow" import --folder "$work/empty" "$work/theirs.ics")"
 expect "The records imported from calcurse" "3/5.rmd 2011 once Spring fair
 9/14.rmd 1980 yearly Birthday
 9/14.rmd 2010 once 10:30 Dentist" "$(/usr/bin/python3 "$here/day_files.py" show "$work/empty")"
+expect "The weekly appointment kept whole" "2010-09-15  09:00  Standup
+2010-09-22  09:00  Standup" "$("$furrow" agenda --folder "$work/empty" --from 2010-09-15 --days 8)"
 exit $status

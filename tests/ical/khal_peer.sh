@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # khal as a real peer: it imports our export of the fixture folder, whose empty texts stay
-# out, and after an edit the new export updates that event in khal instead of adding one.
+# out, and after an edit the new export updates that event in khal instead of adding one; a
+# series of the events folder comes along as stored.
 set -euo pipefail
 furrow=$1
 here=$(dirname "$0")
@@ -69,4 +70,17 @@ expect "What khal lists after the edited export" "Tuesday, 2010-09-14
 2010-09-14 07:05 Birthday
 2010-09-14 11:15 Dentist, moved" "$(khal list --format '{start-date} {start-time} {title}' 2010-09-14 1d)"
 expect "khal's events" "7" "$(ls "$work/calendar" | wc -l)"
+
+# A series kept whole in the events folder, with a skipped date and a Polish title, travels
+# in the export as stored and khal lists its dates.
+"$furrow" add --folder "$work/folder" 2010-09-15 --time 09:00 --every week --count 3 \
+    "Spotkanie zespołu" >/dev/null
+series=$(ls "$work/folder/events"/*.ics)
+sed -i 's/^RRULE:.*$/&\r\nEXDATE:20100922T090000/' "$series"
+"$furrow" export --folder "$work/folder" "$work/whole.ics" >/dev/null
+khal import --batch "$work/whole.ics"
+expect "What khal lists of a series kept whole" "2010-09-15 09:00 Spotkanie zespołu
+2010-09-29 09:00 Spotkanie zespołu" \
+    "$(khal list --day-format '' --format '{start-date} {start-time} {title}' 2010-09-15 15d |
+        grep Spotkanie)"
 exit $status

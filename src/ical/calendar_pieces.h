@@ -1,0 +1,35 @@
+// The events and time zones of a calendar text as written, for keeping an event byte for byte.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fb::ical {
+
+// Splits a calendar text into the VEVENTs and VTIMEZONEs directly inside its VCALENDARs, in
+// file order, each as its lines stand in the text (folding kept), every line ended with
+// CR LF whatever the text ended it with. libical reads the same events in the same order,
+// so the nth VEVENT here is the nth VEVENT libical finds.
+class CalendarPieces {
+public:
+    explicit CalendarPieces(std::string_view text);
+
+    const std::vector<std::string> &events() const { return events_; }
+
+    struct Zone {
+        std::string tzid;
+        std::string text;
+    };
+    const std::vector<Zone> &zones() const { return zones_; }
+
+private:
+    std::vector<std::string> events_;
+    std::vector<Zone> zones_;
+};
+
+// The TZIDs the properties of the text name (";TZID=..." parameters), each once, in order.
+std::vector<std::string> zonesNamedIn(std::string_view componentText);
+
+} // namespace fb::ical
