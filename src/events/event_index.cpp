@@ -164,12 +164,27 @@ std::vector<int> EventIndex::daysWithOccurrences(int month, int year) const {
     const int key = year * 12 + month - 1;
     if (auto at = marks_.find(key); at != marks_.end())
         return at->second;
+    // Marks need no occurrence built: a simple series sets its days directly.
+    const int length = daysInMonth(month, year);
+    const long firstDay = dayNumberOf({1, month, year});
+    std::vector<bool> marked(static_cast<std::size_t>(length), false);
     std::vector<Occurrence> found;
-    occurrences({1, month, year}, {daysInMonth(month, year), month, year}, found);
+    for (const auto &[name, entry] : entries_) {
+        if (entry.known.simple) {
+            entry.known.simple->markDays(firstDay, firstDay + length - 1, marked);
+        } else if (entry.known.info) {
+            if (const EventFile *file = parsed(name, entry)) {
+                found.clear();
+                file->occurrences({1, month, year}, {length, month, year}, found);
+                for (const Occurrence &o : found)
+                    marked[static_cast<std::size_t>(o.date.day - 1)] = true;
+            }
+        }
+    }
     std::vector<int> days;
-    for (const Occurrence &o : found)
-        if (days.empty() || days.back() != o.date.day)
-            days.push_back(o.date.day);
+    for (int day = 1; day <= length; ++day)
+        if (marked[static_cast<std::size_t>(day - 1)])
+            days.push_back(day);
     marks_[key] = days;
     return days;
 }

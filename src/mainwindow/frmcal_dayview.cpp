@@ -64,10 +64,9 @@ bool frmCal::ShowEntries(const Date &date) {
 }
 
 void frmCal::ShowOccurrences(const Date &date) {
+    // The day alone: a start or a turn of the month lists no other day's occurrences.
     listedOccurrences_.clear();
-    for (const events::Occurrence &o : MonthOccurrences(date.month, date.year))
-        if (o.date == date)
-            listedOccurrences_.push_back(o);
+    eventIndex_.occurrences(date, date, listedOccurrences_);
     for (const events::Occurrence &o : listedOccurrences_) {
         lstRemindTime_->addItem(shownTime(o.time));
         const QString text = QString::fromStdString(o.text);
@@ -105,9 +104,8 @@ void frmCal::MarkDays() {
 
 void frmCal::ReadMarks(const std::vector<int> &days) {
     std::array<bool, 32> listsOccurrence{};
-    for (const events::Occurrence &o : MonthOccurrences(marksMonth_, marksYear_))
-        if (o.date.day >= 1 && o.date.day <= 31)
-            listsOccurrence[static_cast<std::size_t>(o.date.day)] = true;
+    for (const int day : eventIndex_.daysWithOccurrences(marksMonth_, marksYear_))
+        listsOccurrence[static_cast<std::size_t>(day)] = true;
     for (const int day : days) {
         const auto at = static_cast<std::size_t>(day);
         markStamps_[at] = store_.dayFileStamp(day, marksMonth_);
