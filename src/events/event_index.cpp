@@ -23,6 +23,40 @@ std::int64_t nowNs() {
         .count();
 }
 
+// Sorts out[first...] by listedBefore. A year's agenda sorts tens of thousands: their
+// dates and times are compared as numbers worked out once, and each occurrence is moved
+// once, to its place.
+void sortListed(std::vector<Occurrence> &out, std::size_t first) {
+    const std::size_t n = out.size() - first;
+    if (n < 2)
+        return;
+    struct Key {
+        long day;
+        long time; // -1 for none: an all-day occurrence comes first
+        std::size_t at;
+    };
+    std::vector<Key> keys;
+    keys.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Occurrence &o = out[first + i];
+        keys.push_back({dayNumberOf(o.date),
+                        o.time ? static_cast<long>(o.time->hour) * 65536 + o.time->minute : -1,
+                        first + i});
+    }
+    std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+        if (a.day != b.day)
+            return a.day < b.day;
+        if (a.time != b.time)
+            return a.time < b.time;
+        return listedBefore(out[a.at], out[b.at]);
+    });
+    std::vector<Occurrence> sorted;
+    sorted.reserve(n);
+    for (const Key &k : keys)
+        sorted.push_back(std::move(out[k.at]));
+    std::move(sorted.begin(), sorted.end(), out.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
 } // namespace
 
 bool EventIndex::refresh() {
@@ -151,7 +185,7 @@ void EventIndex::occurrences(const Date &from, const Date &to, std::vector<Occur
             if (const EventFile *file = parsed(name, entry))
                 file->occurrences(from, to, out);
     }
-    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), listedBefore);
+    sortListed(out, first);
 }
 
 std::vector<Occurrence> EventIndex::occurrences(const Date &from, const Date &to) const {

@@ -203,6 +203,30 @@ std::vector<long> SimpleSeries::instanceDays(long first, long last) const {
     return days;
 }
 
+std::string SimpleSeries::instanceId(const Date &wall, bool utc) const {
+    // As "%04d%02d%02dT%02d%02d%02d" would write it, without the cost of a format: a long
+    // agenda names tens of thousands of instances.
+    char id[16];
+    std::size_t n = 0;
+    const auto put = [&](int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            id[n + static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+        n += static_cast<std::size_t>(digits);
+    };
+    put(wall.year, 4);
+    put(wall.month, 2);
+    put(wall.day, 2);
+    if (!allDay) {
+        id[n++] = 'T';
+        put(hour, 2);
+        put(minute, 2);
+        put(second, 2);
+        if (utc)
+            id[n++] = 'Z';
+    }
+    return std::string(id, n);
+}
+
 bool SimpleSeries::isReplaced(const InstanceKey &key, const InstanceKey &written) const {
     return std::find(replaced.begin(), replaced.end(), key) != replaced.end() ||
            std::find(replaced.begin(), replaced.end(), written) != replaced.end();
@@ -281,17 +305,11 @@ void SimpleSeries::occurrences(const Date &from, const Date &to, const std::stri
     visit(
         dayNumberOf(from), dayNumberOf(to),
         [&](const Date &date, long, const std::optional<TimeOfDay> &time, const Date &wall) {
-            char id[24];
-            if (allDay)
-                std::snprintf(id, sizeof id, "%04d%02d%02d", wall.year, wall.month, wall.day);
-            else
-                std::snprintf(id, sizeof id, "%04d%02d%02dT%02d%02d%02d%s", wall.year, wall.month,
-                              wall.day, hour, minute, second, utc ? "Z" : "");
             Occurrence o;
             o.date = date;
             o.time = time;
             o.text = text;
-            o.ref = {fileName, id};
+            o.ref = {fileName, instanceId(wall, utc)};
             o.repeats = hasRule;
             o.alarmMinutesBefore = alarmMinutesBefore;
             out.push_back(std::move(o));

@@ -83,6 +83,8 @@ private:
     template <class Listed, class Changed>
     void visit(long fromDay, long toDay, Listed listed, Changed changed) const;
     bool isReplaced(const InstanceKey &key, const InstanceKey &written) const;
+    // The RECURRENCE-ID of the instance on the wall date `wall`.
+    std::string instanceId(const Date &wall, bool utc) const;
 };
 
 // Days since 1 March of year 0 (proleptic Gregorian), and back.
