@@ -105,6 +105,9 @@ public:
     bool flag() { return number(0, 1) == 1; }
     std::string text() {
         const std::string_view f = field();
+        // Most texts hold nothing escaped: taken whole.
+        if (f.find('\\') == std::string_view::npos)
+            return std::string(f);
         std::string out;
         for (std::size_t i = 0; i < f.size(); ++i) {
             if (f[i] != '\\') {

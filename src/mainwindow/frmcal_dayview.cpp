@@ -14,9 +14,34 @@
 #include <QStringList>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 
 namespace fb {
+namespace {
+
+// The row of a repeating occurrence. Its tip, the rule in words, is worked out when first
+// asked for: a day listing a hundred series shows without a hundred calendars worked out.
+class RepeatingRow : public QListWidgetItem {
+public:
+    RepeatingRow(const QString &text, events::Repetition rule, const Date &first)
+        : QListWidgetItem(text), rule_(std::move(rule)), first_(first) {}
+
+    QVariant data(int role) const override {
+        if (role != Qt::ToolTipRole)
+            return QListWidgetItem::data(role);
+        if (!tip_)
+            tip_ = QString::fromStdString(events::ruleInWords(rule_, first_, translatedEventsText));
+        return *tip_;
+    }
+
+private:
+    events::Repetition rule_;
+    Date first_;
+    mutable std::optional<QString> tip_;
+};
+
+} // namespace
 
 void frmCal::RefreshDay() {
     if (RefreshEvents())
@@ -75,14 +100,14 @@ void frmCal::ShowOccurrences(const Date &date) {
             continue;
         }
         // The sign tells a repeating reminder at a glance; its tip says how it repeats.
-        auto *item = new QListWidgetItem(kRepeatSign + text);
         if (const events::SeriesInfo *series = eventIndex_.series(o.ref.fileName);
-            series && series->rule)
-            item->setData(Qt::ToolTipRole,
-                          QString::fromStdString(events::ruleInWords(*series->rule, series->first,
-                                                                     translatedEventsText)));
-        else
-            item->setData(Qt::ToolTipRole, tr("Repeats on chosen dates"));
+            series && series->rule) {
+            lstReminders_->addItem(
+                new RepeatingRow(kRepeatSign + text, *series->rule, series->first));
+            continue;
+        }
+        auto *item = new QListWidgetItem(kRepeatSign + text);
+        item->setData(Qt::ToolTipRole, tr("Repeats on chosen dates"));
         lstReminders_->addItem(item);
     }
 }
