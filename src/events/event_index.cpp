@@ -146,6 +146,26 @@ bool EventIndex::refresh() {
     return changed;
 }
 
+bool EventIndex::takeCache() {
+    if (cacheLoaded_)
+        return false;
+    std::optional<CachedFiles> cached = cache_.load();
+    if (!cached)
+        return refresh();
+    cacheLoaded_ = true;
+    newlyBad_.clear();
+    for (auto &[name, file] : *cached) {
+        if (file.bad)
+            newlyBad_.push_back(*file.bad);
+        Entry entry;
+        entry.known = std::move(file);
+        entries_.emplace(name, std::move(entry));
+    }
+    // lookedAtNs_ stays unset, so the next refresh looks at every file.
+    marks_.clear();
+    return true;
+}
+
 void EventIndex::saveCache() {
     // Tried once per change: a folder that cannot take the cache (read-only, missing, full)
     // is read in full by each start, as before there was one.
