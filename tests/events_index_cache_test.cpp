@@ -379,6 +379,32 @@ TEST_F(EventsCache, AnUnchangedFolderIsNotLookedIntoAgain) {
     EXPECT_FALSE(running.refresh());
 }
 
+TEST_F(EventsCache, TakenAsItIsListsTheCacheUntilTheNextRefreshLooksAtEveryFile) {
+    const auto list = [](const EventIndex &index) {
+        std::string out;
+        for (const Occurrence &o : index.occurrences({1, 3, 2027}, {7, 3, 2027}))
+            out += std::to_string(o.date.day) + " " + o.text + ";";
+        return out;
+    };
+    // Changed while no program ran: one written in place, one deleted.
+    writeFile(file("gym.ics"), calendar("BEGIN:VEVENT\nUID:gym\nDTSTART:20270302T180000\n"
+                                        "RRULE:FREQ=WEEKLY;BYDAY=TU\nSUMMARY:Gym again\n"
+                                        "END:VEVENT"));
+    fs::remove(file("call.ics"));
+    EventIndex index(events_);
+    EXPECT_TRUE(index.takeCache());
+    EXPECT_EQ(list(index), "1 Call;2 Gym;");
+    EXPECT_FALSE(index.takeCache());
+    EXPECT_TRUE(index.refresh());
+    EXPECT_EQ(list(index), "2 Gym again;");
+    // Without a cache there is nothing to trust: the files are read.
+    fs::remove(cacheFile());
+    EventIndex fresh(events_);
+    EXPECT_TRUE(fresh.takeCache());
+    EXPECT_EQ(list(fresh), "2 Gym again;");
+    EXPECT_TRUE(fs::exists(cacheFile()));
+}
+
 TEST_F(EventsCache, StaleMissingOrCorruptIsRebuilt) {
     struct Case {
         const char *name;
