@@ -172,13 +172,26 @@ const FiveHundredSeries &fiveHundredSeries() {
 }
 
 // The same agenda, with the 500 series beside the day files, as one run of `furrow agenda
-// --days 366` does it: the index built (every file read and parsed), then the year listed.
-void BM_Agenda366WithSeries(benchmark::State &state) {
+// --days 366` does it: a new index (every file's stamp looked at, the rest taken from
+// events/.index as every run after the first finds it), then the year listed. The cold row
+// removes events/.index before each run, so every file is read and parsed, as the first run
+// after a change of every file would.
+void agendaWithSeries(benchmark::State &state, bool cold) {
     fb::ReminderStore store(tenYears().str());
     fb::events::EventsFolder events(fiveHundredSeries().str());
+    const std::string cache = events.folder() + "/" + fb::events::IndexCache::kFileName;
+    {
+        fb::events::EventIndex first(events);
+        first.refresh();
+    }
     std::ostringstream out;
     std::size_t lines = 0;
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            std::filesystem::remove(cache);
+            state.ResumeTiming();
+        }
         out.str("");
         fb::events::EventIndex index(events);
         index.refresh();
@@ -194,7 +207,16 @@ void BM_Agenda366WithSeries(benchmark::State &state) {
     state.counters["index_KiB"] = static_cast<double>(after - before) / 1024.0;
     state.counters["lines"] = static_cast<double>(lines);
 }
+
+void BM_Agenda366WithSeries(benchmark::State &state) {
+    agendaWithSeries(state, false);
+}
 BENCHMARK(BM_Agenda366WithSeries);
+
+void BM_Agenda366WithSeriesCold(benchmark::State &state) {
+    agendaWithSeries(state, true);
+}
+BENCHMARK(BM_Agenda366WithSeriesCold);
 
 // The window's marks of one month with the series: the days with occurrences, from an
 // index already built, against the month's marks of the day files. Cold: a month not shown
@@ -237,6 +259,8 @@ int main(int argc, char **argv) {
         {{"agenda --days 366 / read 366 day files", "BM_Agenda366", "BM_ReadDayFiles", 2.0},
          {"agenda --days 366 with 500 series / day files alone", "BM_Agenda366WithSeries",
           "BM_Agenda366", 1.2},
+         {"the same, events/.index removed before each run / day files alone",
+          "BM_Agenda366WithSeriesCold", "BM_Agenda366", 0},
          {"a new month's marks of 500 series / of the day files", "BM_MonthMarksOfSeriesCold",
           "BM_MonthMarksOfDayFiles", 0},
          {"a month's marks of 500 series shown again / of the day files",

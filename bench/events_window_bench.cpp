@@ -6,8 +6,10 @@
 #include "window_bench_support.h"
 
 #include <QCoreApplication>
+#include <chrono>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 namespace fb::bench {
 namespace {
@@ -67,6 +69,9 @@ struct Folders {
         writeDayFiles(plain);
         writeDayFiles(withSeries);
         writeSeries(withSeries);
+        // A start finds a folder written before, not in the last moments: the index trusts
+        // an unchanged folder only once its times are older than the clock's ticks.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     }
     ProgramPaths paths(const ScratchFolder &program) const {
         return {program.str(), (program / "furrowbook").string(), home.str()};
@@ -137,5 +142,7 @@ int main(int argc, char **argv) {
     benchmark::RegisterBenchmark("Events/month_marks_with_500_series", MonthMarks)
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();
+    // Written before any measuring, so no start pays for them.
+    folders();
     return runWindowBenchmarks(argc, argv);
 }

@@ -158,7 +158,57 @@ std::string randomEvent(std::mt19937 &rng, int i) {
     }
     if (pick(0, 4) == 0)
         event += "BEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-PT15M\nDESCRIPTION:x\nEND:VALARM\n";
-    return calendar(event + "SUMMARY:Random " + std::to_string(i) + "\tx\nEND:VEVENT");
+    event += "SUMMARY:Random " + std::to_string(i) + "\tx\nEND:VEVENT";
+    // Changed dates: an instance (or a date that names none) moved, retold or cancelled,
+    // named as the start is written, by its date, in UTC or in floating digits.
+    const int hour = std::stoi(std::string(time + 1, 2));
+    for (int k = pick(0, 3) == 0 ? pick(1, 3) : 0; k > 0; --k) {
+        int cy = y, cm = m, cd = d + pick(0, 30);
+        while (cd > daysInMonth(cm, cy)) {
+            cd -= daysInMonth(cm, cy);
+            if (++cm > 12) {
+                cm = 1;
+                ++cy;
+            }
+        }
+        std::string id;
+        switch (allDay ? 1 : pick(0, 3)) {
+        case 0:
+            id = params + ":" + digits(cy, cm, cd) + time;
+            break;
+        case 1:
+            id = ";VALUE=DATE:" + digits(cy, cm, cd);
+            break;
+        case 2: {
+            // Berlin's winter offset: the instant of a Berlin instance from November to March.
+            char utc[16];
+            std::snprintf(utc, sizeof utc, "T%02d", hour > 0 ? hour - 1 : 0);
+            id = ":" + digits(cy, cm, cd) + utc + std::string(time + 3) + "Z";
+            break;
+        }
+        default:
+            id = ":" + digits(cy, cm, cd) + time;
+        }
+        const int my = pick(2020, 2028), mm = pick(1, 12), md = pick(1, daysInMonth(mm, my));
+        std::string moved;
+        switch (pick(0, 3)) {
+        case 0: {
+            const Date end = dateOfDayNumber(dayNumberOf({md, mm, my}) + pick(1, 4));
+            moved = "DTSTART;VALUE=DATE:" + digits(my, mm, md) +
+                    "\nDTEND;VALUE=DATE:" + digits(end.year, end.month, end.day);
+            break;
+        }
+        case 1:
+            moved = "DTSTART;TZID=America/New_York:" + digits(my, mm, md) + "T233000";
+            break;
+        default:
+            moved = "DTSTART:" + digits(my, mm, md) + time;
+        }
+        event += "\nBEGIN:VEVENT\nUID:r" + std::to_string(i) + "\nRECURRENCE-ID" + id + "\n" +
+                 moved + (pick(0, 5) == 0 ? "\nSTATUS:CANCELLED" : "") + "\nSUMMARY:Changed " +
+                 std::to_string(k) + "\nEND:VEVENT";
+    }
+    return calendar(event);
 }
 
 // Everything the folder's files list over [from, to] when each is parsed and expanded by
@@ -214,16 +264,23 @@ TEST(EventsIndexExpansion, RandomSimpleRulesListWhatLibicalLists) {
     fs::create_directories(events.folder());
     std::mt19937 rng(20261213);
     int simple = 0;
+    int simpleWithChanges = 0;
+    int simpleInAZone = 0;
     constexpr int kSeries = 400;
     for (int i = 0; i < kSeries; ++i) {
         const std::string bytes = randomEvent(rng, i);
         auto parsed = EventFile::parse(bytes, "r.ics");
         ASSERT_TRUE(std::holds_alternative<EventFile>(parsed)) << bytes;
-        simple += std::get<EventFile>(parsed).simpleForm().has_value();
+        const std::optional<SimpleSeries> &form = std::get<EventFile>(parsed).simpleForm();
+        simple += form.has_value();
+        simpleWithChanges += form && !form->replaced.empty();
+        simpleInAZone += form && !form->zone.empty() && form->zone != "UTC";
         writeFile(fs::path(events.folder()) / ("r" + std::to_string(i) + ".ics"), bytes);
     }
     // Most draws are simple, so the comparison below is mostly of the index's own expansion.
     EXPECT_GT(simple, kSeries * 3 / 5) << simple;
+    EXPECT_GT(simpleWithChanges, kSeries / 10) << simpleWithChanges;
+    EXPECT_GT(simpleInAZone, kSeries / 5) << simpleInAZone;
     for (const char *zone : {"Europe/Berlin", "America/New_York", "UTC"}) {
         test::ScopedTimeZone local(zone);
         EventIndex rebuilt(events); // parses every file, writes the cache
@@ -235,6 +292,17 @@ TEST(EventsIndexExpansion, RandomSimpleRulesListWhatLibicalLists) {
             const std::string expected = listing(byLibical(events.folder(), r.from, r.to));
             EXPECT_EQ(listing(rebuilt.occurrences(r.from, r.to)), expected);
             EXPECT_EQ(listing(cached.occurrences(r.from, r.to)), expected);
+        }
+        // The marks of a month, set without building occurrences, are the listed days.
+        for (const Date &month : {Date{1, 3, 2024}, Date{1, 11, 2027}, Date{1, 1, 2021}}) {
+            SCOPED_TRACE(std::string(zone) + ", marks of " + std::to_string(month.month) + "/" +
+                         std::to_string(month.year));
+            const Date last{daysInMonth(month.month, month.year), month.month, month.year};
+            std::vector<int> expected;
+            for (const Occurrence &o : byLibical(events.folder(), month, last))
+                if (expected.empty() || expected.back() != o.date.day)
+                    expected.push_back(o.date.day);
+            EXPECT_EQ(cached.daysWithOccurrences(month.month, month.year), expected);
         }
     }
 }
@@ -309,6 +377,32 @@ TEST_F(EventsCache, AnUnchangedFolderIsNotLookedIntoAgain) {
     EXPECT_TRUE(running.refresh());
     EXPECT_EQ(running.series("call.ics"), nullptr);
     EXPECT_FALSE(running.refresh());
+}
+
+TEST_F(EventsCache, TakenAsItIsListsTheCacheUntilTheNextRefreshLooksAtEveryFile) {
+    const auto list = [](const EventIndex &index) {
+        std::string out;
+        for (const Occurrence &o : index.occurrences({1, 3, 2027}, {7, 3, 2027}))
+            out += std::to_string(o.date.day) + " " + o.text + ";";
+        return out;
+    };
+    // Changed while no program ran: one written in place, one deleted.
+    writeFile(file("gym.ics"), calendar("BEGIN:VEVENT\nUID:gym\nDTSTART:20270302T180000\n"
+                                        "RRULE:FREQ=WEEKLY;BYDAY=TU\nSUMMARY:Gym again\n"
+                                        "END:VEVENT"));
+    fs::remove(file("call.ics"));
+    EventIndex index(events_);
+    EXPECT_TRUE(index.takeCache());
+    EXPECT_EQ(list(index), "1 Call;2 Gym;");
+    EXPECT_FALSE(index.takeCache());
+    EXPECT_TRUE(index.refresh());
+    EXPECT_EQ(list(index), "2 Gym again;");
+    // Without a cache there is nothing to trust: the files are read.
+    fs::remove(cacheFile());
+    EventIndex fresh(events_);
+    EXPECT_TRUE(fresh.takeCache());
+    EXPECT_EQ(list(fresh), "2 Gym again;");
+    EXPECT_TRUE(fs::exists(cacheFile()));
 }
 
 TEST_F(EventsCache, StaleMissingOrCorruptIsRebuilt) {
@@ -408,6 +502,9 @@ TEST(EventsCacheBytes, ReadBackExactlyAndNeverFromAPart) {
     s.skippedTimes = {20271112093000};
     s.skippedInstants = {1828000000, -5};
     s.zone = "Europe/Berlin";
+    s.replaced = {{1, 1828000000}, {3, 20271112093000}, {0, 20271203}};
+    s.changedDates = {{"20271112T093000", {13, 11, 2027}, TimeOfDay{18, 5}, 1, "Moved\tto", 10},
+                      {"20271203", {2, 12, 2027}, std::nullopt, 3, "", std::nullopt}};
     good.simple = s;
     files["a.ics"] = good;
     CachedFile bad;

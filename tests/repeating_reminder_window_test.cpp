@@ -457,5 +457,45 @@ TEST_F(RepeatingWindowTest, StartUpDigestListsTodaysOccurrences) {
                                                kRepeatSign + QStringLiteral("Gym(09:00)\r\n"));
 }
 
+TEST_F(RepeatingWindowTest, AFileEditedWhileTheWindowWasClosedShowsInTheDayViewAndTheDigest) {
+    // Today, Monday 14 September 2009, in a weekly series of Mondays.
+    std::string monday = kGym;
+    monday.replace(monday.find("BYDAY=TU,TH"), 11, "BYDAY=MO");
+    monday.replace(monday.find("20090901T090000"), 15, "20090907T090000");
+    std::string swimming = monday;
+    swimming.replace(swimming.find("SUMMARY:Gym"), 11, "SUMMARY:Swimming");
+    std::filesystem::create_directories(folder / "home");
+    const auto start = [&] {
+        window = std::make_unique<frmCal>(
+            ProgramPaths{folder.str(), folder.str() + "/furrowbook", (folder / "home").string()},
+            clock, messages, *fileSystem);
+        return window->Load();
+    };
+    for (const bool digest : {false, true}) {
+        SCOPED_TRACE(digest ? "digest" : "day view");
+        window.reset();
+        PrefsFile(folder.str()).save({toFlag(false), toFlag(digest), 0});
+        writeEvent("gym@test.ics", monday);
+        // A run that leaves events/.index knowing the file as it was.
+        ASSERT_TRUE(start());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(std::filesystem::exists(eventsFolder() / ".index"));
+        window.reset();
+        messages.boxes.clear();
+        // Edited in place, as an editor that does not replace the file does.
+        writeEvent("gym@test.ics", swimming);
+        ASSERT_TRUE(start());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(listedTexts(), QStringList{kRepeatSign.trimmed() + QStringLiteral(" Swimming")});
+        if (digest) {
+            ASSERT_EQ(messages.boxes.size(), 1u);
+            EXPECT_EQ(messages.boxes.front().text, QStringLiteral("Reminders for today:\r\n\r\n"
+                                                                  "      - ") +
+                                                       kRepeatSign +
+                                                       QStringLiteral("Swimming(09:00)\r\n"));
+        }
+    }
+}
+
 } // namespace
 } // namespace fb::test

@@ -98,11 +98,19 @@ void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream
                 next != occurrences.end() && next->date == date &&
                 (entry == entries.end() || minuteOf(*next) < minuteOf(entry->time));
             if (occurrenceFirst) {
-                char time[8] = "";
-                if (next->time)
-                    std::snprintf(time, sizeof time, "%02d:%02d", next->time->hour,
-                                  next->time->minute);
-                writeLine(line, stamp, time, trimSpaces(next->text), out);
+                // "%02d:%02d" without a format: a year of series lists tens of thousands.
+                char time[5];
+                std::size_t shown = 0;
+                if (next->time) {
+                    const int h = next->time->hour, m = next->time->minute;
+                    time[0] = static_cast<char>('0' + h / 10 % 10);
+                    time[1] = static_cast<char>('0' + h % 10);
+                    time[2] = ':';
+                    time[3] = static_cast<char>('0' + m / 10 % 10);
+                    time[4] = static_cast<char>('0' + m % 10);
+                    shown = 5;
+                }
+                writeLine(line, stamp, std::string_view(time, shown), trimSpaces(next->text), out);
                 ++next;
             } else {
                 writeLine(line, stamp, trimSpaces(entry->time), trimSpaces(entry->text), out);

@@ -220,9 +220,22 @@ bool sameClocks(icaltimezone *defined, icaltimezone *builtin, const icaltimetype
     return true;
 }
 
+// The instance a changed date names: a RECURRENCE-ID with a TZID libical could not place
+// is read in the zone of the series' start.
+icaltimetype namedInstance(const Group &g, const icaltimetype &id, const Piece &piece) {
+    icaltimetype named = id;
+    if (g.master && !named.zone && !icaltime_is_utc(named) && !named.is_date &&
+        icalproperty_get_first_parameter(
+            icalcomponent_get_first_property(piece.event, ICAL_RECURRENCEID_PROPERTY),
+            ICAL_TZID_PARAMETER))
+        named.zone = g.master->start.zone;
+    return named;
+}
+
 // The group as a SimpleSeries, when it is one: see simple_series.h for what that takes.
 std::optional<SimpleSeries> simpleOf(const Group &g) {
-    if (!g.master || !g.overrides.empty())
+    // A day lists at most kMaxPerDay of a file: kept well below it, no day needs counting.
+    if (!g.master || g.overrides.size() > kMaxPerDay - 4)
         return std::nullopt;
     const Piece &m = *g.master;
     const icaltimetype &t = m.start;
@@ -232,13 +245,19 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
         if (icaltime_is_utc(t)) {
             s.zone = "UTC";
         } else {
+            // libical names its own zones "/freeassociation.sourceforge.net/Europe/Berlin"
+            // and finds them again by their location.
             icaltimezone *zone = const_cast<icaltimezone *>(t.zone);
-            const char *tzid = icaltimezone_get_tzid(zone);
+            const char *location = icaltimezone_get_location(zone);
             icaltimezone *builtin =
-                tzid && *tzid ? icaltimezone_get_builtin_timezone(tzid) : nullptr;
+                location && *location ? icaltimezone_get_builtin_timezone(location) : nullptr;
+            if (!builtin) {
+                const char *tzid = icaltimezone_get_tzid(zone);
+                builtin = tzid && *tzid ? icaltimezone_get_builtin_timezone(tzid) : nullptr;
+            }
             if (!builtin || (builtin != zone && !sameClocks(zone, builtin, t, g.rule.has_value())))
                 return std::nullopt;
-            s.zone = tzid;
+            s.zone = icaltimezone_get_location(builtin);
         }
     }
     if ((t.is_date && m.length > 86400) ||
@@ -273,6 +292,23 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
                 continue;
             s.skippedInstants.push_back(static_cast<long long>(instantOfZoned(ex)));
         }
+    }
+    for (const auto &[id, piece] : g.overrides) {
+        const icaltimetype named = namedInstance(g, id, piece);
+        s.replaced.push_back(keyOf(named));
+        s.replaced.push_back(writtenKeyOf(named));
+        if (icalcomponent_get_status(piece.event) == ICAL_STATUS_CANCELLED)
+            continue;
+        const LocalTime local = localOf(piece.start);
+        ChangedDate c;
+        c.id = idOf(id);
+        c.date = local.date;
+        c.time = local.time;
+        if (piece.start.is_date && piece.length > 86400)
+            c.days = static_cast<int>((piece.length + 86399) / 86400);
+        c.text = piece.text;
+        c.alarmMinutesBefore = piece.alarm;
+        s.changedDates.push_back(std::move(c));
     }
     if (!g.rule)
         return s;
@@ -521,12 +557,7 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
     // The changed dates stand in for the instances they name, wherever they moved to.
     std::set<Key> replaced;
     for (const auto &[id, piece] : g.overrides) {
-        icaltimetype named = id;
-        if (g.master && !named.zone && !icaltime_is_utc(named) && !named.is_date &&
-            icalproperty_get_first_parameter(
-                icalcomponent_get_first_property(piece.event, ICAL_RECURRENCEID_PROPERTY),
-                ICAL_TZID_PARAMETER))
-            named.zone = g.master->start.zone;
+        const icaltimetype named = namedInstance(g, id, piece);
         replaced.insert(keyOf(named));
         replaced.insert(writtenKeyOf(named));
         if (icalcomponent_get_status(piece.event) == ICAL_STATUS_CANCELLED)

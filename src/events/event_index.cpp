@@ -23,6 +23,40 @@ std::int64_t nowNs() {
         .count();
 }
 
+// Sorts out[first...] by listedBefore. A year's agenda sorts tens of thousands: their
+// dates and times are compared as numbers worked out once, and each occurrence is moved
+// once, to its place.
+void sortListed(std::vector<Occurrence> &out, std::size_t first) {
+    const std::size_t n = out.size() - first;
+    if (n < 2)
+        return;
+    struct Key {
+        long day;
+        long time; // -1 for none: an all-day occurrence comes first
+        std::size_t at;
+    };
+    std::vector<Key> keys;
+    keys.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Occurrence &o = out[first + i];
+        keys.push_back({dayNumberOf(o.date),
+                        o.time ? static_cast<long>(o.time->hour) * 65536 + o.time->minute : -1,
+                        first + i});
+    }
+    std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+        if (a.day != b.day)
+            return a.day < b.day;
+        if (a.time != b.time)
+            return a.time < b.time;
+        return listedBefore(out[a.at], out[b.at]);
+    });
+    std::vector<Occurrence> sorted;
+    sorted.reserve(n);
+    for (const Key &k : keys)
+        sorted.push_back(std::move(out[k.at]));
+    std::move(sorted.begin(), sorted.end(), out.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
 } // namespace
 
 bool EventIndex::refresh() {
@@ -112,6 +146,26 @@ bool EventIndex::refresh() {
     return changed;
 }
 
+bool EventIndex::takeCache() {
+    if (cacheLoaded_)
+        return false;
+    std::optional<CachedFiles> cached = cache_.load();
+    if (!cached)
+        return refresh();
+    cacheLoaded_ = true;
+    newlyBad_.clear();
+    for (auto &[name, file] : *cached) {
+        if (file.bad)
+            newlyBad_.push_back(*file.bad);
+        Entry entry;
+        entry.known = std::move(file);
+        entries_.emplace(name, std::move(entry));
+    }
+    // lookedAtNs_ stays unset, so the next refresh looks at every file.
+    marks_.clear();
+    return true;
+}
+
 void EventIndex::saveCache() {
     // Tried once per change: a folder that cannot take the cache (read-only, missing, full)
     // is read in full by each start, as before there was one.
@@ -151,7 +205,7 @@ void EventIndex::occurrences(const Date &from, const Date &to, std::vector<Occur
             if (const EventFile *file = parsed(name, entry))
                 file->occurrences(from, to, out);
     }
-    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), listedBefore);
+    sortListed(out, first);
 }
 
 std::vector<Occurrence> EventIndex::occurrences(const Date &from, const Date &to) const {
@@ -164,12 +218,27 @@ std::vector<int> EventIndex::daysWithOccurrences(int month, int year) const {
     const int key = year * 12 + month - 1;
     if (auto at = marks_.find(key); at != marks_.end())
         return at->second;
+    // Marks need no occurrence built: a simple series sets its days directly.
+    const int length = daysInMonth(month, year);
+    const long firstDay = dayNumberOf({1, month, year});
+    std::vector<bool> marked(static_cast<std::size_t>(length), false);
     std::vector<Occurrence> found;
-    occurrences({1, month, year}, {daysInMonth(month, year), month, year}, found);
+    for (const auto &[name, entry] : entries_) {
+        if (entry.known.simple) {
+            entry.known.simple->markDays(firstDay, firstDay + length - 1, marked);
+        } else if (entry.known.info) {
+            if (const EventFile *file = parsed(name, entry)) {
+                found.clear();
+                file->occurrences({1, month, year}, {length, month, year}, found);
+                for (const Occurrence &o : found)
+                    marked[static_cast<std::size_t>(o.date.day - 1)] = true;
+            }
+        }
+    }
     std::vector<int> days;
-    for (const Occurrence &o : found)
-        if (days.empty() || days.back() != o.date.day)
-            days.push_back(o.date.day);
+    for (int day = 1; day <= length; ++day)
+        if (marked[static_cast<std::size_t>(day - 1)])
+            days.push_back(day);
     marks_[key] = days;
     return days;
 }

@@ -30,6 +30,11 @@ public:
     // are replaced whole (here, by khal, by vdirsyncer), which the folder's times tell of.
     // The first refresh of a process looks at every file's stamp.
     bool refresh();
+    // A first refresh that looks at no file: what the folder's cache holds is listed as it
+    // is, so a window paints before it has looked at hundreds of files; the refresh() that
+    // follows looks at every file's stamp and reads what changed. Without a cache it is a
+    // refresh(); after any refresh it does nothing and returns false.
+    bool takeCache();
 
     // Appends the occurrences of every good file in [from, to] to `out`, in listing order
     // (listedBefore).

@@ -15,7 +15,7 @@
 namespace fb::events {
 namespace {
 
-constexpr std::string_view kHeader = "furrowbook events index 3";
+constexpr std::string_view kHeader = "furrowbook events index 4";
 
 // Fields are separated by tabs, files by line ends; a text's tabs, line ends and
 // backslashes are escaped, so any UTF-8 text reads back as written.
@@ -105,6 +105,9 @@ public:
     bool flag() { return number(0, 1) == 1; }
     std::string text() {
         const std::string_view f = field();
+        // Most texts hold nothing escaped: taken whole.
+        if (f.find('\\') == std::string_view::npos)
+            return std::string(f);
         std::string out;
         for (std::size_t i = 0; i < f.size(); ++i) {
             if (f[i] != '\\') {
@@ -274,6 +277,26 @@ void writeSimple(Writer &w, const SimpleSeries &s) {
     w.number(static_cast<long long>(s.skippedInstants.size()));
     for (long long t : s.skippedInstants)
         w.number(t);
+    w.number(static_cast<long long>(s.replaced.size()));
+    for (const InstanceKey &k : s.replaced) {
+        w.number(k.first);
+        w.number(k.second);
+    }
+    w.number(static_cast<long long>(s.changedDates.size()));
+    for (const ChangedDate &c : s.changedDates) {
+        w.text(c.id);
+        w.date(c.date);
+        w.flag(c.time.has_value());
+        if (c.time) {
+            w.number(c.time->hour);
+            w.number(c.time->minute);
+        }
+        w.number(c.days);
+        w.text(c.text);
+        w.flag(c.alarmMinutesBefore.has_value());
+        if (c.alarmMinutesBefore)
+            w.number(*c.alarmMinutesBefore);
+    }
 }
 
 SimpleSeries readSimple(Reader &r) {
@@ -311,6 +334,22 @@ SimpleSeries readSimple(Reader &r) {
     s.skippedInstants.resize(static_cast<std::size_t>(r.small(0, 1 << 20)));
     for (long long &t : s.skippedInstants)
         t = r.number(-kMax, kMax);
+    s.replaced.resize(static_cast<std::size_t>(r.count()));
+    for (InstanceKey &k : s.replaced) {
+        k.first = r.small(0, 4);
+        k.second = r.number(-kMax, kMax);
+    }
+    s.changedDates.resize(static_cast<std::size_t>(r.count()));
+    for (ChangedDate &c : s.changedDates) {
+        c.id = r.text();
+        c.date = r.date();
+        if (r.flag())
+            c.time = TimeOfDay{r.small(0, 23), r.small(0, 59)};
+        c.days = r.small(1, 1 << 20);
+        c.text = r.text();
+        if (r.flag())
+            c.alarmMinutesBefore = r.small(0, 7 * 24 * 60);
+    }
     return s;
 }
 

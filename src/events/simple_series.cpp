@@ -203,14 +203,83 @@ std::vector<long> SimpleSeries::instanceDays(long first, long last) const {
     return days;
 }
 
-void SimpleSeries::occurrences(const Date &from, const Date &to, const std::string &fileName,
-                               std::vector<Occurrence> &out) const {
-    const long fromDay = dayNumberOf(from), toDay = dayNumberOf(to);
+std::string SimpleSeries::instanceId(const Date &wall, bool utc) const {
+    // As "%04d%02d%02dT%02d%02d%02d" would write it, without the cost of a format: a long
+    // agenda names tens of thousands of instances.
+    char id[16];
+    std::size_t n = 0;
+    const auto put = [&](int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            id[n + static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+        n += static_cast<std::size_t>(digits);
+    };
+    put(wall.year, 4);
+    put(wall.month, 2);
+    put(wall.day, 2);
+    if (!allDay) {
+        id[n++] = 'T';
+        put(hour, 2);
+        put(minute, 2);
+        put(second, 2);
+        if (utc)
+            id[n++] = 'Z';
+    }
+    return std::string(id, n);
+}
+
+bool SimpleSeries::isReplaced(const InstanceKey &key, const InstanceKey &written) const {
+    return std::find(replaced.begin(), replaced.end(), key) != replaced.end() ||
+           std::find(replaced.begin(), replaced.end(), written) != replaced.end();
+}
+
+template <class Listed, class Changed>
+void SimpleSeries::visit(long fromDay, long toDay, Listed listed, Changed changed) const {
     if (toDay < fromDay)
         return;
+    // A changed date is listed wherever it moved to, in place of the instance it names.
+    for (const ChangedDate &c : changedDates) {
+        const long first = dayNumberOf(c.date);
+        const long last = first + c.days - 1;
+        for (long day = std::max(first, fromDay); day <= std::min(last, toDay); ++day)
+            changed(c, day, day == first);
+    }
     const long long hhmmss = hour * 10000 + minute * 100 + second;
     if (!zone.empty() && !allDay) {
-        zonedOccurrences(fromDay, toDay, fileName, out);
+        const bool utc = zone == "UTC";
+        icaltimezone *tz =
+            utc ? icaltimezone_get_utc_timezone() : icaltimezone_get_builtin_timezone(zone.c_str());
+        if (!tz)
+            return;
+        // The wall dates a day either side of the range may fall on its dates locally.
+        for (long day : instanceDays(fromDay - 3, toDay + 2)) {
+            const Date d = dateOfDayNumber(day);
+            const long long ymd = digitsOfDay(d);
+            if (std::find(skippedDays.begin(), skippedDays.end(), ymd) != skippedDays.end())
+                continue;
+            icaltimetype wall = icaltime_null_time();
+            wall.year = d.year;
+            wall.month = d.month;
+            wall.day = d.day;
+            wall.hour = hour;
+            wall.minute = minute;
+            wall.second = second;
+            const std::time_t instant =
+                utc ? icaltime_as_timet_with_zone(wall, tz) : ical::instantOf(wall, tz);
+            if (std::find(skippedInstants.begin(), skippedInstants.end(),
+                          static_cast<long long>(instant)) != skippedInstants.end())
+                continue;
+            if (!replaced.empty() && isReplaced({1, static_cast<long long>(instant)},
+                                                {utc ? 4 : 3, ymd * 1000000 + hhmmss}))
+                continue;
+            std::tm local{};
+            localtime_r(&instant, &local);
+            const Date localDate{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+            const long localDay = dayNumberOf(localDate);
+            if (localDay < fromDay || localDay > toDay)
+                continue;
+            listed(localDate, localDay,
+                   std::optional<TimeOfDay>(TimeOfDay{local.tm_hour, local.tm_min}), d);
+        }
         return;
     }
     for (long day : instanceDays(fromDay, toDay)) {
@@ -221,67 +290,53 @@ void SimpleSeries::occurrences(const Date &from, const Date &to, const std::stri
         if (!allDay && std::find(skippedTimes.begin(), skippedTimes.end(),
                                  ymd * 1000000 + hhmmss) != skippedTimes.end())
             continue;
-        char id[24];
-        if (allDay)
-            std::snprintf(id, sizeof id, "%04d%02d%02d", d.year, d.month, d.day);
-        else
-            std::snprintf(id, sizeof id, "%04d%02d%02dT%02d%02d%02d", d.year, d.month, d.day, hour,
-                          minute, second);
-        Occurrence o;
-        o.date = d;
-        if (!allDay)
-            o.time = TimeOfDay{hour, minute};
-        o.text = text;
-        o.ref = {fileName, id};
-        o.repeats = hasRule;
-        o.alarmMinutesBefore = alarmMinutesBefore;
-        out.push_back(std::move(o));
+        if (!replaced.empty() &&
+            isReplaced(allDay ? InstanceKey{0, ymd} : InstanceKey{2, ymd * 1000000 + hhmmss},
+                       {3, ymd * 1000000 + (allDay ? 0 : hhmmss)}))
+            continue;
+        listed(d, day, allDay ? std::nullopt : std::optional<TimeOfDay>(TimeOfDay{hour, minute}),
+               d);
     }
 }
 
-void SimpleSeries::zonedOccurrences(long fromDay, long toDay, const std::string &fileName,
-                                    std::vector<Occurrence> &out) const {
+void SimpleSeries::occurrences(const Date &from, const Date &to, const std::string &fileName,
+                               std::vector<Occurrence> &out) const {
     const bool utc = zone == "UTC";
-    icaltimezone *tz =
-        utc ? icaltimezone_get_utc_timezone() : icaltimezone_get_builtin_timezone(zone.c_str());
-    if (!tz)
-        return;
-    // The wall dates a day either side of the range may fall on its dates locally.
-    for (long day : instanceDays(fromDay - 3, toDay + 2)) {
-        const Date d = dateOfDayNumber(day);
-        const long long ymd = digitsOfDay(d);
-        if (std::find(skippedDays.begin(), skippedDays.end(), ymd) != skippedDays.end())
-            continue;
-        icaltimetype wall = icaltime_null_time();
-        wall.year = d.year;
-        wall.month = d.month;
-        wall.day = d.day;
-        wall.hour = hour;
-        wall.minute = minute;
-        wall.second = second;
-        const std::time_t instant =
-            utc ? icaltime_as_timet_with_zone(wall, tz) : ical::instantOf(wall, tz);
-        if (std::find(skippedInstants.begin(), skippedInstants.end(),
-                      static_cast<long long>(instant)) != skippedInstants.end())
-            continue;
-        std::tm local{};
-        localtime_r(&instant, &local);
-        const Date localDate{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
-        const long localDay = dayNumberOf(localDate);
-        if (localDay < fromDay || localDay > toDay)
-            continue;
-        char id[24];
-        std::snprintf(id, sizeof id, "%04d%02d%02dT%02d%02d%02d%s", d.year, d.month, d.day, hour,
-                      minute, second, utc ? "Z" : "");
-        Occurrence o;
-        o.date = localDate;
-        o.time = TimeOfDay{local.tm_hour, local.tm_min};
-        o.text = text;
-        o.ref = {fileName, id};
-        o.repeats = hasRule;
-        o.alarmMinutesBefore = alarmMinutesBefore;
-        out.push_back(std::move(o));
-    }
+    visit(
+        dayNumberOf(from), dayNumberOf(to),
+        [&](const Date &date, long, const std::optional<TimeOfDay> &time, const Date &wall) {
+            Occurrence o;
+            o.date = date;
+            o.time = time;
+            o.text = text;
+            o.ref = {fileName, instanceId(wall, utc)};
+            o.repeats = hasRule;
+            o.alarmMinutesBefore = alarmMinutesBefore;
+            out.push_back(std::move(o));
+        },
+        [&](const ChangedDate &c, long day, bool first) {
+            Occurrence o;
+            o.date = dateOfDayNumber(day);
+            if (first)
+                o.time = c.time;
+            o.text = c.text;
+            o.ref = {fileName, c.id};
+            o.repeats = hasRule;
+            o.changed = true;
+            o.alarmMinutesBefore = c.alarmMinutesBefore;
+            out.push_back(std::move(o));
+        });
+}
+
+void SimpleSeries::markDays(long fromDay, long toDay, std::vector<bool> &marks) const {
+    visit(
+        fromDay, toDay,
+        [&](const Date &, long day, const std::optional<TimeOfDay> &, const Date &) {
+            marks[static_cast<std::size_t>(day - fromDay)] = true;
+        },
+        [&](const ChangedDate &, long day, bool) {
+            marks[static_cast<std::size_t>(day - fromDay)] = true;
+        });
 }
 
 } // namespace fb::events

@@ -221,6 +221,9 @@ private:
     // Reads again the files of the events folder that changed, naming each newly bad one
     // once in the log; returns whether anything listed may differ.
     bool RefreshEvents();
+    // Looks at every file of the events folder once the first paint listed what its cache
+    // holds, and shows what changed while the window was closed.
+    void CheckEventFiles();
     // The occurrences of a month in listing order, expanded again only when the folder
     // changed or another month is asked for: the day view, the marks and the month's delete
     // of one month share one expansion.
@@ -376,6 +379,8 @@ private:
     // Run-time values of the start-up sequence.
     int daysPrior_ = 0;
     bool requestHonoured_ = false;
+    // Until CheckEventFiles runs, the events listed are what events/.index holds.
+    bool eventsUnchecked_ = false;
 };
 
 } // namespace fb

@@ -14,9 +14,34 @@
 #include <QStringList>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 
 namespace fb {
+namespace {
+
+// The row of a repeating occurrence. Its tip, the rule in words, is worked out when first
+// asked for: a day listing a hundred series shows without a hundred calendars worked out.
+class RepeatingRow : public QListWidgetItem {
+public:
+    RepeatingRow(const QString &text, events::Repetition rule, const Date &first)
+        : QListWidgetItem(text), rule_(std::move(rule)), first_(first) {}
+
+    QVariant data(int role) const override {
+        if (role != Qt::ToolTipRole)
+            return QListWidgetItem::data(role);
+        if (!tip_)
+            tip_ = QString::fromStdString(events::ruleInWords(rule_, first_, translatedEventsText));
+        return *tip_;
+    }
+
+private:
+    events::Repetition rule_;
+    Date first_;
+    mutable std::optional<QString> tip_;
+};
+
+} // namespace
 
 void frmCal::RefreshDay() {
     if (RefreshEvents())
@@ -64,10 +89,9 @@ bool frmCal::ShowEntries(const Date &date) {
 }
 
 void frmCal::ShowOccurrences(const Date &date) {
+    // The day alone: a start or a turn of the month lists no other day's occurrences.
     listedOccurrences_.clear();
-    for (const events::Occurrence &o : MonthOccurrences(date.month, date.year))
-        if (o.date == date)
-            listedOccurrences_.push_back(o);
+    eventIndex_.occurrences(date, date, listedOccurrences_);
     for (const events::Occurrence &o : listedOccurrences_) {
         lstRemindTime_->addItem(shownTime(o.time));
         const QString text = QString::fromStdString(o.text);
@@ -76,14 +100,14 @@ void frmCal::ShowOccurrences(const Date &date) {
             continue;
         }
         // The sign tells a repeating reminder at a glance; its tip says how it repeats.
-        auto *item = new QListWidgetItem(kRepeatSign + text);
         if (const events::SeriesInfo *series = eventIndex_.series(o.ref.fileName);
-            series && series->rule)
-            item->setData(Qt::ToolTipRole,
-                          QString::fromStdString(events::ruleInWords(*series->rule, series->first,
-                                                                     translatedEventsText)));
-        else
-            item->setData(Qt::ToolTipRole, tr("Repeats on chosen dates"));
+            series && series->rule) {
+            lstReminders_->addItem(
+                new RepeatingRow(kRepeatSign + text, *series->rule, series->first));
+            continue;
+        }
+        auto *item = new QListWidgetItem(kRepeatSign + text);
+        item->setData(Qt::ToolTipRole, tr("Repeats on chosen dates"));
         lstReminders_->addItem(item);
     }
 }
@@ -105,9 +129,8 @@ void frmCal::MarkDays() {
 
 void frmCal::ReadMarks(const std::vector<int> &days) {
     std::array<bool, 32> listsOccurrence{};
-    for (const events::Occurrence &o : MonthOccurrences(marksMonth_, marksYear_))
-        if (o.date.day >= 1 && o.date.day <= 31)
-            listsOccurrence[static_cast<std::size_t>(o.date.day)] = true;
+    for (const int day : eventIndex_.daysWithOccurrences(marksMonth_, marksYear_))
+        listsOccurrence[static_cast<std::size_t>(day)] = true;
     for (const int day : days) {
         const auto at = static_cast<std::size_t>(day);
         markStamps_[at] = store_.dayFileStamp(day, marksMonth_);

@@ -25,11 +25,21 @@ std::string oneLine(const QString &text) {
 } // namespace
 
 bool frmCal::RefreshEvents() {
-    const bool changed = eventIndex_.refresh();
+    const bool changed = eventsUnchecked_ ? eventIndex_.takeCache() : eventIndex_.refresh();
     // Named once, when found bad; never rewritten or removed.
     for (const events::BadFile &bad : eventIndex_.newlyBad())
         std::cerr << events::badFileLine(bad) << '\n';
     return changed;
+}
+
+void frmCal::CheckEventFiles() {
+    if (!eventsUnchecked_)
+        return;
+    eventsUnchecked_ = false;
+    if (RefreshEvents()) {
+        occurrencesStale_ = true;
+        RefreshDay();
+    }
 }
 
 const std::vector<events::Occurrence> &frmCal::MonthOccurrences(int month, int year) {

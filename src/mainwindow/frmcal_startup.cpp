@@ -9,6 +9,7 @@
 #include "ui/messages.h"
 
 #include <QListWidget>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
 
@@ -41,6 +42,13 @@ void frmCal::StartUp() {
     const PrefsRecord prefs = PrefsFile(paths_.programFolder, fs_).read();
     daysPrior_ = prefs.daysPrior;
     MirrorPreferences(prefs);
+    // A digest lists what the files hold now, and comes before the window shows anyway;
+    // without one, the first paint lists the events folder's cache and the files are looked
+    // at in the event loop's next turn.
+    if (!isTrue(prefs.warnAhead) && !isTrue(prefs.warnOnDay)) {
+        eventsUnchecked_ = true;
+        QTimer::singleShot(0, this, &frmCal::Guarded<&frmCal::CheckEventFiles>);
+    }
 
     const std::optional<DayMonth> request = TakeHandoff();
     requestHonoured_ = request.has_value();
