@@ -334,7 +334,9 @@ bool frmCal::runEntry(void (frmCal::*procedure)()) {
 void frmCal::LoadSteps() {
     store_.ensureMonthFolders();
     StartUp();
-    WatchFiles();
+    // Taken now, with the preferences just read: a change made before the watches start
+    // differs from it and is followed.
+    prefsStamp_ = fs_.stamp(PrefsFile(paths_.programFolder, fs_).path());
 }
 
 bool frmCal::Load() {
@@ -347,6 +349,9 @@ bool frmCal::Load() {
             tmrPendingDate_->start();
         // After the start-up digests: a sync at start says nothing unless it fails.
         runEntry(&frmCal::StartSync);
+        // Nobody sees a change before the window shows: the watches start in the event
+        // loop's next turn, and tell of anything written in between.
+        QTimer::singleShot(0, this, &frmCal::Guarded<&frmCal::WatchFromNowOn>);
     }
     return ok;
 }

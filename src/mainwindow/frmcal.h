@@ -13,6 +13,8 @@
 #include "storage/reminder_search.h"
 #include "storage/reminder_store.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -207,6 +209,9 @@ private:
     bool FollowPreferences();
     // Watches the files the window shows now.
     void WatchShownFiles();
+    // What Load leaves until the window has shown: following other programs' changes, from
+    // the stamps of the start's reads.
+    void WatchFromNowOn();
     // Shows the requested date once no dialog stands in the way.
     void ShowPendingDate();
     void TakeHandoffRequest();
@@ -369,6 +374,11 @@ private:
     std::optional<Date> pendingDate_;
     QTimer *tmrPendingDate_ = nullptr;
     bool loaded_ = false;
+
+    // The clock's day as last shown, and the locale's time format without its zone.
+    QDate clockDay_;
+    QLocale clockLocale_;
+    QString clockFormat_;
 
     // Run-time values of the start-up sequence.
     int daysPrior_ = 0;

@@ -158,15 +158,25 @@ void frmCal::DescribeEntry(int row) {
 void frmCal::UpdateClock() {
     const QDateTime now = clock_.now();
     const QLocale locale = QLocale::system();
-    const QString date = locale.toString(now.date(), QLocale::ShortFormat);
-    const QString time = clockTime(locale, now.time());
-    lblDate_->setText(date);
+    // The clock ticks every second: its format is worked out once per locale, and the date,
+    // its spoken name and the calendar's mark of today change once a day.
+    if (clockFormat_.isEmpty() || locale != clockLocale_) {
+        clockLocale_ = locale;
+        clockFormat_ = clockTimeFormat(locale);
+        clockDay_ = QDate();
+    }
+    const QString time = locale.toString(now.time(), clockFormat_);
     lblTime_->setText(time);
+    // A label's accessible name hides its text from a screen reader, so the name holds it.
+    lblTime_->setAccessibleName(tr("Time now %1").arg(time));
+    if (now.date() == clockDay_)
+        return;
+    clockDay_ = now.date();
+    const QString date = locale.toString(now.date(), QLocale::ShortFormat);
+    lblDate_->setText(date);
+    lblDate_->setAccessibleName(tr("Today's date %1").arg(date));
     // Past midnight the calendar's mark moves to the new day.
     cal_->setToday(now.date());
-    // A label's accessible name hides its text from a screen reader, so the name holds it.
-    lblDate_->setAccessibleName(tr("Today's date %1").arg(date));
-    lblTime_->setAccessibleName(tr("Time now %1").arg(time));
 }
 
 } // namespace fb

@@ -11,8 +11,16 @@
 namespace fb {
 
 void frmCal::WatchFiles() {
-    watching_ = true;
     prefsStamp_ = fs_.stamp(PrefsFile(paths_.programFolder, fs_).path());
+    watching_ = true;
+    WatchShownFiles();
+}
+
+void frmCal::WatchFromNowOn() {
+    // Already watching: the stamps are those of the last reads, and must stay so.
+    if (watching_)
+        return;
+    watching_ = true;
     WatchShownFiles();
 }
 
