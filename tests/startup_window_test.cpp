@@ -8,7 +8,7 @@
 #include "storage/reminder_store.h"
 #include "test_support.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -66,8 +66,7 @@ struct Start {
     }
     Date shown() const { return window->calendar()->date(); }
     QStringList listed() const {
-        return test::trimmedItems(
-            *window->findChild<QListWidget *>(QStringLiteral("lstReminders")));
+        return test::trimmedItems(*window->findChild<QListView *>(QStringLiteral("lstReminders")));
     }
     QStringList informed() const {
         QStringList texts;

@@ -28,7 +28,8 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
+class QModelIndex;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -36,6 +37,7 @@ class QTimer;
 namespace fb {
 
 class CalendarTransfer;
+class DayViewModel;
 class Clock;
 class FileChooser;
 class FileWatch;
@@ -222,7 +224,7 @@ private:
     // A digest of the day view: the header, then one line per listed entry with a text.
     QString DigestText(const QString &header) const;
     void UpdateClock();
-    void PairTimeSelection(int row);
+    void PairTimeSelection(const QModelIndex &current);
     // Reads again the files of the events folder that changed, naming each newly bad one
     // once in the log; returns whether anything listed may differ.
     bool RefreshEvents();
@@ -241,9 +243,12 @@ private:
     // The day view's row of record `record` of the shown day's file, or -1 when it is not
     // listed.
     int ListedRow(std::uint64_t record) const;
-    // Gives entry `row` of both lists its whole text and time as accessible description.
-    void DescribeEntry(int row);
-    void PairReminderSelection(int row);
+    // The row selected in the day view, or -1: the current row alone is not enough, since
+    // the user can clear the selection while the current row stays.
+    int SelectedRow() const;
+    // Makes `row` the current and selected entry of both lists.
+    void SelectRow(int row);
+    void PairReminderSelection(const QModelIndex &current);
     void ToggleIncludeTime();
     void OnSetReminderClicked();
     // What DailyReminder and YearlyReminder share: the panel's record for the displayed date.
@@ -286,8 +291,10 @@ private:
     QGroupBox *Frame1_ = nullptr;
     MonthCalendar *cal_ = nullptr;
     QGroupBox *Frame3_ = nullptr;
-    QListWidget *lstRemindTime_ = nullptr;
-    QListWidget *lstReminders_ = nullptr;
+    // Both lists show one model: times in the first, texts in the second.
+    DayViewModel *dayView_ = nullptr;
+    QListView *lstRemindTime_ = nullptr;
+    QListView *lstReminders_ = nullptr;
     QPushButton *cmdDelReminder_ = nullptr;
     QPushButton *cmdDelAllRemindersToday_ = nullptr;
     QPushButton *cmdDelRemindersMonth_ = nullptr;

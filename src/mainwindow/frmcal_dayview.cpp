@@ -1,28 +1,24 @@
 // The day view, moving to today, the paired lists and the clock.
 #include "frmcal.h"
 
-#include "entry_tips.h"
+#include "day_view_model.h"
 #include "i18n/language.h"
 #include "month_calendar.h"
 #include "ui/clock.h"
 
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QLocale>
-#include <QSignalBlocker>
-#include <QStringList>
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
 
 namespace fb {
 
 void frmCal::RefreshDay() {
     if (RefreshEvents())
         occurrencesStale_ = true;
-    lstReminders_->clear();
-    lstRemindTime_->clear();
     const Date shown = cal_->date();
     const QString caption = captionDate(shown);
     fraReminder_->setTitle(caption);
@@ -36,30 +32,21 @@ void frmCal::RefreshDay() {
 }
 
 bool frmCal::ShowEntries(const Date &date) {
-    QStringList times;
-    QStringList texts;
-    // A day holds few distinct times (most entries have none at all): entries with equal
-    // times share one string, which saves a conversion and an allocation each.
-    std::unordered_map<std::string, QString> timeStrings;
     listedRecords_.clear();
+    dayView_->beginFill();
     // Taken before the read: a change made during it differs from this stamp and is shown
     // by the next follow of outside changes.
     dayViewDate_ = date;
     dayViewStamp_ = store_.dayFileStamp(date.day, date.month);
     store_.forEachListedRecord(date, [&](auto n, std::string_view time, std::string_view text) {
         listedRecords_.push_back(n);
-        auto [known, added] = timeStrings.try_emplace(std::string(time));
-        if (added)
-            known->second = QString::fromUtf8(time.data(), static_cast<qsizetype>(time.size()));
-        times.append(known->second);
-        texts.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        dayView_->appendRecord(time, text);
     });
-    const bool recordsListed = !texts.isEmpty();
-    lstRemindTime_->addItems(times);
-    lstReminders_->addItems(texts);
+    const bool recordsListed = !listedRecords_.empty();
     ShowOccurrences(date);
-    if (lstReminders_->count() > 0)
-        lstReminders_->setCurrentRow(0);
+    dayView_->endFill();
+    if (dayView_->rowCount() > 0)
+        SelectRow(0);
     return recordsListed;
 }
 
@@ -69,22 +56,18 @@ void frmCal::ShowOccurrences(const Date &date) {
         if (o.date == date)
             listedOccurrences_.push_back(o);
     for (const events::Occurrence &o : listedOccurrences_) {
-        lstRemindTime_->addItem(shownTime(o.time));
         const QString text = QString::fromStdString(o.text);
         if (!o.repeats) {
-            lstReminders_->addItem(text);
+            dayView_->appendOccurrence(shownTime(o.time), text, QString());
             continue;
         }
         // The sign tells a repeating reminder at a glance; its tip says how it repeats.
-        auto *item = new QListWidgetItem(kRepeatSign + text);
+        QString rule = tr("Repeats on chosen dates");
         if (const events::SeriesInfo *series = eventIndex_.series(o.ref.fileName);
             series && series->rule)
-            item->setData(Qt::ToolTipRole,
-                          QString::fromStdString(events::ruleInWords(*series->rule, series->first,
-                                                                     translatedEventsText)));
-        else
-            item->setData(Qt::ToolTipRole, tr("Repeats on chosen dates"));
-        lstReminders_->addItem(item);
+            rule = QString::fromStdString(
+                events::ruleInWords(*series->rule, series->first, translatedEventsText));
+        dayView_->appendOccurrence(shownTime(o.time), kRepeatSign + text, rule);
     }
 }
 
@@ -127,32 +110,25 @@ void frmCal::GetDayMonthYear() {
     RefreshDay();
 }
 
-void frmCal::PairReminderSelection(int row) {
-    if (row >= 0 && lstRemindTime_->currentRow() != row)
-        lstRemindTime_->setCurrentRow(row);
-    DescribeEntry(row);
+int frmCal::SelectedRow() const {
+    const QModelIndexList selected = lstReminders_->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
 }
 
-void frmCal::PairTimeSelection(int row) {
-    if (row >= 0 && lstReminders_->currentRow() != row)
-        lstReminders_->setCurrentRow(row);
-    DescribeEntry(row);
+void frmCal::SelectRow(int row) {
+    lstReminders_->setCurrentIndex(dayView_->index(row, DayViewModel::textColumn));
 }
 
-void frmCal::DescribeEntry(int row) {
-    if (row < 0 || row >= lstReminders_->count() || row >= lstRemindTime_->count())
-        return;
-    // What a screen reader speaks of the entry it comes to: the whole text with its time.
-    // Only the current entry is described, so a refresh of a long day costs nothing more.
-    QString whole = wholeEntry(*lstRemindTime_, *lstReminders_, row);
-    if (const QString rule = lstReminders_->item(row)->toolTip(); !rule.isEmpty())
-        whole += QStringLiteral(". ") + rule;
-    for (QListWidget *list : {lstRemindTime_, lstReminders_}) {
-        // Nothing on screen changes, and a list that hears of a change lays itself out
-        // again: the description is there for whoever asks.
-        const QSignalBlocker quiet(list->model());
-        list->item(row)->setData(Qt::AccessibleDescriptionRole, whole);
-    }
+void frmCal::PairReminderSelection(const QModelIndex &current) {
+    const int row = current.row();
+    if (row >= 0 && lstRemindTime_->currentIndex().row() != row)
+        lstRemindTime_->setCurrentIndex(dayView_->index(row, DayViewModel::timeColumn));
+}
+
+void frmCal::PairTimeSelection(const QModelIndex &current) {
+    const int row = current.row();
+    if (row >= 0 && lstReminders_->currentIndex().row() != row)
+        SelectRow(row);
 }
 
 void frmCal::UpdateClock() {

@@ -1,6 +1,7 @@
 // The start-up sequence run when the main window loads, and the reminder digests.
 #include "frmcal.h"
 
+#include "day_view_model.h"
 #include "handoff/handoff_file.h"
 #include "i18n/language.h"
 #include "month_calendar.h"
@@ -8,7 +9,6 @@
 #include "storage/storage_error.h"
 #include "ui/messages.h"
 
-#include <QListWidget>
 #include <algorithm>
 #include <optional>
 
@@ -61,7 +61,7 @@ void frmCal::StartUp() {
     }
     cal_->setDate(today);
     RefreshDay();
-    if (isTrue(prefs.warnOnDay) && lstReminders_->count() > 0)
+    if (isTrue(prefs.warnOnDay) && dayView_->rowCount() > 0)
         messages_.inform(DigestText(tr("Reminders for today:") + QStringLiteral("\r\n\r\n")));
 }
 
@@ -87,19 +87,18 @@ void frmCal::CheckReminders(int &day, int &month, int &year) {
     year = ahead.year;
     cal_->setDate(ahead);
     RefreshDay();
-    if (lstReminders_->count() > 0)
+    if (dayView_->rowCount() > 0)
         messages_.inform(DigestText(tr("Reminders for %1:").arg(captionDate(ahead)) +
                                     QStringLiteral("\r\n\r\n")));
 }
 
 QString frmCal::DigestText(const QString &header) const {
     QString digest = header;
-    for (int i = 0; i < lstReminders_->count(); ++i) {
-        const QString text = trimmed(lstReminders_->item(i)->text());
+    for (int i = 0; i < dayView_->rowCount(); ++i) {
+        const QString text = trimmed(dayView_->text(i));
         if (text.isEmpty())
             continue;
-        const QListWidgetItem *timeItem = lstRemindTime_->item(i);
-        const QString time = timeItem ? trimmed(timeItem->text()) : QString();
+        const QString time = trimmed(dayView_->time(i));
         digest +=
             QStringLiteral("      - ") + text + QLatin1Char('(') + time + QStringLiteral(")\r\n");
     }
