@@ -104,4 +104,25 @@ Qt::ItemFlags DayViewModel::flags(const QModelIndex &index) const {
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
+DayViewColumn::DayViewColumn(const DayViewModel &entries, DayViewModel::Column column,
+                             QObject *parent)
+    : QAbstractListModel(parent), entries_(entries), column_(column) {
+    // The day view's model changes only by whole fills.
+    connect(&entries, &QAbstractItemModel::modelAboutToBeReset, this,
+            &DayViewColumn::beginResetModel);
+    connect(&entries, &QAbstractItemModel::modelReset, this, &DayViewColumn::endResetModel);
+}
+
+int DayViewColumn::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : entries_.rowCount();
+}
+
+QVariant DayViewColumn::data(const QModelIndex &index, int role) const {
+    return index.isValid() ? entries_.data(entries_.index(index.row(), column_), role) : QVariant();
+}
+
+Qt::ItemFlags DayViewColumn::flags(const QModelIndex &index) const {
+    return entries_.flags(entries_.index(index.row(), column_));
+}
+
 } // namespace fb

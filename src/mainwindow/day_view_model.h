@@ -1,6 +1,7 @@
 // The day view's entries, one model behind both of its lists: times and texts.
 #pragma once
 
+#include <QAbstractListModel>
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -62,6 +63,22 @@ private:
     std::string bytes_;
     std::vector<Row> rows_;
     std::vector<Occurrence> occurrences_;
+};
+
+// One column of the day view's model as a list of its own, for one list of the day view: a
+// list that shows a column of a wider model is read out by screen readers as every column.
+class DayViewColumn final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    DayViewColumn(const DayViewModel &entries, DayViewModel::Column column, QObject *parent);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    const DayViewModel &entries_;
+    DayViewModel::Column column_;
 };
 
 } // namespace fb

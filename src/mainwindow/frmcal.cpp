@@ -64,10 +64,10 @@ constexpr TwipRect kIncTime{5400, 1200, 1335, 495};
 constexpr TwipRect kSetReminder{6840, 1320, 1335, 375};
 
 QListView *makeList(QWidget *parent, const char *name, const TwipRect &place,
-                    const QString &accessibleName, DayViewModel *model, int column) {
+                    const QString &accessibleName, DayViewModel *model,
+                    DayViewModel::Column column) {
     auto *list = makeControl<QListView>(parent, name, place, accessibleName);
-    list->setModel(model);
-    list->setModelColumn(column);
+    list->setModel(new DayViewColumn(*model, column, list));
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -116,13 +116,13 @@ int frmCal::SelectedRow() const {
 }
 
 void frmCal::SelectRow(int row) {
-    lstReminders_->setCurrentIndex(dayView_->index(row, DayViewModel::textColumn));
+    lstReminders_->setCurrentIndex(lstReminders_->model()->index(row, 0));
 }
 
 void frmCal::PairReminderSelection(const QModelIndex &current) {
     const int row = current.row();
     if (row >= 0 && lstRemindTime_->currentIndex().row() != row)
-        lstRemindTime_->setCurrentIndex(dayView_->index(row, DayViewModel::timeColumn));
+        lstRemindTime_->setCurrentIndex(lstRemindTime_->model()->index(row, 0));
 }
 
 void frmCal::PairTimeSelection(const QModelIndex &current) {
