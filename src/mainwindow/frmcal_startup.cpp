@@ -68,8 +68,7 @@ void frmCal::StartUp() {
 std::optional<DayMonth> frmCal::TakeHandoff() {
     HandoffFile handoff(handoffFilePath(paths_.programFolder, paths_.homeFolder), fs_);
     try {
-        handoff.recordLocation(paths_.programFolder, paths_.executablePath);
-        return handoff.CheckReminder(cal_->year());
+        return handoff.startCalendar(paths_.programFolder, paths_.executablePath, cal_->year());
     } catch (const StorageError &e) {
         // The lock never keeps the window from showing: while another program holds the
         // hand-off file, the start goes on as without a request, which stays for the next.
