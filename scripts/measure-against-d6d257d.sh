@@ -139,5 +139,5 @@ for label, column, scale in measures:
     ratio = n / o if o else float("inf") if n else 1.0
     print(f"{label:40} {n:10.2f} {o:10.2f} {ratio:6.2f}x {1.0:6.2f}x {'met' if ratio <= 1.0 else 'MISSED'}")
 n, o = median("new", 3), median("old", 3)
-print(f"{'shared libraries mapped':40} {n:10.0f} {o:10.0f} {n / o:6.2f}x")
+print(f"{'shared objects mapped (Qt plugins too)':40} {n:10.0f} {o:10.0f} {n / o:6.2f}x")
 PY
