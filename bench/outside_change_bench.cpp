@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QListWidget>
+#include <QListView>
 
 namespace fb::bench {
 namespace {
@@ -43,7 +43,7 @@ void OutsideAppendShown(benchmark::State &state) {
         return;
     }
     window.show();
-    const auto *list = window.findChild<QListWidget *>(QStringLiteral("lstReminders"));
+    const auto *list = window.findChild<QListView *>(QStringLiteral("lstReminders"));
     QCoreApplication::processEvents();
 
     int appended = count;
@@ -52,12 +52,12 @@ void OutsideAppendShown(benchmark::State &state) {
         outside.append(kDay, kMonth, reminder(appended++));
         QElapsedTimer shown;
         shown.start();
-        while (list->count() < appended && shown.elapsed() < 5000)
+        while (list->model()->rowCount() < appended && shown.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         const double seconds = static_cast<double>(shown.nsecsElapsed()) / 1e9;
         slowest = std::max(slowest, seconds);
         state.SetIterationTime(seconds);
-        if (list->count() < appended) {
+        if (list->model()->rowCount() < appended) {
             state.SkipWithError("the append was not shown within 5 s");
             break;
         }

@@ -4,6 +4,7 @@
 #include "window_bench_support.h"
 
 #include <QCoreApplication>
+#include <QListView>
 #include <QListWidget>
 #include <QStringList>
 #include <fstream>
@@ -91,8 +92,8 @@ void RefreshDay(benchmark::State &state, Kind kind) {
     measurePair(
         state, [&window] { window.RefreshDay(); }, [&bare] { bare.fill(); }, 1.3);
 
-    const auto *shown = window.findChild<QListWidget *>(QStringLiteral("lstReminders"));
-    if (shown->count() != count || shown->currentRow() != 0)
+    const auto *shown = window.findChild<QListView *>(QStringLiteral("lstReminders"));
+    if (shown->model()->rowCount() != count || shown->currentIndex().row() != 0)
         state.SkipWithError("the day view does not list the day file");
 }
 

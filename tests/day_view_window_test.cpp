@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHelpEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -25,6 +25,10 @@
 namespace fb {
 namespace {
 
+using test::entryAt;
+using test::entryText;
+using test::selectEntry;
+
 namespace fs = std::filesystem;
 using test::FixedClock;
 using test::RecordedMessages;
@@ -37,10 +41,10 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
-QStringList itemsOf(const QListWidget *list) {
+QStringList itemsOf(const QListView *list) {
     QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items.append(list->item(i)->text());
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        items.append(entryText(*list, i));
     return items;
 }
 
@@ -72,8 +76,8 @@ protected:
     frmCal window{{folder.str(), (folder / "furrowbook").string(), (folder / "home").string()},
                   clock,
                   messages};
-    QListWidget *times = window.findChild<QListWidget *>(QStringLiteral("lstRemindTime"));
-    QListWidget *reminders = window.findChild<QListWidget *>(QStringLiteral("lstReminders"));
+    QListView *times = window.findChild<QListView *>(QStringLiteral("lstRemindTime"));
+    QListView *reminders = window.findChild<QListView *>(QStringLiteral("lstReminders"));
 };
 
 TEST_F(DayViewTest, ListsEntriesInOrderWithPaddingAndSelectsTheFirst) {
@@ -87,10 +91,10 @@ TEST_F(DayViewTest, ListsEntriesInOrderWithPaddingAndSelectsTheFirst) {
                                                QString::fromStdString(padded("New Year", 160)),
                                                QString(160, QLatin1Char(' '))}));
     EXPECT_EQ(itemsOf(times), QStringList({"9:30 ", "     ", "     "}));
-    EXPECT_EQ(reminders->currentRow(), 0);
-    EXPECT_EQ(times->currentRow(), 0);
-    EXPECT_TRUE(reminders->item(0)->isSelected());
-    EXPECT_TRUE(times->item(0)->isSelected());
+    EXPECT_EQ(reminders->currentIndex().row(), 0);
+    EXPECT_EQ(times->currentIndex().row(), 0);
+    EXPECT_TRUE(reminders->selectionModel()->isSelected(entryAt(*reminders, 0)));
+    EXPECT_TRUE(times->selectionModel()->isSelected(entryAt(*times, 0)));
     EXPECT_EQ(window.findChild<QGroupBox *>(QStringLiteral("fraReminder"))->title(),
               QStringLiteral("1/1/2010"));
 }
@@ -117,10 +121,11 @@ TEST_F(DayViewTest, EveryEntryCarriesItsWholeTextAndTimeAsTipAndDescription) {
     for (const auto &e : entries) {
         SCOPED_TRACE(e.row);
         // The entry a screen reader comes to is described; a tip shows over either list.
-        reminders->setCurrentRow(e.row);
-        for (QListWidget *list : {times, reminders}) {
-            EXPECT_EQ(list->item(e.row)->data(Qt::AccessibleDescriptionRole).toString(), e.whole);
-            const QPoint at = list->visualItemRect(list->item(e.row)).center();
+        selectEntry(*reminders, e.row);
+        for (QListView *list : {times, reminders}) {
+            EXPECT_EQ(entryAt(*list, e.row).data(Qt::AccessibleDescriptionRole).toString(),
+                      e.whole);
+            const QPoint at = list->visualRect(entryAt(*list, e.row)).center();
             QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
             QApplication::sendEvent(list->viewport(), &help);
             EXPECT_TRUE(QToolTip::isVisible());
@@ -133,10 +138,10 @@ TEST_F(DayViewTest, EveryEntryCarriesItsWholeTextAndTimeAsTipAndDescription) {
 TEST_F(DayViewTest, EveryRefreshSelectsEntryZeroAgain) {
     writeDay(1, 1, {reminderRecord("A", 2010, false, ""), reminderRecord("B", 2010, false, "")});
     window.RefreshDay();
-    reminders->setCurrentRow(1);
+    selectEntry(*reminders, 1);
     window.RefreshDay();
-    EXPECT_EQ(reminders->currentRow(), 0);
-    EXPECT_EQ(times->currentRow(), 0);
+    EXPECT_EQ(reminders->currentIndex().row(), 0);
+    EXPECT_EQ(times->currentIndex().row(), 0);
 }
 
 TEST_F(DayViewTest, SelectingAnEntryInOneListSelectsItInTheOther) {
@@ -157,13 +162,13 @@ TEST_F(DayViewTest, SelectingAnEntryInOneListSelectsItInTheOther) {
                  {"lstReminders", 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.clicked) + " row " + std::to_string(c.row));
-        QListWidget *list = window.findChild<QListWidget *>(QString::fromLatin1(c.clicked));
-        const QRect rect = list->visualItemRect(list->item(c.row));
+        QListView *list = window.findChild<QListView *>(QString::fromLatin1(c.clicked));
+        const QRect rect = list->visualRect(entryAt(*list, c.row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-        EXPECT_EQ(times->currentRow(), c.row);
-        EXPECT_EQ(reminders->currentRow(), c.row);
-        EXPECT_TRUE(times->item(c.row)->isSelected());
-        EXPECT_TRUE(reminders->item(c.row)->isSelected());
+        EXPECT_EQ(times->currentIndex().row(), c.row);
+        EXPECT_EQ(reminders->currentIndex().row(), c.row);
+        EXPECT_TRUE(times->selectionModel()->isSelected(entryAt(*times, c.row)));
+        EXPECT_TRUE(reminders->selectionModel()->isSelected(entryAt(*reminders, c.row)));
     }
 }
 
@@ -183,8 +188,8 @@ TEST_F(DayViewTest, BothListsScrollAsOne) {
     QCoreApplication::processEvents();
 
     // The row at the top of a list, as the user sees it.
-    const auto topRow = [](const QListWidget *list) { return list->indexAt(QPoint(2, 2)).row(); };
-    const auto wheel = [](QListWidget *list, int notches) {
+    const auto topRow = [](const QListView *list) { return list->indexAt(QPoint(2, 2)).row(); };
+    const auto wheel = [](QListView *list, int notches) {
         const QPointF at(5, 5);
         QWheelEvent event(at, list->viewport()->mapToGlobal(at), QPoint(),
                           QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
@@ -206,7 +211,7 @@ TEST_F(DayViewTest, BothListsScrollAsOne) {
         {"End in the times", [&] { QTest::keyClick(times, Qt::Key_End); }, -1, true},
         {"Home in the texts", [&] { QTest::keyClick(reminders, Qt::Key_Home); }, 0, true},
         {"Page Down in the texts", pageDown, -1, true},
-        {"a selection far down", [&] { reminders->setCurrentRow(39); }, -1, true},
+        {"a selection far down", [&] { selectEntry(*reminders, 39); }, -1, true},
         {"a refresh", [&] { window.RefreshDay(); }, 0, true},
         {"the texts' own scroll bar", [&] { reminders->verticalScrollBar()->setValue(12); }, -1,
          false},
@@ -221,12 +226,12 @@ TEST_F(DayViewTest, BothListsScrollAsOne) {
             EXPECT_EQ(topRow(reminders), m.top);
         else
             EXPECT_GT(topRow(reminders), 0);
-        EXPECT_EQ(times->currentRow(), reminders->currentRow());
+        EXPECT_EQ(times->currentIndex().row(), reminders->currentIndex().row());
         if (!m.selects)
             continue;
-        for (QListWidget *list : {times, reminders})
-            EXPECT_TRUE(list->viewport()->rect().intersects(
-                list->visualItemRect(list->item(list->currentRow()))));
+        for (QListView *list : {times, reminders})
+            EXPECT_TRUE(
+                list->viewport()->rect().intersects(list->visualRect(list->currentIndex())));
     }
 
     // One vertical bar for the pair, beside the texts; none across either list.
@@ -238,11 +243,11 @@ TEST_F(DayViewTest, BothListsScrollAsOne) {
     const qreal dpi = window.centralWidget()->logicalDpiY();
     EXPECT_EQ(times->width(), twipsToPixels(615, dpi));
     EXPECT_EQ(reminders->width(), twipsToPixels(2775, dpi));
-    for (int row = 0; row < times->count(); ++row) {
-        const QRect item = times->visualItemRect(times->item(row));
-        EXPECT_LE(times->fontMetrics().horizontalAdvance(times->item(row)->text().trimmed()),
+    for (int row = 0; row < times->model()->rowCount(); ++row) {
+        const QRect item = times->visualRect(entryAt(*times, row));
+        EXPECT_LE(times->fontMetrics().horizontalAdvance(entryText(*times, row).trimmed()),
                   item.width() - 6)
-            << times->item(row)->text().toStdString();
+            << entryText(*times, row).toStdString();
         EXPECT_LE(item.right(), times->viewport()->rect().right());
     }
 }
@@ -251,7 +256,7 @@ TEST_F(DayViewTest, OnlyTheUsersPickRefreshes) {
     writeDay(2, 1, {reminderRecord("Second", 2010, false, "")});
     window.RefreshDay();
     window.calendar()->setDate({2, 1, 2010});
-    EXPECT_EQ(reminders->count(), 0);
+    EXPECT_EQ(reminders->model()->rowCount(), 0);
 
     window.calendar()->setDate({1, 1, 2010});
     userPicksNextDay();
@@ -272,7 +277,7 @@ TEST_F(DayViewTest, AnEmptyDayKeepsRemindersOfOtherYears) {
     writeDay(1, 1, {reminderRecord("Next year", 2011, false, "")});
     writeDay(2, 1, {reminderRecord("   ", 2009, true, "")});
     window.RefreshDay();
-    EXPECT_EQ(reminders->count(), 0);
+    EXPECT_EQ(reminders->model()->rowCount(), 0);
     EXPECT_TRUE(fs::exists(folder / "1" / "1.rmd"));
     userPicksNextDay();
     EXPECT_FALSE(fs::exists(folder / "1" / "2.rmd"));

@@ -33,7 +33,7 @@ protected:
 
     // Opens the edit window on entry `row` of the day view through the menu.
     frmEditReminder *openEditor(int row) {
-        child<QListWidget>("lstReminders")->setCurrentRow(row);
+        selectEntry(*child<QListView>("lstReminders"), row);
         child<QAction>("mnuEditReminder")->trigger();
         return editor();
     }
@@ -97,7 +97,7 @@ TEST_P(EditEachChangeTest, RewritesOnlyThatRecordInItsPlace) {
     EXPECT_EQ(readBytes(dayFile(14, 9)), bytesOf({before, c.expected, after}));
     QTest::qWait(0); // the closed window deletes itself
     EXPECT_EQ(editor(), nullptr);
-    EXPECT_EQ(child<QListWidget>("lstReminders")->currentRow(), 1);
+    EXPECT_EQ(child<QListView>("lstReminders")->currentIndex().row(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,8 +151,8 @@ TEST_F(EditReminderWindowTest, OpensFilledFromTheSelectedRecord) {
 TEST_F(EditReminderWindowTest, DoubleClickOnAnEntryOpensItAndEnterSaves) {
     writeDay(14, 9, {oneDayReminder("Dentist", 2009), oneDayReminder("Haircut", 2009)});
     showDate(14, 9, 2009);
-    auto *list = child<QListWidget>("lstReminders");
-    const QRect second = list->visualItemRect(list->item(1));
+    auto *list = child<QListView>("lstReminders");
+    const QRect second = list->visualRect(entryAt(*list, 1));
     // A double click is a click, then the second press that the view reads as double.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
@@ -271,7 +271,7 @@ TEST_F(EditReminderWindowTest, ARecordChangedMeanwhileIsToldOnOKAndNotOverwritte
         << messages.boxes[0].text.toStdString();
     EXPECT_EQ(trimSpaces(readDay(14, 9).at(1).text), "Market moved to Friday");
     EXPECT_EQ(listedTexts(), (QStringList{"Dentist", "Market moved to Friday"}));
-    EXPECT_EQ(child<QListWidget>("lstReminders")->currentRow(), 1);
+    EXPECT_EQ(child<QListView>("lstReminders")->currentIndex().row(), 1);
     ASSERT_TRUE(e && e->isVisible()) << "what the user typed stays";
 
     clickOK(e);

@@ -152,8 +152,9 @@ TEST_P(FindJumpTest, ShowsTheDateAndSelectsThatVeryRecord) {
     }
     }
     EXPECT_EQ(window->calendar()->date(), c.date);
-    EXPECT_EQ(child<QListWidget>("lstReminders")->currentRow(), c.selected);
-    EXPECT_EQ(child<QListWidget>("lstRemindTime")->currentItem()->text().trimmed(), c.time);
+    EXPECT_EQ(child<QListView>("lstReminders")->currentIndex().row(), c.selected);
+    EXPECT_EQ(child<QListView>("lstRemindTime")->currentIndex().data().toString().trimmed(),
+              c.time);
     EXPECT_TRUE(window->calendar()->isMarked(c.date.day));
     EXPECT_EQ(child<QGroupBox>("fraReminder")->title(),
               QStringLiteral("%1/%2/%3").arg(c.date.day).arg(c.date.month).arg(c.date.year));
@@ -182,8 +183,8 @@ TEST_F(FindWindowTest, AResultChangedSinceTheSearchShowsItsDayWithoutSelectingIt
     found()->setCurrentIndex(found()->model()->index(1, 0));
     find->ChooseReminder();
     EXPECT_EQ(window->calendar()->date(), (Date{3, 5, 2012}));
-    EXPECT_EQ(child<QListWidget>("lstReminders")->count(), 4);
-    EXPECT_EQ(child<QListWidget>("lstReminders")->currentRow(), 0)
+    EXPECT_EQ(child<QListView>("lstReminders")->model()->rowCount(), 4);
+    EXPECT_EQ(child<QListView>("lstReminders")->currentIndex().row(), 0)
         << "not the entry of record 5, which no longer holds what was found";
 }
 

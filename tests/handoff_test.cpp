@@ -134,6 +134,52 @@ TEST(HandoffFile, AStartThatChangesNothingWritesNothing) {
     }
 }
 
+// A start records where the program is and takes the request in one rewrite, whatever the
+// file held: a file system that fails every replacement after the first shows it.
+TEST(HandoffFile, AStartRecordsTheLocationAndTakesTheRequestInOneRewrite) {
+    const struct {
+        const char *name;
+        bool exists;
+        const char *folder;
+        const char *pending;
+        std::optional<DayMonth> request;
+    } cases[] = {
+        {"no file yet", false, "", "", std::nullopt},
+        {"moved, with a request", true, "/old/place", "1", DayMonth{5, 3}},
+        {"in place, with a request", true, "/opt/furrowbook", "1", DayMonth{5, 3}},
+        {"moved, no request", true, "/old/place", "0", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto path = folder / "rmx_log.rmx";
+        if (c.exists) {
+            Bytes before;
+            putRecord(before, 11, "kept");
+            putRecord(before, 12, c.folder);
+            putRecord(before, 13, std::string(c.folder) + "/furrowbook");
+            putRecord(before, 14, c.pending);
+            putRecord(before, 15, "3");
+            putRecord(before, 16, "5");
+            writeBytes(path, before);
+        }
+        FaultyFileSystem once(Fault().on(Call::replace).after(1).fromThenOn());
+        HandoffFile file(path.string(), once);
+        EXPECT_EQ(file.startCalendar("/opt/furrowbook", "/opt/furrowbook/furrowbook", 2009),
+                  c.request);
+        const Bytes after = readBytes(path);
+        EXPECT_EQ(recordOf(after, 12), encodeHandoff({"/opt/furrowbook"}));
+        EXPECT_EQ(recordOf(after, 13), encodeHandoff({"/opt/furrowbook/furrowbook"}));
+        EXPECT_EQ(recordOf(after, 14), encodeHandoff({"0"}));
+        if (c.exists) {
+            EXPECT_EQ(recordOf(after, 11), encodeHandoff({"kept"}));
+        }
+        EXPECT_EQ(file.startCalendar("/opt/furrowbook", "/opt/furrowbook/furrowbook", 2009),
+                  std::nullopt)
+            << "the request is taken once, and a settled file is not written again";
+    }
+}
+
 TEST(HandoffFile, AFolderThatCannotHoldTheFileIsReported) {
     TempFolder folder;
     HandoffFile file((folder / "missing" / "rmx_log.rmx").string());

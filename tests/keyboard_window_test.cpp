@@ -94,8 +94,8 @@ TEST_F(KeyboardTest, DeleteKeyInTheDayViewDeletesTheSelectedReminder) {
         SCOPED_TRACE(c.name);
         writeDay(14, 9, {oneDayReminder("Dentist", 2009), oneDayReminder("Rent", 2009)});
         showDate(14, 9, 2009);
-        auto *list = child<QListWidget>(c.focus);
-        list->setCurrentRow(c.row);
+        auto *list = child<QListView>(c.focus);
+        selectEntry(*list, c.row);
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Delete);
         EXPECT_EQ(listedTexts(), c.left);

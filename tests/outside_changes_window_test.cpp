@@ -83,7 +83,7 @@ protected:
                 days.push_back(d);
         return days;
     }
-    int selectedRow() const { return child<QListWidget>("lstReminders")->currentRow(); }
+    int selectedRow() const { return child<QListView>("lstReminders")->currentIndex().row(); }
 
     CountingFileSystem counting;
     // Another program's writes, through a store of its own.
@@ -93,16 +93,16 @@ protected:
 TEST_F(OutsideChangesTest, AnAppendIsShownAndTheSelectedEntryStaysSelected) {
     writeDay(14, 9, {oneDayReminder("Dentist", 2009), oneDayReminder("Market", 2009)});
     window->RefreshDay();
-    child<QListWidget>("lstReminders")->setCurrentRow(1);
+    selectEntry(*child<QListView>("lstReminders"), 1);
     QSignalSpy followed(window.get(), &frmCal::followedOutsideChange);
 
     outside.append(14, 9, oneDayReminder("Added elsewhere", 2009, "18:00"));
 
     ASSERT_TRUE(followUntil(followed, [&] { return listedTexts().size() == 3; }));
     EXPECT_EQ(listedTexts(), (QStringList{"Dentist", "Market", "Added elsewhere"}));
-    EXPECT_EQ(trimmedItems(*child<QListWidget>("lstRemindTime")).last(), "18:00");
+    EXPECT_EQ(trimmedItems(*child<QListView>("lstRemindTime")).last(), "18:00");
     EXPECT_EQ(selectedRow(), 1) << "Market stays selected";
-    EXPECT_EQ(child<QListWidget>("lstRemindTime")->currentRow(), 1);
+    EXPECT_EQ(child<QListView>("lstRemindTime")->currentIndex().row(), 1);
     EXPECT_TRUE(messages.boxes.empty());
 }
 
@@ -111,7 +111,7 @@ TEST_F(OutsideChangesTest, ARewriteIsShownAndTheFileIsWatchedAgainAfterItsReplac
              {oneDayReminder("Dentist", 2009), oneDayReminder("Market", 2009),
               oneDayReminder("Walk", 2009)});
     window->RefreshDay();
-    child<QListWidget>("lstReminders")->setCurrentRow(2);
+    selectEntry(*child<QListView>("lstReminders"), 2);
     QSignalSpy followed(window.get(), &frmCal::followedOutsideChange);
 
     // A rewrite puts a new file in the old one's place.
@@ -173,7 +173,7 @@ TEST_F(OutsideChangesTest, TheWindowsOwnWritesAreNotFollowed) {
     QSignalSpy followed(window.get(), &frmCal::followedOutsideChange);
     child<QLineEdit>("txtReminder")->setText("Typed here");
     window->SetReminder();
-    child<QListWidget>("lstReminders")->setCurrentRow(0);
+    selectEntry(*child<QListView>("lstReminders"), 0);
     window->DeleteReminder();
     child<QLineEdit>("txtReminder")->setText("Typed again");
     window->SetReminder();

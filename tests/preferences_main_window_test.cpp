@@ -11,7 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +25,8 @@
 
 namespace fb {
 namespace {
+
+using test::entryText;
 
 using test::FixedClock;
 using test::readBytes;
@@ -68,7 +70,7 @@ protected:
     QStringList listed(const Date &date) {
         window.calendar()->setDate(date);
         window.RefreshDay();
-        return test::trimmedItems(*control<QListWidget>("lstReminders"));
+        return test::trimmedItems(*control<QListView>("lstReminders"));
     }
     std::vector<ReminderRecord> records(int day, int month) const {
         return test::recordsOf(
@@ -242,9 +244,9 @@ TEST_F(MainWithPrefs, DefaultsAreListedInEveryYearAndRepeatOnASecondUse) {
     loadDefaults();
     EXPECT_EQ(listed({25, 12, 2030}), QStringList{QStringLiteral("Christmas Day")});
     EXPECT_EQ(listed({31, 12, 1999}), QStringList{QStringLiteral("New Years Eve")});
-    auto *times = control<QListWidget>("lstRemindTime");
-    ASSERT_EQ(times->count(), 1);
-    EXPECT_TRUE(times->item(0)->text().trimmed().isEmpty()) << "stored without a time";
+    auto *times = control<QListView>("lstRemindTime");
+    ASSERT_EQ(times->model()->rowCount(), 1);
+    EXPECT_TRUE(entryText(*times, 0).trimmed().isEmpty()) << "stored without a time";
 
     loadDefaults();
     EXPECT_EQ(listed({25, 12, 2030}),

@@ -27,7 +27,7 @@ protected:
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
     }
     void trigger(const char *item) { child<QAction>(item)->trigger(); }
-    void select(int row) { child<QListWidget>("lstReminders")->setCurrentRow(row); }
+    void select(int row) { selectEntry(*child<QListView>("lstReminders"), row); }
 
     std::vector<std::string> filesIn(int month) const {
         std::vector<std::string> names;
@@ -169,7 +169,7 @@ TEST_F(ReminderDeleteTest, EmptyOrUnselectedEntryIsNotDeletedWithDeleteReminder)
     EXPECT_EQ(listedTexts(), (QStringList{"", "Dentist"}));
 
     select(1);
-    child<QListWidget>("lstReminders")->clearSelection();
+    child<QListView>("lstReminders")->clearSelection();
     click("cmdDelReminder");
     EXPECT_EQ(readBytes(dayFile(14, 9)), before);
 
@@ -405,7 +405,7 @@ TEST_F(ReminderDeleteTest, DeleteReminderBlanksTheSelectedEntryAmongEqualTexts) 
         EXPECT_EQ(blanked.year, 0);
 
         QStringList listed;
-        const QStringList times = trimmedItems(*child<QListWidget>("lstRemindTime"));
+        const QStringList times = trimmedItems(*child<QListView>("lstRemindTime"));
         for (qsizetype i = 0; i < times.size(); ++i)
             listed.append(times[i] + " " + listedTexts()[i]);
         EXPECT_EQ(listed, c.left);

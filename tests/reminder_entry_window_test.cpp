@@ -238,8 +238,8 @@ TEST_F(ReminderEntryTest, NewReminderIsListedLastWithTheFirstSelected) {
     clickSet();
 
     EXPECT_EQ(listedTexts(), (QStringList{"Dentist", "Haircut"}));
-    EXPECT_EQ(child<QListWidget>("lstReminders")->currentRow(), 0);
-    EXPECT_EQ(child<QListWidget>("lstRemindTime")->currentRow(), 0);
+    EXPECT_EQ(child<QListView>("lstReminders")->currentIndex().row(), 0);
+    EXPECT_EQ(child<QListView>("lstRemindTime")->currentIndex().row(), 0);
     EXPECT_EQ(child<QLineEdit>("txtReminder")->text(), QString());
 }
 

@@ -6,7 +6,7 @@
 #include "storage/reminder_record.h"
 #include "test_support.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -55,7 +55,7 @@ protected:
     }
 
     // The texts of the day view, trimmed of their padding.
-    QStringList listedTexts() const { return trimmedItems(*child<QListWidget>("lstReminders")); }
+    QStringList listedTexts() const { return trimmedItems(*child<QListView>("lstReminders")); }
 
     TempFolder folder;
     // A test may put a failing layer here before SetUp builds the window.

@@ -64,12 +64,12 @@ protected:
                     files[entry.path().filename().string()] = readBytes(entry.path());
         return files;
     }
-    QStringList listedTimes() const { return trimmedItems(*child<QListWidget>("lstRemindTime")); }
+    QStringList listedTimes() const { return trimmedItems(*child<QListView>("lstRemindTime")); }
     void select(const QString &text) {
         const QStringList texts = listedTexts();
         const auto row = texts.indexOf(text);
         ASSERT_GE(row, 0) << text.toStdString();
-        child<QListWidget>("lstReminders")->setCurrentRow(static_cast<int>(row));
+        selectEntry(*child<QListView>("lstReminders"), static_cast<int>(row));
     }
     std::vector<int> boldDays() const {
         std::vector<int> days;
@@ -109,10 +109,10 @@ TEST_F(RepeatingWindowTest, DayListsOccurrencesAfterRecordsWithSignTipAndBoldDay
     // Records first, then the occurrences by time; only the repeating one has the sign.
     EXPECT_EQ(listedTexts(), (QStringList{"Dentist", gym, "Concert"}));
     EXPECT_EQ(listedTimes(), (QStringList{"10:30", "09:00", "20:00"}));
-    auto *list = child<QListWidget>("lstReminders");
-    EXPECT_EQ(list->item(1)->toolTip().toStdString(),
+    auto *list = child<QListView>("lstReminders");
+    EXPECT_EQ(entryAt(*list, 1).data(Qt::ToolTipRole).toString().toStdString(),
               "Every week on Tuesday and Thursday, until 30/6/2027");
-    EXPECT_TRUE(list->item(2)->toolTip().isEmpty());
+    EXPECT_TRUE(entryAt(*list, 2).data(Qt::ToolTipRole).toString().isEmpty());
     EXPECT_EQ(boldDays(), (std::vector<int>{1, 3, 8, 10, 15, 17, 22, 24, 29}));
     // A Monday lists nothing.
     showDate(14, 9, 2009);
@@ -432,8 +432,8 @@ TEST_F(RepeatingWindowTest, FindListsASeriesAndShowsItAtItsFirstDate) {
     EXPECT_EQ(found.time, "09:00");
     window->ShowFoundReminder(found);
     EXPECT_EQ(window->calendar()->date(), (Date{1, 9, 2009}));
-    ASSERT_NE(child<QListWidget>("lstReminders")->currentItem(), nullptr);
-    EXPECT_EQ(child<QListWidget>("lstReminders")->currentItem()->text(), gym);
+    ASSERT_TRUE(child<QListView>("lstReminders")->currentIndex().isValid());
+    EXPECT_EQ(child<QListView>("lstReminders")->currentIndex().data().toString(), gym);
 }
 
 TEST_F(RepeatingWindowTest, StartUpDigestListsTodaysOccurrences) {

@@ -9,7 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -116,7 +116,7 @@ TEST_F(ScreenReaderView, EveryControlHasAName) {
     }
     for (QWidget *w : window_.centralWidget()->findChildren<QWidget *>()) {
         const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) ||
-                             qobject_cast<QListWidget *>(w) || qobject_cast<QGroupBox *>(w) ||
+                             qobject_cast<QListView *>(w) || qobject_cast<QGroupBox *>(w) ||
                              qobject_cast<QLabel *>(w);
         // The calendar's own parts are named by the calendar widget itself.
         if (control && !window_.calendar()->isAncestorOf(w) && !w->objectName().isEmpty()) {

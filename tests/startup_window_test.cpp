@@ -1,13 +1,15 @@
 // The start-up sequence: first start, the look-ahead, today's digest and date requests.
 #include "faulty_file_system.h"
 #include "handoff/handoff_file.h"
+#include "mainwindow/file_watch.h"
 #include "mainwindow/frmcal.h"
 #include "mainwindow/month_calendar.h"
 #include "preferences/prefs_record.h"
 #include "storage/reminder_store.h"
 #include "test_support.h"
 
-#include <QListWidget>
+#include <QListView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -64,8 +66,7 @@ struct Start {
     }
     Date shown() const { return window->calendar()->date(); }
     QStringList listed() const {
-        return test::trimmedItems(
-            *window->findChild<QListWidget *>(QStringLiteral("lstReminders")));
+        return test::trimmedItems(*window->findChild<QListView *>(QStringLiteral("lstReminders")));
     }
     QStringList informed() const {
         QStringList texts;
@@ -170,6 +171,21 @@ TEST(StartUp, LookAheadRollsOverOneMonthAndReturnsToToday) {
                                   .arg(c.ahead.year)});
         EXPECT_EQ(start.shown(), c.today);
     }
+}
+
+// The watches wait for the event loop, so they cost the first paint nothing; what another
+// program writes before they start still shows.
+TEST(StartUp, WatchesStartAfterLoadAndMissNothingWrittenBefore) {
+    Start start({14, 9, 2009});
+    ASSERT_TRUE(start.load());
+    const FileWatch *watch = start.window->findChild<FileWatch *>();
+    ASSERT_NE(watch, nullptr);
+    EXPECT_TRUE(watch->watchedFolders().isEmpty());
+
+    start.reminder(14, 9, 2009, "Dentist", "", false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return start.listed() == QStringList{"Dentist"}; }, 10000))
+        << start.listed().join(u',').toStdString();
+    EXPECT_FALSE(watch->watchedFolders().isEmpty());
 }
 
 TEST(StartUp, NoDigestForADayThatListsNothing) {

@@ -114,11 +114,23 @@ std::vector<ReminderRecord> recordsOf(const Bytes &bytes) {
     return records;
 }
 
-QStringList trimmedItems(const QListWidget &list) {
+QStringList trimmedItems(const QListView &list) {
     QStringList texts;
-    for (int i = 0; i < list.count(); ++i)
-        texts.append(list.item(i)->text().trimmed());
+    for (int i = 0; i < list.model()->rowCount(); ++i)
+        texts.append(entryText(list, i).trimmed());
     return texts;
+}
+
+QModelIndex entryAt(const QListView &list, int row) {
+    return list.model()->index(row, list.modelColumn());
+}
+
+QString entryText(const QListView &list, int row) {
+    return entryAt(list, row).data().toString();
+}
+
+void selectEntry(QListView &list, int row) {
+    list.setCurrentIndex(entryAt(list, row));
 }
 
 } // namespace fb::test

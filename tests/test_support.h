@@ -8,7 +8,7 @@
 #include "ui/messages.h"
 
 #include <QDateTime>
-#include <QListWidget>
+#include <QListView>
 #include <QStringList>
 #include <deque>
 #include <filesystem>
@@ -51,8 +51,12 @@ Bytes bytesOf(const std::vector<ReminderRecord> &records);
 // The whole records of a day file; a torn tail is left out, as the store leaves it out.
 std::vector<ReminderRecord> recordsOf(const Bytes &bytes);
 
-// The items of a list of the window, trimmed of their padding.
-QStringList trimmedItems(const QListWidget &list);
+// The entries of a list of the day view, trimmed of their padding.
+QStringList trimmedItems(const QListView &list);
+// Entry `row` of a list of the day view, its text, and making it the current entry.
+QModelIndex entryAt(const QListView &list, int row);
+QString entryText(const QListView &list, int row);
+void selectEntry(QListView &list, int row);
 
 class FixedClock final : public Clock {
 public:

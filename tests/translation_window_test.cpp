@@ -12,7 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -94,7 +94,7 @@ TEST_F(GermanWindowTest, TheLaterWindowsShowEveryTextWhole) {
     writeDay(14, 9, {oneDayReminder("Zahnarzt", 2009, "09:30")});
     window->RefreshDay();
 
-    child<QListWidget>("lstReminders")->setCurrentRow(0);
+    selectEntry(*child<QListView>("lstReminders"), 0);
     child<QAction>("mnuEditReminder")->trigger();
     auto *editor = window->findChild<frmEditReminder *>(QStringLiteral("frmEditReminder"));
     ASSERT_NE(editor, nullptr);
@@ -135,9 +135,9 @@ TEST_F(GermanWindowTest, RepeatingRemindersSayTheirRuleInGerman) {
            "RRULE:FREQ=WEEKLY;BYDAY=TU,TH;UNTIL=20270630T235959\r\nSUMMARY:Gym\r\n"
            "END:VEVENT\r\nEND:VCALENDAR\r\n";
     showDate(15, 9, 2009);
-    auto *list = child<QListWidget>("lstReminders");
-    ASSERT_EQ(list->count(), 1);
-    EXPECT_EQ(list->item(0)->toolTip().toStdString(),
+    auto *list = child<QListView>("lstReminders");
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(entryAt(*list, 0).data(Qt::ToolTipRole).toString().toStdString(),
               "Jede Woche am Dienstag und Donnerstag, bis 30/6/2027");
     EXPECT_EQ(itemText("mnuNewRepeating"), "&Neue wiederkehrende Erinnerung...");
 }

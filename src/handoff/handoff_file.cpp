@@ -108,6 +108,43 @@ void HandoffFile::recordLocation(const std::string &programFolder,
         rewriteRecords(fs_, path_, HandoffRecord::kLength, location);
 }
 
+std::optional<DayMonth> HandoffFile::startCalendar(const std::string &programFolder,
+                                                   const std::string &executablePath, int year) {
+    const Bytes reset = encodeHandoff({"0"});
+    const Changes location{{kProgramFolderRecord, encodeHandoff({programFolder})},
+                           {kExecutableRecord, encodeHandoff({executablePath})}};
+    Changes settled = location;
+    settled.emplace_back(kPendingRecord, reset);
+    // Most starts find the file as they would leave it, and need no lock to see that.
+    if (holdsAlready(fs_, path_, settled))
+        return std::nullopt;
+    const ChangeLock section = lockHandoff(fs_, path_);
+    std::optional<DayMonth> request;
+    Changes changes;
+    if (fs_.exists(path_)) {
+        RecordFile file(fs_);
+        file.openForReading(path_, HandoffRecord::kLength);
+        const Bytes pendingRecord = file.read(kPendingRecord);
+        if (pendingRecord != reset)
+            changes.emplace_back(kPendingRecord, reset);
+        const std::string pending = textOf(pendingRecord);
+        if (requestPending(pending)) {
+            const std::string month = textOf(file.read(kMonthRecord));
+            const std::string day = textOf(file.read(kDayRecord));
+            request = decodeRequest(pending, month, day, year);
+        }
+        for (const auto &[n, bytes] : location)
+            if (file.read(n) != bytes)
+                changes.emplace_back(n, bytes);
+        file.close();
+    } else {
+        changes = settled;
+    }
+    if (!changes.empty())
+        rewriteRecords(fs_, path_, HandoffRecord::kLength, changes);
+    return request;
+}
+
 std::optional<DayMonth> HandoffFile::CheckReminder(int year) {
     const Bytes reset = encodeHandoff({"0"});
     // A file already reset holds no request, which is known without the lock; a request

@@ -64,6 +64,10 @@ public:
     // Consumes a pending date request: returns it when it is valid in `year`, and always
     // resets the pending record to "0" so that a request is honoured at most once.
     std::optional<DayMonth> CheckReminder(int year);
+    // Both of the above as one step, as the calendar's start does them: one lock, and one
+    // rewrite (with its flushes to the device) where the two would make two.
+    std::optional<DayMonth> startCalendar(const std::string &programFolder,
+                                          const std::string &executablePath, int year);
     // The companion's side: the program folder and executable the calendar last recorded,
     // trimmed; empty where the file or the record is missing or holds NULs (never written).
     struct Location {

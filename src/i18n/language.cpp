@@ -130,7 +130,11 @@ QString captionDate(const Date &date) {
 }
 
 QString clockTime(const QLocale &locale, const QTime &time) {
-    return locale.toString(time, withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+    return locale.toString(time, clockTimeFormat(locale));
+}
+
+QString clockTimeFormat(const QLocale &locale) {
+    return withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
 }
 
 } // namespace fb

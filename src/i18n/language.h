@@ -61,6 +61,8 @@ QString captionDate(const Date &date);
 // The time of day in the locale's long form, without the time zone some locales add to it
 // ("t", or "(t)" in Spanish): what the window's clock shows.
 QString clockTime(const QLocale &locale, const QTime &time);
+// The format clockTime shows the time in, for a clock that keeps it between ticks.
+QString clockTimeFormat(const QLocale &locale);
 // A time format without its time-zone letters (a run of 't', and brackets around it);
 // quoted text stays.
 QString withoutTimeZone(const QString &format);

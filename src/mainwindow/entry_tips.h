@@ -3,18 +3,15 @@
 
 #include <QStyledItemDelegate>
 
-class QListWidget;
-
 namespace fb {
 
-// The whole text of entry `row` with its time before it, trimmed of padding.
-QString wholeEntry(const QListWidget &times, const QListWidget &texts, int row);
+class DayViewModel;
 
 // Gives the entry under the mouse its whole text and time as tool tip, made when the tip is
 // asked for, so that filling the lists costs nothing more. Draws as the lists' own delegate.
 class EntryTips final : public QStyledItemDelegate {
 public:
-    EntryTips(const QListWidget &times, const QListWidget &texts, QObject *parent);
+    EntryTips(const DayViewModel &entries, QObject *parent);
 
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
@@ -23,8 +20,7 @@ public:
     static QString tipFor(const QString &whole);
 
 private:
-    const QListWidget &times_;
-    const QListWidget &texts_;
+    const DayViewModel &entries_;
 };
 
 } // namespace fb

@@ -2,6 +2,7 @@
 #include "frmcal.h"
 
 #include "calendar_transfer.h"
+#include "day_view_model.h"
 #include "entry_tips.h"
 #include "file_watch.h"
 #include "find/frmfind.h"
@@ -26,7 +27,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,9 +63,11 @@ constexpr TwipRect kOptYearly{240, 1560, 1455, 255};
 constexpr TwipRect kIncTime{5400, 1200, 1335, 495};
 constexpr TwipRect kSetReminder{6840, 1320, 1335, 375};
 
-QListWidget *makeList(QWidget *parent, const char *name, const TwipRect &place,
-                      const QString &accessibleName) {
-    auto *list = makeControl<QListWidget>(parent, name, place, accessibleName);
+QListView *makeList(QWidget *parent, const char *name, const TwipRect &place,
+                    const QString &accessibleName, DayViewModel *model,
+                    DayViewModel::Column column) {
+    auto *list = makeControl<QListView>(parent, name, place, accessibleName);
+    list->setModel(new DayViewColumn(*model, column, list));
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -129,10 +132,13 @@ void frmCal::buildControls() {
     cal_->setToday(clock_.now().date());
 
     Frame3_ = makeControl<QGroupBox>(client, "Frame3", kFrame3, tr("Reminders of the day"));
-    lstRemindTime_ = makeList(Frame3_, "lstRemindTime", kRemindTime, tr("Reminder times"));
-    lstReminders_ = makeList(Frame3_, "lstReminders", kReminders, tr("Reminders"));
+    dayView_ = new DayViewModel(this);
+    lstRemindTime_ = makeList(Frame3_, "lstRemindTime", kRemindTime, tr("Reminder times"), dayView_,
+                              DayViewModel::timeColumn);
+    lstReminders_ = makeList(Frame3_, "lstReminders", kReminders, tr("Reminders"), dayView_,
+                             DayViewModel::textColumn);
     // Each entry read whole in its tool tip.
-    auto *tips = new EntryTips(*lstRemindTime_, *lstReminders_, this);
+    auto *tips = new EntryTips(*dayView_, this);
     lstRemindTime_->setItemDelegate(tips);
     lstReminders_->setItemDelegate(tips);
     // A time always stands beside its own text, and the bar beside the texts serves both.
@@ -278,8 +284,10 @@ void frmCal::connectSignals() {
     connect(cal_, &MonthCalendar::dateChangedByUser, this, &frmCal::Guarded<&frmCal::RefreshDay>);
     // A page the user turns refreshes the day, which marks the month once.
     connect(cal_, &MonthCalendar::pageChangedByProgram, this, &frmCal::Guarded<&frmCal::MarkDays>);
-    connect(lstReminders_, &QListWidget::currentRowChanged, this, &frmCal::PairReminderSelection);
-    connect(lstRemindTime_, &QListWidget::currentRowChanged, this, &frmCal::PairTimeSelection);
+    connect(lstReminders_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &frmCal::PairReminderSelection);
+    connect(lstRemindTime_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &frmCal::PairTimeSelection);
     connect(tmrToday_, &QTimer::timeout, this, &frmCal::UpdateClock);
     connect(chkIncTime_, &QCheckBox::toggled, this, &frmCal::ToggleIncludeTime);
     connect(cmdSetReminder_, &QPushButton::clicked, this, &frmCal::OnSetReminderClicked);
@@ -313,9 +321,9 @@ void frmCal::connectSignals() {
     connect(mnuEditReminder_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::EditReminder>);
     connect(mnuNewRepeating_, &QAction::triggered, this,
             &frmCal::Guarded<&frmCal::NewRepeatingReminder>);
-    connect(lstReminders_, &QListWidget::itemDoubleClicked, this,
+    connect(lstReminders_, &QListView::doubleClicked, this,
             &frmCal::Guarded<&frmCal::EditReminder>);
-    connect(lstRemindTime_, &QListWidget::itemDoubleClicked, this,
+    connect(lstRemindTime_, &QListView::doubleClicked, this,
             &frmCal::Guarded<&frmCal::EditReminder>);
     connect(deleteKey_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::DeleteReminder>);
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
@@ -334,7 +342,9 @@ bool frmCal::runEntry(void (frmCal::*procedure)()) {
 void frmCal::LoadSteps() {
     store_.ensureMonthFolders();
     StartUp();
-    WatchFiles();
+    // Taken now, with the preferences just read: a change made before the watches start
+    // differs from it and is followed.
+    prefsStamp_ = fs_.stamp(PrefsFile(paths_.programFolder, fs_).path());
 }
 
 bool frmCal::Load() {
@@ -347,6 +357,9 @@ bool frmCal::Load() {
             tmrPendingDate_->start();
         // After the start-up digests: a sync at start says nothing unless it fails.
         runEntry(&frmCal::StartSync);
+        // Nobody sees a change before the window shows: the watches start in the event
+        // loop's next turn, and tell of anything written in between.
+        QTimer::singleShot(0, this, &frmCal::Guarded<&frmCal::WatchFromNowOn>);
     }
     return ok;
 }

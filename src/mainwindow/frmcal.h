@@ -13,6 +13,8 @@
 #include "storage/reminder_search.h"
 #include "storage/reminder_store.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -26,7 +28,8 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
+class QModelIndex;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -34,6 +37,7 @@ class QTimer;
 namespace fb {
 
 class CalendarTransfer;
+class DayViewModel;
 class Clock;
 class FileChooser;
 class FileWatch;
@@ -207,6 +211,9 @@ private:
     bool FollowPreferences();
     // Watches the files the window shows now.
     void WatchShownFiles();
+    // What Load leaves until the window has shown: following other programs' changes, from
+    // the stamps of the start's reads.
+    void WatchFromNowOn();
     // Shows the requested date once no dialog stands in the way.
     void ShowPendingDate();
     void TakeHandoffRequest();
@@ -217,7 +224,7 @@ private:
     // A digest of the day view: the header, then one line per listed entry with a text.
     QString DigestText(const QString &header) const;
     void UpdateClock();
-    void PairTimeSelection(int row);
+    void PairTimeSelection(const QModelIndex &current);
     // Reads again the files of the events folder that changed, naming each newly bad one
     // once in the log; returns whether anything listed may differ.
     bool RefreshEvents();
@@ -239,9 +246,12 @@ private:
     // The day view's row of record `record` of the shown day's file, or -1 when it is not
     // listed.
     int ListedRow(std::uint64_t record) const;
-    // Gives entry `row` of both lists its whole text and time as accessible description.
-    void DescribeEntry(int row);
-    void PairReminderSelection(int row);
+    // The row selected in the day view, or -1: the current row alone is not enough, since
+    // the user can clear the selection while the current row stays.
+    int SelectedRow() const;
+    // Makes `row` the current and selected entry of both lists.
+    void SelectRow(int row);
+    void PairReminderSelection(const QModelIndex &current);
     void ToggleIncludeTime();
     void OnSetReminderClicked();
     // What DailyReminder and YearlyReminder share: the panel's record for the displayed date.
@@ -287,8 +297,10 @@ private:
     QGroupBox *Frame1_ = nullptr;
     MonthCalendar *cal_ = nullptr;
     QGroupBox *Frame3_ = nullptr;
-    QListWidget *lstRemindTime_ = nullptr;
-    QListWidget *lstReminders_ = nullptr;
+    // Both lists show one model: times in the first, texts in the second.
+    DayViewModel *dayView_ = nullptr;
+    QListView *lstRemindTime_ = nullptr;
+    QListView *lstReminders_ = nullptr;
     QPushButton *cmdDelReminder_ = nullptr;
     QPushButton *cmdDelAllRemindersToday_ = nullptr;
     QPushButton *cmdDelRemindersMonth_ = nullptr;
@@ -375,6 +387,11 @@ private:
     std::optional<Date> pendingDate_;
     QTimer *tmrPendingDate_ = nullptr;
     bool loaded_ = false;
+
+    // The clock's day as last shown, and the locale's time format without its zone.
+    QDate clockDay_;
+    QLocale clockLocale_;
+    QString clockFormat_;
 
     // Run-time values of the start-up sequence.
     int daysPrior_ = 0;

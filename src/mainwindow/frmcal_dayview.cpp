@@ -1,53 +1,24 @@
 // The day view, moving to today, the paired lists and the clock.
 #include "frmcal.h"
 
-#include "entry_tips.h"
+#include "day_view_model.h"
 #include "i18n/language.h"
 #include "month_calendar.h"
 #include "ui/clock.h"
 
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QLocale>
-#include <QSignalBlocker>
-#include <QStringList>
 #include <algorithm>
 #include <numeric>
-#include <optional>
-#include <unordered_map>
 
 namespace fb {
-namespace {
-
-// The row of a repeating occurrence. Its tip, the rule in words, is worked out when first
-// asked for: a day listing a hundred series shows without a hundred calendars worked out.
-class RepeatingRow : public QListWidgetItem {
-public:
-    RepeatingRow(const QString &text, events::Repetition rule, const Date &first)
-        : QListWidgetItem(text), rule_(std::move(rule)), first_(first) {}
-
-    QVariant data(int role) const override {
-        if (role != Qt::ToolTipRole)
-            return QListWidgetItem::data(role);
-        if (!tip_)
-            tip_ = QString::fromStdString(events::ruleInWords(rule_, first_, translatedEventsText));
-        return *tip_;
-    }
-
-private:
-    events::Repetition rule_;
-    Date first_;
-    mutable std::optional<QString> tip_;
-};
-
-} // namespace
 
 void frmCal::RefreshDay() {
     if (RefreshEvents())
         occurrencesStale_ = true;
-    lstReminders_->clear();
-    lstRemindTime_->clear();
     const Date shown = cal_->date();
     const QString caption = captionDate(shown);
     fraReminder_->setTitle(caption);
@@ -61,30 +32,21 @@ void frmCal::RefreshDay() {
 }
 
 bool frmCal::ShowEntries(const Date &date) {
-    QStringList times;
-    QStringList texts;
-    // A day holds few distinct times (most entries have none at all): entries with equal
-    // times share one string, which saves a conversion and an allocation each.
-    std::unordered_map<std::string, QString> timeStrings;
     listedRecords_.clear();
+    dayView_->beginFill();
     // Taken before the read: a change made during it differs from this stamp and is shown
     // by the next follow of outside changes.
     dayViewDate_ = date;
     dayViewStamp_ = store_.dayFileStamp(date.day, date.month);
     store_.forEachListedRecord(date, [&](auto n, std::string_view time, std::string_view text) {
         listedRecords_.push_back(n);
-        auto [known, added] = timeStrings.try_emplace(std::string(time));
-        if (added)
-            known->second = QString::fromUtf8(time.data(), static_cast<qsizetype>(time.size()));
-        times.append(known->second);
-        texts.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        dayView_->appendRecord(time, text);
     });
-    const bool recordsListed = !texts.isEmpty();
-    lstRemindTime_->addItems(times);
-    lstReminders_->addItems(texts);
+    const bool recordsListed = !listedRecords_.empty();
     ShowOccurrences(date);
-    if (lstReminders_->count() > 0)
-        lstReminders_->setCurrentRow(0);
+    dayView_->endFill();
+    if (dayView_->rowCount() > 0)
+        SelectRow(0);
     return recordsListed;
 }
 
@@ -93,22 +55,23 @@ void frmCal::ShowOccurrences(const Date &date) {
     listedOccurrences_.clear();
     eventIndex_.occurrences(date, date, listedOccurrences_);
     for (const events::Occurrence &o : listedOccurrences_) {
-        lstRemindTime_->addItem(shownTime(o.time));
         const QString text = QString::fromStdString(o.text);
         if (!o.repeats) {
-            lstReminders_->addItem(text);
+            dayView_->appendOccurrence(shownTime(o.time), text, QString());
             continue;
         }
         // The sign tells a repeating reminder at a glance; its tip says how it repeats.
         if (const events::SeriesInfo *series = eventIndex_.series(o.ref.fileName);
             series && series->rule) {
-            lstReminders_->addItem(
-                new RepeatingRow(kRepeatSign + text, *series->rule, series->first));
+            dayView_->appendOccurrence(shownTime(o.time), kRepeatSign + text,
+                                       [rule = *series->rule, first = series->first] {
+                                           return QString::fromStdString(events::ruleInWords(
+                                               rule, first, translatedEventsText));
+                                       });
             continue;
         }
-        auto *item = new QListWidgetItem(kRepeatSign + text);
-        item->setData(Qt::ToolTipRole, tr("Repeats on chosen dates"));
-        lstReminders_->addItem(item);
+        dayView_->appendOccurrence(shownTime(o.time), kRepeatSign + text,
+                                   tr("Repeats on chosen dates"));
     }
 }
 
@@ -150,46 +113,49 @@ void frmCal::GetDayMonthYear() {
     RefreshDay();
 }
 
-void frmCal::PairReminderSelection(int row) {
-    if (row >= 0 && lstRemindTime_->currentRow() != row)
-        lstRemindTime_->setCurrentRow(row);
-    DescribeEntry(row);
+int frmCal::SelectedRow() const {
+    const QModelIndexList selected = lstReminders_->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
 }
 
-void frmCal::PairTimeSelection(int row) {
-    if (row >= 0 && lstReminders_->currentRow() != row)
-        lstReminders_->setCurrentRow(row);
-    DescribeEntry(row);
+void frmCal::SelectRow(int row) {
+    lstReminders_->setCurrentIndex(lstReminders_->model()->index(row, 0));
 }
 
-void frmCal::DescribeEntry(int row) {
-    if (row < 0 || row >= lstReminders_->count() || row >= lstRemindTime_->count())
-        return;
-    // What a screen reader speaks of the entry it comes to: the whole text with its time.
-    // Only the current entry is described, so a refresh of a long day costs nothing more.
-    QString whole = wholeEntry(*lstRemindTime_, *lstReminders_, row);
-    if (const QString rule = lstReminders_->item(row)->toolTip(); !rule.isEmpty())
-        whole += QStringLiteral(". ") + rule;
-    for (QListWidget *list : {lstRemindTime_, lstReminders_}) {
-        // Nothing on screen changes, and a list that hears of a change lays itself out
-        // again: the description is there for whoever asks.
-        const QSignalBlocker quiet(list->model());
-        list->item(row)->setData(Qt::AccessibleDescriptionRole, whole);
-    }
+void frmCal::PairReminderSelection(const QModelIndex &current) {
+    const int row = current.row();
+    if (row >= 0 && lstRemindTime_->currentIndex().row() != row)
+        lstRemindTime_->setCurrentIndex(lstRemindTime_->model()->index(row, 0));
+}
+
+void frmCal::PairTimeSelection(const QModelIndex &current) {
+    const int row = current.row();
+    if (row >= 0 && lstReminders_->currentIndex().row() != row)
+        SelectRow(row);
 }
 
 void frmCal::UpdateClock() {
     const QDateTime now = clock_.now();
     const QLocale locale = QLocale::system();
-    const QString date = locale.toString(now.date(), QLocale::ShortFormat);
-    const QString time = clockTime(locale, now.time());
-    lblDate_->setText(date);
+    // The clock ticks every second: its format is worked out once per locale, and the date,
+    // its spoken name and the calendar's mark of today change once a day.
+    if (clockFormat_.isEmpty() || locale != clockLocale_) {
+        clockLocale_ = locale;
+        clockFormat_ = clockTimeFormat(locale);
+        clockDay_ = QDate();
+    }
+    const QString time = locale.toString(now.time(), clockFormat_);
     lblTime_->setText(time);
+    // A label's accessible name hides its text from a screen reader, so the name holds it.
+    lblTime_->setAccessibleName(tr("Time now %1").arg(time));
+    if (now.date() == clockDay_)
+        return;
+    clockDay_ = now.date();
+    const QString date = locale.toString(now.date(), QLocale::ShortFormat);
+    lblDate_->setText(date);
+    lblDate_->setAccessibleName(tr("Today's date %1").arg(date));
     // Past midnight the calendar's mark moves to the new day.
     cal_->setToday(now.date());
-    // A label's accessible name hides its text from a screen reader, so the name holds it.
-    lblDate_->setAccessibleName(tr("Today's date %1").arg(date));
-    lblTime_->setAccessibleName(tr("Time now %1").arg(time));
 }
 
 } // namespace fb

@@ -7,38 +7,27 @@
 #include "storage/storage_error.h"
 #include "ui/messages.h"
 
-#include <QListWidget>
+#include "day_view_model.h"
+
 #include <QStringList>
 #include <algorithm>
 
 namespace fb {
-namespace {
-
-// The selected entry of a list, or none: the current row alone is not enough, since the
-// user can clear the selection while the current row stays.
-QListWidgetItem *selectedEntry(const QListWidget &list) {
-    const QList<QListWidgetItem *> selected = list.selectedItems();
-    return selected.isEmpty() ? nullptr : selected.front();
-}
-
-} // namespace
-
 QString frmCal::DeleteTitle() {
     return tr("Delete Reminders?");
 }
 
 void frmCal::DeleteReminder() {
-    if (const QListWidgetItem *entry = selectedEntry(*lstReminders_))
-        if (const events::Occurrence *occurrence = ListedOccurrence(lstReminders_->row(entry))) {
+    if (const int selected = SelectedRow(); selected >= 0)
+        if (const events::Occurrence *occurrence = ListedOccurrence(selected)) {
             // Copied: the question's answer refreshes the view it lives in.
             const events::Occurrence chosen = *occurrence;
             DeleteOccurrence(chosen);
             return;
         }
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
-    if (const QListWidgetItem *entry = selectedEntry(*lstReminders_)) {
-        const std::string text = entry->text().toStdString();
-        const int row = lstReminders_->row(entry);
+    if (const int row = SelectedRow(); row >= 0) {
+        const std::string text = dayView_->text(row).toStdString();
         // An empty entry is left to the day, month and everything commands. The entry's own
         // record goes, never an equal text listed before it or one of another year.
         if (!trimSpaces(text).empty() && row >= 0 &&
@@ -50,7 +39,7 @@ void frmCal::DeleteReminder() {
 }
 
 void frmCal::DeleteRemindersToday() {
-    if (!selectedEntry(*lstReminders_))
+    if (SelectedRow() < 0)
         return;
     if (!messages_.confirm(tr("Are you sure you want to delete all the reminders for today?") +
                                KeptRepeatingNote(!listedOccurrences_.empty()),

@@ -1,6 +1,7 @@
 // The Edit menu's commands: taking back the last delete, and changing a stored reminder.
 #include "frmcal.h"
 
+#include "day_view_model.h"
 #include "frmeditreminder.h"
 #include "i18n/plain_text.h"
 #include "month_calendar.h"
@@ -9,7 +10,6 @@
 #include "ui/messages.h"
 
 #include <QAction>
-#include <QListWidget>
 
 namespace fb {
 namespace {} // namespace
@@ -51,10 +51,9 @@ void frmCal::Undo() {
 }
 
 void frmCal::EditReminder() {
-    const QList<QListWidgetItem *> selected = lstReminders_->selectedItems();
-    if (selected.isEmpty())
+    const int row = SelectedRow();
+    if (row < 0)
         return;
-    const int row = lstReminders_->row(selected.front());
     if (const events::Occurrence *occurrence = ListedOccurrence(row)) {
         // Copied: the dialogs refresh the view it lives in.
         const events::Occurrence chosen = *occurrence;
@@ -101,7 +100,7 @@ void frmCal::SaveEditedReminder() {
     RefreshDay();
     // The edited entry stays selected when it is still listed.
     if (const int row = ListedRow(editedRecord_); row >= 0)
-        lstReminders_->setCurrentRow(row);
+        SelectRow(row);
     if (outcome == Outcome::changed)
         return;
     if (!newer) {

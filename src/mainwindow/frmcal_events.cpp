@@ -1,6 +1,7 @@
 // The window's side of the events folder: repeating reminders made, changed and deleted.
 #include "frmcal.h"
 
+#include "day_view_model.h"
 #include "frmrepeating.h"
 #include "i18n/plain_text.h"
 #include "month_calendar.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <iostream>
 #include <stdexcept>
 
@@ -181,7 +181,7 @@ void frmCal::SaveRepeatingReminder() {
                          tr("Edit Reminder"));
     else if (repeatingKind_ != Kind::newSeries)
         if (const int row = ListedOccurrenceRow(editedOccurrence_.ref); row >= 0)
-            lstReminders_->setCurrentRow(row);
+            SelectRow(row);
 }
 
 void frmCal::DeleteOccurrence(const events::Occurrence &occurrence) {

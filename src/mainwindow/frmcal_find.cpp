@@ -1,13 +1,13 @@
 // The main window's side of the find window: opening it and showing a reminder found in it.
 #include "frmcal.h"
 
+#include "day_view_model.h"
 #include "find/frmfind.h"
 #include "month_calendar.h"
 #include "storage/fields.h"
 #include "ui/guard.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 
 namespace fb {
 
@@ -53,14 +53,14 @@ void frmCal::ShowFoundReminder(const FoundReminder &found) {
         // A series of the events folder, found at its first date.
         for (std::size_t i = 0; i < listedOccurrences_.size(); ++i)
             if (listedOccurrences_[i].text == found.text) {
-                lstReminders_->setCurrentRow(static_cast<int>(listedRecords_.size() + i));
+                SelectRow(static_cast<int>(listedRecords_.size() + i));
                 break;
             }
         return;
     }
     const int row = ListedRow(found.recordNumber);
-    if (row >= 0 && trimSpaces(lstReminders_->item(row)->text().toStdString()) == found.text)
-        lstReminders_->setCurrentRow(row);
+    if (row >= 0 && trimSpaces(dayView_->text(row).toStdString()) == found.text)
+        SelectRow(row);
 }
 
 } // namespace fb

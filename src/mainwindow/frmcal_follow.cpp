@@ -2,17 +2,24 @@
 // read and shown again.
 #include "frmcal.h"
 
+#include "day_view_model.h"
 #include "file_watch.h"
 #include "month_calendar.h"
 #include "preferences/frmpref.h"
 
-#include <QListWidget>
-
 namespace fb {
 
 void frmCal::WatchFiles() {
-    watching_ = true;
     prefsStamp_ = fs_.stamp(PrefsFile(paths_.programFolder, fs_).path());
+    watching_ = true;
+    WatchShownFiles();
+}
+
+void frmCal::WatchFromNowOn() {
+    // Already watching: the stamps are those of the last reads, and must stay so.
+    if (watching_)
+        return;
+    watching_ = true;
     WatchShownFiles();
 }
 
@@ -79,24 +86,21 @@ void frmCal::FollowOutsideChanges() {
 void frmCal::ShowDayAgain() {
     std::optional<std::uint64_t> selected;
     std::optional<events::OccurrenceRef> selectedOccurrence;
-    if (const QList<QListWidgetItem *> items = lstReminders_->selectedItems(); !items.isEmpty()) {
-        const int row = lstReminders_->row(items.front());
-        if (row >= 0 && static_cast<std::size_t>(row) < listedRecords_.size())
+    if (const int row = SelectedRow(); row >= 0) {
+        if (static_cast<std::size_t>(row) < listedRecords_.size())
             selected = listedRecords_[static_cast<std::size_t>(row)];
         else if (const events::Occurrence *occurrence = ListedOccurrence(row))
             selectedOccurrence = occurrence->ref;
     }
-    lstReminders_->clear();
-    lstRemindTime_->clear();
     // Nothing is removed here, even when nothing is listed: the writer may be about to
     // append to the file it has just made.
     ShowEntries(dayViewDate_);
     if (selected)
         if (const int row = ListedRow(*selected); row >= 0)
-            lstReminders_->setCurrentRow(row);
+            SelectRow(row);
     if (selectedOccurrence)
         if (const int row = ListedOccurrenceRow(*selectedOccurrence); row >= 0)
-            lstReminders_->setCurrentRow(row);
+            SelectRow(row);
 }
 
 bool frmCal::FollowPreferences() {

@@ -1,6 +1,7 @@
 // The start-up sequence run when the main window loads, and the reminder digests.
 #include "frmcal.h"
 
+#include "day_view_model.h"
 #include "handoff/handoff_file.h"
 #include "i18n/language.h"
 #include "month_calendar.h"
@@ -8,7 +9,6 @@
 #include "storage/storage_error.h"
 #include "ui/messages.h"
 
-#include <QListWidget>
 #include <QTimer>
 #include <algorithm>
 #include <optional>
@@ -69,15 +69,14 @@ void frmCal::StartUp() {
     }
     cal_->setDate(today);
     RefreshDay();
-    if (isTrue(prefs.warnOnDay) && lstReminders_->count() > 0)
+    if (isTrue(prefs.warnOnDay) && dayView_->rowCount() > 0)
         messages_.inform(DigestText(tr("Reminders for today:") + QStringLiteral("\r\n\r\n")));
 }
 
 std::optional<DayMonth> frmCal::TakeHandoff() {
     HandoffFile handoff(handoffFilePath(paths_.programFolder, paths_.homeFolder), fs_);
     try {
-        handoff.recordLocation(paths_.programFolder, paths_.executablePath);
-        return handoff.CheckReminder(cal_->year());
+        return handoff.startCalendar(paths_.programFolder, paths_.executablePath, cal_->year());
     } catch (const StorageError &e) {
         // The lock never keeps the window from showing: while another program holds the
         // hand-off file, the start goes on as without a request, which stays for the next.
@@ -95,19 +94,18 @@ void frmCal::CheckReminders(int &day, int &month, int &year) {
     year = ahead.year;
     cal_->setDate(ahead);
     RefreshDay();
-    if (lstReminders_->count() > 0)
+    if (dayView_->rowCount() > 0)
         messages_.inform(DigestText(tr("Reminders for %1:").arg(captionDate(ahead)) +
                                     QStringLiteral("\r\n\r\n")));
 }
 
 QString frmCal::DigestText(const QString &header) const {
     QString digest = header;
-    for (int i = 0; i < lstReminders_->count(); ++i) {
-        const QString text = trimmed(lstReminders_->item(i)->text());
+    for (int i = 0; i < dayView_->rowCount(); ++i) {
+        const QString text = trimmed(dayView_->text(i));
         if (text.isEmpty())
             continue;
-        const QListWidgetItem *timeItem = lstRemindTime_->item(i);
-        const QString time = timeItem ? trimmed(timeItem->text()) : QString();
+        const QString time = trimmed(dayView_->time(i));
         digest +=
             QStringLiteral("      - ") + text + QLatin1Char('(') + time + QStringLiteral(")\r\n");
     }
