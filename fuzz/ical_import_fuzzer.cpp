@@ -1,5 +1,6 @@
 // Any bytes as an iCalendar file imported into an empty program folder: the day files hold
-// whole records only, and importing the same bytes again adds nothing.
+// whole records only, and importing the same bytes again adds nothing; with a place for
+// events kept whole, each is one whole calendar, and again nothing is added.
 #include "fuzz_support.h"
 
 #include "ical/ical_import.h"
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 
 using namespace fb;
 
@@ -37,6 +39,23 @@ std::uintmax_t bytesUnder(const std::string &root) {
         }
     return total;
 }
+
+// Events kept whole, in memory: the first version of a UID stays.
+class KeptInMemory final : public ical::KeptEvents {
+public:
+    Kept keep(std::string_view uid, const std::string &calendar) override {
+        fuzz::check(calendar.starts_with("BEGIN:VCALENDAR\r\n") &&
+                        calendar.ends_with("END:VCALENDAR\r\n") &&
+                        calendar.find("BEGIN:VEVENT") != std::string::npos,
+                    "an event kept whole is no whole calendar");
+        return files.emplace(std::string(uid), calendar).second ? Kept::Added : Kept::AlreadyThere;
+    }
+    void forEachFile(const std::function<void(const std::string &)> &visit) override {
+        for (const auto &[uid, bytes] : files)
+            visit(bytes);
+    }
+    std::map<std::string, std::string> files;
+};
 
 } // namespace
 
@@ -72,5 +91,15 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, std::size_t siz
                 "importing again found other reminders already there");
     fuzz::check(again.leftOut.size() == first.leftOut.size(), "importing again left out others");
     fuzz::check(bytesUnder(root) == written, "importing again changed the day files");
+
+    emptyMonthFolders(root);
+    KeptInMemory kept;
+    const ical::ImportCounts whole = ical::importCalendar(text, store, kept);
+    fuzz::check(static_cast<std::size_t>(whole.keptWhole) == kept.files.size(),
+                "the events kept whole are not those counted");
+    const auto keptFiles = kept.files;
+    const ical::ImportCounts wholeAgain = ical::importCalendar(text, store, kept);
+    fuzz::check(wholeAgain.imported == 0 && kept.files == keptFiles,
+                "importing again with the events kept whole added something");
     return 0;
 }

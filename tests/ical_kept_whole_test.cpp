@@ -93,6 +93,22 @@ TEST(ImportWhole, EventsADayFileCannotHoldGoThereAsReceivedAndOnceOnly) {
     EXPECT_EQ(filesUnder(f.temp.path()), before);
 }
 
+// A lone CR inside a line is no line end to libical: the file kept holds the whole event.
+TEST(ImportWhole, ALoneCarriageReturnInsideALineEndsNoLine) {
+    const ScopedTimeZone zone("Europe/Berlin");
+    Folder f;
+    const std::string text =
+        calendar("BEGIN:VEVENT\r\nUID:cr@phone\r\nDTSTART;VALUE=DATE:20270301\r\n"
+                 "RRULE:FREQ=WEEKLY\r\nSUMMARY:Gym\rEND:VEVENT\r\nEND:VEVENT\r\n");
+    ASSERT_EQ(f.import(text).keptWhole, 1);
+    const std::string kept = f.file("cr@phone.ics");
+    EXPECT_NE(kept.find("BEGIN:VEVENT\r\nUID:cr@phone\r\n"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("SUMMARY:Gym\rEND:VEVENT\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"),
+              std::string::npos)
+        << kept;
+    EXPECT_EQ(f.import(text).imported, 0);
+}
+
 TEST(ImportWhole, ANewerVersionReplacesTheFileTheSameOrAnOlderOneIsAlreadyThere) {
     const ScopedTimeZone zone("Europe/Berlin");
     struct Case {

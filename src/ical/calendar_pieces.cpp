@@ -7,20 +7,26 @@
 namespace fb::ical {
 namespace {
 
-// The physical lines of a text, without their ends (CR LF, LF, or CR alone).
+// The physical lines of a text as libical's reader is handed them (see the import's line
+// source): up to each LF, or up to a CR where no LF is left; without their ends.
 std::vector<std::string_view> physicalLines(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
     std::vector<std::string_view> lines;
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", at);
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos)
+            end = text.find('\r', at);
         if (end == std::string_view::npos) {
             lines.push_back(text.substr(at));
             break;
         }
-        lines.push_back(text.substr(at, end - at));
-        at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        std::string_view line = text.substr(at, end - at);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+        at = end + 1;
     }
     return lines;
 }

@@ -164,9 +164,14 @@ public:
         std::sort(parts.begin(), parts.end(), [&](icalcomponent *a, icalcomponent *b) {
             return ordinal_.at(a) < ordinal_.at(b);
         });
+        // Each piece must be the event libical read, or libical's text serves for the group.
+        const bool asWritten =
+            asWritten_ && std::all_of(parts.begin(), parts.end(), [&](icalcomponent *c) {
+                return isPieceOf(pieces_.events()[ordinal_.at(c)], c);
+            });
         std::string events;
         for (icalcomponent *c : parts)
-            events += asWritten_ ? pieces_.events()[ordinal_.at(c)] : crlf(textOf(c));
+            events += asWritten ? pieces_.events()[ordinal_.at(c)] : crlf(textOf(c));
         std::string text =
             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Furrowbook//Furrowbook//EN\r\n";
         const std::vector<std::string> named = zonesNamedIn(events);
@@ -178,6 +183,13 @@ public:
     }
 
 private:
+    static bool isPieceOf(const std::string &piece, icalcomponent *c) {
+        if (!startsWithWord(piece, "BEGIN:VEVENT\r\n"))
+            return false;
+        const char *uid = icalcomponent_get_uid(c);
+        return !uid || piece.find(std::string("\r\nUID:") + uid + "\r\n") != std::string::npos;
+    }
+
     static std::string crlf(const std::string &text) {
         std::string out;
         for (std::size_t i = 0; i < text.size(); ++i) {
