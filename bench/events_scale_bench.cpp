@@ -98,7 +98,7 @@ void writeDayFiles(const ScratchFolder &folder, const std::vector<Planned> &even
             r.year = static_cast<std::int16_t>(d.year());
             r.includeTime = p.minute >= 0 ? kTrue : kFalse;
             if (p.minute >= 0) {
-                char time[8];
+                char time[16];
                 std::snprintf(time, sizeof time, "%02d:%02d", p.minute / 60, p.minute % 60);
                 r.time = time;
             }
