@@ -171,8 +171,12 @@ TEST(AddText, OneNoRecordHoldsGoesWholeIntoTheEventsFolder) {
         ASSERT_EQ(furrow.run(withFolder(furrow, add)), 0) << furrow.err.str();
     const auto files = filesUnder(furrow.folder());
     ASSERT_EQ(files.size(), 3u);
-    for (const auto &[name, bytes] : files)
+    int repeating = 0;
+    for (const auto &[name, bytes] : files) {
         EXPECT_TRUE(name.starts_with("events/")) << name;
+        repeating += std::string(bytes.begin(), bytes.end()).find("RRULE:") != std::string::npos;
+    }
+    EXPECT_EQ(repeating, 1) << "only the yearly one repeats";
     ASSERT_EQ(furrow.run(withFolder(furrow, {"agenda", "--from", "2027-02-27", "--days", "366"})),
               0);
     const std::string listed = cyrillic.toStdString();

@@ -319,7 +319,10 @@ std::string seriesText(const NewSeries &series, const std::string &uid) {
         const auto [endParams, endValue] = written(floating, nextDate(series.first), {}, nullptr);
         bytes += foldedLine("DTEND", endParams, endValue);
     }
-    bytes += foldedLine("RRULE", "", ruleValue(series.rule, !series.time));
+    // A count of one is the first date alone, whatever the rule: such an event is written
+    // without one, so that no calendar shows it as repeating.
+    if (series.rule.count != 1)
+        bytes += foldedLine("RRULE", "", ruleValue(series.rule, !series.time));
     bytes += foldedLine("SUMMARY", "", escapedText(text));
     bytes += "END:VEVENT\r\nEND:VCALENDAR\r\n";
     return bytes;
