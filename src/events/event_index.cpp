@@ -154,12 +154,14 @@ bool EventIndex::takeCache() {
         return refresh();
     cacheLoaded_ = true;
     newlyBad_.clear();
-    for (auto &[name, file] : *cached) {
-        if (file.bad)
-            newlyBad_.push_back(*file.bad);
+    // The cache lists its files in order: each goes at the end, its name moved.
+    while (!cached->empty()) {
+        auto node = cached->extract(cached->begin());
+        if (node.mapped().bad)
+            newlyBad_.push_back(*node.mapped().bad);
         Entry entry;
-        entry.known = std::move(file);
-        entries_.emplace(name, std::move(entry));
+        entry.known = std::move(node.mapped());
+        entries_.emplace_hint(entries_.end(), std::move(node.key()), std::move(entry));
     }
     // lookedAtNs_ stays unset, so the next refresh looks at every file.
     marks_.clear();
