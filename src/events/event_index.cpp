@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <set>
 
 namespace fb::events {
 
@@ -87,9 +86,9 @@ bool EventIndex::refresh() {
         cached = cache_.load();
         cacheStale_ = !cached || cached->size() != names.size();
     }
-    const std::set<std::string> present(names.begin(), names.end());
+    // The names come sorted: a file gone is one the listing has not.
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (!present.contains(it->first)) {
+        if (!std::binary_search(names.begin(), names.end(), it->first)) {
             it = entries_.erase(it);
             changed = true;
             cacheStale_ = true;
@@ -136,7 +135,10 @@ bool EventIndex::refresh() {
         }
         if (entry.known.bad && !wasBad)
             newlyBad_.push_back(*entry.known.bad);
-        entries_[name] = std::move(entry);
+        if (at != entries_.end())
+            at->second = std::move(entry);
+        else
+            entries_.emplace_hint(entries_.end(), name, std::move(entry));
         changed = true;
     }
     if (changed)
