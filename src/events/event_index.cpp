@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <set>
 
 namespace fb::events {
 
@@ -87,9 +86,9 @@ bool EventIndex::refresh() {
         cached = cache_.load();
         cacheStale_ = !cached || cached->size() != names.size();
     }
-    const std::set<std::string> present(names.begin(), names.end());
+    // The names come sorted: a file gone is one the listing has not.
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (!present.contains(it->first)) {
+        if (!std::binary_search(names.begin(), names.end(), it->first)) {
             it = entries_.erase(it);
             changed = true;
             cacheStale_ = true;
@@ -136,7 +135,10 @@ bool EventIndex::refresh() {
         }
         if (entry.known.bad && !wasBad)
             newlyBad_.push_back(*entry.known.bad);
-        entries_[name] = std::move(entry);
+        if (at != entries_.end())
+            at->second = std::move(entry);
+        else
+            entries_.emplace_hint(entries_.end(), name, std::move(entry));
         changed = true;
     }
     if (changed)
@@ -154,12 +156,14 @@ bool EventIndex::takeCache() {
         return refresh();
     cacheLoaded_ = true;
     newlyBad_.clear();
-    for (auto &[name, file] : *cached) {
-        if (file.bad)
-            newlyBad_.push_back(*file.bad);
+    // The cache lists its files in order: each goes at the end, its name moved.
+    while (!cached->empty()) {
+        auto node = cached->extract(cached->begin());
+        if (node.mapped().bad)
+            newlyBad_.push_back(*node.mapped().bad);
         Entry entry;
-        entry.known = std::move(file);
-        entries_.emplace(name, std::move(entry));
+        entry.known = std::move(node.mapped());
+        entries_.emplace_hint(entries_.end(), std::move(node.key()), std::move(entry));
     }
     // lookedAtNs_ stays unset, so the next refresh looks at every file.
     marks_.clear();

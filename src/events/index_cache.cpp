@@ -80,8 +80,11 @@ public:
     std::string_view field() {
         if (atEnd() || lineDone_)
             throw Unreadable();
-        const std::size_t end = in_.find_first_of("\t\n", at_);
-        if (end == std::string_view::npos)
+        // A plain scan: a start reads some hundred thousand fields.
+        std::size_t end = at_;
+        while (end < in_.size() && in_[end] != '\t' && in_[end] != '\n')
+            ++end;
+        if (end == in_.size())
             throw Unreadable(); // every line ends with a line end
         const std::string_view f = in_.substr(at_, end - at_);
         lineDone_ = in_[end] == '\n';
@@ -425,7 +428,7 @@ std::optional<CachedFiles> IndexCache::decode(std::string_view bytes, std::strin
         r.endLine();
         CachedFiles files;
         for (;;) {
-            const std::string name = r.text();
+            std::string name = r.text();
             if (name == "end") {
                 if (r.number(0, kMax) != static_cast<long long>(files.size()))
                     return std::nullopt;
@@ -439,7 +442,7 @@ std::optional<CachedFiles> IndexCache::decode(std::string_view bytes, std::strin
             file.stamp.size = static_cast<std::uint64_t>(r.number(0, kMax));
             file.stamp.modifiedNs = r.number(-kMax, kMax);
             file.stamp.changedNs = r.number(-kMax, kMax);
-            const std::string kind = r.text();
+            const std::string_view kind = r.field();
             if (kind == "bad") {
                 file.bad = BadFile{name, r.text()};
             } else if (kind == "good") {
@@ -450,8 +453,13 @@ std::optional<CachedFiles> IndexCache::decode(std::string_view bytes, std::strin
                 return std::nullopt;
             }
             r.endLine();
-            if (!file.stamp.exists || !files.emplace(name, std::move(file)).second)
+            if (!file.stamp.exists)
                 return std::nullopt;
+            // Written in order, so each name goes at the end; one out of order is a
+            // damaged cache.
+            if (!files.empty() && !(files.rbegin()->first < name))
+                return std::nullopt;
+            files.emplace_hint(files.end(), std::move(name), std::move(file));
         }
         if (!r.atEnd())
             return std::nullopt;

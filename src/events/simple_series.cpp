@@ -245,13 +245,18 @@ void SimpleSeries::visit(long fromDay, long toDay, Listed listed, Changed change
     }
     const long long hhmmss = hour * 10000 + minute * 100 + second;
     if (!zone.empty() && !allDay) {
+        // The wall dates a day either side of the range may fall on its dates locally.
+        const std::vector<long> days = instanceDays(fromDay - 3, toDay + 2);
+        if (days.empty())
+            return;
+        // Looked up only for a series with dates near the range: the lookup walks libical's
+        // list of zones, and a month's marks ask thousands of series.
         const bool utc = zone == "UTC";
         icaltimezone *tz =
             utc ? icaltimezone_get_utc_timezone() : icaltimezone_get_builtin_timezone(zone.c_str());
         if (!tz)
             return;
-        // The wall dates a day either side of the range may fall on its dates locally.
-        for (long day : instanceDays(fromDay - 3, toDay + 2)) {
+        for (long day : days) {
             const Date d = dateOfDayNumber(day);
             const long long ymd = digitsOfDay(d);
             if (std::find(skippedDays.begin(), skippedDays.end(), ymd) != skippedDays.end())
