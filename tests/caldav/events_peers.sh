@@ -6,6 +6,7 @@
 # as the phone typed it.
 # events_peers.sh FURROW SERVER
 source "$(dirname "$0")/servers.sh"
+source "$(dirname "$0")/../khal.bash"
 need vdirsyncer khal
 "start_$2"
 export TZ=Europe/Warsaw
@@ -101,22 +102,7 @@ CONF
 export VDIRSYNCER_CONFIG=$work/vdirsyncer.conf
 vdirsyncer discover >/dev/null 2>&1 </dev/null || true
 vdirsyncer sync >/dev/null 2>&1 || fail "vdirsyncer sync failed"
-cat >"$work/khal.conf" <<CONF
-[calendars]
-[[phone]]
-path = $work/vdir
-type = calendar
-[locale]
-timeformat = %H:%M
-dateformat = %Y-%m-%d
-longdateformat = %Y-%m-%d
-datetimeformat = %Y-%m-%d %H:%M
-longdatetimeformat = %Y-%m-%d %H:%M
-local_timezone = Europe/Warsaw
-default_timezone = Europe/Warsaw
-[default]
-default_calendar = phone
-CONF
+khal_conf "$work/khal.conf" phone "$work/vdir" Europe/Warsaw
 compare() { # LEAST: occurrences at least
     local ours theirs
     ours=$(agenda | sed -E 's/^([0-9-]+)  (.....)  (.*)$/\1 \2 \3/; s/ +/ /g' | sort)

@@ -3,6 +3,7 @@
 # same occurrences as `furrow agenda --from`, series written by `furrow add` and files from
 # elsewhere (time zones, skipped and changed dates, extra dates, days-long events) alike.
 set -euo pipefail
+source "$(dirname "$0")/../khal.bash"
 furrow=$1
 work=$(mktemp -d /tmp/furrowbook-khal-events.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -10,22 +11,7 @@ export HOME=$work/home TZ=Europe/Berlin
 mkdir -p "$HOME" "$work/folder/events"
 status=0
 
-cat >"$work/khal.conf" <<CONF
-[calendars]
-[[events]]
-path = $work/folder/events
-type = calendar
-[locale]
-timeformat = %H:%M
-dateformat = %Y-%m-%d
-longdateformat = %Y-%m-%d
-datetimeformat = %Y-%m-%d %H:%M
-longdatetimeformat = %Y-%m-%d %H:%M
-local_timezone = Europe/Berlin
-default_timezone = Europe/Berlin
-[default]
-default_calendar = events
-CONF
+khal_conf "$work/khal.conf" events "$work/folder/events" Europe/Berlin
 
 add() { "$furrow" add --folder "$work/folder" "$@"; }
 add 2027-03-02 --time 09:30 --every week --on TU,TH --until 2027-04-15 Gym

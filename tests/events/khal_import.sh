@@ -4,6 +4,7 @@
 # but the to-do and the cancellation, and `furrow agenda --from` then lists what khal lists
 # after importing the same file.
 set -euo pipefail
+source "$(dirname "$0")/../khal.bash"
 furrow=$1
 here=$(dirname "$0")
 source "$here/../need.bash"
@@ -15,22 +16,7 @@ mkdir -p "$HOME" "$work/folder" "$work/khal"
 for m in $(seq 1 12); do mkdir -p "$work/folder/$m"; done
 status=0
 
-cat >"$work/khal.conf" <<CONF
-[calendars]
-[[phone]]
-path = $work/khal
-type = calendar
-[locale]
-timeformat = %H:%M
-dateformat = %Y-%m-%d
-longdateformat = %Y-%m-%d
-datetimeformat = %Y-%m-%d %H:%M
-longdatetimeformat = %Y-%m-%d %H:%M
-local_timezone = Europe/Warsaw
-default_timezone = Europe/Warsaw
-[default]
-default_calendar = phone
-CONF
+khal_conf "$work/khal.conf" phone "$work/khal" Europe/Warsaw
 
 sed 's/$/\r/' >"$work/phone.ics" <<'ICS'
 BEGIN:VCALENDAR

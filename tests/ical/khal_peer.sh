@@ -3,6 +3,7 @@
 # out, and after an edit the new export updates that event in khal instead of adding one; a
 # series of the events folder comes along as stored.
 set -euo pipefail
+source "$(dirname "$0")/../khal.bash"
 furrow=$1
 here=$(dirname "$0")
 source "$here/../need.bash"
@@ -20,22 +21,7 @@ expect() { # what, expected, actual
     fi
 }
 
-cat >"$work/khal.conf" <<CONF
-[calendars]
-[[furrowbook]]
-path = $work/calendar
-type = calendar
-[locale]
-timeformat = %H:%M
-dateformat = %Y-%m-%d
-longdateformat = %Y-%m-%d
-datetimeformat = %Y-%m-%d %H:%M
-longdatetimeformat = %Y-%m-%d %H:%M
-local_timezone = UTC
-default_timezone = UTC
-[default]
-default_calendar = furrowbook
-CONF
+khal_conf "$work/khal.conf" furrowbook "$work/calendar" UTC
 khal() { command khal -c "$work/khal.conf" "$@"; }
 listed() {
     for date in 2010-09-14 2012-02-29 2011-03-05 2011-01-01; do
