@@ -292,6 +292,10 @@ TEST(EventsIndexExpansion, RandomSimpleRulesListWhatLibicalLists) {
             const std::string expected = listing(byLibical(events.folder(), r.from, r.to));
             EXPECT_EQ(listing(rebuilt.occurrences(r.from, r.to)), expected);
             EXPECT_EQ(listing(cached.occurrences(r.from, r.to)), expected);
+            // Taken from the cache unread, the series outside the range are passed by.
+            EventIndex taken(events);
+            taken.takeCache();
+            EXPECT_EQ(listing(taken.occurrences(r.from, r.to)), expected);
         }
         // The marks of a month, set without building occurrences, are the listed days.
         for (const Date &month : {Date{1, 3, 2024}, Date{1, 11, 2027}, Date{1, 1, 2021}}) {
@@ -303,6 +307,9 @@ TEST(EventsIndexExpansion, RandomSimpleRulesListWhatLibicalLists) {
                 if (expected.empty() || expected.back() != o.date.day)
                     expected.push_back(o.date.day);
             EXPECT_EQ(cached.daysWithOccurrences(month.month, month.year), expected);
+            EventIndex taken(events);
+            taken.takeCache();
+            EXPECT_EQ(taken.daysWithOccurrences(month.month, month.year), expected);
         }
     }
 }
@@ -467,6 +474,25 @@ TEST_F(EventsCache, StaleMissingOrCorruptIsRebuilt) {
     }
 }
 
+TEST_F(EventsCache, TakenWithASeriesThatDoesNotReadBackReadsItsFile) {
+    std::string whole = readFile(cacheFile());
+    const std::size_t at = whole.find("\t2027\t");
+    ASSERT_NE(at, std::string::npos);
+    whole.replace(at, 6, "\t99999\t");
+    writeFile(cacheFile(), whole);
+    EventIndex index(events_);
+    EXPECT_TRUE(index.takeCache());
+    std::string out;
+    for (const Occurrence &o : index.occurrences({1, 3, 2027}, {7, 3, 2027}))
+        out += std::to_string(o.date.day) + " " + o.text + ";";
+    EXPECT_EQ(out, "1 Call;2 Gym;");
+    // The next refresh reads that file again and writes a cache that reads back.
+    index.refresh();
+    const auto again = IndexCache::decode(readFile(cacheFile()), IndexCache::localZone());
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->size(), 2u);
+}
+
 TEST_F(EventsCache, OfAnotherZoneIsNotUsed) {
     // The Berlin call at 15:00 is 09:00 in New York: the series' time comes from the file.
     test::ScopedTimeZone newYork("America/New_York");
@@ -517,9 +543,22 @@ TEST(EventsCacheBytes, ReadBackExactlyAndNeverFromAPart) {
     const std::string bytes = IndexCache::encode(files, "zone");
     EXPECT_EQ(IndexCache::decode(bytes, "zone"), files);
     EXPECT_EQ(IndexCache::decode(bytes, "other zone"), std::nullopt);
-    for (std::size_t n = 0; n < bytes.size(); ++n)
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
         ASSERT_EQ(IndexCache::decode(std::string_view(bytes).substr(0, n), "zone"), std::nullopt)
             << n;
+        ASSERT_FALSE(IndexCache::split(bytes.substr(0, n), "zone").has_value()) << n;
+    }
+    // Split unread, each file's series reads back as the whole decode reads it.
+    const std::optional<UnreadCache> split = IndexCache::split(bytes, "zone");
+    ASSERT_TRUE(split.has_value());
+    ASSERT_EQ(split->files.size(), files.size());
+    for (const UnreadFile &unread : split->files) {
+        SCOPED_TRACE(unread.name);
+        CachedFile read = unread.known;
+        if (!read.bad)
+            ASSERT_TRUE(IndexCache::readSeries(*split->bytes, unread.series, unread.name, read));
+        EXPECT_EQ(read, files[unread.name]);
+    }
 }
 
 } // namespace

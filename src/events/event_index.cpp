@@ -68,9 +68,10 @@ bool EventIndex::refresh() {
     } catch (const StorageError &) {
         known = false;
     }
-    if (known && lookedAtNs_ >= 0 && folderNow == folderStamp_ &&
+    if (known && !lookAgain_ && lookedAtNs_ >= 0 && folderNow == folderStamp_ &&
         std::max(folderNow.modifiedNs, folderNow.changedNs) + kUnsureNs < lookedAtNs_)
         return false;
+    lookAgain_ = false;
     folderStamp_ = folderNow;
     lookedAtNs_ = known ? nowNs() : -1;
     bool changed = false;
@@ -151,23 +152,60 @@ bool EventIndex::refresh() {
 bool EventIndex::takeCache() {
     if (cacheLoaded_)
         return false;
-    std::optional<CachedFiles> cached = cache_.load();
+    std::optional<UnreadCache> cached = cache_.loadUnread();
     if (!cached)
         return refresh();
     cacheLoaded_ = true;
     newlyBad_.clear();
-    // The cache lists its files in order: each goes at the end, its name moved.
-    while (!cached->empty()) {
-        auto node = cached->extract(cached->begin());
-        if (node.mapped().bad)
-            newlyBad_.push_back(*node.mapped().bad);
+    // The cache lists its files in order: each goes at the end. Their series are read when
+    // first listed, so a start reads only those of the month it shows.
+    for (UnreadFile &file : cached->files) {
+        if (file.known.bad)
+            newlyBad_.push_back(*file.known.bad);
         Entry entry;
-        entry.known = std::move(node.mapped());
-        entries_.emplace_hint(entries_.end(), std::move(node.key()), std::move(entry));
+        entry.known = std::move(file.known);
+        if (!entry.known.bad) {
+            entry.unread = cached->bytes;
+            entry.at = file.series;
+            entry.firstDay = file.firstDay;
+            entry.lastDay = file.lastDay;
+        }
+        entries_.emplace_hint(entries_.end(), std::move(file.name), std::move(entry));
     }
     // lookedAtNs_ stays unset, so the next refresh looks at every file.
     marks_.clear();
     return true;
+}
+
+const CachedFile &EventIndex::known(const std::string &name, const Entry &entry) const {
+    if (!entry.unread)
+        return entry.known;
+    const std::shared_ptr<const std::string> bytes = std::move(entry.unread);
+    entry.unread.reset();
+    if (IndexCache::readSeries(*bytes, entry.at, name, entry.known))
+        return entry.known;
+    // A damaged cache: the file is read as it is now, and the next refresh reads it again
+    // by a stamp that matches none and writes the cache anew.
+    entry.known.stamp = FileStamp{};
+    lookAgain_ = true;
+    try {
+        if (const std::optional<std::string> read = folder_.read(name)) {
+            auto parsedFile = EventFile::parse(*read, name);
+            if (auto *file = std::get_if<EventFile>(&parsedFile)) {
+                entry.known.info = file->series();
+                entry.known.simple = file->simpleForm();
+                if (!entry.known.simple)
+                    entry.file = std::move(*file);
+            }
+        }
+    } catch (const StorageError &) {
+        // Listed once the next refresh can read it.
+    }
+    return entry.known;
+}
+
+bool EventIndex::mayList(const Entry &entry, long from, long to) {
+    return !entry.unread || (entry.firstDay <= to && (entry.lastDay < 0 || entry.lastDay >= from));
 }
 
 void EventIndex::saveCache() {
@@ -176,7 +214,7 @@ void EventIndex::saveCache() {
     cacheStale_ = false;
     CachedFiles files;
     for (const auto &[name, entry] : entries_)
-        if (entry.cacheable)
+        if (entry.cacheable && known(name, entry).stamp.exists)
             files.emplace(name, entry.known);
     try {
         if (folder_.fileSystem().isFolder(folder_.folder()))
@@ -202,8 +240,12 @@ const EventFile *EventIndex::parsed(const std::string &name, const Entry &entry)
 
 void EventIndex::occurrences(const Date &from, const Date &to, std::vector<Occurrence> &out) const {
     const std::size_t first = out.size();
+    const long fromDay = dayNumberOf(from);
+    const long toDay = dayNumberOf(to);
     for (const auto &[name, entry] : entries_) {
-        if (entry.known.simple)
+        if (!mayList(entry, fromDay, toDay))
+            continue;
+        if (known(name, entry).simple)
             entry.known.simple->occurrences(from, to, name, out);
         else if (entry.known.info)
             if (const EventFile *file = parsed(name, entry))
@@ -228,7 +270,9 @@ std::vector<int> EventIndex::daysWithOccurrences(int month, int year) const {
     std::vector<bool> marked(static_cast<std::size_t>(length), false);
     std::vector<Occurrence> found;
     for (const auto &[name, entry] : entries_) {
-        if (entry.known.simple) {
+        if (!mayList(entry, firstDay, firstDay + length - 1))
+            continue;
+        if (known(name, entry).simple) {
             entry.known.simple->markDays(firstDay, firstDay + length - 1, marked);
         } else if (entry.known.info) {
             if (const EventFile *file = parsed(name, entry)) {
@@ -249,14 +293,17 @@ std::vector<int> EventIndex::daysWithOccurrences(int month, int year) const {
 
 const SeriesInfo *EventIndex::series(const std::string &fileName) const {
     auto at = entries_.find(fileName);
-    return at != entries_.end() && at->second.known.info ? &*at->second.known.info : nullptr;
+    if (at == entries_.end())
+        return nullptr;
+    const CachedFile &file = known(at->first, at->second);
+    return file.info ? &*file.info : nullptr;
 }
 
 std::vector<const SeriesInfo *> EventIndex::allSeries() const {
     std::vector<const SeriesInfo *> all;
     for (const auto &[name, entry] : entries_)
-        if (entry.known.info)
-            all.push_back(&*entry.known.info);
+        if (const CachedFile &file = known(name, entry); file.info)
+            all.push_back(&*file.info);
     return all;
 }
 

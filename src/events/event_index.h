@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,11 +58,23 @@ public:
 
 private:
     struct Entry {
-        CachedFile known;
+        // What is known of the file; of one taken from the cache unread, its stamp (and why
+        // it is bad) until known() reads the rest.
+        mutable CachedFile known;
         // The parse of a good file without a simple form, made when first listed.
         mutable std::optional<EventFile> file;
         bool cacheable = true; // false for a file that could not be read just now
+        // Of a file taken from the cache unread: the cache's bytes, where its series is
+        // written there, and the day numbers it can be listed on (a last of -1: no end).
+        mutable std::shared_ptr<const std::string> unread;
+        std::size_t at = 0;
+        long firstDay = 0;
+        long lastDay = -1;
     };
+    // The entry's file, its series read from the cache when it has not been yet.
+    const CachedFile &known(const std::string &name, const Entry &entry) const;
+    // Whether an entry may list something in the day numbers [from, to].
+    static bool mayList(const Entry &entry, long from, long to);
     const EventFile *parsed(const std::string &name, const Entry &entry) const;
     void saveCache();
 
@@ -71,6 +84,7 @@ private:
     FileStamp folderStamp_;        // the folder's stamp when last looked into
     std::int64_t lookedAtNs_ = -1; // when that was (the clock's ns); -1: never
     bool cacheStale_ = false;
+    mutable bool lookAgain_ = false; // a series in the cache did not read back
     std::map<std::string, Entry> entries_;
     std::vector<BadFile> newlyBad_;
     mutable std::map<int, std::vector<int>> marks_; // by year * 12 + month - 1

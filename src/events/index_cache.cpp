@@ -5,8 +5,10 @@
 #include "storage/file_replacement.h"
 #include "storage/storage_error.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
@@ -15,7 +17,7 @@
 namespace fb::events {
 namespace {
 
-constexpr std::string_view kHeader = "furrowbook events index 4";
+constexpr std::string_view kHeader = "furrowbook events index 5";
 
 // Fields are separated by tabs, files by line ends; a text's tabs, line ends and
 // backslashes are escaped, so any UTF-8 text reads back as written.
@@ -95,6 +97,16 @@ public:
         if (!lineDone_)
             throw Unreadable();
         lineDone_ = false;
+    }
+    std::size_t at() const { return at_; }
+    // Passes the rest of a line that has more fields, unread.
+    void skipLine() {
+        if (atEnd() || lineDone_)
+            throw Unreadable();
+        const void *end = std::memchr(in_.data() + at_, '\n', in_.size() - at_);
+        if (!end)
+            throw Unreadable();
+        at_ = static_cast<std::size_t>(static_cast<const char *>(end) - in_.data()) + 1;
     }
     long long number(long long low, long long high) {
         const std::string_view f = field();
@@ -356,6 +368,58 @@ SimpleSeries readSimple(Reader &r) {
     return s;
 }
 
+// More days than any two zones' clocks differ by: a date on another clock moves no further.
+constexpr long kZoneDays = 3;
+
+// The day numbers a good file's occurrences can fall on; {0, -1} for any day, a last day of
+// -1 for no end. Only a series listed without a parse is bounded.
+std::pair<long, long> listedDays(const CachedFile &file) {
+    if (!file.simple)
+        return {0, -1};
+    const SimpleSeries &s = *file.simple;
+    const long start = dayNumberOf(s.start);
+    long first = start - kZoneDays;
+    long last = start + kZoneDays;
+    if (s.hasRule) {
+        last = -1;
+        if (s.untilDate)
+            last = dayNumberOf(*s.untilDate) + kZoneDays;
+        // A daily or weekly rule of no other parts has an instance in each of its steps.
+        if (s.count > 0 && (s.frequency == 0 || s.frequency == 1) && s.weekdays.empty() &&
+            s.monthDays.empty() && s.months.empty() && s.setPositions.empty()) {
+            const long byCount =
+                start + static_cast<long>(s.count - 1) * s.interval * (s.frequency == 0 ? 1 : 7) +
+                kZoneDays;
+            last = last < 0 ? byCount : std::min(last, byCount);
+        }
+    }
+    for (const ChangedDate &c : s.changedDates) {
+        const long day = dayNumberOf(c.date);
+        first = std::min(first, day - kZoneDays);
+        if (last >= 0)
+            last = std::max(last, day + c.days + kZoneDays);
+    }
+    return {std::max(first, 0L), last};
+}
+
+void readStamp(Reader &r, FileStamp &stamp) {
+    stamp.exists = r.flag();
+    stamp.device = static_cast<std::uint64_t>(r.number(0, kMax));
+    stamp.inode = static_cast<std::uint64_t>(r.number(0, kMax));
+    stamp.size = static_cast<std::uint64_t>(r.number(0, kMax));
+    stamp.modifiedNs = r.number(-kMax, kMax);
+    stamp.changedNs = r.number(-kMax, kMax);
+    if (!stamp.exists)
+        throw Unreadable();
+}
+
+void readSeriesOf(Reader &r, const std::string &name, CachedFile &file) {
+    file.info = readInfo(r, name);
+    if (r.flag())
+        file.simple = readSimple(r);
+    r.endLine();
+}
+
 } // namespace
 
 IndexCache::IndexCache(const EventsFolder &folder)
@@ -407,6 +471,9 @@ std::string IndexCache::encode(const CachedFiles &files, std::string_view zone) 
             w.text(file.bad->why);
         } else {
             w.text("good");
+            const auto [first, last] = listedDays(file);
+            w.number(first);
+            w.number(last);
             writeInfo(w, *file.info);
             w.flag(file.simple.has_value());
             if (file.simple)
@@ -436,25 +503,18 @@ std::optional<CachedFiles> IndexCache::decode(std::string_view bytes, std::strin
                 break;
             }
             CachedFile file;
-            file.stamp.exists = r.flag();
-            file.stamp.device = static_cast<std::uint64_t>(r.number(0, kMax));
-            file.stamp.inode = static_cast<std::uint64_t>(r.number(0, kMax));
-            file.stamp.size = static_cast<std::uint64_t>(r.number(0, kMax));
-            file.stamp.modifiedNs = r.number(-kMax, kMax);
-            file.stamp.changedNs = r.number(-kMax, kMax);
+            readStamp(r, file.stamp);
             const std::string_view kind = r.field();
             if (kind == "bad") {
                 file.bad = BadFile{name, r.text()};
+                r.endLine();
             } else if (kind == "good") {
-                file.info = readInfo(r, name);
-                if (r.flag())
-                    file.simple = readSimple(r);
+                r.number(0, kMax);
+                r.number(-1, kMax);
+                readSeriesOf(r, name, file);
             } else {
                 return std::nullopt;
             }
-            r.endLine();
-            if (!file.stamp.exists)
-                return std::nullopt;
             // Written in order, so each name goes at the end; one out of order is a
             // damaged cache.
             if (!files.empty() && !(files.rbegin()->first < name))
@@ -469,7 +529,7 @@ std::optional<CachedFiles> IndexCache::decode(std::string_view bytes, std::strin
     }
 }
 
-std::optional<CachedFiles> IndexCache::load() const {
+std::optional<std::string> IndexCache::bytes() const {
     std::string bytes;
     try {
         if (!fs_.exists(path_))
@@ -489,7 +549,78 @@ std::optional<CachedFiles> IndexCache::load() const {
     } catch (const StorageError &) {
         return std::nullopt; // an unreadable cache is rebuilt like a missing one
     }
-    return decode(bytes, localZone());
+    return bytes;
+}
+
+std::optional<CachedFiles> IndexCache::load() const {
+    std::optional<std::string> b = bytes();
+    if (!b)
+        return std::nullopt;
+    return decode(*b, localZone());
+}
+
+std::optional<UnreadCache> IndexCache::loadUnread() const {
+    std::optional<std::string> b = bytes();
+    if (!b)
+        return std::nullopt;
+    return split(std::move(*b), localZone());
+}
+
+std::optional<UnreadCache> IndexCache::split(std::string bytes, std::string_view zone) {
+    UnreadCache cache;
+    cache.bytes = std::make_shared<const std::string>(std::move(bytes));
+    try {
+        Reader r(*cache.bytes);
+        if (r.text() != kHeader || r.text() != zone)
+            return std::nullopt;
+        r.endLine();
+        for (;;) {
+            std::string name = r.text();
+            if (name == "end") {
+                if (r.number(0, kMax) != static_cast<long long>(cache.files.size()))
+                    return std::nullopt;
+                r.endLine();
+                break;
+            }
+            UnreadFile file;
+            readStamp(r, file.known.stamp);
+            const std::string_view kind = r.field();
+            if (kind == "bad") {
+                file.known.bad = BadFile{name, r.text()};
+                r.endLine();
+            } else if (kind == "good") {
+                file.firstDay = static_cast<long>(r.number(0, kMax));
+                file.lastDay = static_cast<long>(r.number(-1, kMax));
+                file.series = r.at();
+                r.skipLine();
+            } else {
+                return std::nullopt;
+            }
+            if (!cache.files.empty() && !(cache.files.back().name < name))
+                return std::nullopt;
+            file.name = std::move(name);
+            cache.files.push_back(std::move(file));
+        }
+        if (!r.atEnd())
+            return std::nullopt;
+        return cache;
+    } catch (const Unreadable &) {
+        return std::nullopt;
+    }
+}
+
+bool IndexCache::readSeries(std::string_view bytes, std::size_t at, const std::string &name,
+                            CachedFile &file) {
+    try {
+        Reader r(bytes.substr(at));
+        CachedFile read;
+        read.stamp = file.stamp;
+        readSeriesOf(r, name, read);
+        file = std::move(read);
+        return true;
+    } catch (const Unreadable &) {
+        return false;
+    }
 }
 
 void IndexCache::save(const CachedFiles &files) const {
