@@ -555,8 +555,9 @@ TEST(EventsCacheBytes, ReadBackExactlyAndNeverFromAPart) {
     for (const UnreadFile &unread : split->files) {
         SCOPED_TRACE(unread.name);
         CachedFile read = unread.known;
-        if (!read.bad)
+        if (!read.bad) {
             ASSERT_TRUE(IndexCache::readSeries(*split->bytes, unread.series, unread.name, read));
+        }
         EXPECT_EQ(read, files[unread.name]);
     }
 }
