@@ -33,6 +33,10 @@ public:
 
     caldav::SyncState state() { return caldav::SyncState(folder.str() + "/.sync"); }
     void leave(const Intent &intent) { state().addIntent(intent); }
+    // The intent a delete of the synced reminder leaves before it goes to the server.
+    void leaveRemoval() {
+        leave({0, item.id, IntentOp::remove, item.href, item.etag, {}, {}, {}, item.uid, "", ""});
+    }
     std::string patched(const Bytes &now) {
         return *caldav::patchEvent(item.serverBody, kDentist, kSynced, now, 0);
     }
@@ -162,17 +166,7 @@ std::vector<SettleRow> settleRows() {
          [](Settling &s) {
              s.store.blankRecordIf(14, 12, 1, kSynced);
              s.server.erase(s.item.href);
-             s.leave({0,
-                      s.item.id,
-                      IntentOp::remove,
-                      s.item.href,
-                      s.item.etag,
-                      {},
-                      {},
-                      {},
-                      s.item.uid,
-                      "",
-                      ""});
+             s.leaveRemoval();
          },
          {},
          {},
@@ -182,17 +176,7 @@ std::vector<SettleRow> settleRows() {
              s.server.missingStatus = 410;
              s.store.blankRecordIf(14, 12, 1, kSynced);
              s.server.erase(s.item.href);
-             s.leave({0,
-                      s.item.id,
-                      IntentOp::remove,
-                      s.item.href,
-                      s.item.etag,
-                      {},
-                      {},
-                      {},
-                      s.item.uid,
-                      "",
-                      ""});
+             s.leaveRemoval();
          },
          {},
          {},
@@ -200,17 +184,7 @@ std::vector<SettleRow> settleRows() {
         {"DeleteThatNeverArrivedIsSentAgain",
          [](Settling &s) {
              s.store.blankRecordIf(14, 12, 1, kSynced);
-             s.leave({0,
-                      s.item.id,
-                      IntentOp::remove,
-                      s.item.href,
-                      s.item.etag,
-                      {},
-                      {},
-                      {},
-                      s.item.uid,
-                      "",
-                      ""});
+             s.leaveRemoval();
          },
          {},
          {},
@@ -219,17 +193,7 @@ std::vector<SettleRow> settleRows() {
          [](Settling &s) {
              s.store.blankRecordIf(14, 12, 1, kSynced);
              s.phoneChange();
-             s.leave({0,
-                      s.item.id,
-                      IntentOp::remove,
-                      s.item.href,
-                      s.item.etag,
-                      {},
-                      {},
-                      {},
-                      s.item.uid,
-                      "",
-                      ""});
+             s.leaveRemoval();
          },
          {kPhoneLine},
          {kPhoneLine},
@@ -391,17 +355,7 @@ std::vector<StallRow> stallRows() {
              s.server.writeStatus = [href](const std::string &h, const std::string &) {
                  return h == href ? 500 : 0;
              };
-             s.leave({0,
-                      s.item.id,
-                      IntentOp::remove,
-                      s.item.href,
-                      s.item.etag,
-                      {},
-                      {},
-                      {},
-                      s.item.uid,
-                      "",
-                      ""});
+             s.leaveRemoval();
          },
          "Dentist"},
         {"KeptBothCopy",

@@ -176,7 +176,11 @@ std::string_view trimWhite(std::string_view text) {
 // (METHOD:CANCEL) or marked on the event.
 constexpr const char *kCancelled = FB_TRANSLATE_NOOP("fb::ical", "cancelled");
 
-std::optional<std::string> whyLeftOut(icalcomponent *event) {
+namespace {
+
+// What no calendar keeps as an event: a to-do, a journal entry, a cancellation, or an entry
+// libical could not read.
+std::optional<std::string> whyNotAnEvent(icalcomponent *event) {
     switch (icalcomponent_isa(event)) {
     case ICAL_VTODO_COMPONENT:
         return FB_TRANSLATE_NOOP("fb::ical", "it is a to-do, not an event");
@@ -185,11 +189,18 @@ std::optional<std::string> whyLeftOut(icalcomponent *event) {
     default:
         break;
     }
+    // A cancellation sent by mail says so for its whole calendar.
     icalcomponent *calendar = icalcomponent_get_parent(event);
     if ((calendar && icalcomponent_get_method(calendar) == ICAL_METHOD_CANCEL) ||
         icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
         return kCancelled;
-    if (auto why = unreadProperty(event))
+    return unreadProperty(event);
+}
+
+} // namespace
+
+std::optional<std::string> whyLeftOut(icalcomponent *event) {
+    if (auto why = whyNotAnEvent(event))
         return why;
     if (countOf(event, ICAL_DTSTART_PROPERTY) != 1)
         return FB_TRANSLATE_NOOP("fb::ical", "it has no start date");
@@ -234,21 +245,7 @@ bool heldExactly(icalcomponent *event, const Planned &planned) {
 }
 
 Examined examine(icalcomponent *event) {
-    switch (icalcomponent_isa(event)) {
-    case ICAL_VTODO_COMPONENT:
-        return FB_TRANSLATE_NOOP("fb::ical", "it is a to-do, not an event");
-    case ICAL_VJOURNAL_COMPONENT:
-        return FB_TRANSLATE_NOOP("fb::ical", "it is a journal entry, not an event");
-    default:
-        break;
-    }
-    // A cancellation sent by mail says so for its whole calendar.
-    icalcomponent *calendar = icalcomponent_get_parent(event);
-    const bool calendarCancels =
-        calendar && icalcomponent_get_method(calendar) == ICAL_METHOD_CANCEL;
-    if (calendarCancels || icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
-        return kCancelled;
-    if (auto why = unreadProperty(event))
+    if (auto why = whyNotAnEvent(event))
         return std::move(*why);
     if (countOf(event, ICAL_RECURRENCEID_PROPERTY) > 0)
         return FB_TRANSLATE_NOOP("fb::ical", "it changes one occurrence of a repeating event");
@@ -289,7 +286,11 @@ Examined examine(icalcomponent *event) {
     // empty reminder (and a yearly one would never be listed).
     if (trimSpaces(line).empty())
         return FB_TRANSLATE_NOOP("fb::ical", "it has no summary");
-    Planned planned{local.date, {}, line, lacksCharacters(line), unknownZoneOf(event, start)};
+    Planned planned;
+    planned.date = local.date;
+    planned.summary = line;
+    planned.charactersReplaced = lacksCharacters(line);
+    planned.unknownZone = unknownZoneOf(event, start);
     ReminderRecord &r = planned.record;
     r.text = storedText(line);
     r.year = static_cast<std::int16_t>(local.date.year);
