@@ -258,6 +258,15 @@ std::vector<std::string> EventsFolder::fileNames() const {
     return names;
 }
 
+std::vector<std::pair<std::string, FileStamp>> EventsFolder::stampedFiles() const {
+    if (!fs_.isFolder(folder_))
+        return {};
+    std::vector<std::pair<std::string, FileStamp>> files = fs_.listStamped(folder_, ".ics");
+    std::sort(files.begin(), files.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    return files;
+}
+
 std::optional<std::string> EventsFolder::read(const std::string &fileName) const {
     const std::string p = path(fileName);
     if (!fs_.exists(p))
