@@ -502,7 +502,9 @@ TEST_F(EventsCache, TakenWithASeriesThatDoesNotReadBackReadsItsFile) {
 
 // Where the cache's table of files starts: after its first line, the zone and seven counts.
 std::size_t rowsAt(const std::string &cache) {
-    return cache.find('\n') + 1 + 4 + IndexCache::localZone().size() + 7 * 4;
+    const std::size_t zoneAt = cache.find('\n') + 1 + 4;
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(cache[at]); };
+    return zoneAt + byte(zoneAt - 4) + 256u * byte(zoneAt - 3) + 7 * 4;
 }
 
 TEST_F(EventsCache, TakenFromADamagedTableListsTheFilesAndTheRefreshWritesItAnew) {
@@ -675,6 +677,44 @@ TEST(EventsCacheBytes, ReadBackExactlyAndNeverFromAPart) {
             ASSERT_TRUE(IndexCache::readSeries(*table->bytes(), table->seriesAt(row), name, read));
         EXPECT_EQ(read, files[name]);
     }
+}
+
+TEST(EventsCacheBytes, ListsEachFileByItsDaysAndTellsAListThatDoesNot) {
+    const auto row = [](const char *name, bool bad, long first, long last) {
+        CacheRow r;
+        r.name = name;
+        r.stamp = {true, 1, 2, 3, 4, 5};
+        r.bad = bad;
+        r.firstDay = first;
+        r.lastDay = last;
+        r.payload = bad ? "why" : "series\n";
+        return r;
+    };
+    const std::vector<CacheRow> rows = {
+        row("a.ics", true, 0, -1),     row("b.ics", false, 100, 100), // one stretch
+        row("c.ics", false, 100, 200), row("d.ics", false, 0, -1),    // four; no end
+        row("e.ics", false, 0, 5000),                                 // too many: always
+    };
+    const std::string bytes = IndexCache::encode(rows, "zone");
+    const std::optional<CacheTable> table = CacheTable::open(bytes, "zone");
+    ASSERT_TRUE(table.has_value());
+    EXPECT_TRUE(table->listsAgree());
+    EXPECT_EQ(table->rowsFor(100, 100), (std::vector<std::uint32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(table->rowsFor(150, 160), (std::vector<std::uint32_t>{2, 3, 4}));
+    EXPECT_EQ(table->rowsFor(201, 6000), (std::vector<std::uint32_t>{3, 4}));
+    EXPECT_EQ(table->rowsFor(6000, 7000), (std::vector<std::uint32_t>{3}));
+    EXPECT_EQ(table->badRows(), (std::vector<std::uint32_t>{0}));
+    EXPECT_EQ(table->find("c.ics"), 2u);
+    EXPECT_EQ(table->find("cc.ics"), std::nullopt);
+    // The first stretch's list names b and c; naming the bad a instead of b still reads
+    // as a list, in order, but no longer agrees with the rows.
+    const std::size_t lists = rowsAt(bytes) + 5 * 64 + 5 * 4; // after the stretches' starts
+    ASSERT_EQ(bytes.substr(lists, 8), "\x01\0\0\0\x02\0\0\0"s);
+    std::string spoiled = bytes;
+    spoiled[lists] = '\0';
+    const std::optional<CacheTable> wrong = CacheTable::open(spoiled, "zone");
+    ASSERT_TRUE(wrong.has_value());
+    EXPECT_FALSE(wrong->listsAgree());
 }
 
 } // namespace

@@ -56,6 +56,22 @@ void sortListed(std::vector<Occurrence> &out, std::size_t first) {
     std::move(sorted.begin(), sorted.end(), out.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
+// Whether the folder holds just the files of the table, each with its stamp, and whatever
+// was read from the table read back whole.
+template <class Decoded>
+bool sameFiles(const CacheTable &table, const std::vector<std::pair<std::string, FileStamp>> &files,
+               const Decoded &decoded) {
+    if (table.size() != files.size())
+        return false;
+    for (std::uint32_t row = 0; row < table.size(); ++row)
+        if (table.name(row) != files[row].first || !(table.stamp(row) == files[row].second))
+            return false;
+    for (const auto &[row, entry] : decoded)
+        if (!(entry.second.known.stamp == table.stamp(row)))
+            return false;
+    return true;
+}
+
 } // namespace
 
 bool EventIndex::refresh() {
@@ -94,6 +110,23 @@ bool EventIndex::refresh() {
         cacheStale_ = !table || table->size() != files.size();
     } else if (shown) {
         cacheStale_ = table->size() != files.size();
+    }
+    // A folder just as the table has it goes on being listed from the table, nothing made
+    // per file: the usual start, and every look until a file changes.
+    if (table && entries_.empty() && sameFiles(*table, files, decoded)) {
+        if (table->listsAgree()) {
+            if (!shown) {
+                for (std::uint32_t r : table->badRows())
+                    newlyBad_.push_back(
+                        BadFile{std::string(table->name(r)), std::string(table->payload(r))});
+                changed = true;
+                marks_.clear();
+            }
+            table_ = std::move(table);
+            tableEntries_ = std::move(decoded);
+            return changed;
+        }
+        cacheStale_ = true;
     }
     // The files come sorted by name: a file gone is one the listing has not.
     const auto listed = [&files](const std::string &name) {

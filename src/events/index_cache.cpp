@@ -418,6 +418,15 @@ constexpr std::size_t kRowBytes = 64;
 constexpr long kDaysPerBucket = 32;
 constexpr long kMostBuckets = 24;
 
+// The stretches a good file is listed under, first and last; none when it is listed always.
+std::optional<std::pair<long, long>> stretchesOf(long firstDay, long lastDay) {
+    const long first = std::max(firstDay, 0L) / kDaysPerBucket;
+    const long last = lastDay / kDaysPerBucket;
+    if (lastDay < 0 || last - first + 1 > kMostBuckets)
+        return std::nullopt;
+    return std::pair(first, last);
+}
+
 void putWord(std::string &out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i)
         out += static_cast<char>((v >> (8 * i)) & 0xff);
@@ -579,6 +588,53 @@ std::vector<std::uint32_t> CacheTable::rowsFor(long from, long to) const {
     return found;
 }
 
+bool CacheTable::listsAgree() const {
+    const std::size_t listsAt = bucketsAt_ + (static_cast<std::size_t>(buckets_) + 1) * 4;
+    // Each list is sorted: a row is looked for by halves.
+    const auto holds = [this](std::size_t at, std::uint32_t begin, std::uint32_t end,
+                              std::uint32_t row) {
+        while (begin < end) {
+            const std::uint32_t mid = begin + (end - begin) / 2;
+            const std::uint32_t found = word(at + 4 * static_cast<std::size_t>(mid));
+            if (found == row)
+                return true;
+            if (found < row)
+                begin = mid + 1;
+            else
+                end = mid;
+        }
+        return false;
+    };
+    std::uint64_t inBuckets = 0;
+    std::uint64_t always = 0;
+    std::uint64_t bad = 0;
+    for (std::uint32_t row = 0; row < rows_; ++row) {
+        if (this->bad(row)) {
+            ++bad;
+            if (!holds(badAt_, 0, bad_, row))
+                return false;
+            continue;
+        }
+        const auto stretches = stretchesOf(firstDay(row), lastDay(row));
+        if (!stretches) {
+            ++always;
+            if (!holds(alwaysAt_, 0, always_, row))
+                return false;
+            continue;
+        }
+        for (long b = stretches->first; b <= stretches->second; ++b) {
+            ++inBuckets;
+            if (b < firstBucket_ || b - firstBucket_ >= buckets_)
+                return false;
+            const std::size_t i = static_cast<std::size_t>(b - firstBucket_);
+            if (!holds(listsAt, word(bucketsAt_ + 4 * i), word(bucketsAt_ + 4 * i + 4), row))
+                return false;
+        }
+    }
+    return inBuckets == word(bucketsAt_ + 4 * static_cast<std::size_t>(buckets_)) &&
+           always == always_ && bad == bad_;
+}
+
 std::vector<std::uint32_t> CacheTable::badRows() const {
     std::vector<std::uint32_t> found;
     for (std::uint32_t n = 0; n < bad_; ++n)
@@ -681,13 +737,12 @@ std::string IndexCache::encode(const std::vector<CacheRow> &rows, std::string_vi
             bad.push_back(row);
             continue;
         }
-        const long first = std::max(r.firstDay, 0L) / kDaysPerBucket;
-        const long last = r.lastDay / kDaysPerBucket;
-        if (r.lastDay < 0 || last - first + 1 > kMostBuckets) {
+        const auto stretches = stretchesOf(r.firstDay, r.lastDay);
+        if (!stretches) {
             always.push_back(row);
             continue;
         }
-        for (long b = first; b <= last; ++b)
+        for (long b = stretches->first; b <= stretches->second; ++b)
             bucketed.emplace_back(b, row);
     }
     std::sort(bucketed.begin(), bucketed.end());

@@ -63,6 +63,9 @@ public:
 
     // The good files that can list something in the day numbers [from, to], in name order.
     std::vector<std::uint32_t> rowsFor(long from, long to) const;
+    // Whether the lists by day name each file exactly where its days put it: what a
+    // table taken for a whole folder is checked for, as the lists are read for a start.
+    bool listsAgree() const;
     // The bad files, in name order.
     std::vector<std::uint32_t> badRows() const;
     // The row of a file; none when the table has none of that name.
