@@ -6,6 +6,7 @@
 #include "storage/storage_error.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -438,6 +439,12 @@ void putLong(std::string &out, std::uint64_t v) {
 }
 
 std::uint64_t getBytes(std::string_view in, std::size_t at, int n) {
+    // A start reads some thousand numbers: on a little-endian machine, each is one copy.
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t v = 0;
+        std::memcpy(&v, in.data() + at, static_cast<std::size_t>(n));
+        return v;
+    }
     std::uint64_t v = 0;
     for (int i = n - 1; i >= 0; --i)
         v = (v << 8) | static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]);
