@@ -95,8 +95,9 @@ private:
     bool cacheStale_ = false;
     mutable bool lookAgain_ = false; // a series in the cache did not read back
     std::map<std::string, Entry> entries_;
-    // What takeCache took, listed as it is until the next refresh looks at every file; its
-    // entries made as the days asked for need them, by row.
+    // The cache's table while it is what is listed (taken by takeCache, or kept by a refresh
+    // that found just its files with their stamps), instead of an entry per file; entries
+    // are made, by row, as the days asked for need them.
     std::optional<CacheTable> table_;
     mutable std::map<std::uint32_t, std::pair<const std::string, Entry>> tableEntries_;
     std::vector<BadFile> newlyBad_;

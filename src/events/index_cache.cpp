@@ -4,6 +4,7 @@
 #include "events_folder.h"
 #include "storage/file_replacement.h"
 #include "storage/storage_error.h"
+#include "storage/translatable.h"
 
 #include <algorithm>
 #include <bit>
@@ -453,7 +454,8 @@ std::uint64_t getBytes(std::string_view in, std::size_t at, int n) {
 
 std::uint32_t narrow(std::size_t n) {
     if (n > 0xffffffffu)
-        throw StorageError(std::make_error_code(std::errc::file_too_large), "write", ".index");
+        throw StorageError(std::make_error_code(std::errc::file_too_large),
+                           FB_TRANSLATE_NOOP("fb::StorageError", "write"), IndexCache::kFileName);
     return static_cast<std::uint32_t>(n);
 }
 
@@ -477,7 +479,7 @@ std::optional<CacheTable> CacheTable::open(std::string bytes, std::string_view z
         at += 4;
     }
     const auto [rows, firstBucket, buckets, inBuckets, always, bad, text] = counts;
-    // Each part's size, added up in 64 bits: no count can make it wrap.
+    // Where each section starts, added up in 64 bits: no count can make it wrap.
     t.rowsAt_ = at;
     t.bucketsAt_ = t.rowsAt_ + rows * kRowBytes;
     const std::uint64_t listsAt = t.bucketsAt_ + (buckets + 1) * 4;
