@@ -459,7 +459,9 @@ std::optional<EventsUndo> EventsFolder::changeSeries(const std::string &fileName
                 const std::size_t comma = l.value.find(',', at);
                 const std::string one =
                     l.value.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
-                values += (values.empty() ? "" : ",") + movedId(one, newForm, idTime);
+                if (!values.empty())
+                    values += ',';
+                values += movedId(one, newForm, idTime);
                 if (comma == std::string::npos)
                     break;
                 at = comma + 1;
