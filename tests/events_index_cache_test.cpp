@@ -1,5 +1,6 @@
 // The events index's hidden cache and its own expansion of simple series, against libical.
 #include "events/event_index.h"
+#include "faulty_file_system.h"
 #include "scoped_time_zone.h"
 #include "test_support.h"
 
@@ -615,6 +616,28 @@ TEST_F(EventsCache, OfAnotherZoneIsNotUsed) {
     index.refresh();
     ASSERT_NE(index.series("call.ics"), nullptr);
     EXPECT_EQ(index.series("call.ics")->time, (TimeOfDay{9, 0}));
+}
+
+TEST(EventsFolderListing, GivesTheEventFilesWithTheirStampsInOneLook) {
+    TempFolder folder;
+    const fs::path events = fs::path(folder.str()) / "events";
+    fs::create_directories(events / "sub.ics");
+    for (const char *name : {"b.ics", "a.ics", ".a.ics.new", "notes.txt", "c.ics.txt"})
+        writeFile(events / name, name);
+    fs::create_symlink(events / "b.ics", events / "link.ics");
+    fs::create_symlink(events / "gone", events / "dangling.ics");
+    // The real system's look through the open folder and the plain one a layer gets agree
+    // with the listing and each file's own stamp.
+    test::FaultyFileSystem layer;
+    for (EventsFolder listed : {EventsFolder(folder.str()), EventsFolder(folder.str(), layer)}) {
+        std::vector<std::pair<std::string, FileStamp>> expected;
+        for (const std::string &name : listed.fileNames())
+            expected.emplace_back(name, listed.stamp(name));
+        EXPECT_EQ(listed.stampedFiles(), expected);
+        ASSERT_EQ(expected.size(), 4u);
+        EXPECT_EQ(expected[0].first, "a.ics");
+        EXPECT_FALSE(expected[2].second.exists); // dangling.ics
+    }
 }
 
 TEST(EventsCacheBytes, ReadBackExactlyAndNeverFromAPart) {
