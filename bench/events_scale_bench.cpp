@@ -1,19 +1,16 @@
 // A calendar mostly in other scripts, 10,000 files in the events folder: `furrow agenda
 // --days 7` against `khal list` of the same folder, and the window's start against the same
 // events held in day files.
-#include "mainwindow/frmcal.h"
 #include "storage/date.h"
 #include "storage/reminder_record.h"
 #include "window_bench_support.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <array>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -197,30 +194,8 @@ void AgendaAgainstKhal(benchmark::State &state) {
 
 // Each iteration starts a window (a new one, as a new program run does) on each folder.
 void StartUp(benchmark::State &state) {
-    StillClock clock(QDateTime::currentDateTime());
-    SilentMessages messages;
-    std::unique_ptr<frmCal> subject;
-    std::unique_ptr<frmCal> baseline;
-    bool failed = false;
-    measurePair(
-        state,
-        [&] {
-            subject =
-                std::make_unique<frmCal>(folders().paths(folders().inEvents), clock, messages);
-            failed = !subject->Load() || failed;
-        },
-        [&] {
-            baseline = std::make_unique<frmCal>(folders().paths(folders().inDays), clock, messages);
-            failed = !baseline->Load() || failed;
-        },
-        1.2,
-        [&] {
-            subject.reset();
-            baseline.reset();
-            QCoreApplication::processEvents();
-        });
-    if (failed || messages.shown != 0)
-        state.SkipWithError("the start-up failed or showed a message");
+    measureWindowStarts(state, folders().paths(folders().inEvents),
+                        folders().paths(folders().inDays), QDateTime::currentDateTime(), 1.2);
 }
 
 } // namespace

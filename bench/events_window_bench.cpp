@@ -5,10 +5,8 @@
 #include "storage/reminder_record.h"
 #include "window_bench_support.h"
 
-#include <QCoreApplication>
 #include <chrono>
 #include <fstream>
-#include <memory>
 #include <thread>
 
 namespace fb::bench {
@@ -88,30 +86,8 @@ Folders &folders() {
 
 // Each iteration starts a window (a new one, as a new program run does) on each folder.
 void StartUp(benchmark::State &state) {
-    StillClock clock(kNow);
-    SilentMessages messages;
-    std::unique_ptr<frmCal> subject;
-    std::unique_ptr<frmCal> baseline;
-    bool failed = false;
-    measurePair(
-        state,
-        [&] {
-            subject =
-                std::make_unique<frmCal>(folders().paths(folders().withSeries), clock, messages);
-            failed = !subject->Load() || failed;
-        },
-        [&] {
-            baseline = std::make_unique<frmCal>(folders().paths(folders().plain), clock, messages);
-            failed = !baseline->Load() || failed;
-        },
-        1.05,
-        [&] {
-            subject.reset();
-            baseline.reset();
-            QCoreApplication::processEvents();
-        });
-    if (failed || messages.shown != 0)
-        state.SkipWithError("the start-up failed or showed a message");
+    measureWindowStarts(state, folders().paths(folders().withSeries),
+                        folders().paths(folders().plain), kNow, 1.05);
 }
 
 // Each iteration turns both windows to the next month and marks it.

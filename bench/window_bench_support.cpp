@@ -1,12 +1,16 @@
 // What the window benchmarks share.
 #include "window_bench_support.h"
 
+#include "mainwindow/frmcal.h"
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -146,6 +150,33 @@ void dropPlatformNoise(QtMsgType type, const QMessageLogContext &context, const 
 }
 
 } // namespace
+
+void measureWindowStarts(benchmark::State &state, const ProgramPaths &subject,
+                         const ProgramPaths &baseline, const QDateTime &now, double target) {
+    StillClock clock(now);
+    SilentMessages messages;
+    std::unique_ptr<frmCal> subjectWindow;
+    std::unique_ptr<frmCal> baselineWindow;
+    bool failed = false;
+    measurePair(
+        state,
+        [&] {
+            subjectWindow = std::make_unique<frmCal>(subject, clock, messages);
+            failed = !subjectWindow->Load() || failed;
+        },
+        [&] {
+            baselineWindow = std::make_unique<frmCal>(baseline, clock, messages);
+            failed = !baselineWindow->Load() || failed;
+        },
+        target,
+        [&] {
+            subjectWindow.reset();
+            baselineWindow.reset();
+            QCoreApplication::processEvents();
+        });
+    if (failed || messages.shown != 0)
+        state.SkipWithError("the start-up failed or showed a message");
+}
 
 int runWindowBenchmarks(int argc, char **argv) {
     // Windows are measured without a display, as the tests run them.

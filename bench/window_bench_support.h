@@ -3,6 +3,7 @@
 // application their main() creates.
 #pragma once
 
+#include "mainwindow/program_paths.h"
 #include "ui/clock.h"
 #include "ui/messages.h"
 
@@ -63,6 +64,12 @@ public:
 void measurePair(benchmark::State &state, const std::function<void()> &subject,
                  const std::function<void()> &baseline, double target,
                  const std::function<void()> &reset = {});
+
+// Each iteration starts a window on `subject` and one on `baseline` (a new frmCal and its
+// Load(), as a new program run makes), in turns as measurePair does, and frees both
+// untimed. Marks the run failed when a start fails or shows a message.
+void measureWindowStarts(benchmark::State &state, const ProgramPaths &subject,
+                         const ProgramPaths &baseline, const QDateTime &now, double target);
 
 // Runs the registered benchmarks inside an offscreen QApplication, then prints a table of
 // every measured pair (medians when the run repeats).

@@ -1,5 +1,6 @@
 // The events index's hidden cache and its own expansion of simple series, against libical.
 #include "events/event_index.h"
+#include "faulty_file_system.h"
 #include "scoped_time_zone.h"
 #include "test_support.h"
 
@@ -16,6 +17,7 @@ namespace fb::events {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using test::TempFolder;
 
 std::string calendar(const std::string &events) {
@@ -444,6 +446,12 @@ TEST_F(EventsCache, StaleMissingOrCorruptIsRebuilt) {
              writeFile(t.cacheFile(), whole);
          },
          "1 Call;2 Gym;"},
+        {"of the layout before",
+         [](const EventsCache &t) {
+             writeFile(t.cacheFile(),
+                       "furrowbook events index 5\t" + IndexCache::localZone() + "\nend\t0\n");
+         },
+         "1 Call;2 Gym;"},
         {"a folder",
          [](const EventsCache &t) {
              fs::remove(t.cacheFile());
@@ -493,6 +501,114 @@ TEST_F(EventsCache, TakenWithASeriesThatDoesNotReadBackReadsItsFile) {
     EXPECT_EQ(again->size(), 2u);
 }
 
+// Where the cache's table of files starts: after its first line, the zone and seven counts.
+std::size_t rowsAt(const std::string &cache) {
+    const std::size_t zoneAt = cache.find('\n') + 1 + 4;
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(cache[at]); };
+    return zoneAt + byte(zoneAt - 4) + 256u * byte(zoneAt - 3) + 7 * 4;
+}
+
+TEST_F(EventsCache, TakenFromADamagedTableListsTheFilesAndTheRefreshWritesItAnew) {
+    const auto replace = [](std::string &bytes, const std::string &what, const std::string &by) {
+        const std::size_t at = bytes.find(what);
+        ASSERT_NE(at, std::string::npos) << what;
+        bytes.replace(at, what.size(), by);
+    };
+    struct Case {
+        const char *name;
+        std::function<void(std::string &)> spoil; // keeps the cache's size
+        std::string taken;                        // what takeCache lists
+    };
+    const Case cases[] = {
+        {"a series that does not read back",
+         [&](std::string &b) { replace(b, "\tGym\t", "\tG\\m\t"); }, "1 Call;2 Gym;"},
+        {"a name outside the table",
+         [](std::string &b) { b.replace(rowsAt(b) + 40, 4, "\xff\xff\xff\x7f"); }, "2 Gym;"},
+        {"a list naming rows that are not there: not used",
+         [](std::string &b) {
+             // Both series have no end: listed for any days, after the stretches' one start.
+             b.replace(rowsAt(b) + 2 * 64 + 4, 8, "\x09\0\0\0\x07\0\0\0"s);
+         },
+         "1 Call;2 Gym;"},
+    };
+    const std::string good = readFile(cacheFile());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string spoiled = good;
+        c.spoil(spoiled);
+        ASSERT_EQ(spoiled.size(), good.size());
+        writeFile(cacheFile(), spoiled);
+        EventIndex index(events_);
+        ASSERT_TRUE(index.takeCache());
+        std::string out;
+        for (const Occurrence &o : index.occurrences({1, 3, 2027}, {7, 3, 2027}))
+            out += std::to_string(o.date.day) + " " + o.text + ";";
+        EXPECT_EQ(out, c.taken);
+        index.refresh();
+        EXPECT_EQ(index.occurrences({1, 3, 2027}, {7, 3, 2027}).size(), 2u);
+        const auto again = IndexCache::decode(readFile(cacheFile()), IndexCache::localZone());
+        ASSERT_TRUE(again.has_value());
+        EXPECT_EQ(again->size(), 2u);
+        EXPECT_EQ(listed(), "1 Call;2 Gym;");
+    }
+}
+
+TEST_F(EventsCache, TakenListsEachFileOnTheDaysItCanFallOn) {
+    writeFile(file("tea.ics"), calendar("BEGIN:VEVENT\nUID:tea\nDTSTART;VALUE=DATE:20270303\n"
+                                        "SUMMARY:Tea\nEND:VEVENT"));
+    writeFile(file("far.ics"), calendar("BEGIN:VEVENT\nUID:far\nDTSTART;VALUE=DATE:20310701\n"
+                                        "SUMMARY:Far\nEND:VEVENT"));
+    // Three years of days: more stretches than a file is listed under one by one.
+    writeFile(file("long.ics"), calendar("BEGIN:VEVENT\nUID:long\nDTSTART:20270102T070000\n"
+                                         "RRULE:FREQ=DAILY;INTERVAL=7;COUNT=160\n"
+                                         "SUMMARY:Long\nEND:VEVENT"));
+    EventIndex(events_).refresh();
+    const auto days = [](const EventIndex &index, const Date &from, const Date &to) {
+        std::string out;
+        for (const Occurrence &o : index.occurrences(from, to))
+            out += std::to_string(o.date.day) + "." + std::to_string(o.date.month) + " " + o.text +
+                   ";";
+        return out;
+    };
+    struct Case {
+        const char *name;
+        Date from, to;
+        std::string listed;
+    };
+    const std::vector<Case> before = {
+        {"a week", {1, 3, 2027}, {7, 3, 2027}, "1.3 Call;2.3 Gym;3.3 Tea;6.3 Long;"},
+        {"a day years on: the one-day file and a series with no end",
+         {1, 7, 2031},
+         {1, 7, 2031},
+         "1.7 Far;1.7 Gym;"},
+        {"decades on: the series with no end", {5, 3, 2047}, {6, 3, 2047}, "5.3 Gym;"},
+        {"the long series' last date", {19, 1, 2030}, {19, 1, 2030}, "19.1 Long;"},
+    };
+    for (const Case &c : before) {
+        SCOPED_TRACE(c.name);
+        EventIndex taken(events_);
+        taken.takeCache();
+        EventIndex read(events_);
+        read.refresh();
+        EXPECT_EQ(days(taken, c.from, c.to), c.listed);
+        EXPECT_EQ(days(read, c.from, c.to), c.listed);
+    }
+    EventIndex taken(events_);
+    taken.takeCache();
+    EXPECT_EQ(taken.daysWithOccurrences(7, 2031),
+              (std::vector<int>{1, 7, 8, 14, 15, 21, 22, 28, 29}));
+    // Moved into the week, as an editor writes it in place: listed there from then on.
+    writeFile(file("far.ics"), calendar("BEGIN:VEVENT\nUID:far\nDTSTART;VALUE=DATE:20270304\n"
+                                        "SUMMARY:Far\nEND:VEVENT"));
+    EXPECT_TRUE(taken.refresh());
+    EXPECT_EQ(days(taken, {1, 3, 2027}, {7, 3, 2027}),
+              "1.3 Call;2.3 Gym;3.3 Tea;4.3 Far;6.3 Long;");
+    EventIndex next(events_);
+    next.takeCache();
+    EXPECT_EQ(days(next, {1, 3, 2027}, {7, 3, 2027}), "1.3 Call;2.3 Gym;3.3 Tea;4.3 Far;6.3 Long;");
+    EXPECT_EQ(days(next, {1, 7, 2031}, {1, 7, 2031}), "1.7 Gym;");
+}
+
 TEST_F(EventsCache, OfAnotherZoneIsNotUsed) {
     // The Berlin call at 15:00 is 09:00 in New York: the series' time comes from the file.
     test::ScopedTimeZone newYork("America/New_York");
@@ -500,6 +616,28 @@ TEST_F(EventsCache, OfAnotherZoneIsNotUsed) {
     index.refresh();
     ASSERT_NE(index.series("call.ics"), nullptr);
     EXPECT_EQ(index.series("call.ics")->time, (TimeOfDay{9, 0}));
+}
+
+TEST(EventsFolderListing, GivesTheEventFilesWithTheirStampsInOneLook) {
+    TempFolder folder;
+    const fs::path events = fs::path(folder.str()) / "events";
+    fs::create_directories(events / "sub.ics");
+    for (const char *name : {"b.ics", "a.ics", ".a.ics.new", "notes.txt", "c.ics.txt"})
+        writeFile(events / name, name);
+    fs::create_symlink(events / "b.ics", events / "link.ics");
+    fs::create_symlink(events / "gone", events / "dangling.ics");
+    // The real system's look through the open folder and the plain one a layer gets agree
+    // with the listing and each file's own stamp.
+    test::FaultyFileSystem layer;
+    for (EventsFolder listed : {EventsFolder(folder.str()), EventsFolder(folder.str(), layer)}) {
+        std::vector<std::pair<std::string, FileStamp>> expected;
+        for (const std::string &name : listed.fileNames())
+            expected.emplace_back(name, listed.stamp(name));
+        EXPECT_EQ(listed.stampedFiles(), expected);
+        ASSERT_EQ(expected.size(), 4u);
+        EXPECT_EQ(expected[0].first, "a.ics");
+        EXPECT_FALSE(expected[2].second.exists); // dangling.ics
+    }
 }
 
 TEST(EventsCacheBytes, ReadBackExactlyAndNeverFromAPart) {
@@ -544,22 +682,62 @@ TEST(EventsCacheBytes, ReadBackExactlyAndNeverFromAPart) {
     EXPECT_EQ(IndexCache::decode(bytes, "zone"), files);
     EXPECT_EQ(IndexCache::decode(bytes, "other zone"), std::nullopt);
     for (std::size_t n = 0; n < bytes.size(); ++n) {
-        ASSERT_EQ(IndexCache::decode(std::string_view(bytes).substr(0, n), "zone"), std::nullopt)
-            << n;
-        ASSERT_FALSE(IndexCache::split(bytes.substr(0, n), "zone").has_value()) << n;
+        ASSERT_EQ(IndexCache::decode(bytes.substr(0, n), "zone"), std::nullopt) << n;
+        ASSERT_FALSE(CacheTable::open(bytes.substr(0, n), "zone").has_value()) << n;
     }
-    // Split unread, each file's series reads back as the whole decode reads it.
-    const std::optional<UnreadCache> split = IndexCache::split(bytes, "zone");
-    ASSERT_TRUE(split.has_value());
-    ASSERT_EQ(split->files.size(), files.size());
-    for (const UnreadFile &unread : split->files) {
-        SCOPED_TRACE(unread.name);
-        CachedFile read = unread.known;
-        if (!read.bad) {
-            ASSERT_TRUE(IndexCache::readSeries(*split->bytes, unread.series, unread.name, read));
-        }
-        EXPECT_EQ(read, files[unread.name]);
+    // Opened as a table, each file's series reads back as the whole decode reads it.
+    const std::optional<CacheTable> table = CacheTable::open(bytes, "zone");
+    ASSERT_TRUE(table.has_value());
+    ASSERT_EQ(table->size(), files.size());
+    for (std::uint32_t row = 0; row < table->size(); ++row) {
+        const std::string name(table->name(row));
+        SCOPED_TRACE(name);
+        CachedFile read;
+        read.stamp = table->stamp(row);
+        if (table->bad(row))
+            read.bad = BadFile{name, std::string(table->payload(row))};
+        else
+            ASSERT_TRUE(IndexCache::readSeries(*table->bytes(), table->seriesAt(row), name, read));
+        EXPECT_EQ(read, files[name]);
     }
+}
+
+TEST(EventsCacheBytes, ListsEachFileByItsDaysAndTellsAListThatDoesNot) {
+    const auto row = [](const char *name, bool bad, long first, long last) {
+        CacheRow r;
+        r.name = name;
+        r.stamp = {true, 1, 2, 3, 4, 5};
+        r.bad = bad;
+        r.firstDay = first;
+        r.lastDay = last;
+        r.payload = bad ? "why" : "series\n";
+        return r;
+    };
+    const std::vector<CacheRow> rows = {
+        row("a.ics", true, 0, -1),     row("b.ics", false, 100, 100), // one stretch
+        row("c.ics", false, 100, 200), row("d.ics", false, 0, -1),    // four; no end
+        row("e.ics", false, 0, 5000),                                 // too many: always
+    };
+    const std::string bytes = IndexCache::encode(rows, "zone");
+    const std::optional<CacheTable> table = CacheTable::open(bytes, "zone");
+    ASSERT_TRUE(table.has_value());
+    EXPECT_TRUE(table->listsAgree());
+    EXPECT_EQ(table->rowsFor(100, 100), (std::vector<std::uint32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(table->rowsFor(150, 160), (std::vector<std::uint32_t>{2, 3, 4}));
+    EXPECT_EQ(table->rowsFor(201, 6000), (std::vector<std::uint32_t>{3, 4}));
+    EXPECT_EQ(table->rowsFor(6000, 7000), (std::vector<std::uint32_t>{3}));
+    EXPECT_EQ(table->badRows(), (std::vector<std::uint32_t>{0}));
+    EXPECT_EQ(table->find("c.ics"), 2u);
+    EXPECT_EQ(table->find("cc.ics"), std::nullopt);
+    // The first stretch's list names b and c; naming the bad a instead of b still reads
+    // as a list, in order, but no longer agrees with the rows.
+    const std::size_t lists = rowsAt(bytes) + 5 * 64 + 5 * 4; // after the stretches' starts
+    ASSERT_EQ(bytes.substr(lists, 8), "\x01\0\0\0\x02\0\0\0"s);
+    std::string spoiled = bytes;
+    spoiled[lists] = '\0';
+    const std::optional<CacheTable> wrong = CacheTable::open(spoiled, "zone");
+    ASSERT_TRUE(wrong.has_value());
+    EXPECT_FALSE(wrong->listsAgree());
 }
 
 } // namespace

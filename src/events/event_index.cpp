@@ -56,6 +56,22 @@ void sortListed(std::vector<Occurrence> &out, std::size_t first) {
     std::move(sorted.begin(), sorted.end(), out.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
+// Whether the folder holds just the files of the table, each with its stamp, and whatever
+// was read from the table read back whole.
+template <class Decoded>
+bool sameFiles(const CacheTable &table, const std::vector<std::pair<std::string, FileStamp>> &files,
+               const Decoded &decoded) {
+    if (table.size() != files.size())
+        return false;
+    for (std::uint32_t row = 0; row < table.size(); ++row)
+        if (table.name(row) != files[row].first || !(table.stamp(row) == files[row].second))
+            return false;
+    for (const auto &[row, entry] : decoded)
+        if (!(entry.second.known.stamp == table.stamp(row)))
+            return false;
+    return true;
+}
+
 } // namespace
 
 bool EventIndex::refresh() {
@@ -75,21 +91,52 @@ bool EventIndex::refresh() {
     folderStamp_ = folderNow;
     lookedAtNs_ = known ? nowNs() : -1;
     bool changed = false;
-    std::vector<std::string> names;
+    std::vector<std::pair<std::string, FileStamp>> files;
     try {
-        names = folder_.fileNames();
+        files = folder_.stampedFiles();
     } catch (const StorageError &) {
         // A folder that cannot be listed lists nothing until it can.
     }
-    std::optional<CachedFiles> cached;
+    // The table takeCache listed, or on a first refresh the cache: each file whose stamp it
+    // still has is taken from it, its series unread.
+    const bool shown = table_.has_value();
+    std::optional<CacheTable> table = std::move(table_);
+    table_.reset();
+    auto decoded = std::move(tableEntries_);
+    tableEntries_.clear();
     if (!cacheLoaded_) {
         cacheLoaded_ = true;
-        cached = cache_.load();
-        cacheStale_ = !cached || cached->size() != names.size();
+        table = cache_.load();
+        cacheStale_ = !table || table->size() != files.size();
+    } else if (shown) {
+        cacheStale_ = table->size() != files.size();
     }
-    // The names come sorted: a file gone is one the listing has not.
+    // A folder just as the table has it goes on being listed from the table, nothing made
+    // per file: the usual start, and every look until a file changes.
+    if (table && entries_.empty() && sameFiles(*table, files, decoded)) {
+        if (table->listsAgree()) {
+            if (!shown) {
+                for (std::uint32_t r : table->badRows())
+                    newlyBad_.push_back(
+                        BadFile{std::string(table->name(r)), std::string(table->payload(r))});
+                changed = true;
+                marks_.clear();
+            }
+            table_ = std::move(table);
+            tableEntries_ = std::move(decoded);
+            return changed;
+        }
+        cacheStale_ = true;
+    }
+    // The files come sorted by name: a file gone is one the listing has not.
+    const auto listed = [&files](const std::string &name) {
+        auto at =
+            std::lower_bound(files.begin(), files.end(), name,
+                             [](const auto &file, const std::string &n) { return file.first < n; });
+        return at != files.end() && at->first == name;
+    };
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (!std::binary_search(names.begin(), names.end(), it->first)) {
+        if (!listed(it->first)) {
             it = entries_.erase(it);
             changed = true;
             cacheStale_ = true;
@@ -97,17 +144,41 @@ bool EventIndex::refresh() {
             ++it;
         }
     }
-    for (const std::string &name : names) {
-        const FileStamp stamp = folder_.stamp(name);
+    // The table is sorted by name too: one walk finds each file's row.
+    std::uint32_t row = 0;
+    std::uint32_t rowsFound = 0;
+    for (const auto &[name, stamp] : files) {
         auto at = entries_.find(name);
         if (at != entries_.end() && at->second.known.stamp == stamp)
             continue;
-        const bool wasBad = at != entries_.end() && at->second.known.bad;
+        bool wasBad = at != entries_.end() && at->second.known.bad;
         Entry entry;
-        if (auto c = cached ? cached->find(name) : CachedFiles::iterator();
-            cached && c != cached->end() && c->second.stamp == stamp) {
-            entry.known = std::move(c->second);
-        } else {
+        bool taken = false;
+        if (table) {
+            while (row < table->size() && table->name(row) < name)
+                ++row;
+            if (row < table->size() && table->name(row) == name) {
+                ++rowsFound;
+                wasBad = wasBad || (shown && table->bad(row));
+                if (table->stamp(row) == stamp) {
+                    auto d = decoded.find(row);
+                    if (d == decoded.end()) {
+                        entry = entryOf(*table, row, name);
+                        taken = true;
+                    } else if (d->second.second.known.stamp == stamp) {
+                        // Read while listed from the table, and read back whole.
+                        entry = std::move(d->second.second);
+                        taken = true;
+                    }
+                }
+            }
+        }
+        if (taken && shown) {
+            // Listed by takeCache already, as it is now.
+            entries_.emplace_hint(entries_.end(), name, std::move(entry));
+            continue;
+        }
+        if (!taken) {
             cacheStale_ = true;
             entry.known.stamp = stamp;
             try {
@@ -142,6 +213,9 @@ bool EventIndex::refresh() {
             entries_.emplace_hint(entries_.end(), name, std::move(entry));
         changed = true;
     }
+    // Files takeCache listed that are gone.
+    if (shown && rowsFound != table->size())
+        changed = true;
     if (changed)
         marks_.clear();
     if (cacheStale_)
@@ -152,29 +226,63 @@ bool EventIndex::refresh() {
 bool EventIndex::takeCache() {
     if (cacheLoaded_)
         return false;
-    std::optional<UnreadCache> cached = cache_.loadUnread();
-    if (!cached)
+    std::optional<CacheTable> table = cache_.load();
+    if (!table)
         return refresh();
     cacheLoaded_ = true;
     newlyBad_.clear();
-    // The cache lists its files in order: each goes at the end. Their series are read when
-    // first listed, so a start reads only those of the month it shows.
-    for (UnreadFile &file : cached->files) {
-        if (file.known.bad)
-            newlyBad_.push_back(*file.known.bad);
-        Entry entry;
-        entry.known = std::move(file.known);
-        if (!entry.known.bad) {
-            entry.unread = cached->bytes;
-            entry.at = file.series;
-            entry.firstDay = file.firstDay;
-            entry.lastDay = file.lastDay;
-        }
-        entries_.emplace_hint(entries_.end(), std::move(file.name), std::move(entry));
-    }
+    // Nothing is read per file: the months and days asked for read their own files.
+    for (std::uint32_t row : table->badRows())
+        newlyBad_.push_back(
+            BadFile{std::string(table->name(row)), std::string(table->payload(row))});
+    table_ = std::move(table);
     // lookedAtNs_ stays unset, so the next refresh looks at every file.
     marks_.clear();
     return true;
+}
+
+EventIndex::Entry EventIndex::entryOf(const CacheTable &table, std::uint32_t row,
+                                      const std::string &name) {
+    Entry entry;
+    entry.known.stamp = table.stamp(row);
+    if (table.bad(row)) {
+        entry.known.bad = BadFile{name, std::string(table.payload(row))};
+    } else {
+        entry.unread = table.bytes();
+        entry.at = table.seriesAt(row);
+        entry.firstDay = table.firstDay(row);
+        entry.lastDay = table.lastDay(row);
+    }
+    return entry;
+}
+
+const std::pair<const std::string, EventIndex::Entry> &
+EventIndex::tableEntry(std::uint32_t row) const {
+    auto at = tableEntries_.find(row);
+    if (at == tableEntries_.end()) {
+        std::string name(table_->name(row));
+        Entry entry = entryOf(*table_, row, name);
+        at = tableEntries_
+                 .emplace(std::piecewise_construct, std::forward_as_tuple(row),
+                          std::forward_as_tuple(std::move(name), std::move(entry)))
+                 .first;
+    }
+    return at->second;
+}
+
+void EventIndex::eachListable(
+    long from, long to, const std::function<void(const std::string &, const Entry &)> &f) const {
+    if (table_) {
+        for (std::uint32_t row : table_->rowsFor(from, to)) {
+            const auto &[name, entry] = tableEntry(row);
+            if (mayList(entry, from, to))
+                f(name, entry);
+        }
+        return;
+    }
+    for (const auto &[name, entry] : entries_)
+        if (mayList(entry, from, to))
+            f(name, entry);
 }
 
 const CachedFile &EventIndex::known(const std::string &name, const Entry &entry) const {
@@ -212,13 +320,32 @@ void EventIndex::saveCache() {
     // Tried once per change: a folder that cannot take the cache (read-only, missing, full)
     // is read in full by each start, as before there was one.
     cacheStale_ = false;
-    CachedFiles files;
-    for (const auto &[name, entry] : entries_)
-        if (entry.cacheable && known(name, entry).stamp.exists)
-            files.emplace(name, entry.known);
+    std::vector<CacheRow> rows;
+    rows.reserve(entries_.size());
+    for (const auto &[name, entry] : entries_) {
+        if (!entry.cacheable)
+            continue;
+        // A series still unread is copied as the old cache holds it.
+        if (entry.unread) {
+            const std::string &bytes = *entry.unread;
+            const std::size_t end = bytes.find('\n', entry.at);
+            if (end != std::string::npos) {
+                CacheRow row;
+                row.name = name;
+                row.stamp = entry.known.stamp;
+                row.firstDay = entry.firstDay;
+                row.lastDay = entry.lastDay;
+                row.payload = bytes.substr(entry.at, end + 1 - entry.at);
+                rows.push_back(std::move(row));
+                continue;
+            }
+        }
+        if (known(name, entry).stamp.exists)
+            rows.push_back(IndexCache::rowOf(name, entry.known));
+    }
     try {
         if (folder_.fileSystem().isFolder(folder_.folder()))
-            cache_.save(files);
+            cache_.save(rows);
     } catch (const StorageError &) {
     }
 }
@@ -242,15 +369,13 @@ void EventIndex::occurrences(const Date &from, const Date &to, std::vector<Occur
     const std::size_t first = out.size();
     const long fromDay = dayNumberOf(from);
     const long toDay = dayNumberOf(to);
-    for (const auto &[name, entry] : entries_) {
-        if (!mayList(entry, fromDay, toDay))
-            continue;
+    eachListable(fromDay, toDay, [&](const std::string &name, const Entry &entry) {
         if (known(name, entry).simple)
             entry.known.simple->occurrences(from, to, name, out);
         else if (entry.known.info)
             if (const EventFile *file = parsed(name, entry))
                 file->occurrences(from, to, out);
-    }
+    });
     sortListed(out, first);
 }
 
@@ -269,9 +394,7 @@ std::vector<int> EventIndex::daysWithOccurrences(int month, int year) const {
     const long firstDay = dayNumberOf({1, month, year});
     std::vector<bool> marked(static_cast<std::size_t>(length), false);
     std::vector<Occurrence> found;
-    for (const auto &[name, entry] : entries_) {
-        if (!mayList(entry, firstDay, firstDay + length - 1))
-            continue;
+    eachListable(firstDay, firstDay + length - 1, [&](const std::string &name, const Entry &entry) {
         if (known(name, entry).simple) {
             entry.known.simple->markDays(firstDay, firstDay + length - 1, marked);
         } else if (entry.known.info) {
@@ -282,7 +405,7 @@ std::vector<int> EventIndex::daysWithOccurrences(int month, int year) const {
                     marked[static_cast<std::size_t>(o.date.day - 1)] = true;
             }
         }
-    }
+    });
     std::vector<int> days;
     for (int day = 1; day <= length; ++day)
         if (marked[static_cast<std::size_t>(day - 1)])
@@ -292,6 +415,14 @@ std::vector<int> EventIndex::daysWithOccurrences(int month, int year) const {
 }
 
 const SeriesInfo *EventIndex::series(const std::string &fileName) const {
+    if (table_) {
+        const std::optional<std::uint32_t> row = table_->find(fileName);
+        if (!row)
+            return nullptr;
+        const auto &[name, entry] = tableEntry(*row);
+        const CachedFile &file = known(name, entry);
+        return file.info ? &*file.info : nullptr;
+    }
     auto at = entries_.find(fileName);
     if (at == entries_.end())
         return nullptr;
@@ -301,6 +432,13 @@ const SeriesInfo *EventIndex::series(const std::string &fileName) const {
 
 std::vector<const SeriesInfo *> EventIndex::allSeries() const {
     std::vector<const SeriesInfo *> all;
+    if (table_) {
+        for (std::uint32_t row = 0; row < table_->size(); ++row)
+            if (const auto &[name, entry] = tableEntry(row); !entry.known.bad)
+                if (const CachedFile &file = known(name, entry); file.info)
+                    all.push_back(&*file.info);
+        return all;
+    }
     for (const auto &[name, entry] : entries_)
         if (const CachedFile &file = known(name, entry); file.info)
             all.push_back(&*file.info);
@@ -309,6 +447,12 @@ std::vector<const SeriesInfo *> EventIndex::allSeries() const {
 
 std::vector<BadFile> EventIndex::badFiles() const {
     std::vector<BadFile> bad;
+    if (table_) {
+        for (std::uint32_t row : table_->badRows())
+            bad.push_back(
+                BadFile{std::string(table_->name(row)), std::string(table_->payload(row))});
+        return bad;
+    }
     for (const auto &[name, entry] : entries_)
         if (entry.known.bad)
             bad.push_back(*entry.known.bad);

@@ -6,6 +6,7 @@
 #include "index_cache.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,7 +18,8 @@ namespace fb::events {
 // only files whose stamps changed since the last refresh are read and parsed again, files
 // gone are forgotten. The first refresh takes what the folder's hidden cache (IndexCache)
 // holds for every file whose stamp it still has, so a start parses only the files changed
-// since; a file of a simple series is then listed from its SimpleSeries, any other parsed
+// since, and reads a file's series from the cache only when days it can fall on are asked
+// for; a file of a simple series is then listed from its SimpleSeries, any other parsed
 // when first listed. Never creates the folder; writes only the cache, when what it holds
 // differs from what a refresh found (a cache that cannot be written is simply not kept).
 class EventIndex {
@@ -76,6 +78,13 @@ private:
     // Whether an entry may list something in the day numbers [from, to].
     static bool mayList(const Entry &entry, long from, long to);
     const EventFile *parsed(const std::string &name, const Entry &entry) const;
+    // A file of the table as an entry, its series unread.
+    static Entry entryOf(const CacheTable &table, std::uint32_t row, const std::string &name);
+    // The entry of a row of the table takeCache took, made when first asked.
+    const std::pair<const std::string, Entry> &tableEntry(std::uint32_t row) const;
+    // Calls `f` with each entry that may list something in the day numbers [from, to].
+    void eachListable(long from, long to,
+                      const std::function<void(const std::string &, const Entry &)> &f) const;
     void saveCache();
 
     EventsFolder &folder_;
@@ -86,6 +95,11 @@ private:
     bool cacheStale_ = false;
     mutable bool lookAgain_ = false; // a series in the cache did not read back
     std::map<std::string, Entry> entries_;
+    // The cache's table while it is what is listed (taken by takeCache, or kept by a refresh
+    // that found just its files with their stamps), instead of an entry per file; entries
+    // are made, by row, as the days asked for need them.
+    std::optional<CacheTable> table_;
+    mutable std::map<std::uint32_t, std::pair<const std::string, Entry>> tableEntries_;
     std::vector<BadFile> newlyBad_;
     mutable std::map<int, std::vector<int>> marks_; // by year * 12 + month - 1
 };

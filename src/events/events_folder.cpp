@@ -258,6 +258,15 @@ std::vector<std::string> EventsFolder::fileNames() const {
     return names;
 }
 
+std::vector<std::pair<std::string, FileStamp>> EventsFolder::stampedFiles() const {
+    if (!fs_.isFolder(folder_))
+        return {};
+    std::vector<std::pair<std::string, FileStamp>> files = fs_.listStamped(folder_, ".ics");
+    std::sort(files.begin(), files.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    return files;
+}
+
 std::optional<std::string> EventsFolder::read(const std::string &fileName) const {
     const std::string p = path(fileName);
     if (!fs_.exists(p))
@@ -450,7 +459,9 @@ std::optional<EventsUndo> EventsFolder::changeSeries(const std::string &fileName
                 const std::size_t comma = l.value.find(',', at);
                 const std::string one =
                     l.value.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
-                values += (values.empty() ? "" : ",") + movedId(one, newForm, idTime);
+                if (!values.empty())
+                    values += ',';
+                values += movedId(one, newForm, idTime);
                 if (comma == std::string::npos)
                     break;
                 at = comma + 1;

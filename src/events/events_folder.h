@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fb::events {
@@ -83,6 +84,8 @@ public:
     // The names of the folder's event files (".ics", not hidden), sorted; a missing folder
     // holds none, and listing never creates it.
     std::vector<std::string> fileNames() const;
+    // The same files, each with its stamp, in one look at the folder.
+    std::vector<std::pair<std::string, FileStamp>> stampedFiles() const;
     // The file's bytes; none when it is missing.
     std::optional<std::string> read(const std::string &fileName) const;
     FileStamp stamp(const std::string &fileName) const;

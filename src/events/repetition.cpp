@@ -120,8 +120,11 @@ std::string ruleValue(const Repetition &rule, bool allDay) {
         if (list.empty())
             return;
         v += std::string(";") + name + "=";
-        for (std::size_t i = 0; i < list.size(); ++i)
-            v += (i ? "," : "") + std::to_string(list[i]);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (i)
+                v += ',';
+            v += std::to_string(list[i]);
+        }
     };
     if (!rule.weekdays.empty()) {
         v += ";BYDAY=";

@@ -198,6 +198,70 @@ std::vector<std::string> PosixFileSystem::listEntries(const std::string &folder,
     return names;
 }
 
+namespace {
+
+FileStamp stampOf(const struct stat &st) {
+    const auto ns = [](const struct timespec &t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    return {true,
+            static_cast<std::uint64_t>(st.st_dev),
+            static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::uint64_t>(st.st_size),
+            ns(st.st_mtim),
+            ns(st.st_ctim)};
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, FileStamp>>
+PosixFileSystem::listStamped(const std::string &folder, std::string_view ending) {
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "list"), folder);
+    // Each file is looked at through the open folder: no path is walked again per file.
+    const int at = ::dirfd(dir);
+    std::vector<std::pair<std::string, FileStamp>> found;
+    int failure = 0;
+    for (;;) {
+        errno = 0;
+        dirent *entry = ::readdir(dir);
+        if (!entry) {
+            failure = errno;
+            break;
+        }
+        const std::string_view name = entry->d_name;
+        if (name.empty() || name[0] == '.' || !name.ends_with(ending) || entry->d_type == DT_DIR)
+            continue;
+        struct stat st {};
+        if (entry->d_type == DT_UNKNOWN &&
+            ::fstatat(at, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
+            continue;
+        // A file gone or not to be examined has the missing stamp, as stamp() gives it.
+        FileStamp stamp;
+        if (::fstatat(at, entry->d_name, &st, 0) == 0)
+            stamp = stampOf(st);
+        found.emplace_back(std::string(name), stamp);
+    }
+    ::closedir(dir);
+    if (failure != 0) {
+        errno = failure;
+        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "list"), folder);
+    }
+    return found;
+}
+
+std::vector<std::pair<std::string, FileStamp>> FileSystem::listStamped(const std::string &folder,
+                                                                       std::string_view ending) {
+    std::vector<std::pair<std::string, FileStamp>> found;
+    for (std::string &name : listFiles(folder))
+        if (name.ends_with(ending)) {
+            const FileStamp s = stamp(joinPath(folder, name));
+            found.emplace_back(std::move(name), s);
+        }
+    return found;
+}
+
 FileSystem::Handle PosixFileSystem::createExclusive(const std::string &path,
                                                     const std::string &like) {
     struct stat st {};
@@ -271,15 +335,7 @@ FileStamp PosixFileSystem::stamp(const std::string &path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return {};
-    const auto ns = [](const struct timespec &t) {
-        return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-    };
-    return {true,
-            static_cast<std::uint64_t>(st.st_dev),
-            static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::uint64_t>(st.st_size),
-            ns(st.st_mtim),
-            ns(st.st_ctim)};
+    return stampOf(st);
 }
 
 FileStamp FileSystem::stamp(const std::string &path) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fb {
@@ -84,6 +86,11 @@ public:
     virtual void unlock(Handle h, const std::string &path);
     // Names of the hidden entries of a folder (beginning with '.') that are not folders.
     virtual std::vector<std::string> listHiddenFiles(const std::string &folder);
+    // The entries listFiles gives whose names end in `ending`, each with its stamp, in no
+    // set order. The default asks listFiles and stamp, so a layer that watches or fails
+    // them sees this call through them.
+    virtual std::vector<std::pair<std::string, FileStamp>> listStamped(const std::string &folder,
+                                                                       std::string_view ending);
 };
 
 // The real file system through POSIX calls.
@@ -112,6 +119,8 @@ public:
                                std::chrono::milliseconds patience) override;
     void unlock(Handle h, const std::string &path) override;
     std::vector<std::string> listHiddenFiles(const std::string &folder) override;
+    std::vector<std::pair<std::string, FileStamp>> listStamped(const std::string &folder,
+                                                               std::string_view ending) override;
 
 private:
     static std::vector<std::string> listEntries(const std::string &folder, bool hidden);
