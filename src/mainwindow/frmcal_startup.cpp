@@ -78,7 +78,9 @@ void frmCal::StartUp() {
 }
 
 std::optional<DayMonth> frmCal::TakeHandoff() {
-    HandoffFile handoff(handoffFilePath(paths_.programFolder, paths_.homeFolder), fs_);
+    // The file is in its place before the window shows; its folder's entry reaches the
+    // device once the window has shown.
+    HandoffFile handoff(handoffFilePath(paths_.programFolder, paths_.homeFolder), startFs_);
     try {
         return handoff.startCalendar(paths_.programFolder, paths_.executablePath, cal_->year());
     } catch (const StorageError &e) {
