@@ -1,4 +1,5 @@
-// The main window's start-up on an empty program folder, against a bare calendar window.
+// The main window's start-up, on an empty program folder and on the folders a previous start
+// left, against a bare calendar window.
 #include "handoff/handoff_file.h"
 #include "mainwindow/frmcal.h"
 #include "preferences/prefs_record.h"
