@@ -1,5 +1,9 @@
-// The main window's start-up on an empty program folder, against a bare calendar window.
+// The main window's start-up, on an empty program folder and on the folders a previous start
+// left, against a bare calendar window.
+#include "handoff/handoff_file.h"
 #include "mainwindow/frmcal.h"
+#include "preferences/prefs_record.h"
+#include "storage/reminder_store.h"
 #include "window_bench_support.h"
 
 #include <QCalendarWidget>
@@ -57,6 +61,36 @@ void StartUp(benchmark::State &state, bool show, Folders folders) {
         state.SkipWithError("the start-up failed or showed a message");
 }
 
+// What a first start must write before its first paint, alone: the month folders, the
+// preferences file and the hand-off file (a rewrite made durable), against the same bare
+// calendar. The window cannot start in less than the calendar plus this.
+void FirstStartFiles(benchmark::State &state) {
+    ScratchFolder program("furrowbook-bench-");
+    ScratchFolder home("furrowbook-bench-home-");
+    std::unique_ptr<QCalendarWidget> bare;
+
+    measurePair(
+        state,
+        [&] {
+            ReminderStore(program.str()).ensureMonthFolders();
+            PrefsFile(program.str()).read();
+            HandoffFile(handoffFilePath(program.str(), home.str()))
+                .startCalendar(program.str(), (program / "furrowbook").string(), 2009);
+        },
+        [&] {
+            bare = std::make_unique<QCalendarWidget>();
+            bare->show();
+            QCoreApplication::processEvents();
+        },
+        0.5,
+        [&] {
+            bare.reset();
+            QCoreApplication::processEvents();
+            program.empty();
+            home.empty();
+        });
+}
+
 } // namespace
 } // namespace fb::bench
 
@@ -65,9 +99,13 @@ int main(int argc, char **argv) {
     for (const auto &[name, show, folders] :
          {std::tuple{"StartUp/load", false, Folders::Empty},
           std::tuple{"StartUp/load_and_show", true, Folders::Empty},
-          std::tuple{"StartUp/load_again", false, Folders::FromLastStart}})
+          std::tuple{"StartUp/load_again", false, Folders::FromLastStart},
+          std::tuple{"StartUp/load_and_show_again", true, Folders::FromLastStart}})
         benchmark::RegisterBenchmark(name, StartUp, show, folders)
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
+    benchmark::RegisterBenchmark("StartUp/first_start_files", FirstStartFiles)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime();
     return runWindowBenchmarks(argc, argv);
 }

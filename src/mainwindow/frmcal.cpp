@@ -94,8 +94,8 @@ QAction *makeAction(QMenu *menu, const char *name, const QString &text) {
 frmCal::frmCal(ProgramPaths paths, Clock &clock, Messages &messages, FileSystem &fs,
                QWidget *parent)
     : QMainWindow(parent), paths_(std::move(paths)), clock_(clock), messages_(messages), fs_(fs),
-      files_(&fileDialogs()), prints_(&printDialogBoxes()), store_(paths_.programFolder, fs),
-      events_(paths_.programFolder, fs), eventIndex_(events_) {
+      startFs_(fs), files_(&fileDialogs()), prints_(&printDialogBoxes()),
+      store_(paths_.programFolder, fs), events_(paths_.programFolder, fs), eventIndex_(events_) {
     setObjectName(QStringLiteral("frmCal"));
     setWindowTitle(tr("Furrowbook from the Tilthwise"));
     setWindowIcon(QIcon(QStringLiteral(":/furrowbook/furrowbook.svg")));
@@ -360,8 +360,13 @@ bool frmCal::Load() {
         // Nobody sees a change before the window shows: the watches start in the event
         // loop's next turn, and tell of anything written in between.
         QTimer::singleShot(0, this, &frmCal::Guarded<&frmCal::WatchFromNowOn>);
+        QTimer::singleShot(0, this, &frmCal::Guarded<&frmCal::SyncStartWrites>);
     }
     return ok;
+}
+
+void frmCal::SyncStartWrites() {
+    startFs_.syncNow();
 }
 
 void frmCal::closeEvent(QCloseEvent *event) {

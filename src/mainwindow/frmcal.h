@@ -10,6 +10,7 @@
 #include "program_paths.h"
 #include "storage/date.h"
 #include "storage/file_system.h"
+#include "storage/folder_syncs_later.h"
 #include "storage/reminder_search.h"
 #include "storage/reminder_store.h"
 
@@ -214,6 +215,8 @@ private:
     // What Load leaves until the window has shown: following other programs' changes, from
     // the stamps of the start's reads.
     void WatchFromNowOn();
+    // Pushes to the device the folder entries of the files the start-up replaced.
+    void SyncStartWrites();
     // Shows the requested date once no dialog stands in the way.
     void ShowPendingDate();
     void TakeHandoffRequest();
@@ -287,6 +290,8 @@ private:
     Clock &clock_;
     Messages &messages_;
     FileSystem &fs_;
+    // The start-up's writes through fs_, their folder syncs left until the window has shown.
+    FolderSyncsLater startFs_;
     FileChooser *files_;
     PrintDialogs *prints_;
     ReminderStore store_;

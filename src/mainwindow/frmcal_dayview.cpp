@@ -97,7 +97,10 @@ void frmCal::ReadMarks(const std::vector<int> &days) {
     for (const int day : days) {
         const auto at = static_cast<std::size_t>(day);
         markStamps_[at] = store_.dayFileStamp(day, marksMonth_);
-        marked_[at] = listsOccurrence[at] || store_.listsAnything({day, marksMonth_, marksYear_});
+        // A day without a file lists nothing of its own, and its stamp already says so; a
+        // file made since differs from the stamp and is followed.
+        marked_[at] = listsOccurrence[at] || (markStamps_[at].exists &&
+                                              store_.listsAnything({day, marksMonth_, marksYear_}));
     }
     std::vector<int> marked;
     for (int day = 1; day <= daysInMonth(marksMonth_, marksYear_); ++day)

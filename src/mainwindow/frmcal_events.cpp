@@ -12,7 +12,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <iostream>
+#include <cstdio>
 #include <stdexcept>
 
 namespace fb {
@@ -26,9 +26,11 @@ std::string oneLine(const QString &text) {
 
 bool frmCal::RefreshEvents() {
     const bool changed = eventsUnchecked_ ? eventIndex_.takeCache() : eventIndex_.refresh();
-    // Named once, when found bad; never rewritten or removed.
+    // Named once, when found bad; never rewritten or removed. Through stdio: the C++ streams
+    // would be set up at every start of the window, and keep their share of memory, for a
+    // line few starts print.
     for (const events::BadFile &bad : eventIndex_.newlyBad())
-        std::cerr << events::badFileLine(bad) << '\n';
+        std::fprintf(stderr, "%s\n", events::badFileLine(bad).c_str());
     return changed;
 }
 

@@ -7,6 +7,7 @@
 #include "month_calendar.h"
 #include "storage/fields.h"
 #include "storage/storage_error.h"
+#include "ui/clock.h"
 #include "ui/messages.h"
 
 #include <QTimer>
@@ -41,7 +42,8 @@ Date daysLater(Date from, int days) {
 void frmCal::StartUp() {
     const PrefsRecord prefs = PrefsFile(paths_.programFolder, fs_).read();
     daysPrior_ = prefs.daysPrior;
-    MirrorPreferences(prefs);
+    // The preferences window is built when first opened, and reads the file then: a hidden
+    // copy made now would show nothing the user could see, and cost the first paint.
     // A digest lists what the files hold now, and comes before the window shows anyway;
     // without one, the first paint lists the events folder's cache and the files are looked
     // at in the event loop's next turn.
@@ -59,8 +61,10 @@ void frmCal::StartUp() {
         return;
     }
 
-    GetDayMonthYear();
-    const Date today = cal_->date();
+    // Today is listed once, after the look-ahead's day: listing it before as well would
+    // read the day file and the month's marks twice for the same picture.
+    const QDate now = clock_.now().date();
+    const Date today{now.day(), now.month(), now.year()};
     if (isTrue(prefs.warnAhead)) {
         int day = today.day;
         int month = today.month;
@@ -74,7 +78,9 @@ void frmCal::StartUp() {
 }
 
 std::optional<DayMonth> frmCal::TakeHandoff() {
-    HandoffFile handoff(handoffFilePath(paths_.programFolder, paths_.homeFolder), fs_);
+    // The file is in its place before the window shows; its folder's entry reaches the
+    // device once the window has shown.
+    HandoffFile handoff(handoffFilePath(paths_.programFolder, paths_.homeFolder), startFs_);
     try {
         return handoff.startCalendar(paths_.programFolder, paths_.executablePath, cal_->year());
     } catch (const StorageError &e) {
