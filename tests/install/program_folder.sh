@@ -2,8 +2,9 @@
 # `cmake --install` into a fresh folder (with a space in its path) gives a program folder:
 # the executable, its icon and a desktop entry pointing at both, and the companion command
 # beside it, whose autostart entry the desktop accepts and which finds the calendar beside it;
-# the sync and print modules beside them, with which furrow syncs with a real server and the
-# window prints through Qt's print dialog; without the sync module furrow says so in a line.
+# the companion, sync and print modules beside them, with which furrow syncs with a real server
+# and the window prints through Qt's print dialog; without the sync module furrow says so in a
+# line, and without the companion module it still lists the agenda and says so for the rest.
 # Arguments: the cmake executable and the build folder.
 set -euo pipefail
 CMAKE=$1
@@ -45,6 +46,20 @@ status=0
 "$PREFIX/furrow" agenda >"$WORK/agenda.log" 2>&1 || status=$?
 [ "$status" = 0 ] || fail "furrow agenda beside the calendar ended with $status: $(cat "$WORK/agenda.log")"
 [ ! -e "$HOME/rmx_log.rmx" ] || fail "furrow agenda wrote a hand-off file"
+# Without its companion module furrow still answers --version and agenda; everything else is
+# one line naming the module, and the status of every failure.
+[ -f "$PREFIX/furrowbook-companion.so" ] || fail "no furrowbook-companion.so"
+mv "$PREFIX/furrowbook-companion.so" "$WORK/"
+status=0
+"$PREFIX/furrow" agenda --days 3 >"$WORK/agenda.log" 2>&1 || status=$?
+[ "$status" = 0 ] || fail "furrow agenda without the companion module ended with $status: $(cat "$WORK/agenda.log")"
+"$PREFIX/furrow" --version | grep -qx "furrow [0-9.]*" || fail "furrow --version without the companion module"
+status=0
+out=$("$PREFIX/furrow" --help 2>&1) || status=$?
+mv "$WORK/furrowbook-companion.so" "$PREFIX/"
+[ "$status" = 1 ] || fail "furrow --help without the companion module ended with $status: $out"
+[ "$(grep -c . <<<"$out")" = 1 ] && grep -qF "furrowbook-companion.so" <<<"$out" ||
+    fail "furrow --help without the companion module said: $out"
 
 # The modules, loaded from the program folder when a sync or a print starts.
 for module in furrowbook-sync.so furrowbook-print.so; do
@@ -67,4 +82,4 @@ done
 FB_MODULE_FOLDER_UNDER_TEST=$PREFIX "$BUILD/tests/fb_window_tests" \
     --gtest_filter='RealPrintDialogTest.*' >"$WORK/print.log" 2>&1 ||
     fail "printing through the installed print module: $(tail -20 "$WORK/print.log")"
-echo "install: executable, icon, desktop entry, furrow with its autostart entry, and the sync and print modules in $PREFIX"
+echo "install: executable, icon, desktop entry, furrow with its autostart entry, and the companion, sync and print modules in $PREFIX"
