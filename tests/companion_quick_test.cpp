@@ -1,7 +1,8 @@
 // furrow's quick answers against the full companion: the real executable prints, on both
-// streams and in its status, what the companion's library prints for the same command line;
-// without the module beside it, it still answers --version and agenda, and says in one line
-// that the module is missing for everything it hands over.
+// streams and in its status, what the companion's library prints for the same command line,
+// also without its events module (the companion then lists the events); without the
+// companion module it still answers --version and agenda, and says in one line that the
+// module is missing for everything it hands over.
 #include "companion/companion.h"
 #include "companion/companion_module.h"
 #include "handoff/handoff_file.h"
@@ -99,11 +100,12 @@ void writeDay(const fs::path &programFolder, int day, int month,
                bytesOf(records));
 }
 
-// Two copies of furrow, one with the companion module beside it and one alone, and the
-// program folders the rows name; made once for all rows.
+// Three copies of furrow: with both modules beside it, without the events module, and
+// without the companion module; and the program folders the rows name. Made once for all rows.
 struct QuickFolders {
     TempFolder root;
     fs::path with = root / "with";
+    fs::path withoutEvents = root / "without-events";
     fs::path alone = root / "alone";
     fs::path home = root / "home";
     fs::path scratch = root / "scratch";
@@ -116,11 +118,15 @@ struct QuickFolders {
     fs::path bad = root / "bad";
 
     QuickFolders() {
-        for (const fs::path &p : {with, alone, home, scratch, folder, daily})
+        for (const fs::path &p : {with, withoutEvents, alone, home, scratch, folder, daily})
             fs::create_directories(p);
-        for (const fs::path &copy : {with / "furrow", alone / "furrow"})
-            fs::copy_file(FB_FURROW, copy);
-        fs::create_symlink(fs::path(FB_MODULE_FOLDER) / kCompanionModule, with / kCompanionModule);
+        for (const fs::path &copy : {with, withoutEvents, alone})
+            fs::copy_file(FB_FURROW, copy / "furrow");
+        const fs::path build(FB_MODULE_FOLDER);
+        for (const fs::path &at : {with, withoutEvents})
+            fs::create_symlink(build / kCompanionModule, at / kCompanionModule);
+        for (const fs::path &at : {with, alone})
+            fs::create_symlink(build / kEventsModule, at / kEventsModule);
 
         writeDay(folder, 13, 12, {oneDayReminder("Dentist", 2026, "09:30")});
         writeDay(folder, 14, 12,
@@ -210,10 +216,13 @@ TEST_P(QuickAnswerTest, PrintsWhatTheFullCompanionPrints) {
 
     const Ran expected = s.reference(arguments);
     EXPECT_EQ(expected.status, c.status) << expected.err;
-    const Ran ran = runProgram(s.with / "furrow", arguments, s.home, s.scratch);
-    EXPECT_EQ(ran.status, expected.status);
-    EXPECT_EQ(ran.out, expected.out);
-    EXPECT_EQ(ran.err, expected.err);
+    for (const fs::path &at : {s.with, s.withoutEvents}) {
+        SCOPED_TRACE(at.filename());
+        const Ran ran = runProgram(at / "furrow", arguments, s.home, s.scratch);
+        EXPECT_EQ(ran.status, expected.status);
+        EXPECT_EQ(ran.out, expected.out);
+        EXPECT_EQ(ran.err, expected.err);
+    }
 
     const Ran alone = runProgram(s.alone / "furrow", arguments, s.home, s.scratch);
     if (c.quick) {

@@ -10,6 +10,19 @@
 
 namespace fb {
 
+void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream &out,
+                 const events::EventIndex *events) {
+    std::vector<events::Occurrence> occurrences;
+    if (events)
+        events->occurrences(first, lastDay(first, days), occurrences);
+    printAgenda(store, first, days, out, occurrences);
+}
+
+void tellBadEventFiles(const events::EventIndex &events, std::ostream &err) {
+    for (const events::BadFile &bad : events.badFiles())
+        err << "furrow: " << events::badFileLine(bad) << std::endl;
+}
+
 int runAgenda(Invocation &invocation) {
     QCommandLineParser parser;
     const QCommandLineOption daysOption(QStringLiteral("days"),

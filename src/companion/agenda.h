@@ -6,6 +6,17 @@
 
 namespace fb {
 
+namespace events {
+class EventIndex;
+}
+
+// printAgenda with the occurrences of `events`, when given, in those dates.
+void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream &out,
+                 const events::EventIndex *events = nullptr);
+
+// Names each file of the events folder that is shown nowhere, one line each.
+void tellBadEventFiles(const events::EventIndex &events, std::ostream &err);
+
 int runAgenda(Invocation &invocation);
 
 } // namespace fb

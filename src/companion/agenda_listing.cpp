@@ -1,7 +1,7 @@
 // The lines `furrow agenda` prints.
 #include "agenda_listing.h"
 
-#include "events/event_index.h"
+#include "events/occurrence.h"
 #include "storage/code_page.h"
 #include "storage/day_order.h"
 #include "storage/fields.h"
@@ -72,15 +72,15 @@ void writeLine(std::string &line, const std::string &stamp, std::string_view tim
 
 } // namespace
 
+Date lastDay(const Date &first, int days) {
+    Date last = first;
+    for (int i = 1; i < days; ++i)
+        last = nextDay(last);
+    return last;
+}
+
 void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream &out,
-                 const events::EventIndex *events) {
-    std::vector<events::Occurrence> occurrences;
-    if (events) {
-        Date last = first;
-        for (int i = 1; i < days; ++i)
-            last = nextDay(last);
-        events->occurrences(first, last, occurrences);
-    }
+                 const std::vector<events::Occurrence> &occurrences) {
     auto next = occurrences.begin();
     std::string line;
     std::vector<ReminderEntry> entries;
@@ -134,11 +134,6 @@ std::optional<Date> readIsoDate(std::string_view text) {
         d.day > daysInMonth(d.month, d.year))
         return std::nullopt;
     return d;
-}
-
-void tellBadEventFiles(const events::EventIndex &events, std::ostream &err) {
-    for (const events::BadFile &bad : events.badFiles())
-        err << "furrow: " << events::badFileLine(bad) << std::endl;
 }
 
 } // namespace fb

@@ -7,30 +7,31 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 namespace fb {
 
 class ReminderStore;
 namespace events {
-class EventIndex;
+struct Occurrence;
 }
 
 constexpr int kMaxAgendaDays = 366;
 
 // Prints one line per entry listed for `days` dates from `first`, and per occurrence of the
-// events folder when `events` is given: "YYYY-MM-DD  TIME   TEXT", the time trimmed and
-// padded to 5 characters, the text trimmed; control characters in either are shown as
-// spaces. Ordered by date, then time (entries without a time first), then the day file's
-// order, occurrences after the day file's records of the same time. Reads only: no file is
-// created or removed.
+// events folder in `occurrences` (those of these dates, in listing order): "YYYY-MM-DD  TIME
+// TEXT", the time trimmed and padded to 5 characters, the text trimmed; control characters
+// in either are shown as spaces. Ordered by date, then time (entries without a time first),
+// then the day file's order, occurrences after the day file's records of the same time.
+// Reads only: no file is created or removed.
 void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream &out,
-                 const events::EventIndex *events = nullptr);
+                 const std::vector<events::Occurrence> &occurrences);
+
+// The last of `days` dates from `first`.
+Date lastDay(const Date &first, int days);
 
 // A date written YYYY-MM-DD that is a day of the calendar; none otherwise.
 std::optional<Date> readIsoDate(std::string_view text);
-
-// Names each file of the events folder that is shown nowhere, one line each.
-void tellBadEventFiles(const events::EventIndex &events, std::ostream &err);
 
 // The date after `date`.
 Date nextDay(Date date);

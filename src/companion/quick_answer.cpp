@@ -3,7 +3,7 @@
 #include "quick_answer.h"
 
 #include "agenda_listing.h"
-#include "events/event_index.h"
+#include "companion_module.h"
 #include "program_search.h"
 #include "storage/file_system.h"
 #include "storage/number_text.h"
@@ -72,6 +72,20 @@ std::optional<AgendaOptions> readAgendaLine(const std::vector<std::string_view> 
     return options;
 }
 
+// Whether the program folder's events folder holds anything but hidden files (its cache):
+// only then is libical loaded to read it. When it cannot be looked into, the reader finds
+// out why.
+bool mayHoldEvents(const std::string &programFolder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(joinPath(programFolder, "events"), error);
+    if (error)
+        return error != std::errc::no_such_file_or_directory;
+    for (const std::filesystem::directory_entry &entry : entries)
+        if (!entry.path().filename().string().starts_with('.'))
+            return true;
+    return false;
+}
+
 std::optional<std::string> agenda(const AgendaOptions &options, const QuickWorld &world) {
     const std::optional<int> days = readWholeNumber(options.days.value_or("1"));
     if (!days || *days < 1 || *days > kMaxAgendaDays)
@@ -88,14 +102,17 @@ std::optional<std::string> agenda(const AgendaOptions &options, const QuickWorld
     const ProgramLocation *location = std::get_if<ProgramLocation>(&found);
     if (!location)
         return std::nullopt;
+    std::vector<events::Occurrence> occurrences;
+    if (mayHoldEvents(location->folder)) {
+        auto listed =
+            eventsByModule(world.executablePath, location->folder, first, lastDay(first, *days));
+        if (!listed)
+            return std::nullopt;
+        occurrences = std::move(*listed);
+    }
     ReminderStore store(location->folder, world.fs);
-    events::EventsFolder folder(location->folder, world.fs);
-    events::EventIndex events(folder);
-    events.refresh();
-    if (!events.badFiles().empty())
-        return std::nullopt;
     std::ostringstream out;
-    printAgenda(store, first, *days, out, &events);
+    printAgenda(store, first, *days, out, occurrences);
     return std::move(out).str();
 }
 

@@ -30,9 +30,11 @@ QuickWorld worldOfThisProcess();
 // `--version` and `[--folder DIR] agenda [--days N] [--from DATE] [--folder DIR]` (each
 // option also as --name=value, once each) that end well. Everything else goes to the full
 // companion: help, other verbs, an option not named here or given twice, a value it
-// refuses, no program folder, a file that cannot be read, a bad file of the events folder:
-// every message is the full companion's, in the user's language, and nothing is written
-// here before it is handed over. `arguments` follow the program's name.
+// refuses, no program folder, a file that cannot be read, a bad file of the events folder,
+// a missing events module: every message is the full companion's, in the user's language,
+// and nothing is written here before it is handed over. The events folder is read by the
+// events module (libical), loaded only when the folder holds more than hidden files.
+// `arguments` follow the program's name.
 std::optional<std::string> answerQuickly(const std::vector<std::string_view> &arguments,
                                          const QuickWorld &world);
 

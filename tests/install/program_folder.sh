@@ -48,11 +48,19 @@ status=0
 [ ! -e "$HOME/rmx_log.rmx" ] || fail "furrow agenda wrote a hand-off file"
 # Without its companion module furrow still answers --version and agenda; everything else is
 # one line naming the module, and the status of every failure.
-[ -f "$PREFIX/furrowbook-companion.so" ] || fail "no furrowbook-companion.so"
+for module in furrowbook-companion.so furrowbook-events.so; do
+    [ -f "$PREFIX/$module" ] || fail "no $module"
+done
 mv "$PREFIX/furrowbook-companion.so" "$WORK/"
+# An event of the program folder, read through the events module.
+mkdir -p "$PREFIX/events"
+printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\nBEGIN:VEVENT\r\nUID:choir\r\nDTSTART:20261214T093000\r\nSUMMARY:Choir\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+    >"$PREFIX/events/choir.ics"
 status=0
-"$PREFIX/furrow" agenda --days 3 >"$WORK/agenda.log" 2>&1 || status=$?
-[ "$status" = 0 ] || fail "furrow agenda without the companion module ended with $status: $(cat "$WORK/agenda.log")"
+"$PREFIX/furrow" agenda --from 2026-12-14 >"$WORK/agenda.log" 2>&1 || status=$?
+rm -r "$PREFIX/events"
+[ "$status" = 0 ] && [ "$(cat "$WORK/agenda.log")" = "2026-12-14  09:30  Choir" ] ||
+    fail "furrow agenda without the companion module ended with $status: $(cat "$WORK/agenda.log")"
 "$PREFIX/furrow" --version | grep -qx "furrow [0-9.]*" || fail "furrow --version without the companion module"
 status=0
 out=$("$PREFIX/furrow" --help 2>&1) || status=$?
