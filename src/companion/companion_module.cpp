@@ -26,7 +26,9 @@ void *loadBeside(const std::string &executablePath, const char *name, std::strin
         return nullptr;
     }
     const std::string path = (folder / name).string();
-    void *module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Bound lazily, as the dynamic loader binds what an executable links: binding all of Qt
+    // at once would touch pages a run never needs.
+    void *module = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!module) {
         const char *reason = ::dlerror();
         why = reason ? reason : path;
