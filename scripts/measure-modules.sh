@@ -17,7 +17,9 @@ RUNS=${1:-200}
 BUILD=${2:-build/bench}
 FURROW=$BUILD/bin/furrow
 LOADER=$BUILD/benchmarks/module_load
-for file in "$FURROW" "$LOADER" "$BUILD/bin/furrowbook-sync.so" "$BUILD/bin/furrowbook-print.so"; do
+MODULES=("$BUILD/bin/furrowbook-companion.so" "$BUILD/bin/furrowbook-events.so" "$BUILD/bin/furrowbook-sync.so"
+    "$BUILD/bin/furrowbook-print.so")
+for file in "$FURROW" "$LOADER" "${MODULES[@]}"; do
     [ -e "$file" ] || { echo "missing $file: build the bench preset first" >&2; exit 1; }
 done
 for tool in hyperfine calcurse python3; do
@@ -28,7 +30,7 @@ WORK=$(mktemp -d /tmp/furrowbook-modules.XXXXXX)
 trap 'rm -rf "$WORK"' EXIT
 # A program folder of its own: the executables and modules, no reminders, a fresh home.
 mkdir -p "$WORK/program" "$WORK/home" "$WORK/calcurse"
-cp "$FURROW" "$BUILD/bin/furrowbook-sync.so" "$BUILD/bin/furrowbook-print.so" "$WORK/program/"
+cp "$FURROW" "${MODULES[@]}" "$WORK/program/"
 export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 cd "$WORK/program"

@@ -1,39 +1,21 @@
 // `furrow agenda`: the reminders the day view lists, for today and the days after it.
 #pragma once
 
+#include "agenda_listing.h"
 #include "invocation.h"
-#include "storage/date.h"
-
-#include <optional>
-#include <ostream>
-#include <string_view>
 
 namespace fb {
 
-class ReminderStore;
 namespace events {
 class EventIndex;
 }
 
-constexpr int kMaxAgendaDays = 366;
-
-// Prints one line per entry listed for `days` dates from `first`, and per occurrence of the
-// events folder when `events` is given: "YYYY-MM-DD  TIME   TEXT", the time trimmed and
-// padded to 5 characters, the text trimmed; control characters in either are shown as
-// spaces. Ordered by date, then time (entries without a time first), then the day file's
-// order, occurrences after the day file's records of the same time. Reads only: no file is
-// created or removed.
+// printAgenda with the occurrences of `events`, when given, in those dates.
 void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream &out,
                  const events::EventIndex *events = nullptr);
 
-// A date written YYYY-MM-DD that is a day of the calendar; none otherwise.
-std::optional<Date> readIsoDate(std::string_view text);
-
 // Names each file of the events folder that is shown nowhere, one line each.
 void tellBadEventFiles(const events::EventIndex &events, std::ostream &err);
-
-// The date after `date`.
-Date nextDay(Date date);
 
 int runAgenda(Invocation &invocation);
 

@@ -1,33 +1,17 @@
-// The entry of `furrow`: builds the real services and runs the command line.
-#include "companion/companion.h"
-#include "companion/standard_output.h"
-#include "i18n/language.h"
-#include "storage/file_system.h"
+// The entry of `furrow`: `--version` and a plain `agenda` answered at once, without Qt;
+// every other command line run by the full companion module.
+#include "companion/companion_module.h"
+#include "companion/quick_answer.h"
+#include "storage/output_file.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
-#include <iostream>
 #include <unistd.h>
 
 int main(int argc, char *argv[]) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("furrow"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(FURROWBOOK_VERSION));
-    const fb::Translations translations;
-    fb::SystemClock clock;
-    // Keeps the reason when standard output cannot be written, which std::cout loses.
-    fb::DescriptorBuffer output(STDOUT_FILENO);
-    std::ostream out(&output);
-    fb::CompanionServices services{
-        QDir::homePath().toStdString(),
-        QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString(),
-        fb::realFileSystem(),
-        clock,
-        out,
-        std::cerr,
-        fb::startProgramDetached,
-        fb::showInRunningCalendar,
-        isatty(STDERR_FILENO) == 1};
-    return fb::runCompanion(app.arguments(), services);
+    const fb::QuickWorld world = fb::worldOfThisProcess();
+    const std::optional<std::string> answer =
+        fb::answerQuickly(std::vector<std::string_view>(argv + 1, argv + argc), world);
+    // Output that cannot be written is the full companion's to report.
+    if (answer && fb::writeAllTo(STDOUT_FILENO, answer->data(), answer->size()) == 0)
+        return 0;
+    return fb::runCompanionModule(world.executablePath, argc, argv);
 }

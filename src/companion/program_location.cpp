@@ -1,13 +1,7 @@
-// Finding the program folder and the calendar the way a companion must.
+// The program folder of a run of the companion, or why there is none, in the user's words.
 #include "program_location.h"
 
-#include "handoff/handoff_file.h"
 #include "invocation.h"
-#include "storage/file_system.h"
-
-#include <QFileInfo>
-
-#include <filesystem>
 
 namespace fb {
 namespace {
@@ -20,58 +14,39 @@ QString fromStd(const std::string &text) {
     return QString::fromStdString(text);
 }
 
-bool isExecutableFile(const std::string &path) {
-    const QFileInfo info(QString::fromStdString(path));
-    return info.isFile() && info.isExecutable();
-}
-
-// furrow's own folder, when the calendar is installed beside it.
-std::optional<std::string> calendarBesideCompanion(const std::string &companionPath) {
-    if (companionPath.empty())
-        return std::nullopt;
-    const std::string folder = std::filesystem::path(companionPath).parent_path().string();
-    if (folder.empty() || !isExecutableFile(joinPath(folder, kCalendarName)))
-        return std::nullopt;
-    return folder;
+std::string wording(const LocationProblem &problem) {
+    switch (problem.kind) {
+    case LocationProblem::Kind::notAFolder:
+        return Furrow::tr("the program folder '%1' is not a folder")
+            .arg(fromStd(problem.path))
+            .toStdString();
+    case LocationProblem::Kind::noHandoffFile:
+        return Furrow::tr("no hand-off file '%1': %2")
+            .arg(fromStd(problem.path), howToFix())
+            .toStdString();
+    case LocationProblem::Kind::nothingRecorded:
+        return Furrow::tr("the hand-off file '%1' does not say where the calendar is: %2")
+            .arg(fromStd(problem.path), howToFix())
+            .toStdString();
+    case LocationProblem::Kind::untrusted:
+        break;
+    }
+    return Furrow::tr("the hand-off file '%1' does not name the calendar ('%2' is not the "
+                      "executable furrowbook in an existing folder): pass --folder DIR, the "
+                      "folder that holds furrowbook")
+        .arg(fromStd(problem.path), fromStd(problem.executable))
+        .toStdString();
 }
 
 } // namespace
 
 ProgramLocation locateProgram(const Invocation &invocation) {
     const CompanionServices &services = invocation.services;
-    FileSystem &fs = services.fs;
-    if (const std::optional<std::string> &folder = invocation.folder) {
-        if (!fs.isFolder(*folder))
-            throw CompanionError(Furrow::tr("the program folder '%1' is not a folder")
-                                     .arg(fromStd(*folder))
-                                     .toStdString());
-        return {*folder, joinPath(*folder, kCalendarName),
-                handoffFilePath(*folder, services.homeFolder)};
-    }
-    if (const std::optional<std::string> own = calendarBesideCompanion(services.executablePath))
-        return {*own, joinPath(*own, kCalendarName), handoffFilePath(*own, services.homeFolder)};
-
-    const std::string path = handoffFilePath("", services.homeFolder);
-    if (!fs.exists(path))
-        throw CompanionError(
-            Furrow::tr("no hand-off file '%1': %2").arg(fromStd(path), howToFix()).toStdString());
-    const auto [programFolder, executable] = HandoffFile(path, fs).recordedLocation();
-    if (programFolder.empty() || executable.empty())
-        throw CompanionError(
-            Furrow::tr("the hand-off file '%1' does not say where the calendar is: %2")
-                .arg(fromStd(path), howToFix())
-                .toStdString());
-    const bool trusted =
-        std::filesystem::path(programFolder).is_absolute() && fs.isFolder(programFolder) &&
-        executable == joinPath(programFolder, kCalendarName) && isExecutableFile(executable);
-    if (!trusted)
-        throw CompanionError(
-            Furrow::tr("the hand-off file '%1' does not name the calendar ('%2' is not the "
-                       "executable furrowbook in an existing folder): pass --folder DIR, the "
-                       "folder that holds furrowbook")
-                .arg(fromStd(path), fromStd(executable))
-                .toStdString());
-    return {programFolder, executable, path};
+    auto found =
+        findProgram(invocation.folder, services.homeFolder, services.executablePath, services.fs);
+    if (const LocationProblem *problem = std::get_if<LocationProblem>(&found))
+        throw CompanionError(wording(*problem));
+    return std::get<ProgramLocation>(std::move(found));
 }
 
 } // namespace fb

@@ -2,8 +2,9 @@
 # `cmake --install` into a fresh folder (with a space in its path) gives a program folder:
 # the executable, its icon and a desktop entry pointing at both, and the companion command
 # beside it, whose autostart entry the desktop accepts and which finds the calendar beside it;
-# the sync and print modules beside them, with which furrow syncs with a real server and the
-# window prints through Qt's print dialog; without the sync module furrow says so in a line.
+# the companion, sync and print modules beside them, with which furrow syncs with a real server
+# and the window prints through Qt's print dialog; without the sync module furrow says so in a
+# line, and without the companion module it still lists the agenda and says so for the rest.
 # Arguments: the cmake executable and the build folder.
 set -euo pipefail
 CMAKE=$1
@@ -45,6 +46,28 @@ status=0
 "$PREFIX/furrow" agenda >"$WORK/agenda.log" 2>&1 || status=$?
 [ "$status" = 0 ] || fail "furrow agenda beside the calendar ended with $status: $(cat "$WORK/agenda.log")"
 [ ! -e "$HOME/rmx_log.rmx" ] || fail "furrow agenda wrote a hand-off file"
+# Without its companion module furrow still answers --version and agenda; everything else is
+# one line naming the module, and the status of every failure.
+for module in furrowbook-companion.so furrowbook-events.so; do
+    [ -f "$PREFIX/$module" ] || fail "no $module"
+done
+mv "$PREFIX/furrowbook-companion.so" "$WORK/"
+# An event of the program folder, read through the events module.
+mkdir -p "$PREFIX/events"
+printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\nBEGIN:VEVENT\r\nUID:choir\r\nDTSTART:20261214T093000\r\nSUMMARY:Choir\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+    >"$PREFIX/events/choir.ics"
+status=0
+"$PREFIX/furrow" agenda --from 2026-12-14 >"$WORK/agenda.log" 2>&1 || status=$?
+rm -r "$PREFIX/events"
+[ "$status" = 0 ] && [ "$(cat "$WORK/agenda.log")" = "2026-12-14  09:30  Choir" ] ||
+    fail "furrow agenda without the companion module ended with $status: $(cat "$WORK/agenda.log")"
+"$PREFIX/furrow" --version | grep -qx "furrow [0-9.]*" || fail "furrow --version without the companion module"
+status=0
+out=$("$PREFIX/furrow" --help 2>&1) || status=$?
+mv "$WORK/furrowbook-companion.so" "$PREFIX/"
+[ "$status" = 1 ] || fail "furrow --help without the companion module ended with $status: $out"
+[ "$(grep -c . <<<"$out")" = 1 ] && grep -qF "furrowbook-companion.so" <<<"$out" ||
+    fail "furrow --help without the companion module said: $out"
 
 # The modules, loaded from the program folder when a sync or a print starts.
 for module in furrowbook-sync.so furrowbook-print.so; do
@@ -67,4 +90,4 @@ done
 FB_MODULE_FOLDER_UNDER_TEST=$PREFIX "$BUILD/tests/fb_window_tests" \
     --gtest_filter='RealPrintDialogTest.*' >"$WORK/print.log" 2>&1 ||
     fail "printing through the installed print module: $(tail -20 "$WORK/print.log")"
-echo "install: executable, icon, desktop entry, furrow with its autostart entry, and the sync and print modules in $PREFIX"
+echo "install: executable, icon, desktop entry, furrow with its autostart entry, and the companion, sync and print modules in $PREFIX"

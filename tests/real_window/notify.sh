@@ -8,8 +8,8 @@ if [ -z "${FURROWBOOK_PRIVATE_BUS:-}" ]; then
     FURROWBOOK_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/common.bash" "$1"
-# furrow is installed beside the calendar, as `cmake --install` does.
-cp "$2" "$PROGRAM_FOLDER/furrow"
+# furrow and its modules are installed beside the calendar, as `cmake --install` does.
+cp "$2" "$(dirname "$2")"/furrowbook-{companion,events}.so "$PROGRAM_FOLDER/"
 FURROW=$PROGRAM_FOLDER/furrow
 
 HANDOFF=$HOME/rmx_log.rmx
