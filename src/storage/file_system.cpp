@@ -162,42 +162,6 @@ std::vector<std::string> PosixFileSystem::listHiddenFiles(const std::string &fol
     return listEntries(folder, true);
 }
 
-// The names of a folder's entries that are not folders: the hidden ones or the others.
-std::vector<std::string> PosixFileSystem::listEntries(const std::string &folder, bool hidden) {
-    DIR *dir = ::opendir(folder.c_str());
-    if (!dir)
-        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "list"), folder);
-    std::vector<std::string> names;
-    int failure = 0;
-    for (;;) {
-        errno = 0;
-        dirent *entry = ::readdir(dir);
-        if (!entry) {
-            failure = errno;
-            break;
-        }
-        std::string name = entry->d_name;
-        // On POSIX a leading dot marks a hidden file.
-        if (name.empty() || (name[0] == '.') != hidden || name == "." || name == "..")
-            continue;
-        // The entry's type as the folder gives it spares a look at each file of a large
-        // folder; only a file system that does not give it is asked per entry.
-        if (entry->d_type == DT_DIR)
-            continue;
-        struct stat st {};
-        if (entry->d_type == DT_UNKNOWN && ::lstat(joinPath(folder, name).c_str(), &st) == 0 &&
-            S_ISDIR(st.st_mode))
-            continue;
-        names.push_back(std::move(name));
-    }
-    ::closedir(dir);
-    if (failure != 0) {
-        errno = failure;
-        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "list"), folder);
-    }
-    return names;
-}
-
 namespace {
 
 FileStamp stampOf(const struct stat &st) {
@@ -212,16 +176,14 @@ FileStamp stampOf(const struct stat &st) {
             ns(st.st_ctim)};
 }
 
-} // namespace
-
-std::vector<std::pair<std::string, FileStamp>>
-PosixFileSystem::listStamped(const std::string &folder, std::string_view ending) {
+// Calls `each(folder descriptor, name)` for every entry of a folder that is not a folder,
+// the hidden ones (a leading dot, on POSIX) or the others.
+template <typename Each> void forEachFile(const std::string &folder, bool hidden, Each each) {
     DIR *dir = ::opendir(folder.c_str());
     if (!dir)
         throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "list"), folder);
     // Each file is looked at through the open folder: no path is walked again per file.
     const int at = ::dirfd(dir);
-    std::vector<std::pair<std::string, FileStamp>> found;
     int failure = 0;
     for (;;) {
         errno = 0;
@@ -231,23 +193,47 @@ PosixFileSystem::listStamped(const std::string &folder, std::string_view ending)
             break;
         }
         const std::string_view name = entry->d_name;
-        if (name.empty() || name[0] == '.' || !name.ends_with(ending) || entry->d_type == DT_DIR)
+        if (name.empty() || (name[0] == '.') != hidden || name == "." || name == "..")
+            continue;
+        // The entry's type as the folder gives it spares a look at each file of a large
+        // folder; only a file system that does not give it is asked per entry.
+        if (entry->d_type == DT_DIR)
             continue;
         struct stat st {};
         if (entry->d_type == DT_UNKNOWN &&
             ::fstatat(at, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
             continue;
-        // A file gone or not to be examined has the missing stamp, as stamp() gives it.
-        FileStamp stamp;
-        if (::fstatat(at, entry->d_name, &st, 0) == 0)
-            stamp = stampOf(st);
-        found.emplace_back(std::string(name), stamp);
+        each(at, name);
     }
     ::closedir(dir);
     if (failure != 0) {
         errno = failure;
         throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "list"), folder);
     }
+}
+
+} // namespace
+
+// The names of a folder's entries that are not folders: the hidden ones or the others.
+std::vector<std::string> PosixFileSystem::listEntries(const std::string &folder, bool hidden) {
+    std::vector<std::string> names;
+    forEachFile(folder, hidden, [&](int, std::string_view name) { names.emplace_back(name); });
+    return names;
+}
+
+std::vector<std::pair<std::string, FileStamp>>
+PosixFileSystem::listStamped(const std::string &folder, std::string_view ending) {
+    std::vector<std::pair<std::string, FileStamp>> found;
+    forEachFile(folder, false, [&](int at, std::string_view name) {
+        if (!name.ends_with(ending))
+            return;
+        // A file gone or not to be examined has the missing stamp, as stamp() gives it.
+        FileStamp stamp;
+        struct stat st {};
+        if (::fstatat(at, name.data(), &st, 0) == 0)
+            stamp = stampOf(st);
+        found.emplace_back(std::string(name), stamp);
+    });
     return found;
 }
 
