@@ -509,7 +509,7 @@ std::optional<CacheTable> CacheTable::open(std::string bytes, std::string_view z
     const auto ordered = [&](std::size_t from, std::uint64_t begin, std::uint64_t end) {
         for (std::uint64_t n = begin; n < end; ++n) {
             const std::uint64_t row = getBytes(in, from + 4 * n, 4);
-            if (row >= rows || (n > begin && row <= getBytes(in, from + 4 * (n - 1), 4)))
+            if (row >= t.rows_ || (n > begin && row <= getBytes(in, from + 4 * (n - 1), 4)))
                 return false;
         }
         return true;
