@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 namespace fb::events {
 namespace {
@@ -21,6 +22,22 @@ int weekdayOf(long day) {
 
 long long digitsOfDay(const Date &d) {
     return (static_cast<long long>(d.year) * 100 + d.month) * 100 + d.day;
+}
+
+// libical's own zone of a name. Its lookup compares the name with each of its some four
+// hundred zones in turn, and a month's marks ask it once for every timed series near the
+// month, nearly always for the same one or two names: the names asked in this thread are
+// kept (libical keeps its zones until the process ends).
+icaltimezone *builtinZone(const std::string &name) {
+    constexpr std::size_t kKept = 8;
+    thread_local std::vector<std::pair<std::string, icaltimezone *>> kept;
+    for (const auto &[keptName, zone] : kept)
+        if (keptName == name)
+            return zone;
+    icaltimezone *zone = icaltimezone_get_builtin_timezone(name.c_str());
+    if (zone && kept.size() < kKept)
+        kept.emplace_back(name, zone);
+    return zone;
 }
 
 } // namespace
@@ -252,8 +269,7 @@ void SimpleSeries::visit(long fromDay, long toDay, Listed listed, Changed change
         // Looked up only for a series with dates near the range: the lookup walks libical's
         // list of zones, and a month's marks ask thousands of series.
         const bool utc = zone == "UTC";
-        icaltimezone *tz =
-            utc ? icaltimezone_get_utc_timezone() : icaltimezone_get_builtin_timezone(zone.c_str());
+        icaltimezone *tz = utc ? icaltimezone_get_utc_timezone() : builtinZone(zone);
         if (!tz)
             return;
         for (long day : days) {
