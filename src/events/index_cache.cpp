@@ -598,50 +598,48 @@ std::vector<std::uint32_t> CacheTable::rowsFor(long from, long to) const {
 }
 
 bool CacheTable::listsAgree() const {
-    const std::size_t listsAt = bucketsAt_ + (static_cast<std::size_t>(buckets_) + 1) * 4;
-    // Each list is sorted: a row is looked for by halves.
-    const auto holds = [this](std::size_t at, std::uint32_t begin, std::uint32_t end,
-                              std::uint32_t row) {
-        while (begin < end) {
-            const std::uint32_t mid = begin + (end - begin) / 2;
-            const std::uint32_t found = word(at + 4 * static_cast<std::size_t>(mid));
-            if (found == row)
-                return true;
-            if (found < row)
-                begin = mid + 1;
-            else
-                end = mid;
-        }
-        return false;
-    };
+    // Each list names rows in rising order, each once (open checked it). So when every row
+    // a list names belongs in it, and the lists hold as many rows as belong in them, every
+    // row is in each list it belongs in: one pass over the rows and one over the lists,
+    // with no row looked for.
     std::uint64_t inBuckets = 0;
     std::uint64_t always = 0;
     std::uint64_t bad = 0;
     for (std::uint32_t row = 0; row < rows_; ++row) {
         if (this->bad(row)) {
             ++bad;
-            if (!holds(badAt_, 0, bad_, row))
-                return false;
-            continue;
-        }
-        const auto stretches = stretchesOf(firstDay(row), lastDay(row));
-        if (!stretches) {
+        } else if (const auto stretches = stretchesOf(firstDay(row), lastDay(row))) {
+            if (stretches->second >= stretches->first)
+                inBuckets += static_cast<std::uint64_t>(stretches->second - stretches->first + 1);
+        } else {
             ++always;
-            if (!holds(alwaysAt_, 0, always_, row))
-                return false;
-            continue;
         }
-        for (long b = stretches->first; b <= stretches->second; ++b) {
-            ++inBuckets;
-            if (b < firstBucket_ || b - firstBucket_ >= buckets_)
+    }
+    if (inBuckets != word(bucketsAt_ + 4 * static_cast<std::size_t>(buckets_)) ||
+        always != always_ || bad != bad_)
+        return false;
+    const std::size_t listsAt = bucketsAt_ + (static_cast<std::size_t>(buckets_) + 1) * 4;
+    for (std::uint32_t i = 0; i < buckets_; ++i) {
+        const long b = static_cast<long>(firstBucket_) + i;
+        const std::size_t end = word(bucketsAt_ + 4 * static_cast<std::size_t>(i) + 4);
+        for (std::size_t n = word(bucketsAt_ + 4 * static_cast<std::size_t>(i)); n < end; ++n) {
+            const std::uint32_t row = word(listsAt + 4 * n);
+            if (this->bad(row))
                 return false;
-            const std::size_t i = static_cast<std::size_t>(b - firstBucket_);
-            if (!holds(listsAt, word(bucketsAt_ + 4 * i), word(bucketsAt_ + 4 * i + 4), row))
+            const auto stretches = stretchesOf(firstDay(row), lastDay(row));
+            if (!stretches || b < stretches->first || b > stretches->second)
                 return false;
         }
     }
-    return inBuckets == word(bucketsAt_ + 4 * static_cast<std::size_t>(buckets_)) &&
-           always == always_ && bad == bad_;
+    for (std::uint32_t n = 0; n < always_; ++n) {
+        const std::uint32_t row = word(alwaysAt_ + 4 * static_cast<std::size_t>(n));
+        if (this->bad(row) || stretchesOf(firstDay(row), lastDay(row)))
+            return false;
+    }
+    for (std::uint32_t n = 0; n < bad_; ++n)
+        if (!this->bad(word(badAt_ + 4 * static_cast<std::size_t>(n))))
+            return false;
+    return true;
 }
 
 std::vector<std::uint32_t> CacheTable::badRows() const {
