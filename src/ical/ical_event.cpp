@@ -197,11 +197,8 @@ std::optional<std::string> whyNotAnEvent(icalcomponent *event) {
     return unreadProperty(event);
 }
 
-} // namespace
-
-std::optional<std::string> whyLeftOut(icalcomponent *event) {
-    if (auto why = whyNotAnEvent(event))
-        return why;
+// Why an entry has no start this calendar can hold: none, several, or past its last year.
+std::optional<std::string> whyNoStart(icalcomponent *event) {
     if (countOf(event, ICAL_DTSTART_PROPERTY) != 1)
         return FB_TRANSLATE_NOOP("fb::ical", "it has no start date");
     const icaltimetype start = icalcomponent_get_dtstart(event);
@@ -209,12 +206,12 @@ std::optional<std::string> whyLeftOut(icalcomponent *event) {
         return kAfterLastYear;
     if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
         return FB_TRANSLATE_NOOP("fb::ical", "it has no start date");
-    if (countOf(event, ICAL_RRULE_PROPERTY) > 1)
-        return FB_TRANSLATE_NOOP("fb::ical", "it has more than one repetition rule");
-    // The digits as written, then the local date they fall on.
-    if (start.day < 1 || start.day > daysInMonth(start.month, start.year))
-        return FB_TRANSLATE_NOOP("fb::ical", "its date is not a day of the calendar");
-    const LocalStart local = localStartOf(start);
+    return std::nullopt;
+}
+
+// Why a start on the local clock is no day and time of the calendar: libical takes the
+// digits of a date or time as they stand, 49 June included.
+std::optional<std::string> whyNotADayAndTime(const LocalStart &local) {
     if (local.date.year < kFirstYear || local.date.year > kLastYear)
         return FB_TRANSLATE_NOOP("fb::ical", "its date is outside the years 1 to 9999");
     if (local.date.day < 1 || local.date.day > daysInMonth(local.date.month, local.date.year))
@@ -223,6 +220,22 @@ std::optional<std::string> whyLeftOut(icalcomponent *event) {
                        local.time->second > 59))
         return FB_TRANSLATE_NOOP("fb::ical", "its time is not a time of day");
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> whyLeftOut(icalcomponent *event) {
+    if (auto why = whyNotAnEvent(event))
+        return why;
+    if (auto why = whyNoStart(event))
+        return std::move(*why);
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (countOf(event, ICAL_RRULE_PROPERTY) > 1)
+        return FB_TRANSLATE_NOOP("fb::ical", "it has more than one repetition rule");
+    // The digits as written, then the local date they fall on.
+    if (start.day < 1 || start.day > daysInMonth(start.month, start.year))
+        return FB_TRANSLATE_NOOP("fb::ical", "its date is not a day of the calendar");
+    return whyNotADayAndTime(localStartOf(start));
 }
 
 bool heldExactly(icalcomponent *event, const Planned &planned) {
@@ -252,13 +265,9 @@ Examined examine(icalcomponent *event) {
     if (countOf(event, ICAL_RDATE_PROPERTY) > 0 || countOf(event, ICAL_EXDATE_PROPERTY) > 0 ||
         countOf(event, ICAL_EXRULE_PROPERTY) > 0)
         return FB_TRANSLATE_NOOP("fb::ical", "it has extra or excluded dates");
-    if (countOf(event, ICAL_DTSTART_PROPERTY) != 1)
-        return FB_TRANSLATE_NOOP("fb::ical", "it has no start date");
+    if (auto why = whyNoStart(event))
+        return std::move(*why);
     const icaltimetype start = icalcomponent_get_dtstart(event);
-    if (start.year > kLastCalendarYear)
-        return kAfterLastYear;
-    if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
-        return FB_TRANSLATE_NOOP("fb::ical", "it has no start date");
 
     bool yearly = false;
     if (const int rules = countOf(event, ICAL_RRULE_PROPERTY); rules > 1) {
@@ -272,14 +281,8 @@ Examined examine(icalcomponent *event) {
     }
 
     const LocalStart local = localStartOf(start);
-    if (local.date.year < kFirstYear || local.date.year > kLastYear)
-        return FB_TRANSLATE_NOOP("fb::ical", "its date is outside the years 1 to 9999");
-    // libical takes the digits of a date or time as they stand, 49 June included.
-    if (local.date.day < 1 || local.date.day > daysInMonth(local.date.month, local.date.year))
-        return FB_TRANSLATE_NOOP("fb::ical", "its date is not a day of the calendar");
-    if (local.time && (local.time->first < 0 || local.time->first > 23 || local.time->second < 0 ||
-                       local.time->second > 59))
-        return FB_TRANSLATE_NOOP("fb::ical", "its time is not a time of day");
+    if (auto why = whyNotADayAndTime(local))
+        return std::move(*why);
     const char *received = icalcomponent_get_summary(event);
     const std::string line = withoutControls(received ? received : "");
     // Exported, an event without a summary broke other programs; stored, it would be an
