@@ -7,6 +7,7 @@
 #include "rule_reading.h"
 #include "storage/change_lock.h"
 #include "storage/file_replacement.h"
+#include "storage/random_seed.h"
 #include "storage/storage_error.h"
 #include "storage/translatable.h"
 
@@ -27,7 +28,7 @@ bool uidCharacter(char c) {
 }
 
 std::string newUid() {
-    thread_local std::mt19937_64 random{std::random_device{}()};
+    thread_local std::mt19937_64 random{randomSeed()};
     char uid[64];
     std::snprintf(uid, sizeof uid, "%016llx%016llx@furrowbook",
                   static_cast<unsigned long long>(random()),

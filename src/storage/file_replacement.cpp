@@ -1,6 +1,7 @@
 // Replacing a whole file in one step, the way every whole-file write of the program goes.
 #include "file_replacement.h"
 
+#include "random_seed.h"
 #include "storage_error.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace {
 std::string uniqueEnding() {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937_64 random{std::random_device{}()};
+    thread_local std::mt19937_64 random{randomSeed()};
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
     std::string ending(6, ' ');
     for (char &c : ending)
