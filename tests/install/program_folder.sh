@@ -95,4 +95,4 @@ done
 FB_MODULE_FOLDER_UNDER_TEST=$PREFIX "$BUILD/tests/fb_window_tests" \
     --gtest_filter='RealPrintDialogTest.*' >"$WORK/print.log" 2>&1 ||
     fail "printing through the installed print module: $(tail -20 "$WORK/print.log")"
-echo "install: executable, icon, desktop entry, furrow with its autostart entry, and the companion, sync and print modules in $PREFIX"
+echo "install: executable, icon, desktop entry, furrow with its autostart entry, and the companion, notify, sync and print modules in $PREFIX"
