@@ -17,7 +17,8 @@ RUNS=${1:-200}
 BUILD=${2:-build/bench}
 FURROW=$BUILD/bin/furrow
 LOADER=$BUILD/benchmarks/module_load
-MODULES=("$BUILD/bin/furrowbook-companion.so" "$BUILD/bin/furrowbook-events.so" "$BUILD/bin/furrowbook-sync.so"
+MODULES=("$BUILD/bin/furrowbook-companion.so" "$BUILD/bin/furrowbook-notify.so"
+    "$BUILD/bin/furrowbook-events.so" "$BUILD/bin/furrowbook-sync.so"
     "$BUILD/bin/furrowbook-print.so")
 for file in "$FURROW" "$LOADER" "${MODULES[@]}"; do
     [ -e "$file" ] || { echo "missing $file: build the bench preset first" >&2; exit 1; }

@@ -1,8 +1,8 @@
-// furrow's quick answers against the full companion: the real executable prints, on both
-// streams and in its status, what the companion's library prints for the same command line,
-// also without its events module (the companion then lists the events); without the
-// companion module it still answers --version and agenda, and says in one line that the
-// module is missing for everything it hands over.
+// furrow's quick answers and its notify module against the full companion: the real
+// executable prints, on both streams and in its status, what the companion's library prints
+// for the same command line, also without its events module (the companion then lists the
+// events); without the companion and notify modules it still answers --version and agenda,
+// and says in one line which module is missing for everything it hands over.
 #include "companion/companion.h"
 #include "companion/companion_module.h"
 #include "handoff/handoff_file.h"
@@ -100,8 +100,8 @@ void writeDay(const fs::path &programFolder, int day, int month,
                bytesOf(records));
 }
 
-// Three copies of furrow: with both modules beside it, without the events module, and
-// without the companion module; and the program folders the rows name. Made once for all rows.
+// Three copies of furrow: with every module beside it, without the events module, and with
+// the events module alone; and the program folders the rows name. Made once for all rows.
 struct QuickFolders {
     TempFolder root;
     fs::path with = root / "with";
@@ -124,7 +124,8 @@ struct QuickFolders {
             fs::copy_file(FB_FURROW, copy / "furrow");
         const fs::path build(FB_MODULE_FOLDER);
         for (const fs::path &at : {with, withoutEvents})
-            fs::create_symlink(build / kCompanionModule, at / kCompanionModule);
+            for (const char *module : {kCompanionModule, kNotifyModule})
+                fs::create_symlink(build / module, at / module);
         for (const fs::path &at : {with, alone})
             fs::create_symlink(build / kEventsModule, at / kEventsModule);
 
@@ -198,6 +199,8 @@ struct QuickCase {
     std::vector<std::string> arguments;
     bool quick; // answered without the module
     int status;
+    // The module that runs a command line not answered quickly.
+    const char *module = kCompanionModule;
 };
 
 class QuickAnswerTest : public ::testing::TestWithParam<QuickCase> {
@@ -233,7 +236,7 @@ TEST_P(QuickAnswerTest, PrintsWhatTheFullCompanionPrints) {
         EXPECT_EQ(alone.status, 1);
         EXPECT_EQ(alone.out, "");
         EXPECT_EQ(std::count(alone.err.begin(), alone.err.end(), '\n'), 1) << alone.err;
-        EXPECT_NE(alone.err.find(kCompanionModule), std::string::npos) << alone.err;
+        EXPECT_NE(alone.err.find(c.module), std::string::npos) << alone.err;
     }
 }
 
@@ -268,7 +271,19 @@ INSTANTIATE_TEST_SUITE_P(
         QuickCase{"UnknownOption", {"agenda", "--weeks", "2"}, false, 2},
         QuickCase{"AgendaHelp", {"agenda", "--help"}, false, 0},
         QuickCase{"BadEventsFile", {"--folder", "BAD", "agenda", "--from", "2026-12-13"}, false, 0},
-        QuickCase{"Help", {"--help"}, false, 0}),
+        QuickCase{"Help", {"--help"}, false, 0},
+        // A notifier that can start does not end: only its failures are compared here.
+        QuickCase{
+            "NotifyFolderMissing", {"--folder", "MISSING", "notify"}, false, 1, kNotifyModule},
+        QuickCase{"NotifyVerbFolderReplacesTheFirst",
+                  {"--folder=FOLDER", "notify", "--folder=MISSING"},
+                  false,
+                  1,
+                  kNotifyModule},
+        QuickCase{"NotifyHelp", {"notify", "--help"}, false, 0},
+        QuickCase{"NotifyUnexpectedArgument", {"notify", "now"}, false, 2},
+        QuickCase{
+            "NotifyFolderTwice", {"--folder=FOLDER", "--folder=MISSING", "notify"}, false, 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 // The notifier: which of today's reminders are shown, and when, minute by minute.
 #include "companion/notifier.h"
+#include "events/indexed_events.h"
 #include "faulty_file_system.h"
 #include "scoped_time_zone.h"
 #include "test_support.h"
@@ -205,10 +206,11 @@ TEST(NotifierEvents, ShowsOccurrencesAtTheirTimesAndAlarmsEarlier) {
     write("bad.ics", "no calendar");
     events::EventsFolder eventsFolder(folder.str());
     events::EventIndex index(eventsFolder);
+    events::IndexedEvents indexed(index);
     FixedClock clock{at("2026-12-13 08:00")};
     RecordedPoster poster;
     std::ostringstream errors;
-    Notifier notifier{store, clock, poster, errors, &index};
+    Notifier notifier{store, clock, poster, errors, &indexed};
     const auto checkAt = [&](const char *when) {
         clock.set(at(when));
         poster.posts.clear();

@@ -19,7 +19,7 @@
         <translation>&apos;%1&apos; kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/companion/open_date.cpp" line="+21"/>
+        <location filename="../src/companion/open_date.cpp" line="+27"/>
         <source>open: %1 %2 is not a day of %3 (DAY MONTH of the current year)</source>
         <translation>open: %1 %2 ist kein Tag des Jahres %3 (TAG MONAT des laufenden Jahres)</translation>
     </message>
@@ -49,7 +49,7 @@
         <translation>open: TAG und MONAT müssen Zahlen sein, nicht &apos;%1&apos; &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/agenda.cpp" line="+142"/>
+        <location filename="../src/companion/agenda.cpp" line="+29"/>
         <source>How many days from today, 1 to 366 (1).</source>
         <translation>Wie viele Tage ab heute, 1 bis 366 (1).</translation>
     </message>
@@ -119,7 +119,7 @@
         <translation>import: %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/companion.cpp" line="+17"/>
+        <location filename="../src/companion/companion.cpp" line="+14"/>
         <source>Reminders of the Furrowbook calendar, outside its window.</source>
         <translation>Erinnerungen des Furrowbook-Kalenders, außerhalb seines Fensters.</translation>
     </message>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../src/companion/invocation.cpp" line="+28"/>
+        <location filename="../src/companion/invocation.cpp" line="+31"/>
         <source>Reminders of the program folder DIR.</source>
         <translation>Erinnerungen des Programmordners ORDNER.</translation>
     </message>
@@ -191,7 +191,7 @@
         <translation>&apos;%1&apos; kann nicht gestartet werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/companion/notification_service.cpp" line="+63"/>
+        <location filename="../src/companion/notification_service.cpp" line="+62"/>
         <source>no session bus</source>
         <translation>kein Sitzungsbus</translation>
     </message>
@@ -206,17 +206,17 @@
         <translation>der Kalender kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/notifier.cpp" line="+58"/>
+        <location filename="../src/companion/notifier.cpp" line="+65"/>
         <source>cannot read the reminders of %1: %2</source>
         <translation>die Erinnerungen vom %1 können nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>no notification service on the session bus (%1); trying again every minute</source>
         <translation>kein Benachrichtigungsdienst auf dem Sitzungsbus (%1); neuer Versuch jede Minute</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>%1 (at %2)</source>
         <translation>%1 (um %2)</translation>
     </message>
@@ -226,17 +226,17 @@
         <translation>notify: unerwartetes Argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/program_location.cpp" line="+16"/>
+        <location filename="../src/companion/program_location.cpp" line="+10"/>
         <source>start the calendar once, or pass --folder DIR</source>
         <translation>den Kalender einmal starten oder --folder DIR angeben</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+10"/>
         <source>the program folder &apos;%1&apos; is not a folder</source>
         <translation>der Programmordner &apos;%1&apos; ist kein Ordner</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>no hand-off file &apos;%1&apos;: %2</source>
         <translation>keine Übergabedatei &apos;%1&apos;: %2</translation>
     </message>
@@ -246,7 +246,7 @@
         <translation>die Übergabedatei &apos;%1&apos; sagt nicht, wo der Kalender ist: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>the hand-off file &apos;%1&apos; does not name the calendar (&apos;%2&apos; is not the executable furrowbook in an existing folder): pass --folder DIR, the folder that holds furrowbook</source>
         <translation>die Übergabedatei &apos;%1&apos; nennt den Kalender nicht (&apos;%2&apos; ist nicht das ausführbare furrowbook in einem vorhandenen Ordner): geben Sie --folder DIR an, den Ordner mit furrowbook</translation>
     </message>
@@ -387,7 +387,7 @@
         <translation>Schreiben auf die Standardausgabe nicht möglich: %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/add_reminder.cpp" line="+23"/>
+        <location filename="../src/companion/add_reminder.cpp" line="+24"/>
         <source>%1 &apos;%2&apos; is not a date written YYYY-MM-DD</source>
         <translation>%1 „%2“ ist kein Datum der Form JJJJ-MM-TT</translation>
     </message>
@@ -427,7 +427,7 @@
         <translation>--until oder --count angeben, nicht beides</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+42"/>
         <source>--every takes day, week, month or year, not &apos;%1&apos;</source>
         <translation>--every erwartet day, week, month oder year, nicht „%1“</translation>
     </message>
@@ -480,6 +480,16 @@
         <location line="+6"/>
         <source>give a date and the reminder&apos;s text</source>
         <translation>ein Datum und den Text der Erinnerung angeben</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/events_on_demand.cpp" line="+22"/>
+        <source>cannot read the events folder: %1</source>
+        <translation>der Ordner events kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/notify_entry.cpp" line="+45"/>
+        <source>the notify module runs `furrow notify` only</source>
+        <translation>das Modul für Benachrichtigungen führt nur `furrow notify` aus</translation>
     </message>
 </context>
 <context>
@@ -651,13 +661,14 @@ Passwort von %2 bei %3 (bleibt bis zum Beenden von Furrowbook erhalten):</transl
         <translation>lesen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../src/events/index_cache.cpp" line="+458"/>
+        <location filename="../src/storage/file_system.cpp" line="+17"/>
         <location line="+9"/>
         <source>write</source>
         <translation>schreiben</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/storage/file_system.cpp" line="+5"/>
         <source>close</source>
         <translation>schließen</translation>
     </message>
@@ -677,8 +688,8 @@ Passwort von %2 bei %3 (bleibt bis zum Beenden von Furrowbook erhalten):</transl
         <translation>ersetzen</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+22"/>
+        <location line="+30"/>
+        <location line="+27"/>
         <source>list</source>
         <translation>auflisten</translation>
     </message>
@@ -1125,7 +1136,7 @@ Konflikte behalten: %5</translation>
         <translation>ein Datum oder eine Regel, die nicht lesbar ist</translation>
     </message>
     <message>
-        <location line="+281"/>
+        <location line="+336"/>
         <location line="+6"/>
         <source>not an iCalendar file</source>
         <translation>keine iCalendar-Datei</translation>
@@ -1157,18 +1168,18 @@ Konflikte behalten: %5</translation>
         <translation>kein Termin</translation>
     </message>
     <message>
-        <location filename="../src/events/events_folder.cpp" line="+306"/>
-        <location line="+67"/>
+        <location filename="../src/events/events_folder.cpp" line="+315"/>
+        <location line="+70"/>
         <source>the time is not a time of day</source>
         <translation>die Uhrzeit ist keine Tageszeit</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-67"/>
         <source>the reminder has no text</source>
         <translation>die Erinnerung hat keinen Text</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>the date or time is not one</source>
         <translation>Datum oder Uhrzeit ist ungültig</translation>
     </message>
@@ -1388,7 +1399,7 @@ Konflikte behalten: %5</translation>
         <translation>Nummer %1 von %2</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>the first date is not a day of the calendar</source>
         <translation>das erste Datum ist kein Tag des Kalenders</translation>
     </message>
@@ -1505,7 +1516,7 @@ Konflikte behalten: %5</translation>
 <context>
     <name>fb::frmCal</name>
     <message>
-        <location filename="../src/mainwindow/frmcal.cpp" line="+97"/>
+        <location filename="../src/mainwindow/frmcal.cpp" line="+100"/>
         <source>Furrowbook from the Tilthwise</source>
         <translation>Furrowbook von Tilthwise</translation>
     </message>
@@ -1525,17 +1536,17 @@ Konflikte behalten: %5</translation>
         <translation>Erinnerungen des Tages</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reminder times</source>
         <translation>Uhrzeiten der Erinnerungen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reminders</source>
         <translation>Erinnerungen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Delete All Reminders</source>
         <translation>Alle Erinnerungen löschen</translation>
     </message>
@@ -1772,33 +1783,33 @@ Konflikte behalten: %5</translation>
         <translation>Über Furrowbook</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+30"/>
+        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+26"/>
         <source>New reminder for %1</source>
         <translation>Neue Erinnerung für den %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+48"/>
         <source>Repeats on chosen dates</source>
         <translation>Wiederholt sich an gewählten Tagen</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+85"/>
         <source>Today&apos;s date %1</source>
         <translation>Heutiges Datum %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>Time now %1</source>
         <translation>Aktuelle Uhrzeit %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+27"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+17"/>
         <source>Delete Reminders?</source>
         <translation>Erinnerungen löschen?</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="+199"/>
+        <location line="+20"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="+211"/>
         <source>&amp;Undo Delete Reminder</source>
         <translation>&amp;Rückgängig: Erinnerung löschen</translation>
     </message>
@@ -1869,7 +1880,7 @@ Konflikte behalten: %5</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>The reminder could not be changed.
 %1</source>
         <translation>Die Erinnerung konnte nicht geändert werden.
@@ -1946,12 +1957,12 @@ Nach: %2</translation>
         <translation>iCalendar importieren</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_startup.cpp" line="+65"/>
+        <location filename="../src/mainwindow/frmcal_startup.cpp" line="+77"/>
         <source>Reminders for today:</source>
         <translation>Erinnerungen für heute:</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Reminders for %1:</source>
         <translation>Erinnerungen für den %1:</translation>
     </message>
@@ -2661,13 +2672,13 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
     <name>fb::ical</name>
     <message>
         <location filename="../src/ical/ical_import.cpp" line="+36"/>
-        <location line="+204"/>
+        <location line="+216"/>
         <source>The file is not an iCalendar file.</source>
         <translation>Die Datei ist keine iCalendar-Datei.</translation>
     </message>
     <message>
-        <location line="-201"/>
-        <location line="+195"/>
+        <location line="-213"/>
+        <location line="+207"/>
         <source>The iCalendar file is cut off: it ends inside its calendar.</source>
         <translation>Die iCalendar-Datei ist abgeschnitten: Sie endet mitten im Kalender.</translation>
     </message>
@@ -2717,19 +2728,17 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
         <translation>es wurde abgesagt</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+57"/>
+        <location line="+9"/>
         <source>it is a to-do, not an event</source>
         <translation>es ist eine Aufgabe, kein Termin</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+57"/>
+        <location line="+2"/>
         <source>it is a journal entry, not an event</source>
         <translation>es ist ein Journaleintrag, kein Termin</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+76"/>
         <source>it changes one occurrence of a repeating event</source>
         <translation>es ändert ein einzelnes Vorkommen eines wiederkehrenden Termins</translation>
     </message>
@@ -2739,41 +2748,36 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
         <translation>es hat zusätzliche oder ausgenommene Daten</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+5"/>
-        <location line="+59"/>
+        <location line="-64"/>
         <location line="+5"/>
         <location filename="../src/ical/placement.cpp" line="+51"/>
         <source>it has no start date</source>
         <translation>es hat kein Anfangsdatum</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+66"/>
+        <location line="+26"/>
+        <location line="+40"/>
         <source>it has more than one repetition rule</source>
         <translation>es hat mehr als eine Wiederholungsregel</translation>
     </message>
     <message>
-        <location line="-60"/>
-        <location line="+71"/>
+        <location line="-58"/>
         <source>its date is outside the years 1 to 9999</source>
         <translation>sein Datum liegt außerhalb der Jahre 1 bis 9999</translation>
     </message>
     <message>
-        <location line="-74"/>
-        <location line="+5"/>
-        <location line="+72"/>
+        <location line="+2"/>
+        <location line="+19"/>
         <source>its date is not a day of the calendar</source>
         <translation>sein Datum ist kein Tag des Kalenders</translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+72"/>
+        <location line="-16"/>
         <source>its time is not a time of day</source>
         <translation>seine Uhrzeit ist keine Tageszeit</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+70"/>
         <source>it has no summary</source>
         <translation>es hat keinen Titel</translation>
     </message>

@@ -19,7 +19,7 @@
         <translation>no se puede escribir &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../src/companion/open_date.cpp" line="+21"/>
+        <location filename="../src/companion/open_date.cpp" line="+27"/>
         <source>open: %1 %2 is not a day of %3 (DAY MONTH of the current year)</source>
         <translation>open: %1 %2 no es un día de %3 (DÍA MES del año en curso)</translation>
     </message>
@@ -49,7 +49,7 @@
         <translation>open: DÍA y MES deben ser números, no &apos;%1&apos; &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/agenda.cpp" line="+142"/>
+        <location filename="../src/companion/agenda.cpp" line="+29"/>
         <source>How many days from today, 1 to 366 (1).</source>
         <translation>Cuántos días a partir de hoy, de 1 a 366 (1).</translation>
     </message>
@@ -119,7 +119,7 @@
         <translation>import: %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/companion.cpp" line="+17"/>
+        <location filename="../src/companion/companion.cpp" line="+14"/>
         <source>Reminders of the Furrowbook calendar, outside its window.</source>
         <translation>Los recordatorios del calendario Furrowbook, fuera de su ventana.</translation>
     </message>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../src/companion/invocation.cpp" line="+28"/>
+        <location filename="../src/companion/invocation.cpp" line="+31"/>
         <source>Reminders of the program folder DIR.</source>
         <translation>Los recordatorios de la carpeta del programa CARPETA.</translation>
     </message>
@@ -191,7 +191,7 @@
         <translation>no se puede iniciar &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../src/companion/notification_service.cpp" line="+63"/>
+        <location filename="../src/companion/notification_service.cpp" line="+62"/>
         <source>no session bus</source>
         <translation>no hay bus de sesión</translation>
     </message>
@@ -206,17 +206,17 @@
         <translation>no se puede abrir el calendario: %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/notifier.cpp" line="+58"/>
+        <location filename="../src/companion/notifier.cpp" line="+65"/>
         <source>cannot read the reminders of %1: %2</source>
         <translation>no se pueden leer los recordatorios del %1: %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>no notification service on the session bus (%1); trying again every minute</source>
         <translation>no hay servicio de notificaciones en el bus de sesión (%1); se reintenta cada minuto</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>%1 (at %2)</source>
         <translation>%1 (a las %2)</translation>
     </message>
@@ -226,17 +226,17 @@
         <translation>notify: argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/program_location.cpp" line="+16"/>
+        <location filename="../src/companion/program_location.cpp" line="+10"/>
         <source>start the calendar once, or pass --folder DIR</source>
         <translation>inicie el calendario una vez o indique --folder DIR</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+10"/>
         <source>the program folder &apos;%1&apos; is not a folder</source>
         <translation>la carpeta del programa &apos;%1&apos; no es una carpeta</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>no hand-off file &apos;%1&apos;: %2</source>
         <translation>no hay archivo de intercambio &apos;%1&apos;: %2</translation>
     </message>
@@ -246,7 +246,7 @@
         <translation>el archivo de intercambio &apos;%1&apos; no indica dónde está el calendario: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>the hand-off file &apos;%1&apos; does not name the calendar (&apos;%2&apos; is not the executable furrowbook in an existing folder): pass --folder DIR, the folder that holds furrowbook</source>
         <translation>el archivo de intercambio &apos;%1&apos; no indica el calendario (&apos;%2&apos; no es el ejecutable furrowbook en una carpeta existente): indique --folder DIR, la carpeta que contiene furrowbook</translation>
     </message>
@@ -387,7 +387,7 @@
         <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/add_reminder.cpp" line="+23"/>
+        <location filename="../src/companion/add_reminder.cpp" line="+24"/>
         <source>%1 &apos;%2&apos; is not a date written YYYY-MM-DD</source>
         <translation>%1 «%2» no es una fecha AAAA-MM-DD</translation>
     </message>
@@ -427,7 +427,7 @@
         <translation>indique --until o --count, no ambos</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+42"/>
         <source>--every takes day, week, month or year, not &apos;%1&apos;</source>
         <translation>--every espera day, week, month o year, no «%1»</translation>
     </message>
@@ -480,6 +480,16 @@
         <location line="+6"/>
         <source>give a date and the reminder&apos;s text</source>
         <translation>indique una fecha y el texto del recordatorio</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/events_on_demand.cpp" line="+22"/>
+        <source>cannot read the events folder: %1</source>
+        <translation>no se puede leer la carpeta events: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/notify_entry.cpp" line="+45"/>
+        <source>the notify module runs `furrow notify` only</source>
+        <translation>el módulo de avisos solo ejecuta `furrow notify`</translation>
     </message>
 </context>
 <context>
@@ -651,13 +661,14 @@ Contraseña de %2 en %3 (se conserva hasta que Furrowbook se cierre):</translati
         <translation>leer</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../src/events/index_cache.cpp" line="+458"/>
+        <location filename="../src/storage/file_system.cpp" line="+17"/>
         <location line="+9"/>
         <source>write</source>
         <translation>escribir</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/storage/file_system.cpp" line="+5"/>
         <source>close</source>
         <translation>cerrar</translation>
     </message>
@@ -677,8 +688,8 @@ Contraseña de %2 en %3 (se conserva hasta que Furrowbook se cierre):</translati
         <translation>reemplazar</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+22"/>
+        <location line="+30"/>
+        <location line="+27"/>
         <source>list</source>
         <translation>listar</translation>
     </message>
@@ -1125,7 +1136,7 @@ Conflictos conservados: %5</translation>
         <translation>una fecha o regla que no se puede leer</translation>
     </message>
     <message>
-        <location line="+281"/>
+        <location line="+336"/>
         <location line="+6"/>
         <source>not an iCalendar file</source>
         <translation>no es un archivo iCalendar</translation>
@@ -1157,18 +1168,18 @@ Conflictos conservados: %5</translation>
         <translation>ningún evento</translation>
     </message>
     <message>
-        <location filename="../src/events/events_folder.cpp" line="+306"/>
-        <location line="+67"/>
+        <location filename="../src/events/events_folder.cpp" line="+315"/>
+        <location line="+70"/>
         <source>the time is not a time of day</source>
         <translation>la hora no es una hora del día</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-67"/>
         <source>the reminder has no text</source>
         <translation>el recordatorio no tiene texto</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>the date or time is not one</source>
         <translation>la fecha o la hora no es válida</translation>
     </message>
@@ -1388,7 +1399,7 @@ Conflictos conservados: %5</translation>
         <translation>número %1 de %2</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>the first date is not a day of the calendar</source>
         <translation>la primera fecha no es un día del calendario</translation>
     </message>
@@ -1505,7 +1516,7 @@ Conflictos conservados: %5</translation>
 <context>
     <name>fb::frmCal</name>
     <message>
-        <location filename="../src/mainwindow/frmcal.cpp" line="+97"/>
+        <location filename="../src/mainwindow/frmcal.cpp" line="+100"/>
         <source>Furrowbook from the Tilthwise</source>
         <translation>Furrowbook de Tilthwise</translation>
     </message>
@@ -1525,17 +1536,17 @@ Conflictos conservados: %5</translation>
         <translation>Recordatorios del día</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reminder times</source>
         <translation>Horas de los recordatorios</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reminders</source>
         <translation>Recordatorios</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Delete All Reminders</source>
         <translation>Borrar todos los recordatorios</translation>
     </message>
@@ -1772,33 +1783,33 @@ Conflictos conservados: %5</translation>
         <translation>Acerca de Furrowbook</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+30"/>
+        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+26"/>
         <source>New reminder for %1</source>
         <translation>Nuevo recordatorio para el %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+48"/>
         <source>Repeats on chosen dates</source>
         <translation>Se repite en fechas elegidas</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+85"/>
         <source>Today&apos;s date %1</source>
         <translation>Fecha de hoy %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>Time now %1</source>
         <translation>Hora actual %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+27"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+17"/>
         <source>Delete Reminders?</source>
         <translation>¿Borrar recordatorios?</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="+199"/>
+        <location line="+20"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="+211"/>
         <source>&amp;Undo Delete Reminder</source>
         <translation>&amp;Deshacer el borrado del recordatorio</translation>
     </message>
@@ -1869,7 +1880,7 @@ Conflictos conservados: %5</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>The reminder could not be changed.
 %1</source>
         <translation>No se pudo cambiar el recordatorio.
@@ -1946,12 +1957,12 @@ A: %2</translation>
         <translation>Importar iCalendar</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_startup.cpp" line="+65"/>
+        <location filename="../src/mainwindow/frmcal_startup.cpp" line="+77"/>
         <source>Reminders for today:</source>
         <translation>Recordatorios de hoy:</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Reminders for %1:</source>
         <translation>Recordatorios del %1:</translation>
     </message>
@@ -2661,13 +2672,13 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
     <name>fb::ical</name>
     <message>
         <location filename="../src/ical/ical_import.cpp" line="+36"/>
-        <location line="+204"/>
+        <location line="+216"/>
         <source>The file is not an iCalendar file.</source>
         <translation>El archivo no es un archivo iCalendar.</translation>
     </message>
     <message>
-        <location line="-201"/>
-        <location line="+195"/>
+        <location line="-213"/>
+        <location line="+207"/>
         <source>The iCalendar file is cut off: it ends inside its calendar.</source>
         <translation>El archivo iCalendar está cortado: termina dentro de su calendario.</translation>
     </message>
@@ -2717,19 +2728,17 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
         <translation>se canceló</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+57"/>
+        <location line="+9"/>
         <source>it is a to-do, not an event</source>
         <translation>es una tarea, no un evento</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+57"/>
+        <location line="+2"/>
         <source>it is a journal entry, not an event</source>
         <translation>es una entrada de diario, no un evento</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+76"/>
         <source>it changes one occurrence of a repeating event</source>
         <translation>modifica una repetición de un evento periódico</translation>
     </message>
@@ -2739,41 +2748,36 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
         <translation>tiene fechas añadidas o excluidas</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+5"/>
-        <location line="+59"/>
+        <location line="-64"/>
         <location line="+5"/>
         <location filename="../src/ical/placement.cpp" line="+51"/>
         <source>it has no start date</source>
         <translation>no tiene fecha de inicio</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+66"/>
+        <location line="+26"/>
+        <location line="+40"/>
         <source>it has more than one repetition rule</source>
         <translation>tiene más de una regla de repetición</translation>
     </message>
     <message>
-        <location line="-60"/>
-        <location line="+71"/>
+        <location line="-58"/>
         <source>its date is outside the years 1 to 9999</source>
         <translation>su fecha está fuera de los años 1 a 9999</translation>
     </message>
     <message>
-        <location line="-74"/>
-        <location line="+5"/>
-        <location line="+72"/>
+        <location line="+2"/>
+        <location line="+19"/>
         <source>its date is not a day of the calendar</source>
         <translation>su fecha no es un día del calendario</translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+72"/>
+        <location line="-16"/>
         <source>its time is not a time of day</source>
         <translation>su hora no es una hora del día</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+70"/>
         <source>it has no summary</source>
         <translation>no tiene título</translation>
     </message>

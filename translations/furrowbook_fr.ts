@@ -19,7 +19,7 @@
         <translation>impossible d&apos;écrire &apos;%1&apos; : %2</translation>
     </message>
     <message>
-        <location filename="../src/companion/open_date.cpp" line="+21"/>
+        <location filename="../src/companion/open_date.cpp" line="+27"/>
         <source>open: %1 %2 is not a day of %3 (DAY MONTH of the current year)</source>
         <translation>open : %1 %2 n&apos;est pas un jour de %3 (JOUR MOIS de l&apos;année en cours)</translation>
     </message>
@@ -49,7 +49,7 @@
         <translation>open : JOUR et MOIS doivent être des nombres, pas &apos;%1&apos; &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/agenda.cpp" line="+142"/>
+        <location filename="../src/companion/agenda.cpp" line="+29"/>
         <source>How many days from today, 1 to 366 (1).</source>
         <translation>Nombre de jours à partir d&apos;aujourd&apos;hui, de 1 à 366 (1).</translation>
     </message>
@@ -119,7 +119,7 @@
         <translation>import : %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/companion.cpp" line="+17"/>
+        <location filename="../src/companion/companion.cpp" line="+14"/>
         <source>Reminders of the Furrowbook calendar, outside its window.</source>
         <translation>Les rappels du calendrier Furrowbook, hors de sa fenêtre.</translation>
     </message>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../src/companion/invocation.cpp" line="+28"/>
+        <location filename="../src/companion/invocation.cpp" line="+31"/>
         <source>Reminders of the program folder DIR.</source>
         <translation>Les rappels du dossier du programme DOSSIER.</translation>
     </message>
@@ -191,7 +191,7 @@
         <translation>impossible de lancer &apos;%1&apos; : %2</translation>
     </message>
     <message>
-        <location filename="../src/companion/notification_service.cpp" line="+63"/>
+        <location filename="../src/companion/notification_service.cpp" line="+62"/>
         <source>no session bus</source>
         <translation>pas de bus de session</translation>
     </message>
@@ -206,17 +206,17 @@
         <translation>impossible d&apos;ouvrir le calendrier : %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/notifier.cpp" line="+58"/>
+        <location filename="../src/companion/notifier.cpp" line="+65"/>
         <source>cannot read the reminders of %1: %2</source>
         <translation>impossible de lire les rappels du %1 : %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>no notification service on the session bus (%1); trying again every minute</source>
         <translation>aucun service de notification sur le bus de session (%1) ; nouvel essai chaque minute</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>%1 (at %2)</source>
         <translation>%1 (à %2)</translation>
     </message>
@@ -226,17 +226,17 @@
         <translation>notify : argument inattendu &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/program_location.cpp" line="+16"/>
+        <location filename="../src/companion/program_location.cpp" line="+10"/>
         <source>start the calendar once, or pass --folder DIR</source>
         <translation>lancez le calendrier une fois, ou indiquez --folder DIR</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+10"/>
         <source>the program folder &apos;%1&apos; is not a folder</source>
         <translation>le dossier du programme &apos;%1&apos; n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
         <source>no hand-off file &apos;%1&apos;: %2</source>
         <translation>pas de fichier de transmission &apos;%1&apos; : %2</translation>
     </message>
@@ -246,7 +246,7 @@
         <translation>le fichier de transmission &apos;%1&apos; n&apos;indique pas où se trouve le calendrier : %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>the hand-off file &apos;%1&apos; does not name the calendar (&apos;%2&apos; is not the executable furrowbook in an existing folder): pass --folder DIR, the folder that holds furrowbook</source>
         <translation>le fichier de transmission &apos;%1&apos; n&apos;indique pas le calendrier (&apos;%2&apos; n&apos;est pas l&apos;exécutable furrowbook dans un dossier existant) : indiquez --folder DIR, le dossier qui contient furrowbook</translation>
     </message>
@@ -387,7 +387,7 @@
         <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/add_reminder.cpp" line="+23"/>
+        <location filename="../src/companion/add_reminder.cpp" line="+24"/>
         <source>%1 &apos;%2&apos; is not a date written YYYY-MM-DD</source>
         <translation>%1 « %2 » n&apos;est pas une date AAAA-MM-JJ</translation>
     </message>
@@ -427,7 +427,7 @@
         <translation>donnez --until ou --count, pas les deux</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+42"/>
         <source>--every takes day, week, month or year, not &apos;%1&apos;</source>
         <translation>--every attend day, week, month ou year, pas « %1 »</translation>
     </message>
@@ -480,6 +480,16 @@
         <location line="+6"/>
         <source>give a date and the reminder&apos;s text</source>
         <translation>donnez une date et le texte du rappel</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/events_on_demand.cpp" line="+22"/>
+        <source>cannot read the events folder: %1</source>
+        <translation>impossible de lire le dossier events : %1</translation>
+    </message>
+    <message>
+        <location filename="../src/companion/notify_entry.cpp" line="+45"/>
+        <source>the notify module runs `furrow notify` only</source>
+        <translation>le module de notification n&apos;exécute que `furrow notify`</translation>
     </message>
 </context>
 <context>
@@ -651,13 +661,14 @@ Mot de passe de %2 sur %3 (gardé jusqu&apos;à la fermeture de Furrowbook) :</t
         <translation>lire</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../src/events/index_cache.cpp" line="+458"/>
+        <location filename="../src/storage/file_system.cpp" line="+17"/>
         <location line="+9"/>
         <source>write</source>
         <translation>écrire</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/storage/file_system.cpp" line="+5"/>
         <source>close</source>
         <translation>fermer</translation>
     </message>
@@ -677,8 +688,8 @@ Mot de passe de %2 sur %3 (gardé jusqu&apos;à la fermeture de Furrowbook) :</t
         <translation>remplacer</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+22"/>
+        <location line="+30"/>
+        <location line="+27"/>
         <source>list</source>
         <translation>lister</translation>
     </message>
@@ -1125,7 +1136,7 @@ Conflits conservés : %5</translation>
         <translation>une date ou une règle illisible</translation>
     </message>
     <message>
-        <location line="+281"/>
+        <location line="+336"/>
         <location line="+6"/>
         <source>not an iCalendar file</source>
         <translation>pas un fichier iCalendar</translation>
@@ -1157,18 +1168,18 @@ Conflits conservés : %5</translation>
         <translation>aucun événement</translation>
     </message>
     <message>
-        <location filename="../src/events/events_folder.cpp" line="+306"/>
-        <location line="+67"/>
+        <location filename="../src/events/events_folder.cpp" line="+315"/>
+        <location line="+70"/>
         <source>the time is not a time of day</source>
         <translation>l&apos;heure n&apos;est pas une heure du jour</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-67"/>
         <source>the reminder has no text</source>
         <translation>le rappel n&apos;a pas de texte</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+173"/>
         <source>the date or time is not one</source>
         <translation>la date ou l&apos;heure n&apos;est pas valable</translation>
     </message>
@@ -1388,7 +1399,7 @@ Conflits conservés : %5</translation>
         <translation>numéro %1 de %2</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>the first date is not a day of the calendar</source>
         <translation>la première date n&apos;est pas un jour du calendrier</translation>
     </message>
@@ -1505,7 +1516,7 @@ Conflits conservés : %5</translation>
 <context>
     <name>fb::frmCal</name>
     <message>
-        <location filename="../src/mainwindow/frmcal.cpp" line="+97"/>
+        <location filename="../src/mainwindow/frmcal.cpp" line="+100"/>
         <source>Furrowbook from the Tilthwise</source>
         <translation>Furrowbook par Tilthwise</translation>
     </message>
@@ -1525,17 +1536,17 @@ Conflits conservés : %5</translation>
         <translation>Rappels du jour</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reminder times</source>
         <translation>Heures des rappels</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Reminders</source>
         <translation>Rappels</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Delete All Reminders</source>
         <translation>Supprimer tous les rappels</translation>
     </message>
@@ -1772,33 +1783,33 @@ Conflits conservés : %5</translation>
         <translation>À propos de Furrowbook</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+30"/>
+        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+26"/>
         <source>New reminder for %1</source>
         <translation>Nouveau rappel pour le %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+48"/>
         <source>Repeats on chosen dates</source>
         <translation>Se répète à des dates choisies</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+85"/>
         <source>Today&apos;s date %1</source>
         <translation>Date du jour %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
         <source>Time now %1</source>
         <translation>Heure actuelle %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+27"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+17"/>
         <source>Delete Reminders?</source>
         <translation>Supprimer les rappels ?</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="+199"/>
+        <location line="+20"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="+211"/>
         <source>&amp;Undo Delete Reminder</source>
         <translation>&amp;Annuler la suppression du rappel</translation>
     </message>
@@ -1869,7 +1880,7 @@ Conflits conservés : %5</translation>
 %1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>The reminder could not be changed.
 %1</source>
         <translation>Le rappel n&apos;a pas pu être modifié.
@@ -1946,12 +1957,12 @@ Vers : %2</translation>
         <translation>Importer un fichier iCalendar</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_startup.cpp" line="+65"/>
+        <location filename="../src/mainwindow/frmcal_startup.cpp" line="+77"/>
         <source>Reminders for today:</source>
         <translation>Rappels du jour :</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Reminders for %1:</source>
         <translation>Rappels du %1 :</translation>
     </message>
@@ -2661,13 +2672,13 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
     <name>fb::ical</name>
     <message>
         <location filename="../src/ical/ical_import.cpp" line="+36"/>
-        <location line="+204"/>
+        <location line="+216"/>
         <source>The file is not an iCalendar file.</source>
         <translation>Le fichier n&apos;est pas un fichier iCalendar.</translation>
     </message>
     <message>
-        <location line="-201"/>
-        <location line="+195"/>
+        <location line="-213"/>
+        <location line="+207"/>
         <source>The iCalendar file is cut off: it ends inside its calendar.</source>
         <translation>Le fichier iCalendar est tronqué : il se termine à l&apos;intérieur de son calendrier.</translation>
     </message>
@@ -2717,19 +2728,17 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
         <translation>il a été annulé</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+57"/>
+        <location line="+9"/>
         <source>it is a to-do, not an event</source>
         <translation>c&apos;est une tâche, pas un événement</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+57"/>
+        <location line="+2"/>
         <source>it is a journal entry, not an event</source>
         <translation>c&apos;est une entrée de journal, pas un événement</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+76"/>
         <source>it changes one occurrence of a repeating event</source>
         <translation>il modifie une occurrence d&apos;un événement répété</translation>
     </message>
@@ -2739,41 +2748,36 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
         <translation>il a des dates ajoutées ou exclues</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+5"/>
-        <location line="+59"/>
+        <location line="-64"/>
         <location line="+5"/>
         <location filename="../src/ical/placement.cpp" line="+51"/>
         <source>it has no start date</source>
         <translation>il n&apos;a pas de date de début</translation>
     </message>
     <message>
-        <location line="-62"/>
-        <location line="+66"/>
+        <location line="+26"/>
+        <location line="+40"/>
         <source>it has more than one repetition rule</source>
         <translation>il a plus d&apos;une règle de répétition</translation>
     </message>
     <message>
-        <location line="-60"/>
-        <location line="+71"/>
+        <location line="-58"/>
         <source>its date is outside the years 1 to 9999</source>
         <translation>sa date est en dehors des années 1 à 9999</translation>
     </message>
     <message>
-        <location line="-74"/>
-        <location line="+5"/>
-        <location line="+72"/>
+        <location line="+2"/>
+        <location line="+19"/>
         <source>its date is not a day of the calendar</source>
         <translation>sa date n&apos;est pas un jour du calendrier</translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+72"/>
+        <location line="-16"/>
         <source>its time is not a time of day</source>
         <translation>son heure n&apos;est pas une heure de la journée</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+70"/>
         <source>it has no summary</source>
         <translation>il n&apos;a pas de titre</translation>
     </message>

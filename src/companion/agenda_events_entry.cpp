@@ -1,11 +1,34 @@
-// The entry of the events module: the occurrences a quick `furrow agenda` lists, read with
-// libical, which furrow loads only for a program folder that holds events.
+// The entries of the events module, which reads the events folder with libical: the
+// occurrences a quick `furrow agenda` lists, and the events `furrow notify` shows. furrow
+// loads it only for a program folder that holds events.
 #include "companion/companion_module.h"
 #include "events/event_index.h"
+#include "events/indexed_events.h"
 
+#include <new>
 #include <type_traits>
 
-// Called by `furrow`; the one symbol the module shows.
+namespace {
+
+// The events folder of one program folder, kept for the whole run of the notifier.
+class FolderEvents final : public fb::events::OccurrenceSource {
+public:
+    explicit FolderEvents(const char *programFolder) : folder_(programFolder) {}
+    std::vector<std::string> refresh() override { return indexed_.refresh(); }
+    std::vector<fb::events::Occurrence> occurrences(const fb::Date &from,
+                                                    const fb::Date &to) const override {
+        return indexed_.occurrences(from, to);
+    }
+
+private:
+    fb::events::EventsFolder folder_;
+    fb::events::EventIndex index_{folder_};
+    fb::events::IndexedEvents indexed_{index_};
+};
+
+} // namespace
+
+// Called by `furrow`.
 extern "C" __attribute__((visibility("default"))) bool
 furrow_agenda_events(const char *programFolder, const fb::Date *first, const fb::Date *last,
                      std::vector<fb::events::Occurrence> *out) noexcept {
@@ -21,5 +44,17 @@ furrow_agenda_events(const char *programFolder, const fb::Date *first, const fb:
         return true;
     } catch (...) {
         return false;
+    }
+}
+
+// Called by the notifier: the events of the program folder, owned by the caller; null when
+// even that cannot be made.
+extern "C" __attribute__((visibility("default"))) fb::events::OccurrenceSource *
+furrow_events_source(const char *programFolder) noexcept {
+    static_assert(std::is_convertible_v<decltype(&furrow_events_source), fb::EventsSourceEntry>);
+    try {
+        return new FolderEvents(programFolder);
+    } catch (...) {
+        return nullptr;
     }
 }

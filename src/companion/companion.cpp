@@ -2,10 +2,7 @@
 #include "companion.h"
 
 #include "autostart.h"
-#include "i18n/plain_text.h"
 #include "standard_output.h"
-#include "storage/code_page.h"
-#include "storage/storage_error.h"
 #include "verbs.h"
 
 #include <QCommandLineParser>
@@ -80,23 +77,14 @@ int dispatch(const QStringList &arguments, CompanionServices &services) {
 } // namespace
 
 int runCompanion(const QStringList &arguments, CompanionServices &services) {
-    // A message may quote a path or a text from a file: the terminal gets it as text only.
-    try {
-        const int status = dispatch(arguments, services);
-        // Output that never arrived (a full disk, a closed pipe) is no success.
-        requireWritten(services.out);
-        return status;
-    } catch (const UsageError &e) {
-        services.err << "furrow: " << withoutControls(e.what()) << '\n';
-        return 2;
-    } catch (const StorageError &e) {
-        services.err << "furrow: " << withoutControls(failureLine(e).toStdString()) << '\n';
-        return 1;
-    } catch (const std::exception &e) {
-        // CompanionError and whatever else stops a verb.
-        services.err << "furrow: " << withoutControls(e.what()) << '\n';
-        return 1;
-    }
+    return runReporting(
+        [&] {
+            const int status = dispatch(arguments, services);
+            // Output that never arrived (a full disk, a closed pipe) is no success.
+            requireWritten(services.out);
+            return status;
+        },
+        [&services](const std::string &line) { services.err << line << '\n'; });
 }
 
 } // namespace fb

@@ -2,6 +2,9 @@
 #include "invocation.h"
 
 #include "bus/calendar_bus.h"
+#include "i18n/plain_text.h"
+#include "storage/code_page.h"
+#include "storage/storage_error.h"
 
 #include <QCommandLineParser>
 #include <QProcess>
@@ -72,6 +75,24 @@ void startProgramDetached(const std::string &program) {
         throw CompanionError(Furrow::tr("cannot start '%1': %2")
                                  .arg(QString::fromStdString(program), process.errorString())
                                  .toStdString());
+}
+
+int runReporting(const std::function<int()> &run,
+                 const std::function<void(const std::string &line)> &tell) {
+    // A message may quote a path or a text from a file: the terminal gets it as text only.
+    try {
+        return run();
+    } catch (const UsageError &e) {
+        tell("furrow: " + withoutControls(e.what()));
+        return 2;
+    } catch (const StorageError &e) {
+        tell("furrow: " + withoutControls(failureLine(e).toStdString()));
+        return 1;
+    } catch (const std::exception &e) {
+        // CompanionError and whatever else stops a verb.
+        tell("furrow: " + withoutControls(e.what()));
+        return 1;
+    }
 }
 
 } // namespace fb

@@ -66,6 +66,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Runs `run` and returns its status, wording what stops it as every run of furrow does: one
+// line told through `tell` (without its end of line), and status 2 for a usage error, 1 for
+// any other failure.
+int runReporting(const std::function<int()> &run,
+                 const std::function<void(const std::string &line)> &tell);
+
 // The parser's help with the command the user types ("furrow sync") on its usage line.
 QString helpNaming(const QCommandLineParser &parser, const QString &command);
 

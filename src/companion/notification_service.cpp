@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <exception>
-#include <ostream>
 
 namespace fb {
 
@@ -35,8 +34,8 @@ std::string reasonOf(const QDBusMessage &reply) {
 } // namespace
 
 DesktopNotifications::DesktopNotifications(QDBusConnection bus, QString icon, OpenDay open,
-                                           std::ostream &errors)
-    : bus_(std::move(bus)), icon_(std::move(icon)), open_(std::move(open)), errors_(errors) {
+                                           TellLine tell)
+    : bus_(std::move(bus)), icon_(std::move(icon)), open_(std::move(open)), tell_(std::move(tell)) {
     // Any sender: the service may start, stop and start again while we run.
     bus_.connect(QString(), kPath, kInterface, QStringLiteral("ActionInvoked"), this,
                  SLOT(actionInvoked(uint, QString)));
@@ -103,8 +102,7 @@ void DesktopNotifications::actionInvoked(uint id, const QString &action) {
 }
 
 void DesktopNotifications::cannotOpen(const QString &why) {
-    errors_ << "furrow: " << Furrow::tr("cannot open the calendar: %1").arg(why).toStdString()
-            << std::endl;
+    tell_("furrow: " + Furrow::tr("cannot open the calendar: %1").arg(why).toStdString());
 }
 
 void DesktopNotifications::notificationClosed(uint id, uint) {

@@ -8,11 +8,13 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <iosfwd>
 #include <map>
 #include <string>
 
 namespace fb {
+
+// Where a long run tells its problems: one line each, without its end of line.
+using TellLine = std::function<void(const std::string &line)>;
 
 class NotificationPoster {
 public:
@@ -28,8 +30,8 @@ class DesktopNotifications final : public QObject, public NotificationPoster {
 public:
     using OpenDay = std::function<void(const Date &day)>;
 
-    // `icon` is an image file's URL or an icon name; a failure to open is told on `errors`.
-    DesktopNotifications(QDBusConnection bus, QString icon, OpenDay open, std::ostream &errors);
+    // `icon` is an image file's URL or an icon name; a failure to open is told through `tell`.
+    DesktopNotifications(QDBusConnection bus, QString icon, OpenDay open, TellLine tell);
     bool post(const Notice &notice, std::string &reason) override;
 
 private slots:
@@ -45,7 +47,7 @@ private:
     QDBusConnection bus_;
     QString icon_;
     OpenDay open_;
-    std::ostream &errors_;
+    TellLine tell_;
     QString askedServer_; // the unique bus name of the server asked; empty: ask before posting
     bool markup_ = false;
     std::map<uint, Date> shown_; // the notices of ours still on screen, by the service's id

@@ -1,6 +1,7 @@
 // The notifier's minute-by-minute checks and the `notify` run.
 #include "notifier.h"
 
+#include "events_on_demand.h"
 #include "i18n/plain_text.h"
 #include "open_date.h"
 #include "program_location.h"
@@ -27,8 +28,14 @@ std::string dayText(const Date &day) {
 } // namespace
 
 Notifier::Notifier(ReminderStore &store, const Clock &clock, NotificationPoster &poster,
-                   std::ostream &errors, events::EventIndex *events)
-    : store_(store), events_(events), clock_(clock), poster_(poster), errors_(errors) {
+                   std::ostream &errors, events::OccurrenceSource *events)
+    : Notifier(
+          store, clock, poster, [&errors](const std::string &line) { errors << line << std::endl; },
+          events) {}
+
+Notifier::Notifier(ReminderStore &store, const Clock &clock, NotificationPoster &poster,
+                   TellLine tell, events::OccurrenceSource *events)
+    : store_(store), events_(events), clock_(clock), poster_(poster), tell_(std::move(tell)) {
     // Woken once a minute, right at its start: a coarse timer could wake it seconds early.
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -41,7 +48,7 @@ void Notifier::start() {
 
 void Notifier::tellOnce(std::string &told, const std::string &problem) {
     if (problem != told)
-        errors_ << "furrow: " << problem << std::endl;
+        tell_("furrow: " + problem);
     told = problem;
 }
 
@@ -69,12 +76,10 @@ void Notifier::check() {
             // What was not shown stays due and is tried again at the next minute.
             // Said once for the whole time the service is missing, whatever its reasons.
             if (!toldPosting_)
-                errors_ << "furrow: "
-                        << Furrow::tr("no notification service on the session bus (%1); trying "
-                                      "again every minute")
-                               .arg(QString::fromStdString(reason))
-                               .toStdString()
-                        << std::endl;
+                tell_("furrow: " + Furrow::tr("no notification service on the session bus (%1); "
+                                              "trying again every minute")
+                                       .arg(QString::fromStdString(reason))
+                                       .toStdString());
             toldPosting_ = true;
             return;
         }
@@ -84,9 +89,8 @@ void Notifier::check() {
 }
 
 void Notifier::addOccurrences(const QDateTime &now, std::vector<ReminderEntry> &listed) {
-    events_->refresh();
-    for (const events::BadFile &bad : events_->newlyBad())
-        errors_ << "furrow: " << events::badFileLine(bad) << std::endl;
+    for (const std::string &line : events_->refresh())
+        tell_("furrow: " + line);
     const QDate today = now.date();
     const QDate tomorrow = today.addDays(1);
     // An alarm can fall due today for an occurrence of tomorrow morning.
@@ -117,7 +121,7 @@ void Notifier::checkAndWait() {
     try {
         check();
     } catch (const std::exception &error) {
-        errors_ << "furrow: " << error.what() << std::endl;
+        tell_(std::string("furrow: ") + error.what());
         // Queued, so that a failure of the first check, made before the event loop runs,
         // ends the run too.
         QMetaObject::invokeMethod(
@@ -149,17 +153,23 @@ int runNotify(Invocation &invocation) {
                              .toStdString());
     CompanionServices &services = invocation.services;
     const ProgramLocation location = locateProgram(invocation);
+    return notifyUntilStopped(
+        location, services.executablePath, services.fs, services.clock,
+        [&services](const std::string &line) { services.err << line << std::endl; },
+        [&location, &services](const Date &day) {
+            openCalendarOn(location, {day.day, day.month}, services);
+        });
+}
 
+int notifyUntilStopped(const ProgramLocation &location, const std::string &executablePath,
+                       FileSystem &fs, const Clock &clock, const TellLine &tell,
+                       const DesktopNotifications::OpenDay &open) {
     QuitOnSignal quitOnSignal;
-    ReminderStore store(location.folder, services.fs);
-    const auto open = [&location, &services](const Date &day) {
-        openCalendarOn(location, {day.day, day.month}, services);
-    };
+    ReminderStore store(location.folder, fs);
     DesktopNotifications desktop(QDBusConnection::sessionBus(), notificationIcon(location.folder),
-                                 open, services.err);
-    events::EventsFolder eventsFolder(location.folder, services.fs);
-    events::EventIndex events(eventsFolder);
-    Notifier notifier(store, services.clock, desktop, services.err, &events);
+                                 open, tell);
+    EventsOnDemand events(executablePath, location.folder);
+    Notifier notifier(store, clock, desktop, tell, &events);
     notifier.start();
     return QCoreApplication::exec();
 }

@@ -9,12 +9,18 @@
 #include <QCommandLineParser>
 
 namespace fb {
-namespace {} // namespace
-
 void openCalendarOn(const ProgramLocation &location, DayMonth date, CompanionServices &services) {
+    openCalendarOn(location, date, services.clock, services.fs, services.showInRunning,
+                   services.startDetached);
+}
+
+void openCalendarOn(const ProgramLocation &location, DayMonth date, const Clock &clock,
+                    FileSystem &fs,
+                    const std::function<bool(const std::string &, int, int)> &showInRunning,
+                    const std::function<void(const std::string &)> &startDetached) {
     // The calendar reads a request as that day and month of the current year, so a date
     // this year lacks would open some other day.
-    const int year = services.clock.now().date().year();
+    const int year = clock.now().date().year();
     if (date.month < 1 || date.month > 12 || date.day < 1 ||
         date.day > daysInMonth(date.month, year))
         throw UsageError(
@@ -23,16 +29,16 @@ void openCalendarOn(const ProgramLocation &location, DayMonth date, CompanionSer
                 .arg(date.month)
                 .arg(year)
                 .toStdString());
-    if (services.showInRunning && services.showInRunning(location.folder, date.day, date.month))
+    if (showInRunning && showInRunning(location.folder, date.day, date.month))
         return;
     // A request the calendar cannot start to consume would surprise its next start.
-    if (!services.fs.exists(location.calendar))
+    if (!fs.exists(location.calendar))
         throw CompanionError(
             Furrow::tr("no calendar at '%1': start the calendar once, or pass --folder DIR")
                 .arg(QString::fromStdString(location.calendar))
                 .toStdString());
-    HandoffFile(location.handoffFile, services.fs).requestDate(date);
-    services.startDetached(location.calendar);
+    HandoffFile(location.handoffFile, fs).requestDate(date);
+    startDetached(location.calendar);
 }
 
 int runOpen(Invocation &invocation) {

@@ -14,6 +14,11 @@ struct ProgramLocation;
 // and then writes nothing, nor when the calendar is missing; a failed write leaves the file
 // as it was and starts nothing.
 void openCalendarOn(const ProgramLocation &location, DayMonth date, CompanionServices &services);
+// The same with only what it uses of the services.
+void openCalendarOn(const ProgramLocation &location, DayMonth date, const Clock &clock,
+                    FileSystem &fs,
+                    const std::function<bool(const std::string &, int, int)> &showInRunning,
+                    const std::function<void(const std::string &)> &startDetached);
 
 int runOpen(Invocation &invocation);
 

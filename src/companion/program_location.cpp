@@ -42,8 +42,14 @@ std::string wording(const LocationProblem &problem) {
 
 ProgramLocation locateProgram(const Invocation &invocation) {
     const CompanionServices &services = invocation.services;
-    auto found =
-        findProgram(invocation.folder, services.homeFolder, services.executablePath, services.fs);
+    return locateProgram(invocation.folder, services.homeFolder, services.executablePath,
+                         services.fs);
+}
+
+ProgramLocation locateProgram(const std::optional<std::string> &folder,
+                              const std::string &homeFolder, const std::string &executablePath,
+                              FileSystem &fs) {
+    auto found = findProgram(folder, homeFolder, executablePath, fs);
     if (const LocationProblem *problem = std::get_if<LocationProblem>(&found))
         throw CompanionError(wording(*problem));
     return std::get<ProgramLocation>(std::move(found));

@@ -1,10 +1,10 @@
-// Finding the program folder the way a companion must, without Qt.
+// Finding the program folder the way a companion must, without Qt (and without
+// std::filesystem, whose code the notifier would keep mapped all day for a few names).
 #include "program_search.h"
 
 #include "handoff/handoff_file.h"
 #include "storage/file_system.h"
 
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,10 +20,11 @@ bool isExecutableFile(const std::string &path) {
 
 // furrow's own folder, when the calendar is installed beside it.
 std::optional<std::string> calendarBesideCompanion(const std::string &companionPath) {
-    if (companionPath.empty())
+    // A bare name has no folder to look in.
+    if (companionPath.find('/') == std::string::npos)
         return std::nullopt;
-    const std::string folder = std::filesystem::path(companionPath).parent_path().string();
-    if (folder.empty() || !isExecutableFile(joinPath(folder, kCalendarName)))
+    const std::string folder = folderOf(companionPath);
+    if (!isExecutableFile(joinPath(folder, kCalendarName)))
         return std::nullopt;
     return folder;
 }
@@ -51,9 +52,9 @@ std::variant<ProgramLocation, LocationProblem> findProgram(const std::optional<s
     const auto [programFolder, executable] = HandoffFile(path, fs).recordedLocation();
     if (programFolder.empty() || executable.empty())
         return LocationProblem{Kind::nothingRecorded, path, {}};
-    const bool trusted =
-        std::filesystem::path(programFolder).is_absolute() && fs.isFolder(programFolder) &&
-        executable == joinPath(programFolder, kCalendarName) && isExecutableFile(executable);
+    const bool trusted = programFolder.starts_with('/') && fs.isFolder(programFolder) &&
+                         executable == joinPath(programFolder, kCalendarName) &&
+                         isExecutableFile(executable);
     if (!trusted)
         return LocationProblem{Kind::untrusted, path, executable};
     return ProgramLocation{programFolder, executable, path};

@@ -4,6 +4,7 @@
 
 #include "agenda_listing.h"
 #include "companion_module.h"
+#include "plain_options.h"
 #include "program_search.h"
 #include "storage/file_system.h"
 #include "storage/number_text.h"
@@ -12,8 +13,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
-#include <filesystem>
 #include <sstream>
+#include <unistd.h>
 
 namespace fb {
 namespace {
@@ -24,29 +25,6 @@ struct AgendaOptions {
     std::optional<std::string_view> days;
     std::optional<std::string_view> from;
 };
-
-// Reads the option at `at` ("--name VALUE" or "--name=VALUE") into `value` when it is
-// `name`, moving `at` past its value. Returns false for another option, a missing value, or
-// an option given before: the full companion words each of these (or takes the last).
-bool readOption(const std::vector<std::string_view> &arguments, std::size_t &at,
-                std::string_view name, std::optional<std::string_view> &value) {
-    const std::string_view argument = arguments[at];
-    if (argument.size() < name.size() + 2 || argument.substr(0, 2) != "--" ||
-        argument.substr(2, name.size()) != name || value)
-        return false;
-    const std::string_view rest = argument.substr(2 + name.size());
-    if (rest.empty()) {
-        // As the parser does, the next argument is the value, whatever it looks like.
-        if (at + 1 >= arguments.size())
-            return false;
-        value = arguments[++at];
-        return true;
-    }
-    if (rest[0] != '=')
-        return false;
-    value = rest.substr(1);
-    return true;
-}
 
 // The global --folder, then the verb `agenda` and its own options; none for anything else.
 std::optional<AgendaOptions> readAgendaLine(const std::vector<std::string_view> &arguments) {
@@ -70,20 +48,6 @@ std::optional<AgendaOptions> readAgendaLine(const std::vector<std::string_view> 
     if (folder)
         options.folder = std::string(*folder);
     return options;
-}
-
-// Whether the program folder's events folder holds anything but hidden files (its cache):
-// only then is libical loaded to read it. When it cannot be looked into, the reader finds
-// out why.
-bool mayHoldEvents(const std::string &programFolder) {
-    std::error_code error;
-    std::filesystem::directory_iterator entries(joinPath(programFolder, "events"), error);
-    if (error)
-        return error != std::errc::no_such_file_or_directory;
-    for (const std::filesystem::directory_entry &entry : entries)
-        if (!entry.path().filename().string().starts_with('.'))
-            return true;
-    return false;
 }
 
 std::optional<std::string> agenda(const AgendaOptions &options, const QuickWorld &world) {
@@ -120,10 +84,12 @@ std::optional<std::string> agenda(const AgendaOptions &options, const QuickWorld
 
 QuickWorld worldOfThisProcess() {
     const char *home = std::getenv("HOME");
-    std::error_code error;
-    std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
-    if (error)
-        self.clear();
+    std::string self(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size());
+    // A path as long as the buffer may have been cut short.
+    self.resize(length > 0 && static_cast<std::size_t>(length) < self.size()
+                    ? static_cast<std::size_t>(length)
+                    : 0);
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     ::localtime_r(&now, &local);

@@ -83,7 +83,7 @@ QStringList wantedLanguages(const LocaleEnvironment &environment) {
     return wanted;
 }
 
-Translations::Translations(const LocaleEnvironment &environment) : previousDefault_(QLocale()) {
+Translations::Translations(const LocaleEnvironment &environment) {
     for (const QString &wanted : wantedLanguages(environment)) {
         if (isEnglish(wanted))
             return;
@@ -103,6 +103,7 @@ void Translations::install(const QString &wanted) {
     if (!ours->load(QStringLiteral(":/i18n/furrowbook_") + language))
         return;
     language_ = language;
+    previousDefault_ = QLocale();
     QLocale::setDefault(locale);
     // Qt's standard buttons, dialogs and command-line help, where Qt has them.
     auto qt = std::make_unique<QTranslator>();
@@ -118,8 +119,8 @@ void Translations::install(const QString &wanted) {
 Translations::~Translations() {
     for (const auto &translator : translators_)
         QCoreApplication::removeTranslator(translator.get());
-    if (!language_.isEmpty())
-        QLocale::setDefault(previousDefault_);
+    if (previousDefault_)
+        QLocale::setDefault(*previousDefault_);
 }
 
 QString captionDate(const Date &date) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTranslator;
@@ -51,7 +52,9 @@ private:
 
     QString language_;
     std::vector<std::unique_ptr<QTranslator>> translators_;
-    QLocale previousDefault_;
+    // Kept only when a translation changed it: an English run, the notifier's too, then
+    // never builds a locale.
+    std::optional<QLocale> previousDefault_;
 };
 
 // A date as captions show it: day/month/year ("14/9/2009") under an English or C default

@@ -2,9 +2,10 @@
 # `cmake --install` into a fresh folder (with a space in its path) gives a program folder:
 # the executable, its icon and a desktop entry pointing at both, and the companion command
 # beside it, whose autostart entry the desktop accepts and which finds the calendar beside it;
-# the companion, sync and print modules beside them, with which furrow syncs with a real server
-# and the window prints through Qt's print dialog; without the sync module furrow says so in a
-# line, and without the companion module it still lists the agenda and says so for the rest.
+# the companion, notify, sync and print modules beside them, with which furrow syncs with a
+# real server and the window prints through Qt's print dialog (the notify module brings no
+# libical and no network); without the sync module furrow says so in a line, and without the
+# companion module it still lists the agenda and says so for the rest.
 # Arguments: the cmake executable and the build folder.
 set -euo pipefail
 CMAKE=$1
@@ -48,9 +49,13 @@ status=0
 [ ! -e "$HOME/rmx_log.rmx" ] || fail "furrow agenda wrote a hand-off file"
 # Without its companion module furrow still answers --version and agenda; everything else is
 # one line naming the module, and the status of every failure.
-for module in furrowbook-companion.so furrowbook-events.so; do
+for module in furrowbook-companion.so furrowbook-notify.so furrowbook-events.so; do
     [ -f "$PREFIX/$module" ] || fail "no $module"
 done
+# The notifier waits all day: its module brings neither libical nor the network with it.
+notify_needs=$(ldd "$PREFIX/furrowbook-notify.so")
+! grep -Ei "libical|Network|sqlite|secret" <<<"$notify_needs" ||
+    fail "the notify module needs more than Qt Core and D-Bus"
 mv "$PREFIX/furrowbook-companion.so" "$WORK/"
 # An event of the program folder, read through the events module.
 mkdir -p "$PREFIX/events"
@@ -90,4 +95,4 @@ done
 FB_MODULE_FOLDER_UNDER_TEST=$PREFIX "$BUILD/tests/fb_window_tests" \
     --gtest_filter='RealPrintDialogTest.*' >"$WORK/print.log" 2>&1 ||
     fail "printing through the installed print module: $(tail -20 "$WORK/print.log")"
-echo "install: executable, icon, desktop entry, furrow with its autostart entry, and the companion, sync and print modules in $PREFIX"
+echo "install: executable, icon, desktop entry, furrow with its autostart entry, and the companion, notify, sync and print modules in $PREFIX"

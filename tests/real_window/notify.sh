@@ -9,7 +9,7 @@ if [ -z "${FURROWBOOK_PRIVATE_BUS:-}" ]; then
 fi
 source "$(dirname "$0")/common.bash" "$1"
 # furrow and its modules are installed beside the calendar, as `cmake --install` does.
-cp "$2" "$(dirname "$2")"/furrowbook-{companion,events}.so "$PROGRAM_FOLDER/"
+cp "$2" "$(dirname "$2")"/furrowbook-{companion,notify,events}.so "$PROGRAM_FOLDER/"
 FURROW=$PROGRAM_FOLDER/furrow
 
 HANDOFF=$HOME/rmx_log.rmx

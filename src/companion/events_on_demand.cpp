@@ -1,0 +1,37 @@
+// Loading the events module when the notifier's events folder first holds events.
+#include "events_on_demand.h"
+
+#include "companion_module.h"
+#include "invocation.h"
+
+namespace fb {
+
+EventsOnDemand::EventsOnDemand(std::string executablePath, std::string programFolder)
+    : executablePath_(std::move(executablePath)), programFolder_(std::move(programFolder)) {}
+
+std::vector<std::string> EventsOnDemand::refresh() {
+    if (!loaded_) {
+        if (!mayHoldEvents(programFolder_))
+            return {};
+        std::string why;
+        loaded_ = eventsSourceByModule(executablePath_, programFolder_, why);
+        if (!loaded_) {
+            if (toldMissing_)
+                return {};
+            toldMissing_ = true;
+            return {Furrow::tr("cannot read the events folder: %1")
+                        .arg(QString::fromStdString(why))
+                        .toStdString()};
+        }
+    }
+    return loaded_->refresh();
+}
+
+std::vector<events::Occurrence> EventsOnDemand::occurrences(const Date &from,
+                                                            const Date &to) const {
+    if (!loaded_)
+        return {};
+    return loaded_->occurrences(from, to);
+}
+
+} // namespace fb
