@@ -15,6 +15,7 @@
 #include "ui/controls.h"
 #include "ui/file_chooser.h"
 #include "ui/guard.h"
+#include "ui/icon_read_on_use.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 #include "ui/wrapped_check_box.h"
@@ -23,7 +24,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,7 +98,8 @@ frmCal::frmCal(ProgramPaths paths, Clock &clock, Messages &messages, FileSystem 
       store_(paths_.programFolder, fs), events_(paths_.programFolder, fs), eventIndex_(events_) {
     setObjectName(QStringLiteral("frmCal"));
     setWindowTitle(tr("Furrowbook from the Tilthwise"));
-    setWindowIcon(QIcon(QStringLiteral(":/furrowbook/furrowbook.svg")));
+    // Parsed when first drawn: the offscreen and some desktops never draw it.
+    setWindowIcon(IconReadOnUse::icon(QStringLiteral(":/furrowbook/furrowbook.svg")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
