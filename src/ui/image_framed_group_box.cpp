@@ -1,0 +1,50 @@
+// A group box painted with its frame drawn into an image first.
+#include "image_framed_group_box.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+
+namespace fb {
+
+void ImageFramedGroupBox::paintEvent(QPaintEvent *event) {
+    // Other styles may clip the frame around the caption, or draw it some other way.
+    if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        QGroupBox::paintEvent(event);
+        return;
+    }
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    QStylePainter painter(this);
+    if (option.subControls & QStyle::SC_GroupBoxFrame) {
+        // The frame as the style lays it out and draws it within the whole box.
+        QStyleOptionFrame frame;
+        frame.QStyleOption::operator=(option);
+        frame.features = option.features;
+        frame.lineWidth = option.lineWidth;
+        frame.midLineWidth = option.midLineWidth;
+        frame.rect =
+            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+        const qreal ratio = devicePixelRatio();
+        QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter onImage(&image);
+            style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &onImage, this);
+        }
+        // Each rectangle of the clip alone: a copy within one rectangle takes the painter's
+        // plain path.
+        for (const QRect &part : event->region()) {
+            painter.setClipRect(part);
+            painter.drawImage(part, image,
+                              QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+        }
+        painter.setClipping(false);
+        option.subControls &= ~QStyle::SC_GroupBoxFrame;
+    }
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
+} // namespace fb
