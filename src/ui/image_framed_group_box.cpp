@@ -7,6 +7,13 @@
 #include <QStylePainter>
 
 namespace fb {
+namespace {
+
+// Rows of a band: with the rows cut by a few controls, still fewer spans than the painter
+// shares out.
+constexpr int kBandRows = 16;
+
+} // namespace
 
 void ImageFramedGroupBox::paintEvent(QPaintEvent *event) {
     // Other styles may clip the frame around the caption, or draw it some other way.
@@ -34,12 +41,12 @@ void ImageFramedGroupBox::paintEvent(QPaintEvent *event) {
             QPainter onImage(&image);
             style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &onImage, this);
         }
-        // Each rectangle of the clip alone: a copy within one rectangle takes the painter's
-        // plain path.
-        for (const QRect &part : event->region()) {
-            painter.setClipRect(part);
-            painter.drawImage(part, image,
-                              QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+        // The whole image, a band of rows at a time: the painter blends each row of the
+        // clip as a span, and hands more than about a hundred spans at once to worker threads.
+        const QRect area = event->rect();
+        for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+            painter.setClipRect(QRect(area.left(), top, area.width(), kBandRows));
+            painter.drawImage(QPointF(0, 0), image);
         }
         painter.setClipping(false);
         option.subControls &= ~QStyle::SC_GroupBoxFrame;
