@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <QtMath>
 
 namespace fb {
 namespace {
@@ -16,8 +17,12 @@ constexpr int kBandRows = 16;
 } // namespace
 
 void ImageFramedGroupBox::paintEvent(QPaintEvent *event) {
-    // Other styles may clip the frame around the caption, or draw it some other way.
-    if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+    // Other styles may clip the frame around the caption, or draw it some other way. At a
+    // fractional ratio the box's place falls between device pixels, where an image made
+    // apart would land a row off the frame drawn in place.
+    const qreal ratio = devicePixelRatio();
+    if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0 ||
+        size().isEmpty() || ratio != qFloor(ratio)) {
         QGroupBox::paintEvent(event);
         return;
     }
@@ -33,12 +38,13 @@ void ImageFramedGroupBox::paintEvent(QPaintEvent *event) {
         frame.midLineWidth = option.midLineWidth;
         frame.rect =
             style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
-        const qreal ratio = devicePixelRatio();
         QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         {
             QPainter onImage(&image);
+            // As the window's painter draws: at a high ratio it smooths stretched images.
+            onImage.setRenderHints(painter.renderHints());
             style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &onImage, this);
         }
         // The whole image, a band of rows at a time: the painter blends each row of the

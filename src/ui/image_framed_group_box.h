@@ -12,8 +12,8 @@ namespace fb {
 // cost more than the drawing (the window's three boxes took as long as its calendar to
 // paint). Drawn into an image of the box's own, the frame is stretched in one pass, and each
 // rectangle of the clip is then a plain copy; the caption and the check box are drawn as
-// the style always draws them. Only with the Fusion style, whose frame this is; other styles
-// paint the box as QGroupBox does.
+// the style always draws them. Only with the Fusion style, whose frame this is, and at whole
+// device pixel ratios; otherwise the box paints as QGroupBox does.
 class ImageFramedGroupBox : public QGroupBox {
     Q_OBJECT
 public:
