@@ -43,8 +43,11 @@ void ImageFramedGroupBox::paintEvent(QPaintEvent *event) {
         image.fill(Qt::transparent);
         {
             QPainter onImage(&image);
-            // As the window's painter draws: at a high ratio it smooths stretched images.
-            onImage.setRenderHints(painter.renderHints());
+            // At a high ratio, as the window's painter draws: it smooths stretched images
+            // there. At ratio 1 smoothing changes nothing here but sends the stretching back
+            // to the worker threads.
+            if (ratio > 1)
+                onImage.setRenderHints(painter.renderHints());
             style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &onImage, this);
         }
         // The whole image, a band of rows at a time: the painter blends each row of the
