@@ -19,7 +19,7 @@ namespace {
 struct BoxCase {
     const char *name;
     QString title;
-    // An opaque control over part of the box, which Qt leaves out of the box's painting.
+    // An opaque control over some of the box, which Qt leaves out of the box's painting.
     QRect covered;
     bool checkable;
     bool enabled;

@@ -51,7 +51,7 @@ void ImageFramedGroupBox::paintEvent(QPaintEvent *event) {
             style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &onImage, this);
         }
         // The whole image, a band of rows at a time: the painter blends each row of the
-        // clip as a span, and hands more than about a hundred spans at once to worker threads.
+        // clip as a span, and hands a large batch of spans to worker threads.
         const QRect area = event->rect();
         for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
             painter.setClipRect(QRect(area.left(), top, area.width(), kBandRows));
