@@ -16,7 +16,6 @@
 #include "ui/file_chooser.h"
 #include "ui/guard.h"
 #include "ui/icon_read_on_use.h"
-#include "ui/image_framed_group_box.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 #include "ui/wrapped_check_box.h"
@@ -127,14 +126,13 @@ void frmCal::buildControls() {
     const qreal dpi = client->logicalDpiY();
     client->setFixedSize(twipsToPixels(kClientWidth, dpi), twipsToPixels(kClientHeight, dpi));
 
-    Frame1_ = makeControl<ImageFramedGroupBox>(client, "Frame1", kFrame1, tr("Month calendar"));
+    Frame1_ = makeControl<QGroupBox>(client, "Frame1", kFrame1, tr("Month calendar"));
     cal_ = makeControl<MonthCalendar>(Frame1_, "cal", kCal, tr("Calendar"));
     cal_->setDate(
         {clock_.now().date().day(), clock_.now().date().month(), clock_.now().date().year()});
     cal_->setToday(clock_.now().date());
 
-    Frame3_ =
-        makeControl<ImageFramedGroupBox>(client, "Frame3", kFrame3, tr("Reminders of the day"));
+    Frame3_ = makeControl<QGroupBox>(client, "Frame3", kFrame3, tr("Reminders of the day"));
     dayView_ = new DayViewModel(this);
     lstRemindTime_ = makeList(Frame3_, "lstRemindTime", kRemindTime, tr("Reminder times"), dayView_,
                               DayViewModel::timeColumn);
@@ -159,8 +157,7 @@ void frmCal::buildControls() {
     // Stacked last, so it covers the other three, which the menu reaches.
     cmdDelReminder_ = makeButton(Frame3_, "cmdDelReminder", kDelReminder, tr("Delete Reminder"));
 
-    fraReminder_ =
-        makeControl<ImageFramedGroupBox>(client, "fraReminder", kFraReminder, tr("New reminder"));
+    fraReminder_ = makeControl<QGroupBox>(client, "fraReminder", kFraReminder, tr("New reminder"));
     QLabel *label1 = makeCaptioned<QLabel>(fraReminder_, "Label1", kLabel1, tr("Reminder Time:"));
     txtHour_ = makeControl<QLineEdit>(fraReminder_, "txtHour", kHour, tr("Hour"));
     txtHour_->setText(QStringLiteral("00"));
