@@ -17,22 +17,8 @@ for tool in valgrind Xvfb xdotool xdpyinfo dbus-launch python3 nm cmake ninja; d
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh bench)" >&2; exit 1; }
 done
 
-WORK=$(mktemp -d /tmp/furrowbook-start-functions.XXXXXX)
-RUN_PID=""
-DBUS_SESSION_BUS_PID=""
-cleanup() {
-    [ -n "$RUN_PID" ] && kill "$RUN_PID" 2>/dev/null || true
-    [ -n "$DBUS_SESSION_BUS_PID" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
-source tests/real_window/xvfb.bash
+source scripts/window_session.bash
+begin_session start-functions
 
 cmake -S . -B build/start-functions -G Ninja -DCMAKE_BUILD_TYPE=Release -DFURROWBOOK_TESTS=OFF \
     -DFURROWBOOK_START_LAYOUT=OFF >/dev/null
@@ -64,9 +50,7 @@ profile_start() {
     [ -s "$out" ] || fail "callgrind wrote no profile"
 }
 
-unset QT_QPA_PLATFORM
-start_xvfb
-eval "$(dbus-launch --sh-syntax)"
+start_desktop
 
 mkdir -p "$WORK/empty/program" "$WORK/empty/home" "$WORK/full/program" "$WORK/full/home"
 profile_start "$WORK/empty/program" "$WORK/empty/home" "$WORK/first.out"

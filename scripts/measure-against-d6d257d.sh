@@ -21,26 +21,10 @@ for tool in Xvfb xdotool xdpyinfo dbus-launch python3 git cmake ninja; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
-WORK=$(mktemp -d /tmp/furrowbook-against.XXXXXX)
+source scripts/window_session.bash
+begin_session against
 BASE_TREE=$WORK/base-tree
-RUN_PID=""
-DBUS_SESSION_BUS_PID=""
-cleanup() {
-    [ -n "$RUN_PID" ] && kill "$RUN_PID" 2>/dev/null || true
-    [ -n "$DBUS_SESSION_BUS_PID" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
-    stop_xvfb
-    if [ -d "$BASE_TREE" ]; then
-        git worktree remove --force "$BASE_TREE" >/dev/null 2>&1 || true
-    fi
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
-source tests/real_window/xvfb.bash
+SESSION_CLEANUPS+=('[ ! -d "$BASE_TREE" ] || git worktree remove --force "$BASE_TREE" >/dev/null 2>&1')
 
 # Release builds of the window, two compiler jobs at most. ccache (when there) is told the
 # tree's root, so that the temporary tree's objects can come from an earlier run's.
@@ -104,9 +88,7 @@ one_run() {
     python3 -c "print(round((${seen/,/.} - ${start/,/.}) * 1000, 1), $kb, $((after - before)), $libs)"
 }
 
-unset QT_QPA_PLATFORM
-start_xvfb
-eval "$(dbus-launch --sh-syntax)"
+start_desktop
 
 # One untimed start of each fills the disk cache and the font cache.
 one_run "$NEW" warm-new >/dev/null

@@ -29,19 +29,10 @@ if [ -z "${FURROWBOOK_PRIVATE_BUS:-}" ]; then
     FURROWBOOK_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$RUNS" "$BUILD"
 fi
 
-WORK=$(mktemp -d /tmp/furrowbook-notify.XXXXXX)
+source scripts/window_session.bash
+begin_session notify
 PIDS=()
-cleanup() {
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    stop_xvfb
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-    echo "$*" >&2
-    exit 1
-}
-source tests/real_window/xvfb.bash
+SESSION_CLEANUPS+=('for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done')
 
 export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -p "$HOME" "$WORK/program/12"

@@ -22,22 +22,8 @@ for tool in Xvfb xdotool xdpyinfo dbus-launch /usr/bin/time python3; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
-WORK=$(mktemp -d /tmp/furrowbook-startup.XXXXXX)
-RUN_PID=""
-DBUS_SESSION_BUS_PID=""
-cleanup() {
-    [ -n "$RUN_PID" ] && kill "$RUN_PID" 2>/dev/null || true
-    [ -n "$DBUS_SESSION_BUS_PID" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
-source tests/real_window/xvfb.bash
+source scripts/window_session.bash
+begin_session startup
 
 # A fresh program folder holding a copy of the executable, and a fresh home folder.
 fresh_folders() {
@@ -87,11 +73,9 @@ visible_run() {
     python3 -c "print(round((${seen/,/.} - ${start/,/.}) * 1000, 1), $kb)"
 }
 
-unset QT_QPA_PLATFORM
-start_xvfb
 # A session bus, as a desktop has: without one, the first Qt program on the display would
 # start one of its own on the way, and whichever ran first would pay for it.
-eval "$(dbus-launch --sh-syntax)"
+start_desktop
 
 # One untimed start of each fills the disk cache and the font cache.
 first_paint_run "$PROGRAM_PROBE" warm-program >/dev/null

@@ -18,8 +18,31 @@ source "$(dirname "${BASH_SOURCE[0]}")/xvfb.bash"
 source "$(dirname "${BASH_SOURCE[0]}")/../need.bash"
 need Xvfb xdotool xdpyinfo xwininfo xprop import
 
+WATCHER_PIDS=()
+
+# Ends these processes: TERM, up to five seconds to go, then KILL. A program still ending
+# would write into WORK (the hand-off file, its exit status) after WORK was removed.
+end_processes() {
+    local pid
+    for pid in "$@"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    done
+    for pid in "$@"; do
+        [ -n "$pid" ] || continue
+        for _ in $(seq 50); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+    done
+}
+
 cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    end_processes "$APP_PID"
+    local pid
+    for pid in "${WATCHER_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
     stop_xvfb
     rm -rf "$WORK"
 }
@@ -45,6 +68,7 @@ start_program() {
         wait $! || status=$?
         echo "$status" >"$WORK/exit_status.new" && mv "$WORK/exit_status.new" "$WORK/exit_status"
     ) &
+    WATCHER_PIDS+=($!)
     for _ in $(seq 100); do
         [ -s "$WORK/app_pid" ] && break
         sleep 0.05

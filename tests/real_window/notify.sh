@@ -19,9 +19,7 @@ export XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 MONITOR_PID="" DUNST_PID="" NOTIFY_PID="" CALENDAR_PID=""
 stop_all() {
-    for pid in "$NOTIFY_PID" "$CALENDAR_PID" "$DUNST_PID" "$MONITOR_PID"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    done
+    end_processes "$NOTIFY_PID" "$CALENDAR_PID" "$DUNST_PID" "$MONITOR_PID"
     cleanup
 }
 trap stop_all EXIT

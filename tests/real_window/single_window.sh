@@ -15,9 +15,7 @@ HANDOFF=$HOME/rmx_log.rmx
 CAPTION="Furrowbook from the Tilthwise"
 OTHER_PIDS=()
 stop_all() {
-    for pid in "${OTHER_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
+    end_processes "${OTHER_PIDS[@]}"
     cleanup
 }
 trap stop_all EXIT
