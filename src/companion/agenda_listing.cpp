@@ -13,17 +13,6 @@
 
 namespace fb {
 
-Date nextDay(Date date) {
-    if (++date.day > daysInMonth(date.month, date.year)) {
-        date.day = 1;
-        if (++date.month > 12) {
-            date.month = 1;
-            ++date.year;
-        }
-    }
-    return date;
-}
-
 namespace {
 
 // "YYYY-MM-DD  ", the start of each of the day's lines.

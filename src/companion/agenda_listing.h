@@ -33,7 +33,4 @@ Date lastDay(const Date &first, int days);
 // A date written YYYY-MM-DD that is a day of the calendar; none otherwise.
 std::optional<Date> readIsoDate(std::string_view text);
 
-// The date after `date`.
-Date nextDay(Date date);
-
 } // namespace fb

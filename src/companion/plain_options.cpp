@@ -23,15 +23,24 @@ bool readOption(const std::vector<std::string_view> &arguments, std::size_t &at,
     return true;
 }
 
-std::optional<PlainNotify> readPlainNotifyLine(const std::vector<std::string_view> &arguments) {
-    std::optional<std::string_view> globalFolder, folder;
+std::optional<std::size_t> findVerb(const std::vector<std::string_view> &arguments,
+                                    std::string_view verb,
+                                    std::optional<std::string_view> &folder) {
     std::size_t at = 0;
-    for (; at < arguments.size() && arguments[at] != "notify"; ++at)
-        if (!readOption(arguments, at, "folder", globalFolder))
+    for (; at < arguments.size() && arguments[at] != verb; ++at)
+        if (!readOption(arguments, at, "folder", folder))
             return std::nullopt;
     if (at == arguments.size())
         return std::nullopt;
-    for (++at; at < arguments.size(); ++at)
+    return at;
+}
+
+std::optional<PlainNotify> readPlainNotifyLine(const std::vector<std::string_view> &arguments) {
+    std::optional<std::string_view> globalFolder, folder;
+    const std::optional<std::size_t> verb = findVerb(arguments, "notify", globalFolder);
+    if (!verb)
+        return std::nullopt;
+    for (std::size_t at = *verb + 1; at < arguments.size(); ++at)
         if (!readOption(arguments, at, "folder", folder))
             return std::nullopt;
     // The verb's --folder replaces the one given before it.

@@ -16,6 +16,11 @@ namespace fb {
 bool readOption(const std::vector<std::string_view> &arguments, std::size_t &at,
                 std::string_view name, std::optional<std::string_view> &value);
 
+// Reads the --folder given before `verb` into `folder` and answers where the verb stands;
+// none when something else comes before it or the verb is missing.
+std::optional<std::size_t> findVerb(const std::vector<std::string_view> &arguments,
+                                    std::string_view verb, std::optional<std::string_view> &folder);
+
 // A command line that is exactly `[--folder DIR] notify [--folder DIR]` (each option also as
 // --name=value, once each): the notifier, which waits all day, then runs in the notify
 // module, which holds nothing else. Its help, an argument it refuses and every other command

@@ -30,15 +30,12 @@ struct AgendaOptions {
 std::optional<AgendaOptions> readAgendaLine(const std::vector<std::string_view> &arguments) {
     AgendaOptions options;
     std::optional<std::string_view> globalFolder;
-    std::size_t at = 0;
-    for (; at < arguments.size() && arguments[at] != "agenda"; ++at)
-        if (!readOption(arguments, at, "folder", globalFolder))
-            return std::nullopt;
-    if (at == arguments.size())
+    const std::optional<std::size_t> verb = findVerb(arguments, "agenda", globalFolder);
+    if (!verb)
         return std::nullopt;
     // The verb's own --folder replaces the one given before it.
     std::optional<std::string_view> folder;
-    for (++at; at < arguments.size(); ++at)
+    for (std::size_t at = *verb + 1; at < arguments.size(); ++at)
         if (!readOption(arguments, at, "days", options.days) &&
             !readOption(arguments, at, "from", options.from) &&
             !readOption(arguments, at, "folder", folder))

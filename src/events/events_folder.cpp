@@ -63,17 +63,6 @@ std::string oneLine(std::string_view text) {
     return out;
 }
 
-Date nextDate(Date d) {
-    if (++d.day > daysInMonth(d.month, d.year)) {
-        d.day = 1;
-        if (++d.month > 12) {
-            d.month = 1;
-            ++d.year;
-        }
-    }
-    return d;
-}
-
 // How the series' start is written, so that new dates of it are written alike.
 struct StartForm {
     bool allDay = false;
@@ -326,7 +315,7 @@ std::string seriesText(const NewSeries &series, const std::string &uid) {
     bytes += foldedLine("DTSTAMP", "", utcStamp());
     bytes += foldedLine("DTSTART", startParams, startValue);
     if (!series.time) {
-        const auto [endParams, endValue] = written(floating, nextDate(series.first), {}, nullptr);
+        const auto [endParams, endValue] = written(floating, nextDay(series.first), {}, nullptr);
         bytes += foldedLine("DTEND", endParams, endValue);
     }
     // A count of one is the first date alone, whatever the rule: such an event is written
@@ -351,7 +340,7 @@ std::vector<Date> firstDates(const NewSeries &series, int n) {
     for (int year = 0; year < 30 && static_cast<int>(dates.size()) < n; ++year) {
         Date to = from;
         for (int day = 0; day < 365; ++day)
-            to = nextDate(to);
+            to = nextDay(to);
         std::vector<Occurrence> found;
         file.occurrences(from, to, found);
         std::sort(found.begin(), found.end(), listedBefore);
@@ -361,7 +350,7 @@ std::vector<Date> firstDates(const NewSeries &series, int n) {
             if (dates.empty() || !(dates.back() == o.date))
                 dates.push_back(o.date);
         }
-        from = nextDate(to);
+        from = nextDay(to);
         if (from.year > 9999)
             break;
     }
@@ -422,7 +411,7 @@ std::optional<EventsUndo> EventsFolder::changeSeries(const std::string &fileName
         if (auto end = lines.property(*master, "DTEND")) {
             if (form.allDay != newForm.allDay) {
                 if (!newTime) {
-                    const auto [ep, ev] = written(newForm, nextDate(info.first), {}, nullptr);
+                    const auto [ep, ev] = written(newForm, nextDay(info.first), {}, nullptr);
                     setProperty(patch, lines, *master, "DTEND", foldedLine("DTEND", ep, ev));
                 } else {
                     setProperty(patch, lines, *master, "DTEND", "");
@@ -438,7 +427,7 @@ std::optional<EventsUndo> EventsFolder::changeSeries(const std::string &fileName
                     Date endDate = info.first;
                     while (total >= 24 * 60) {
                         total -= 24 * 60;
-                        endDate = nextDate(endDate);
+                        endDate = nextDay(endDate);
                     }
                     if (total >= 0) {
                         const auto [ep, ev] =
@@ -534,7 +523,7 @@ std::optional<EventsUndo> EventsFolder::changeOneDate(const OccurrenceRef &ref,
         }
         Date to = id->first;
         for (long i = 0; i < span; ++i)
-            to = nextDate(to);
+            to = nextDay(to);
         file.occurrences(from, to, near);
         if (std::none_of(near.begin(), near.end(),
                          [&](const Occurrence &o) { return o.ref == ref && !o.changed; }))

@@ -532,20 +532,20 @@ std::size_t CacheTable::rowAt(std::uint32_t row) const {
     return rowsAt_ + static_cast<std::size_t>(row) * kRowBytes;
 }
 
-std::string_view CacheTable::name(std::uint32_t row) const {
-    const std::size_t at = word(rowAt(row) + 40);
-    const std::size_t length = word(rowAt(row) + 44);
+std::string_view CacheTable::text(std::uint32_t row, std::size_t field) const {
+    const std::size_t at = word(rowAt(row) + field);
+    const std::size_t length = word(rowAt(row) + field + 4);
     if (at > text_ || length > text_ - at)
         return {};
     return std::string_view(*bytes_).substr(textAt_ + at, length);
 }
 
+std::string_view CacheTable::name(std::uint32_t row) const {
+    return text(row, 40);
+}
+
 std::string_view CacheTable::payload(std::uint32_t row) const {
-    const std::size_t at = word(rowAt(row) + 48);
-    const std::size_t length = word(rowAt(row) + 52);
-    if (at > text_ || length > text_ - at)
-        return {};
-    return std::string_view(*bytes_).substr(textAt_ + at, length);
+    return text(row, 48);
 }
 
 std::size_t CacheTable::seriesAt(std::uint32_t row) const {

@@ -74,6 +74,8 @@ public:
 private:
     std::uint32_t word(std::size_t at) const;
     std::size_t rowAt(std::uint32_t row) const;
+    // The text whose place and length lie at `field` of the row; empty when out of bounds.
+    std::string_view text(std::uint32_t row, std::size_t field) const;
 
     std::shared_ptr<const std::string> bytes_;
     std::uint32_t rows_ = 0;

@@ -71,7 +71,9 @@ void FileWatch::watch(const QStringList &folders, const QHash<QString, std::uint
             inodes_.insert(file.key(), file.value());
             added = true;
         }
-    if (kernel_ < 0 && !paths_.isEmpty())
+    if (kernel_ < 0 && paths_.isEmpty())
+        poll_.stop();
+    else if (kernel_ < 0 && !poll_.isActive())
         poll_.start();
     if (!added)
         return;

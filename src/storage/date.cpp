@@ -1,4 +1,4 @@
-// Gregorian month lengths.
+// Gregorian month lengths, and the day after a date.
 #include "date.h"
 
 namespace fb {
@@ -27,6 +27,17 @@ int daysInMonth(int month, int year) {
     default:
         return 0;
     }
+}
+
+Date nextDay(Date date) {
+    if (++date.day > daysInMonth(date.month, date.year)) {
+        date.day = 1;
+        if (++date.month > 12) {
+            date.month = 1;
+            ++date.year;
+        }
+    }
+    return date;
 }
 
 } // namespace fb

@@ -1,4 +1,4 @@
-// A calendar date as day, month and year, and the Gregorian month lengths.
+// A calendar date as day, month and year, the Gregorian month lengths, and the next day.
 #pragma once
 
 namespace fb {
@@ -13,5 +13,7 @@ struct Date {
 bool isLeapYear(int year);
 // 0 for a month outside 1-12.
 int daysInMonth(int month, int year);
+// The date after `date`.
+Date nextDay(Date date);
 
 } // namespace fb
