@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Compares the starts of two builds of the window, A and B, launched in turns in a real X
+# window (Xvfb) with a session bus, each start in fresh program and home folders: the time
+# from launch until the window is mapped, the peak memory (VmHWM) a second after, the
+# processor time of all its threads over some idle seconds, and the shared objects mapped.
+# Prints medians and the ratios of B to A.
+#
+# Usage: scripts/measure-windows.sh A B [runs] [idle seconds] [reminders]
+# A and B are furrowbook executables. With `reminders` (any word), each program folder
+# first gets a few reminders of today and a weekly series, written with the furrow beside A.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+[ $# -ge 2 ] || { echo "usage: $0 A B [runs] [idle seconds] [reminders]" >&2; exit 2; }
+EXE_A=$(realpath "$1")
+EXE_B=$(realpath "$2")
+RUNS=${3:-9}
+IDLE=${4:-5}
+REMINDERS=${5:-}
+CAPTION="Furrowbook from the Tilthwise"
+
+for tool in Xvfb xdotool xdpyinfo dbus-launch python3; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh)" >&2; exit 1; }
+done
+for exe in "$EXE_A" "$EXE_B"; do
+    [ -x "$exe" ] || { echo "missing $exe" >&2; exit 1; }
+done
+if [ -n "$REMINDERS" ]; then
+    FURROW=$(dirname "$EXE_A")/furrow
+    [ -x "$FURROW" ] || { echo "missing $FURROW, which writes the reminders" >&2; exit 1; }
+fi
+
+source scripts/window_session.bash
+begin_session windows
+
+# Processor time of all the threads of a process so far, in nanoseconds.
+cpu_ns() {
+    local total=0 ns
+    for stat in /proc/"$1"/task/*/schedstat; do
+        read -r ns _ <"$stat" 2>/dev/null || continue
+        total=$((total + ns))
+    done
+    echo "$total"
+}
+
+# A program folder as a user's: reminders of today, one yearly, a weekly series.
+fill_folder() { # program home
+    local today add
+    today=$(date +%F)
+    for add in "--time 09:30 Dentist" "--time 18:00 Choir" "--yearly Birthday" \
+        "--every week --on MO,TH Gym"; do
+        # shellcheck disable=SC2086
+        HOME=$2 "$FURROW" --folder "$1" add "$today" $add >/dev/null || fail "furrow add failed"
+    done
+}
+
+# One start of a copy of `exe` in fresh folders: prints "milliseconds-to-mapped kilobytes
+# idle-nanoseconds libraries".
+one_run() {
+    local exe=$1 start seen kb before after libs dir=$WORK/$2
+    mkdir -p "$dir/program" "$dir/home"
+    cp "$exe" "$dir/program/furrowbook"
+    # The modules beside the executable, as an installed program folder holds them.
+    cp "$(dirname "$exe")"/*.so "$dir/program/" 2>/dev/null || true
+    [ -z "$REMINDERS" ] || fill_folder "$dir/program" "$dir/home"
+    start=$EPOCHREALTIME
+    (cd "$dir/program" && HOME=$dir/home exec ./furrowbook) >/dev/null 2>&1 &
+    RUN_PID=$!
+    seen=""
+    for _ in $(seq 3000); do
+        if xdotool search --onlyvisible --name "^${CAPTION}\$" >/dev/null 2>&1; then
+            seen=$EPOCHREALTIME
+            break
+        fi
+        kill -0 "$RUN_PID" 2>/dev/null || break
+    done
+    [ -n "$seen" ] || fail "no window from $exe"
+    # Settled: the first paint and whatever runs right after it are over.
+    sleep 1
+    kb=$(awk '/^VmHWM/ {print $2}' "/proc/$RUN_PID/status")
+    libs=$(awk '$6 ~ /\.so/ {print $6}' "/proc/$RUN_PID/maps" | sort -u | wc -l)
+    before=$(cpu_ns "$RUN_PID")
+    sleep "$IDLE"
+    after=$(cpu_ns "$RUN_PID")
+    kill "$RUN_PID"
+    wait "$RUN_PID" 2>/dev/null || true
+    RUN_PID=""
+    python3 -c "print(round((${seen/,/.} - ${start/,/.}) * 1000, 1), $kb, $((after - before)), $libs)"
+}
+
+start_desktop
+
+# One untimed start of each fills the disk cache and the font cache.
+one_run "$EXE_A" warm-a >/dev/null
+one_run "$EXE_B" warm-b >/dev/null
+
+: >"$WORK/results"
+for i in $(seq "$RUNS"); do
+    # Alternate which goes first, so that a busy machine weighs on both alike.
+    if [ $((i % 2)) -eq 1 ]; then order="a b"; else order="b a"; fi
+    for who in $order; do
+        if [ "$who" = a ]; then exe=$EXE_A; else exe=$EXE_B; fi
+        echo "$who $(one_run "$exe" "$who$i")" >>"$WORK/results"
+    done
+done
+
+python3 - "$WORK/results" "$RUNS" "$IDLE" <<'PY'
+import statistics, sys
+rows = [line.split() for line in open(sys.argv[1])]
+def median(who, column):
+    return statistics.median(float(r[1 + column]) for r in rows if r[0] == who)
+print(f"medians of {sys.argv[2]} alternated starts each, fresh folders, Xvfb")
+print(f"{'measure':42} {'A':>10} {'B':>10} {'B/A':>7}")
+measures = (
+    ("launch to window mapped (ms)", 0, 1),
+    ("peak memory, shown (MiB)", 1, 1 / 1024),
+    (f"processor time over {sys.argv[3]} idle s (ms)", 2, 1e-6),
+    ("shared objects mapped (Qt plugins too)", 3, 1),
+)
+for label, column, scale in measures:
+    a, b = median("a", column) * scale, median("b", column) * scale
+    ratio = b / a if a else float("inf") if b else 1.0
+    print(f"{label:42} {a:10.2f} {b:10.2f} {ratio:6.3f}x")
+PY
