@@ -7,7 +7,8 @@
 #
 # Usage: scripts/measure-windows.sh A B [runs] [idle seconds] [reminders]
 # A and B are furrowbook executables. With `reminders` (any word), each program folder
-# first gets a few reminders of today and a weekly series, written with the furrow beside A.
+# first gets a few reminders of today and a weekly series, written with the furrow beside A
+# (or the one FURROW names).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,7 +27,7 @@ for exe in "$EXE_A" "$EXE_B"; do
     [ -x "$exe" ] || { echo "missing $exe" >&2; exit 1; }
 done
 if [ -n "$REMINDERS" ]; then
-    FURROW=$(dirname "$EXE_A")/furrow
+    FURROW=${FURROW:-$(dirname "$EXE_A")/furrow}
     [ -x "$FURROW" ] || { echo "missing $FURROW, which writes the reminders" >&2; exit 1; }
 fi
 
