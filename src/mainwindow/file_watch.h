@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class QSocketNotifier;
+class QFileSystemWatcher;
 
 namespace fb {
 
@@ -18,8 +18,8 @@ namespace fb {
 // changed is for the listener to find out (by the files' stamps): the events only say that
 // something may have.
 //
-// The watches are the kernel's (inotify) on one descriptor read in the event loop. Where the
-// kernel gives none (its limit of watchers reached), `changed` comes every two seconds.
+// The watches are Qt's (the kernel's inotify on Linux; where the kernel gives none, Qt looks
+// at the paths' stamps every second instead).
 class FileWatch : public QObject {
     Q_OBJECT
 public:
@@ -41,26 +41,13 @@ signals:
     void changed();
 
 private:
-    struct Watched {
-        int descriptor;
-        bool folder;
-    };
-
     void Note();
     void Settle();
-    void ReadEvents();
-    void add(const QString &path, bool folder);
-    void drop(const QString &path);
-    void dropDescriptor(int descriptor);
-    QStringList watched(bool folder) const;
 
-    int kernel_ = -1;
-    QSocketNotifier *events_ = nullptr;
-    QHash<QString, Watched> paths_;
+    QFileSystemWatcher *watcher_;
     QHash<QString, std::uint64_t> inodes_;
     QTimer quiet_;
     QTimer deadline_;
-    QTimer poll_;
 };
 
 } // namespace fb
