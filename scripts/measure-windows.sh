@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Compares the starts of two builds of the window, A and B, launched in turns in a real X
 # window (Xvfb) with a session bus, each start in fresh program and home folders: the time
-# from launch until the window is mapped, the peak memory (VmHWM) a second after, the
-# processor time of all its threads over some idle seconds, and the shared objects mapped.
+# from launch until the window is mapped and the processor time the program spent until
+# then (which a busy machine sways far less than the wall-clock time), the peak memory
+# (VmHWM) a second after, the processor time of all its threads over some idle seconds, and
+# the shared objects mapped.
 # Prints medians and the ratios of B to A.
 #
 # Usage: scripts/measure-windows.sh A B [runs] [idle seconds] [reminders]
@@ -56,9 +58,9 @@ fill_folder() { # program home
 }
 
 # One start of a copy of `exe` in fresh folders: prints "milliseconds-to-mapped kilobytes
-# idle-nanoseconds libraries".
+# idle-nanoseconds libraries nanoseconds-to-mapped".
 one_run() {
-    local exe=$1 start seen kb before after libs dir=$WORK/$2
+    local exe=$1 start seen kb before after libs launch dir=$WORK/$2
     mkdir -p "$dir/program" "$dir/home"
     cp "$exe" "$dir/program/furrowbook"
     # The modules beside the executable, as an installed program folder holds them.
@@ -71,6 +73,7 @@ one_run() {
     for _ in $(seq 3000); do
         if xdotool search --onlyvisible --name "^${CAPTION}\$" >/dev/null 2>&1; then
             seen=$EPOCHREALTIME
+            launch=$(cpu_ns "$RUN_PID")
             break
         fi
         kill -0 "$RUN_PID" 2>/dev/null || break
@@ -86,7 +89,7 @@ one_run() {
     kill "$RUN_PID"
     wait "$RUN_PID" 2>/dev/null || true
     RUN_PID=""
-    python3 -c "print(round((${seen/,/.} - ${start/,/.}) * 1000, 1), $kb, $((after - before)), $libs)"
+    python3 -c "print(round((${seen/,/.} - ${start/,/.}) * 1000, 1), $kb, $((after - before)), $libs, $launch)"
 }
 
 start_desktop
@@ -105,6 +108,9 @@ for i in $(seq "$RUNS"); do
     done
 done
 
+# Every start's figures, for a machine whose load makes the medians doubtful.
+[ -z "${SHOW_RUNS:-}" ] || sort "$WORK/results" >&2
+
 python3 - "$WORK/results" "$RUNS" "$IDLE" <<'PY'
 import statistics, sys
 rows = [line.split() for line in open(sys.argv[1])]
@@ -114,6 +120,7 @@ print(f"medians of {sys.argv[2]} alternated starts each, fresh folders, Xvfb")
 print(f"{'measure':42} {'A':>10} {'B':>10} {'B/A':>7}")
 measures = (
     ("launch to window mapped (ms)", 0, 1),
+    ("processor time to window mapped (ms)", 4, 1e-6),
     ("peak memory, shown (MiB)", 1, 1 / 1024),
     (f"processor time over {sys.argv[3]} idle s (ms)", 2, 1e-6),
     ("shared objects mapped (Qt plugins too)", 3, 1),
