@@ -3,7 +3,10 @@
 
 #include "ical/ical_event.h"
 #include "ical/libical_handle.h"
+#include "ical/zone_lookup.h"
+#include "ics_lines.h"
 #include "rule_reading.h"
+#include "storage/code_page.h"
 #include "storage/translatable.h"
 
 #include <algorithm>
@@ -17,10 +20,9 @@
 namespace fb::events {
 namespace {
 
-// The properties that say when an event happens: one libical could not read makes the
-// file's dates unknowable.
-constexpr const char *kWhen[] = {"DTSTART", "DTEND",  "DURATION",     "RRULE",
-                                 "RDATE",   "EXDATE", "RECURRENCE-ID"};
+// Why a series is listed once, at its start, instead of by its rule.
+constexpr const char *kNeverMatches =
+    FB_TRANSLATE_NOOP("fb::events", "listed once: its repetition rule finds no dates in reach");
 // A rule's steps are walked at most this often per expansion, whatever the rule says.
 constexpr long kMaxSteps = 100000;
 // Looking this far before and after the range finds instances that the conversion to local
@@ -109,15 +111,101 @@ std::string idOf(const icaltimetype &t) {
     return id;
 }
 
-std::optional<std::string> unreadWhen(icalcomponent *event) {
+// Whether libical left out a property of this name that it could not read: it keeps the
+// event without it and notes why in an X-LIC-ERROR.
+bool unread(icalcomponent *event, std::string_view name) {
     for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
-        const std::string what = icalproperty_get_xlicerror(p) ? icalproperty_get_xlicerror(p) : "";
-        for (const char *name : kWhen)
-            if (what.find(name) != std::string::npos)
-                return FB_TRANSLATE_NOOP("fb::events", "a date or rule that cannot be read");
+        const char *what = icalproperty_get_xlicerror(p);
+        if (what && std::string_view(what).find(name) != std::string_view::npos)
+            return true;
     }
-    return std::nullopt;
+    return false;
+}
+
+// A time whose TZID libical did not place (a Windows name) is placed in the zone it names;
+// one no zone is known for stays as libical read it.
+void placeZone(icalcomponent *event, icalproperty *property, icaltimetype &t) {
+    if (t.is_date || t.zone || icaltime_is_utc(t))
+        return;
+    if (icaltimezone *zone = ical::zoneOfProperty(event, property))
+        t.zone = zone;
+}
+
+// An extra, skipped or changed date with a TZID: read in the zone it names, or, when none
+// is known by that name, in the zone of the series' start.
+icaltimetype inOwnZone(icalcomponent *event, icalproperty *property, icaltimetype t,
+                       const icaltimezone *seriesZone) {
+    if (t.is_date || t.zone || icaltime_is_utc(t) ||
+        !icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER))
+        return t;
+    icaltimezone *own = ical::zoneOfProperty(event, property);
+    t.zone = own ? own : seriesZone;
+    return t;
+}
+
+bool validUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int more = 0;
+        unsigned long code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(more) >= text.size())
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            const unsigned char next =
+                static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past Unicode's last.
+        if ((more == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+            (more == 3 && (code < 0x10000 || code > 0x10FFFF)))
+            return false;
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return true;
+}
+
+// The text as libical is given it: bytes that are not UTF-8 read as Windows-1252, as the
+// day files are; a rule whose separators were escaped as text ("FREQ=DAILY\;COUNT=10", as
+// some exporters write it) with the escapes taken out. The file itself is not changed.
+std::string readableText(std::string_view bytes) {
+    std::string text = validUtf8(bytes) ? std::string(bytes) : cp1252ToUtf8(bytes);
+    if (text.find("\\;") == std::string::npos && text.find("\\,") == std::string::npos)
+        return text;
+    const IcsLines lines = IcsLines::split(text);
+    TextPatch patch;
+    for (const ContentLine &l : lines.lines) {
+        if ((l.name != "RRULE" && l.name != "EXRULE") || l.value.find('\\') == std::string::npos)
+            continue;
+        std::string value;
+        for (std::size_t i = 0; i < l.value.size(); ++i) {
+            if (l.value[i] == '\\' && i + 1 < l.value.size() &&
+                (l.value[i + 1] == ';' || l.value[i + 1] == ','))
+                continue;
+            value += l.value[i];
+        }
+        patch.replace(l.begin, l.end, foldedLine(l.name, l.params, value));
+    }
+    return patch.empty() ? text : patch.applyTo(text);
 }
 
 std::optional<int> displayAlarmMinutes(icalcomponent *event) {
@@ -179,16 +267,20 @@ struct Group {
     std::string uid;
     std::optional<Piece> master;
     std::vector<std::pair<icaltimetype, Piece>> overrides; // RECURRENCE-ID, the override
-    // The RRULE as text: libical's parsed rule is some kilobytes of arrays, kept for every
-    // series of the index, so it is parsed again for each expansion instead.
-    std::optional<std::string> rule;
+    // The RRULEs as text, each once: libical's parsed rule is some kilobytes of arrays, kept
+    // for every series of the index, so it is parsed again for each expansion instead. Several
+    // rules list the dates of each.
+    std::vector<std::string> rules;
     bool repeats = false;
+    // Why the series is listed once at its start instead of by its rule; empty when it is not.
+    std::string note;
 };
 
 std::optional<Piece> pieceOf(icalcomponent *event) {
     if (icalcomponent_count_properties(event, ICAL_DTSTART_PROPERTY) != 1)
         return std::nullopt;
-    const icaltimetype start = icalcomponent_get_dtstart(event);
+    icaltimetype start = icalcomponent_get_dtstart(event);
+    placeZone(event, icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY), start);
     if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) || start.year < 1 ||
         start.year > 9999 || !onTheClock(start))
         return std::nullopt;
@@ -220,22 +312,20 @@ bool sameClocks(icaltimezone *defined, icaltimezone *builtin, const icaltimetype
     return true;
 }
 
-// The instance a changed date names: a RECURRENCE-ID with a TZID libical could not place
-// is read in the zone of the series' start.
+// The instance a changed date names: a RECURRENCE-ID with a TZID is read in the zone it
+// names, or in the zone of the series' start when none is known by that name.
 icaltimetype namedInstance(const Group &g, const icaltimetype &id, const Piece &piece) {
-    icaltimetype named = id;
-    if (g.master && !named.zone && !icaltime_is_utc(named) && !named.is_date &&
-        icalproperty_get_first_parameter(
-            icalcomponent_get_first_property(piece.event, ICAL_RECURRENCEID_PROPERTY),
-            ICAL_TZID_PARAMETER))
-        named.zone = g.master->start.zone;
-    return named;
+    if (!g.master)
+        return id;
+    return inOwnZone(piece.event,
+                     icalcomponent_get_first_property(piece.event, ICAL_RECURRENCEID_PROPERTY), id,
+                     g.master->start.zone);
 }
 
 // The group as a SimpleSeries, when it is one: see simple_series.h for what that takes.
 std::optional<SimpleSeries> simpleOf(const Group &g) {
     // A day lists at most kMaxPerDay of a file: kept well below it, no day needs counting.
-    if (!g.master || g.overrides.size() > kMaxPerDay - 4)
+    if (!g.master || g.overrides.size() > kMaxPerDay - 4 || g.rules.size() > 1 || !g.note.empty())
         return std::nullopt;
     const Piece &m = *g.master;
     const icaltimetype &t = m.start;
@@ -255,7 +345,7 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
                 const char *tzid = icaltimezone_get_tzid(zone);
                 builtin = tzid && *tzid ? icaltimezone_get_builtin_timezone(tzid) : nullptr;
             }
-            if (!builtin || (builtin != zone && !sameClocks(zone, builtin, t, g.rule.has_value())))
+            if (!builtin || (builtin != zone && !sameClocks(zone, builtin, t, !g.rules.empty())))
                 return std::nullopt;
             s.zone = icaltimezone_get_location(builtin);
         }
@@ -277,17 +367,17 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
          p = icalcomponent_get_next_property(m.event, ICAL_EXDATE_PROPERTY)) {
         icaltimetype ex = icalproperty_get_exdate(p);
         const bool tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER) != nullptr;
-        if (ex.is_date) {
+        if (ex.is_date || t.is_date) {
+            // A time skips the day it is written on from a series of whole days.
             s.skippedDays.push_back(dateKeyOf(ex).second);
         } else if (s.zone.empty()) {
             if (!floating(ex) || tzid)
                 return std::nullopt;
             s.skippedTimes.push_back(digitsOf(ex));
         } else {
-            // As expand() matches them: a TZID names the start's zone; a floating time
-            // names no instant of a zoned series.
-            if (floating(ex) && tzid && t.zone)
-                ex.zone = t.zone;
+            // As expand() matches them: a TZID names its own zone, else the start's; a
+            // floating time names no instant of a zoned series.
+            ex = inOwnZone(m.event, p, ex, t.zone);
             if (floating(ex))
                 continue;
             s.skippedInstants.push_back(static_cast<long long>(instantOfZoned(ex)));
@@ -297,6 +387,8 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
         const icaltimetype named = namedInstance(g, id, piece);
         s.replaced.push_back(keyOf(named));
         s.replaced.push_back(writtenKeyOf(named));
+        if (t.is_date)
+            s.replaced.push_back(dateKeyOf(named));
         if (icalcomponent_get_status(piece.event) == ICAL_STATUS_CANCELLED)
             continue;
         const LocalTime local = localOf(piece.start);
@@ -310,9 +402,9 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
         c.alarmMinutesBefore = piece.alarm;
         s.changedDates.push_back(std::move(c));
     }
-    if (!g.rule)
+    if (g.rules.empty())
         return s;
-    const icalrecurrencetype rule = icalrecurrencetype_from_string(g.rule->c_str());
+    const icalrecurrencetype rule = icalrecurrencetype_from_string(g.rules.front().c_str());
     s.hasRule = true;
     switch (rule.freq) {
     case ICAL_DAILY_RECURRENCE:
@@ -409,6 +501,81 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
     return s;
 }
 
+// Steps a rule of days or finer takes between the dates it finds, searched at most: libical
+// walks a rule that finds no date second by second to its last year, for minutes or hours
+// on each start, and the window and the agenda would hang on it.
+constexpr long kMostStepsBetweenDates = 2'000'000;
+// How far the days a rule allows are looked for: four years hold every day of the month and
+// of the year, 29 February included.
+constexpr long kDaysLookedAt = 4 * 366 + 1;
+
+template <std::size_t N> bool allows(const short (&by)[N], int value, int last) {
+    if (unused(by))
+        return true;
+    for (std::size_t i = 0; i < N && by[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        if (by[i] == value || (by[i] < 0 && last + 1 + by[i] == value))
+            return true;
+    return false;
+}
+
+// Why a rule that steps through the day or day by day is not expanded, or null when it is:
+// the days its BYMONTH, BYMONTHDAY, BYYEARDAY and BYDAY allow are looked for in a walk of
+// bounded length, and a rule that finds none, or finds them so far apart that libical's
+// search between two would take too long, lists its event once, at its start.
+const char *unreachable(const icalrecurrencetype &rule, const icaltimetype &start) {
+    long stepsPerDay = 0;
+    switch (rule.freq) {
+    case ICAL_SECONDLY_RECURRENCE:
+        stepsPerDay = 86400;
+        break;
+    case ICAL_MINUTELY_RECURRENCE:
+        stepsPerDay = 1440;
+        break;
+    case ICAL_HOURLY_RECURRENCE:
+        stepsPerDay = 24;
+        break;
+    case ICAL_DAILY_RECURRENCE:
+        stepsPerDay = 1;
+        break;
+    default:
+        return nullptr;
+    }
+    if (unused(rule.by_month) && unused(rule.by_month_day) && unused(rule.by_year_day) &&
+        unused(rule.by_day))
+        return nullptr;
+    const long first = dayNumberOf({start.day, start.month, start.year});
+    // libical looks past an end (UNTIL) or a count for the next date all the same.
+    const long last = first + kDaysLookedAt;
+    // 1 January 2024 was a Monday.
+    const long monday = dayNumberOf({1, 1, 2024});
+    long previous = first - 1;
+    long widest = 0;
+    bool found = false;
+    for (long n = first; n <= last; ++n) {
+        const Date d = dateOfDayNumber(n);
+        const int yearDay = static_cast<int>(n - dayNumberOf({1, 1, d.year})) + 1;
+        const int yearDays =
+            static_cast<int>(dayNumberOf({1, 1, d.year + 1}) - dayNumberOf({1, 1, d.year}));
+        // libical numbers weekdays from Sunday (1) to Saturday (7).
+        const int weekday = static_cast<int>(((n - monday) % 7 + 7) % 7 + 1) % 7 + 1;
+        bool dayAllowed = unused(rule.by_day);
+        for (std::size_t i = 0; !dayAllowed && i < std::size(rule.by_day) &&
+                                rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX;
+             ++i)
+            dayAllowed =
+                static_cast<int>(icalrecurrencetype_day_day_of_week(rule.by_day[i])) == weekday;
+        if (!dayAllowed || !allows(rule.by_month, d.month, 12) ||
+            !allows(rule.by_month_day, d.day, daysInMonth(d.month, d.year)) ||
+            !allows(rule.by_year_day, yearDay, yearDays))
+            continue;
+        widest = std::max(widest, n - previous);
+        previous = n;
+        found = true;
+    }
+    widest = std::max(widest, last - previous);
+    return !found || widest * stepsPerDay > kMostStepsBetweenDates ? kNeverMatches : nullptr;
+}
+
 } // namespace
 
 struct EventFile::Parsed {
@@ -443,7 +610,9 @@ const std::optional<SimpleSeries> &EventFile::simpleForm() const {
 
 std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::string fileName) {
     const auto bad = [&](const char *why) { return BadFile{fileName, why}; };
-    const std::string text(bytes);
+    if (bytes.size() > kMaxFileBytes)
+        return bad(kTooLarge);
+    const std::string text = readableText(bytes);
     // Names are case-insensitive in iCalendar; anything without a calendar is not parsed.
     constexpr std::string_view kCalendar = "BEGIN:VCALENDAR";
     const auto sameLetter = [](char a, char b) {
@@ -455,6 +624,7 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
     auto parsed = std::make_unique<Parsed>();
     parsed->root.reset(icalparser_parse_string(text.c_str()));
     icalcomponent *root = parsed->root.get();
+    ical::settleEarliestOffsets(root);
     std::vector<icalcomponent *> entries;
     if (!root || !ical::collectEntries(root, entries))
         return bad(FB_TRANSLATE_NOOP("fb::events", "not an iCalendar file"));
@@ -462,13 +632,16 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
     for (icalcomponent *event : entries) {
         if (icalcomponent_isa(event) != ICAL_VEVENT_COMPONENT)
             continue;
-        if (auto why = unreadWhen(event))
-            return BadFile{fileName, *why};
+        // A property libical could not read is left out of what is listed, and stays in the
+        // file as it is. A changed date whose original cannot be read names no instance.
+        if (unread(event, "RECURRENCE-ID") &&
+            !icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY))
+            continue;
         const char *uidText = icalcomponent_get_uid(event);
         const std::string uid = uidText ? uidText : "";
         auto [at, added] = byUid.emplace(uid, parsed->groups.size());
         if (added)
-            parsed->groups.push_back(Group{uid, {}, {}, {}, false});
+            parsed->groups.push_back(Group{uid, {}, {}, {}, false, {}});
         Group &g = parsed->groups[at->second];
         std::optional<Piece> piece = pieceOf(event);
         if (!piece)
@@ -481,30 +654,41 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
         if (g.master)
             return bad(FB_TRANSLATE_NOOP("fb::events", "two events with one UID"));
         g.master = std::move(*piece);
-        const int rules = icalcomponent_count_properties(event, ICAL_RRULE_PROPERTY);
-        if (rules > 1)
-            return bad(FB_TRANSLATE_NOOP("fb::events", "more than one repetition rule"));
-        if (rules == 1) {
-            icalrecurrencetype rule = icalproperty_get_rrule(
-                icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY));
-            icalrecur_iterator *it = icalrecur_iterator_new(rule, g.master->start);
-            if (!it || rule.freq == ICAL_NO_RECURRENCE)
-                return bad(
-                    FB_TRANSLATE_NOOP("fb::events", "a repetition rule that cannot be used"));
-            icalrecur_iterator_free(it);
-            std::unique_ptr<char, decltype(&std::free)> text(icalrecurrencetype_as_string_r(&rule),
-                                                             &std::free);
-            if (!text)
-                return bad(
-                    FB_TRANSLATE_NOOP("fb::events", "a repetition rule that cannot be used"));
-            g.rule = std::string(text.get());
-            if (&g == &parsed->groups.front())
-                parsed->info.rule = repetitionOf(rule, g.master->start);
-            icalproperty *property = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+        // Each rule once; one libical cannot step through is passed by like one it could not
+        // read, and the event is listed by the others or once, at its start.
+        bool rules = false;
+        while (icalproperty *property =
+                   icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)) {
+            rules = true;
+            icalrecurrencetype rule = icalproperty_get_rrule(property);
             icalcomponent_remove_property(event, property);
             icalproperty_free(property);
+            if (rule.freq == ICAL_NO_RECURRENCE)
+                continue;
+            icalrecur_iterator *it = icalrecur_iterator_new(rule, g.master->start);
+            if (!it)
+                continue;
+            icalrecur_iterator_free(it);
+            std::unique_ptr<char, decltype(&std::free)> ruleText(
+                icalrecurrencetype_as_string_r(&rule), &std::free);
+            if (!ruleText ||
+                std::find(g.rules.begin(), g.rules.end(), ruleText.get()) != g.rules.end())
+                continue;
+            if (const char *note = unreachable(rule, g.master->start)) {
+                g.note = note;
+                continue;
+            }
+            g.rules.emplace_back(ruleText.get());
+            if (&g == &parsed->groups.front() && g.rules.size() == 1)
+                parsed->info.rule = repetitionOf(rule, g.master->start);
         }
-        g.repeats = rules > 0 || icalcomponent_count_properties(event, ICAL_RDATE_PROPERTY) > 0;
+        if (g.rules.size() > 1 && parsed->info.rule && &g == &parsed->groups.front())
+            parsed->info.rule->exact = false;
+        if (!g.rules.empty())
+            g.note.clear();
+        g.repeats = !g.rules.empty() ||
+                    icalcomponent_count_properties(event, ICAL_RDATE_PROPERTY) > 0 ||
+                    (rules && !g.note.empty());
     }
     if (parsed->groups.empty())
         return bad(FB_TRANSLATE_NOOP("fb::events", "no event"));
@@ -540,7 +724,7 @@ void EventFile::Parsed::emit(const Group &g, const Piece &piece, const LocalTime
         Occurrence o;
         o.date = dateOfDayNumber(day);
         o.time = day == first ? local.time : std::nullopt;
-        o.text = piece.text;
+        o.text = g.note.empty() || changed ? piece.text : piece.text + " (" + g.note + ")";
         o.ref = {info.fileName, id};
         o.repeats = g.repeats;
         o.changed = changed;
@@ -560,6 +744,8 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
         const icaltimetype named = namedInstance(g, id, piece);
         replaced.insert(keyOf(named));
         replaced.insert(writtenKeyOf(named));
+        if (g.master && g.master->start.is_date)
+            replaced.insert(dateKeyOf(named));
         if (icalcomponent_get_status(piece.event) == ICAL_STATUS_CANCELLED)
             continue;
         emit(g, piece, localOf(piece.start), idOf(id), true, fromDay, toDay, perDay, out);
@@ -572,14 +758,10 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
     std::set<Key> skipped;
     for (icalproperty *p = icalcomponent_get_first_property(m.event, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(m.event, ICAL_EXDATE_PROPERTY)) {
-        icaltimetype ex = icalproperty_get_exdate(p);
-        if (!ex.zone && !icaltime_is_utc(ex) && !ex.is_date) {
-            // A TZID on the EXDATE names the zone the way DTSTART's does.
-            icalparameter *tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
-            if (tzid && m.start.zone)
-                ex.zone = m.start.zone;
-        }
-        skipped.insert(ex.is_date ? dateKeyOf(ex) : keyOf(ex));
+        const icaltimetype ex = inOwnZone(m.event, p, icalproperty_get_exdate(p), m.start.zone);
+        // A time skips the day it is written on from a series of whole days (Exchange writes
+        // its midnight).
+        skipped.insert(ex.is_date || m.start.is_date ? dateKeyOf(ex) : keyOf(ex));
     }
     std::set<Key> seen; // an RDATE may repeat one of the rule's dates
     const auto take = [&](const icaltimetype &t) {
@@ -607,17 +789,16 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
     const auto after = [&](const icaltimetype &t) {
         return dayNumberOf({t.day, t.month, t.year}) > dayNumberOf(lookTo);
     };
-    if (!g.rule) {
-        if (!before(m.start) && !after(m.start))
-            take(m.start);
-    } else {
+    if (g.rules.empty() && !before(m.start) && !after(m.start))
+        take(m.start);
+    for (const std::string &ruleText : g.rules) {
         // The rule steps through the start's wall digits: stepped in its zone, libical keeps
         // the time a spring gap moved it to for every later day.
         icaltimetype wall = m.start;
         const icaltimezone *zone = icaltime_is_utc(wall) ? nullptr : wall.zone;
         if (zone)
             wall.zone = nullptr;
-        icalrecurrencetype rule = icalrecurrencetype_from_string(g.rule->c_str());
+        icalrecurrencetype rule = icalrecurrencetype_from_string(ruleText.c_str());
         // An end in UTC, as most programs write it, is read in the same wall digits: the last
         // instance is the one that starts at that instant.
         if (zone && !icaltime_is_null_time(rule.until) && icaltime_is_utc(rule.until) &&
@@ -647,7 +828,8 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
                  t = icalrecur_iterator_next(it)) {
                 if (after(t))
                     break;
-                if (before(t))
+                // libical offers dates of the start's own year before the start itself.
+                if (before(t) || icaltime_compare(t, wall) < 0)
                     continue;
                 // More instances on one day than a day lists are not looked at one by one.
                 const long day = dayNumberOf({t.day, t.month, t.year});
@@ -684,9 +866,7 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
         icaltimetype t = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
         if (icaltime_is_null_time(t))
             continue;
-        if (!t.zone && !icaltime_is_utc(t) && !t.is_date &&
-            icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER))
-            t.zone = m.start.zone;
+        t = inOwnZone(m.event, p, t, m.start.zone);
         if (!before(t) && !after(t))
             take(t);
     }
