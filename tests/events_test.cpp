@@ -337,13 +337,26 @@ INSTANTIATE_TEST_SUITE_P(
                       "BEGIN:VEVENT\nUID:b\nDTSTART:20270302T080000\n"
                       "RRULE:FREQ=HOURLY;BYMONTHDAY=31;BYMONTH=4,6,9,11\nSUMMARY:y\nEND:VEVENT\n"
                       "BEGIN:VEVENT\nUID:c\nDTSTART:20270303T080000\n"
-                      "RRULE:FREQ=SECONDLY;BYMONTH=2\nSUMMARY:z\nEND:VEVENT",
+                      "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30;COUNT=3\nSUMMARY:z\n"
+                      "END:VEVENT",
                       {1, 3, 2027},
                       {31, 3, 2027},
                       "2027-03-01 08:00 x (listed once: its repetition rule finds no dates in "
                       "reach)\n2027-03-02 08:00 y (listed once: its repetition rule finds no "
                       "dates in reach)\n2027-03-03 08:00 z (listed once: its repetition rule "
                       "finds no dates in reach)\n"},
+        // Days no part allows are passed by whole, not second by second.
+        ExpansionCase{"SparseSubDailyRuleIsWalkedDayByDay",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART:20270301T000000\n"
+                      "RRULE:FREQ=SECONDLY;BYMONTH=2;BYDAY=MO;BYHOUR=9;BYMINUTE=0;BYSECOND=0,30\n"
+                      "SUMMARY:s\nEND:VEVENT\nBEGIN:VEVENT\nUID:b\nDTSTART:20270101T083000\n"
+                      "RRULE:FREQ=HOURLY;INTERVAL=5;BYMINUTE=0,45;COUNT=3\nSUMMARY:h\n"
+                      "END:VEVENT",
+                      {1, 1, 2027},
+                      {7, 2, 2028},
+                      "2027-01-01 08:45 h\n2027-01-01 13:00 h\n2027-01-01 13:45 h\n"
+                      "2028-02-07 09:00 s\n2028-02-07 09:00 s\n"},
         ExpansionCase{"StartLongBeforeTheRange",
                       "UTC",
                       "BEGIN:VEVENT\nUID:a\nDTSTART:19900101T070000\nRRULE:FREQ=DAILY\n"
