@@ -378,7 +378,7 @@ TEST(EventFileBad, IsShownNowhereNamedInOneLineAndKept) {
         {"TwoSeriesUnderOneUid", calendar("BEGIN:VEVENT\nUID:a\nDTSTART:20270101T080000\n"
                                           "SUMMARY:x\nEND:VEVENT\nBEGIN:VEVENT\nUID:a\n"
                                           "DTSTART:20270102T080000\nSUMMARY:y\nEND:VEVENT")},
-        {"StartCannotBeRead", calendar("BEGIN:VEVENT\nUID:a\nDTSTART:2027-01-01\n"
+        {"StartCannotBeRead", calendar("BEGIN:VEVENT\nUID:a\nDTSTART;TZID=Europe/Berlin:tomorrow\n"
                                        "SUMMARY:x\nEND:VEVENT")},
         // Over the size cap: named as too large, never read into memory.
         {"TooLarge", calendar("BEGIN:VEVENT\nUID:a\nDTSTART:20270101T080000\nSUMMARY:x\n"
