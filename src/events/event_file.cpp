@@ -745,7 +745,8 @@ struct EventFile::Parsed {
     SeriesInfo info;
     std::optional<SimpleSeries> simple;
 
-    void expand(const Group &g, const Date &from, const Date &to,
+    // perDay counts what each day lists of the whole file, all its series together.
+    void expand(const Group &g, const Date &from, const Date &to, std::map<long, int> &perDay,
                 std::vector<Occurrence> &out) const;
     void emit(const Group &g, const Piece &piece, const LocalTime &local, const std::string &id,
               bool changed, long fromDay, long toDay, std::map<long, int> &perDay,
@@ -895,10 +896,9 @@ void EventFile::Parsed::emit(const Group &g, const Piece &piece, const LocalTime
 }
 
 void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
-                               std::vector<Occurrence> &out) const {
+                               std::map<long, int> &perDay, std::vector<Occurrence> &out) const {
     const long fromDay = dayNumberOf(from);
     const long toDay = dayNumberOf(to);
-    std::map<long, int> perDay;
     // The changed dates stand in for the instances they name, wherever they moved to.
     std::set<Key> replaced;
     for (const auto &[id, piece] : g.overrides) {
@@ -1045,8 +1045,9 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
 void EventFile::occurrences(const Date &from, const Date &to, std::vector<Occurrence> &out) const {
     if (dayNumberOf(to) < dayNumberOf(from))
         return;
+    std::map<long, int> perDay;
     for (const Group &g : parsed_->groups)
-        parsed_->expand(g, from, to, out);
+        parsed_->expand(g, from, to, perDay, out);
 }
 
 bool listedBefore(const Occurrence &a, const Occurrence &b) {
