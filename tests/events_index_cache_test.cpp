@@ -316,6 +316,15 @@ TEST(EventsIndexExpansion, RandomSimpleRulesListWhatLibicalLists) {
     }
 }
 
+// The cache with its checksum made to match its bytes again: what the table does with damage
+// that a checksum cannot see.
+void reseal(std::string &cache) {
+    const std::size_t at = cache.find('\n') + 1;
+    std::uint64_t sum = IndexCache::checksumOf(std::string_view(cache).substr(at + 8));
+    for (int i = 0; i < 8; ++i, sum >>= 8)
+        cache[at + static_cast<std::size_t>(i)] = static_cast<char>(sum & 0xff);
+}
+
 // A fixture of two series, one simple and one in a zone, with the cache built.
 class EventsCache : public ::testing::Test {
 public:
@@ -354,6 +363,7 @@ TEST_F(EventsCache, IsWrittenHiddenAndUsedByTheNextStart) {
     ASSERT_NE(cache.find("\tGym\t"), std::string::npos);
     for (std::size_t at; (at = cache.find("\tGym\t")) != std::string::npos;)
         cache.replace(at, 5, "\tGYM\t");
+    reseal(cache);
     writeFile(cacheFile(), cache);
     EXPECT_EQ(listed(), "1 Call;2 GYM;");
 }
@@ -507,15 +517,6 @@ std::size_t rowsAt(const std::string &cache) {
     const std::size_t zoneAt = cache.find('\n') + 1 + 8 + 4;
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(cache[at]); };
     return zoneAt + byte(zoneAt - 4) + 256u * byte(zoneAt - 3) + 7 * 4;
-}
-
-// The cache with its checksum made to match its bytes again: what the table does with damage
-// that a checksum cannot see.
-void reseal(std::string &cache) {
-    const std::size_t at = cache.find('\n') + 1;
-    std::uint64_t sum = IndexCache::checksumOf(std::string_view(cache).substr(at + 8));
-    for (int i = 0; i < 8; ++i, sum >>= 8)
-        cache[at + static_cast<std::size_t>(i)] = static_cast<char>(sum & 0xff);
 }
 
 TEST_F(EventsCache, OneFlippedBitAnywhereIsFoundAndTheCacheRebuilt) {
