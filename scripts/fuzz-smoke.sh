@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=20
+timeout=5
 max_runs=5000000
 
 cmake --preset fuzz
@@ -18,7 +19,12 @@ for harness in $(ls fuzz/corpus); do
     [ -x "build/fuzz/fuzz/fuzz_$harness" ] || { echo "fuzz: $harness is not built here"; continue; }
     mkdir -p "$work/$harness" "fuzz/regressions/$harness"
     log=$work/$harness.log
+    # The words of a harness's format, where it has a list of them, reach its deeper cases.
+    dict=()
+    [ -f "fuzz/$harness.dict" ] && dict=(-dict="fuzz/$harness.dict")
+    # An input that takes seconds is a hang of the window or the agenda: a fault too.
     if ! "build/fuzz/fuzz/fuzz_$harness" -max_total_time=$seconds -runs=$max_runs \
+        -timeout=$timeout "${dict[@]}" \
         -artifact_prefix="fuzz/regressions/$harness/" -print_final_stats=1 \
         "$work/$harness" "fuzz/corpus/$harness" "fuzz/regressions/$harness" >"$log" 2>&1; then
         tail -n 40 "$log"

@@ -14,7 +14,7 @@ run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libical-dev libsqlite3-dev qtkeychain-qt6-dev
+    libical-dev libicu-dev libsqlite3-dev qtkeychain-qt6-dev
 )
 
 test_packages=(

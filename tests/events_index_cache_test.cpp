@@ -316,6 +316,15 @@ TEST(EventsIndexExpansion, RandomSimpleRulesListWhatLibicalLists) {
     }
 }
 
+// The cache with its checksum made to match its bytes again: what the table does with damage
+// that a checksum cannot see.
+void reseal(std::string &cache) {
+    const std::size_t at = cache.find('\n') + 1;
+    std::uint64_t sum = IndexCache::checksumOf(std::string_view(cache).substr(at + 8));
+    for (int i = 0; i < 8; ++i, sum >>= 8)
+        cache[at + static_cast<std::size_t>(i)] = static_cast<char>(sum & 0xff);
+}
+
 // A fixture of two series, one simple and one in a zone, with the cache built.
 class EventsCache : public ::testing::Test {
 public:
@@ -354,6 +363,7 @@ TEST_F(EventsCache, IsWrittenHiddenAndUsedByTheNextStart) {
     ASSERT_NE(cache.find("\tGym\t"), std::string::npos);
     for (std::size_t at; (at = cache.find("\tGym\t")) != std::string::npos;)
         cache.replace(at, 5, "\tGYM\t");
+    reseal(cache);
     writeFile(cacheFile(), cache);
     EXPECT_EQ(listed(), "1 Call;2 GYM;");
 }
@@ -501,11 +511,30 @@ TEST_F(EventsCache, TakenWithASeriesThatDoesNotReadBackReadsItsFile) {
     EXPECT_EQ(again->size(), 2u);
 }
 
-// Where the cache's table of files starts: after its first line, the zone and seven counts.
+// Where the cache's table of files starts: after its first line, the checksum, the zone and
+// seven counts.
 std::size_t rowsAt(const std::string &cache) {
-    const std::size_t zoneAt = cache.find('\n') + 1 + 4;
+    const std::size_t zoneAt = cache.find('\n') + 1 + 8 + 4;
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(cache[at]); };
     return zoneAt + byte(zoneAt - 4) + 256u * byte(zoneAt - 3) + 7 * 4;
+}
+
+TEST_F(EventsCache, OneFlippedBitAnywhereIsFoundAndTheCacheRebuilt) {
+    const std::string good = readFile(cacheFile());
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        SCOPED_TRACE(at);
+        std::string spoiled = good;
+        spoiled[at] = static_cast<char>(spoiled[at] ^ (1 << (at % 8)));
+        writeFile(cacheFile(), spoiled);
+        EventIndex index(events_);
+        index.takeCache();
+        std::string out;
+        for (const Occurrence &o : index.occurrences({1, 3, 2027}, {7, 3, 2027}))
+            out += std::to_string(o.date.day) + " " + o.text + ";";
+        ASSERT_EQ(out, "1 Call;2 Gym;");
+        index.refresh();
+        ASSERT_EQ(readFile(cacheFile()), good);
+    }
 }
 
 TEST_F(EventsCache, TakenFromADamagedTableListsTheFilesAndTheRefreshWritesItAnew) {
@@ -537,6 +566,7 @@ TEST_F(EventsCache, TakenFromADamagedTableListsTheFilesAndTheRefreshWritesItAnew
         std::string spoiled = good;
         c.spoil(spoiled);
         ASSERT_EQ(spoiled.size(), good.size());
+        reseal(spoiled);
         writeFile(cacheFile(), spoiled);
         EventIndex index(events_);
         ASSERT_TRUE(index.takeCache());
@@ -735,6 +765,8 @@ TEST(EventsCacheBytes, ListsEachFileByItsDaysAndTellsAListThatDoesNot) {
     ASSERT_EQ(bytes.substr(lists, 8), "\x01\0\0\0\x02\0\0\0"s);
     std::string spoiled = bytes;
     spoiled[lists] = '\0';
+    EXPECT_FALSE(CacheTable::open(spoiled, "zone").has_value());
+    reseal(spoiled);
     const std::optional<CacheTable> wrong = CacheTable::open(spoiled, "zone");
     ASSERT_TRUE(wrong.has_value());
     EXPECT_FALSE(wrong->listsAgree());

@@ -232,6 +232,131 @@ INSTANTIATE_TEST_SUITE_P(
                               }
                           return s;
                       }()},
+        // What other programs write that libical cannot read, or reads otherwise than they
+        // mean: each property is passed by, or read as meant, and the event is kept.
+        ExpansionCase{"UnreadablePropertiesArePassedBy",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:a\nEVENT-ID:89058\nSUBCALENDAR-ID:9f3e\n"
+                      "DTSTAMP;VALUE=DATE:20270101\na stray line\nDTSTART:20270301T080000\n"
+                      "RRULE:\nEXDATE:\nSUMMARY:Kept\nEND:VEVENT",
+                      {1, 3, 2027},
+                      {31, 3, 2027},
+                      "2027-03-01 08:00 Kept\n"},
+        ExpansionCase{"RuleThatCannotBeReadListsTheStartOnce",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART:20270301T080000\nRRULE:FREQ=SOMETIMES\n"
+                      "SUMMARY:Once\nEND:VEVENT",
+                      {1, 3, 2027},
+                      {31, 3, 2027},
+                      "2027-03-01 08:00 Once\n"},
+        ExpansionCase{"EscapedSeparatorsInTheRule",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART:20270301T080000\n"
+                      "RRULE:FREQ=WEEKLY\\;BYDAY=MO\\,WE\\;COUNT=3\nSUMMARY:Gym\nEND:VEVENT",
+                      {1, 3, 2027},
+                      {31, 3, 2027},
+                      "2027-03-01 08:00 Gym\n2027-03-03 08:00 Gym\n2027-03-08 08:00 Gym\n"},
+        ExpansionCase{"TheSameRuleTwiceIsOneRule",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART:20270301T080000\nRRULE:FREQ=WEEKLY;COUNT=2\n"
+                      "RRULE:FREQ=WEEKLY;COUNT=2\nSUMMARY:Gym\nEND:VEVENT",
+                      {1, 3, 2027},
+                      {31, 3, 2027},
+                      "2027-03-01 08:00 Gym\n2027-03-08 08:00 Gym\n"},
+        ExpansionCase{"TwoRulesListTheDatesOfEach",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART:20270301T080000\n"
+                      "RRULE:FREQ=WEEKLY;BYDAY=MO;COUNT=2\nRRULE:FREQ=WEEKLY;BYDAY=WE;COUNT=2\n"
+                      "SUMMARY:Gym\nEND:VEVENT",
+                      {1, 3, 2027},
+                      {31, 3, 2027},
+                      "2027-03-01 08:00 Gym\n2027-03-03 08:00 Gym\n2027-03-08 08:00 Gym\n"
+                      "2027-03-10 08:00 Gym\n"},
+        ExpansionCase{"TextThatIsNotUtf8IsWindows1252",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART;VALUE=DATE:20270301\n"
+                      "SUMMARY:Caf\xE9 \x80\nEND:VEVENT",
+                      {1, 3, 2027},
+                      {31, 3, 2027},
+                      "2027-03-01 --:-- Caf\xC3\xA9 \xE2\x82\xAC\n"},
+        // An extra date and a changed date written in another zone than the start: read in
+        // their own (New York's noon is Berlin's six o'clock; London's five is Berlin's six).
+        ExpansionCase{"ExtraAndChangedDatesInTheirOwnZone",
+                      "Europe/Berlin",
+                      "BEGIN:VEVENT\nUID:s\nDTSTART;TZID=Europe/Berlin:20270301T180000\n"
+                      "RRULE:FREQ=WEEKLY;COUNT=3\n"
+                      "RDATE;TZID=America/New_York:20270304T120000\nSUMMARY:Choir\nEND:VEVENT\n"
+                      "BEGIN:VEVENT\nUID:s\nRECURRENCE-ID;TZID=Europe/London:20270308T170000\n"
+                      "DTSTART;TZID=Europe/Berlin:20270309T190000\nSUMMARY:Choir, moved\n"
+                      "END:VEVENT",
+                      {1, 3, 2027},
+                      {31, 3, 2027},
+                      "2027-03-01 18:00 Choir\n2027-03-04 18:00 Choir\n"
+                      "2027-03-09 19:00 Choir, moved\n2027-03-15 18:00 Choir\n"},
+        // Exchange skips a day of an all-day series with its midnight in the organiser's zone.
+        ExpansionCase{"AllDaySeriesSkipsADayGivenAsATime",
+                      "America/New_York",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART;VALUE=DATE:20270324\nRRULE:FREQ=DAILY;COUNT=4\n"
+                      "EXDATE;TZID=W. Europe Standard Time:20270326T000000\nSUMMARY:Fair\n"
+                      "END:VEVENT",
+                      {1, 3, 2027},
+                      {31, 3, 2027},
+                      "2027-03-24 --:-- Fair\n2027-03-25 --:-- Fair\n2027-03-27 --:-- Fair\n"},
+        ExpansionCase{"NeverListedBeforeItsStart",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART;VALUE=DATE:20270615\n"
+                      "RRULE:FREQ=YEARLY;BYMONTH=1,6\nSUMMARY:Dues\nEND:VEVENT",
+                      {1, 1, 2027},
+                      {31, 12, 2028},
+                      "2027-06-15 --:-- Dues\n2028-01-15 --:-- Dues\n2028-06-15 --:-- Dues\n"},
+        // Outlook names zones by their Windows names, often without a VTIMEZONE.
+        ExpansionCase{"WindowsZoneName",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART;TZID=W. Europe Standard Time:20270326T090000\n"
+                      "RRULE:FREQ=DAILY;COUNT=3\nSUMMARY:Call\nEND:VEVENT",
+                      {1, 3, 2027},
+                      {31, 3, 2027},
+                      "2027-03-26 08:00 Call\n2027-03-27 08:00 Call\n2027-03-28 07:00 Call\n"},
+        // A zone defined from a later year than the event: its first offset (+05:00) holds
+        // before that too, as other readers take it, not the one it says came before it.
+        ExpansionCase{"ZoneDefinedFromALaterYearAppliesItsEarliestOffset",
+                      "UTC",
+                      "BEGIN:VTIMEZONE\nTZID:Customized Time Zone\nBEGIN:STANDARD\n"
+                      "DTSTART:20300101T000000\nTZOFFSETFROM:+0300\nTZOFFSETTO:+0500\n"
+                      "END:STANDARD\nEND:VTIMEZONE\nBEGIN:VEVENT\nUID:a\n"
+                      "DTSTART;TZID=Customized Time Zone:20270301T080000\n"
+                      "RRULE:FREQ=WEEKLY;COUNT=2\nSUMMARY:Call\nEND:VEVENT",
+                      {1, 3, 2027},
+                      {31, 3, 2027},
+                      "2027-03-01 03:00 Call\n2027-03-08 03:00 Call\n"},
+        // A rule of minutes that no day allows is not searched minute by minute for years.
+        ExpansionCase{"SubDailyRuleThatNeverMatchesIsListedOnceWithANote",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART:20270301T080000\n"
+                      "RRULE:FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30\nSUMMARY:x\nEND:VEVENT\n"
+                      "BEGIN:VEVENT\nUID:b\nDTSTART:20270302T080000\n"
+                      "RRULE:FREQ=HOURLY;BYMONTHDAY=31;BYMONTH=4,6,9,11\nSUMMARY:y\nEND:VEVENT\n"
+                      "BEGIN:VEVENT\nUID:c\nDTSTART:20270303T080000\n"
+                      "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30;COUNT=3\nSUMMARY:z\n"
+                      "END:VEVENT",
+                      {1, 3, 2027},
+                      {31, 3, 2027},
+                      "2027-03-01 08:00 x (listed once: its repetition rule finds no dates in "
+                      "reach)\n2027-03-02 08:00 y (listed once: its repetition rule finds no "
+                      "dates in reach)\n2027-03-03 08:00 z (listed once: its repetition rule "
+                      "finds no dates in reach)\n"},
+        // Days no part allows are passed by whole, not second by second.
+        ExpansionCase{"SparseSubDailyRuleIsWalkedDayByDay",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART:20270301T000000\n"
+                      "RRULE:FREQ=SECONDLY;BYMONTH=2;BYDAY=MO;BYHOUR=9;BYMINUTE=0;BYSECOND=0,30\n"
+                      "SUMMARY:s\nEND:VEVENT\nBEGIN:VEVENT\nUID:b\nDTSTART:20270101T083000\n"
+                      "RRULE:FREQ=HOURLY;INTERVAL=5;BYMINUTE=0,45;COUNT=3\nSUMMARY:h\n"
+                      "END:VEVENT",
+                      {1, 1, 2027},
+                      {7, 2, 2028},
+                      "2027-01-01 08:45 h\n2027-01-01 13:00 h\n2027-01-01 13:45 h\n"
+                      "2028-02-07 09:00 s\n2028-02-07 09:00 s\n"},
         ExpansionCase{"StartLongBeforeTheRange",
                       "UTC",
                       "BEGIN:VEVENT\nUID:a\nDTSTART:19900101T070000\nRRULE:FREQ=DAILY\n"
@@ -250,8 +375,15 @@ TEST(EventFileBad, IsShownNowhereNamedInOneLineAndKept) {
     const BadCase cases[] = {
         {"NotICalendar", "hello\r\n"},
         {"NoEvent", calendar("BEGIN:VTODO\nUID:t\nSUMMARY:x\nEND:VTODO")},
-        {"RuleRefused", calendar("BEGIN:VEVENT\nUID:a\nDTSTART:20270101T080000\n"
-                                 "RRULE:FREQ=SOMETIMES\nSUMMARY:x\nEND:VEVENT")},
+        {"TwoSeriesUnderOneUid", calendar("BEGIN:VEVENT\nUID:a\nDTSTART:20270101T080000\n"
+                                          "SUMMARY:x\nEND:VEVENT\nBEGIN:VEVENT\nUID:a\n"
+                                          "DTSTART:20270102T080000\nSUMMARY:y\nEND:VEVENT")},
+        {"StartCannotBeRead", calendar("BEGIN:VEVENT\nUID:a\nDTSTART;TZID=Europe/Berlin:tomorrow\n"
+                                       "SUMMARY:x\nEND:VEVENT")},
+        // Over the size cap: named as too large, never read into memory.
+        {"TooLarge", calendar("BEGIN:VEVENT\nUID:a\nDTSTART:20270101T080000\nSUMMARY:x\n"
+                              "DESCRIPTION:" +
+                              std::string(kMaxFileBytes, 'x') + "\nEND:VEVENT")},
         {"NoStart", calendar("BEGIN:VEVENT\nUID:a\nSUMMARY:x\nEND:VEVENT")},
     };
     TempFolder folder;
@@ -267,6 +399,7 @@ TEST(EventFileBad, IsShownNowhereNamedInOneLineAndKept) {
     EXPECT_EQ(index.newlyBad().size(), std::size(cases));
     for (const BadFile &bad : index.badFiles()) {
         SCOPED_TRACE(bad.fileName);
+        EXPECT_EQ(bad.fileName == "TooLarge.ics", bad.why == std::string(kTooLarge)) << bad.why;
         EXPECT_EQ(badFileLine(bad).find('\n'), std::string::npos);
         EXPECT_FALSE(bad.why.empty());
         // Edits leave it alone.

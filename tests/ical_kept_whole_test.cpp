@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace fb::test {
@@ -170,6 +172,103 @@ TEST(ExportWhole, EveryFileAsStoredEachZoneOnceAndBackIntoTheSameBytes) {
         EXPECT_EQ(back.file(name), f.file(name));
     }
     EXPECT_EQ(back.events.fileNames(), f.events.fileNames());
+}
+
+// Where an event read back from the events folder is listed from 1 to 14 March 2027:
+// "2 03:00 Title;".
+std::string listedFrom(const std::string &bytes) {
+    auto parsed = events::EventFile::parse(bytes, "x.ics");
+    if (!std::holds_alternative<events::EventFile>(parsed))
+        return "(" + std::get<events::BadFile>(parsed).why + ")";
+    std::vector<events::Occurrence> found;
+    std::get<events::EventFile>(parsed).occurrences({1, 3, 2027}, {14, 3, 2027}, found);
+    std::sort(found.begin(), found.end(), events::listedBefore);
+    std::string out;
+    for (const events::Occurrence &o : found) {
+        char time[16] = "--:--";
+        if (o.time)
+            std::snprintf(time, sizeof time, "%02d:%02d", o.time->hour, o.time->minute);
+        out += std::to_string(o.date.day) + " " + time + " " + o.text + ";";
+    }
+    return out;
+}
+
+// What peers write that libical cannot read, or reads otherwise than they mean: the event is
+// kept whole in the events folder, nothing left out, and listed when they mean it.
+TEST(ImportWhole, ReadAsTheMostLenientPeerReadsIt) {
+    const ScopedTimeZone zone("America/New_York");
+    struct Case {
+        const char *name;
+        std::string body;
+        std::string listed;
+    };
+    const std::vector<Case> cases = {
+        {"properties libical cannot read",
+         "EVENT-ID:89058\r\nDTSTAMP;VALUE=DATE:20270101\r\na stray line\r\n"
+         "DTSTART:20270302T090000\r\nRRULE:\r\n",
+         "2 09:00 Peer;"},
+        {"one rule written twice",
+         "DTSTART:20270302T090000\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\n"
+         "RRULE:FREQ=WEEKLY;COUNT=2\r\n",
+         "2 09:00 Peer;9 09:00 Peer;"},
+        // Outlook escapes the comma in the zone's own TZID, not in the parameter naming it.
+        {"a zone whose name has a comma",
+         "DTSTART;TZID=\"Kuala Lumpur, Singapore\":20270302T090000\r\n"
+         "RRULE:FREQ=WEEKLY;COUNT=2\r\nSUMMARY:Peer\r\nEND:VEVENT\r\nBEGIN:VTIMEZONE\r\n"
+         "TZID:Kuala Lumpur\\, Singapore\r\nBEGIN:STANDARD\r\nDTSTART:16010101T000000\r\n"
+         "TZOFFSETFROM:+0800\r\nTZOFFSETTO:+0800\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n"
+         "BEGIN:VEVENT\r\nUID:other@peer\r\nDTSTART;VALUE=DATE:20270101\r\n",
+         "1 20:00 Peer;8 20:00 Peer;"},
+        {"a Windows zone name without a VTIMEZONE",
+         "DTSTART;TZID=W. Europe Standard Time:20270302T090000\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\n",
+         "2 03:00 Peer;9 03:00 Peer;"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        const ical::ImportCounts counts = f.import(calendar(
+            "BEGIN:VEVENT\r\nUID:peer@peer\r\n" + c.body + "SUMMARY:Peer\r\nEND:VEVENT\r\n"));
+        EXPECT_TRUE(counts.leftOut.empty())
+            << (counts.leftOut.empty() ? "" : counts.leftOut[0].reason);
+        EXPECT_EQ(listedFrom(f.file("peer@peer.ics")), c.listed);
+    }
+}
+
+// Outlook names zones of other clocks alike ("Customized Time Zone"): the export gives each
+// other clock a name of its own, so that every reader lists each event at its own time.
+TEST(ExportWhole, ZonesOfOneNameAndOtherClocksEachGetANameOfTheirOwn) {
+    const ScopedTimeZone zone("UTC");
+    const auto zoneOf = [](const std::string &offset) {
+        return "BEGIN:VTIMEZONE\r\nTZID:Customized Time Zone\r\nBEGIN:STANDARD\r\n"
+               "DTSTART:16010101T000000\r\nTZOFFSETFROM:" +
+               offset + "\r\nTZOFFSETTO:" + offset + "\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+    };
+    const auto eventOf = [](const std::string &uid) {
+        return "BEGIN:VEVENT\r\nUID:" + uid +
+               "\r\nDTSTAMP:20270101T000000Z\r\n"
+               "DTSTART;TZID=Customized Time Zone:20270302T100000\r\n"
+               "RRULE:FREQ=WEEKLY;COUNT=2\r\nSUMMARY:" +
+               uid + "\r\nEND:VEVENT\r\n";
+    };
+    Folder f;
+    f.import(calendar(zoneOf("+0300") + eventOf("east")));
+    f.import(calendar(zoneOf("-0500") + eventOf("west")));
+    f.import(calendar(zoneOf("+0300") + eventOf("east2")));
+    const ical::ExportedCalendar exported = ical::exportCalendar(f.store, 0, f.kept);
+    std::size_t zones = 0;
+    for (std::size_t at = exported.text.find("BEGIN:VTIMEZONE"); at != std::string::npos;
+         at = exported.text.find("BEGIN:VTIMEZONE", at + 1))
+        ++zones;
+    EXPECT_EQ(zones, 2u);
+    EXPECT_NE(exported.text.find("TZID:Customized Time Zone (2)\r\n"), std::string::npos);
+    EXPECT_NE(exported.text.find("DTSTART;TZID=Customized Time Zone (2):20270302T100000\r\n"),
+              std::string::npos);
+
+    Folder back;
+    EXPECT_EQ(back.import(exported.text).keptWhole, 3);
+    EXPECT_EQ(listedFrom(back.file("east.ics")), "2 07:00 east;9 07:00 east;");
+    EXPECT_EQ(listedFrom(back.file("west.ics")), "2 15:00 west;9 15:00 west;");
+    EXPECT_EQ(listedFrom(back.file("east2.ics")), "2 07:00 east2;9 07:00 east2;");
 }
 
 // A phone sends the zone with each event; where it shows libical's clocks of that name, the

@@ -3,7 +3,10 @@
 
 #include "ical/ical_event.h"
 #include "ical/libical_handle.h"
+#include "ical/zone_lookup.h"
+#include "ics_lines.h"
 #include "rule_reading.h"
+#include "storage/code_page.h"
 #include "storage/translatable.h"
 
 #include <algorithm>
@@ -17,10 +20,9 @@
 namespace fb::events {
 namespace {
 
-// The properties that say when an event happens: one libical could not read makes the
-// file's dates unknowable.
-constexpr const char *kWhen[] = {"DTSTART", "DTEND",  "DURATION",     "RRULE",
-                                 "RDATE",   "EXDATE", "RECURRENCE-ID"};
+// Why a series is listed once, at its start, instead of by its rule.
+constexpr const char *kNeverMatches =
+    FB_TRANSLATE_NOOP("fb::events", "listed once: its repetition rule finds no dates in reach");
 // A rule's steps are walked at most this often per expansion, whatever the rule says.
 constexpr long kMaxSteps = 100000;
 // Looking this far before and after the range finds instances that the conversion to local
@@ -109,15 +111,101 @@ std::string idOf(const icaltimetype &t) {
     return id;
 }
 
-std::optional<std::string> unreadWhen(icalcomponent *event) {
+// Whether libical left out a property of this name that it could not read: it keeps the
+// event without it and notes why in an X-LIC-ERROR.
+bool unread(icalcomponent *event, std::string_view name) {
     for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
-        const std::string what = icalproperty_get_xlicerror(p) ? icalproperty_get_xlicerror(p) : "";
-        for (const char *name : kWhen)
-            if (what.find(name) != std::string::npos)
-                return FB_TRANSLATE_NOOP("fb::events", "a date or rule that cannot be read");
+        const char *what = icalproperty_get_xlicerror(p);
+        if (what && std::string_view(what).find(name) != std::string_view::npos)
+            return true;
     }
-    return std::nullopt;
+    return false;
+}
+
+// A time whose TZID libical did not place (a Windows name) is placed in the zone it names;
+// one no zone is known for stays as libical read it.
+void placeZone(icalcomponent *event, icalproperty *property, icaltimetype &t) {
+    if (t.is_date || t.zone || icaltime_is_utc(t))
+        return;
+    if (icaltimezone *zone = ical::zoneOfProperty(event, property))
+        t.zone = zone;
+}
+
+// An extra, skipped or changed date with a TZID: read in the zone it names, or, when none
+// is known by that name, in the zone of the series' start.
+icaltimetype inOwnZone(icalcomponent *event, icalproperty *property, icaltimetype t,
+                       const icaltimezone *seriesZone) {
+    if (t.is_date || t.zone || icaltime_is_utc(t) ||
+        !icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER))
+        return t;
+    icaltimezone *own = ical::zoneOfProperty(event, property);
+    t.zone = own ? own : seriesZone;
+    return t;
+}
+
+bool validUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int more = 0;
+        unsigned long code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(more) >= text.size())
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            const unsigned char next =
+                static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past Unicode's last.
+        if ((more == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+            (more == 3 && (code < 0x10000 || code > 0x10FFFF)))
+            return false;
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return true;
+}
+
+// The text as libical is given it: bytes that are not UTF-8 read as Windows-1252, as the
+// day files are; a rule whose separators were escaped as text ("FREQ=DAILY\;COUNT=10", as
+// some exporters write it) with the escapes taken out. The file itself is not changed.
+std::string readableText(std::string_view bytes) {
+    std::string text = validUtf8(bytes) ? std::string(bytes) : cp1252ToUtf8(bytes);
+    if (text.find("\\;") == std::string::npos && text.find("\\,") == std::string::npos)
+        return text;
+    const IcsLines lines = IcsLines::split(text);
+    TextPatch patch;
+    for (const ContentLine &l : lines.lines) {
+        if ((l.name != "RRULE" && l.name != "EXRULE") || l.value.find('\\') == std::string::npos)
+            continue;
+        std::string value;
+        for (std::size_t i = 0; i < l.value.size(); ++i) {
+            if (l.value[i] == '\\' && i + 1 < l.value.size() &&
+                (l.value[i + 1] == ';' || l.value[i + 1] == ','))
+                continue;
+            value += l.value[i];
+        }
+        patch.replace(l.begin, l.end, foldedLine(l.name, l.params, value));
+    }
+    return patch.empty() ? text : patch.applyTo(text);
 }
 
 std::optional<int> displayAlarmMinutes(icalcomponent *event) {
@@ -179,16 +267,20 @@ struct Group {
     std::string uid;
     std::optional<Piece> master;
     std::vector<std::pair<icaltimetype, Piece>> overrides; // RECURRENCE-ID, the override
-    // The RRULE as text: libical's parsed rule is some kilobytes of arrays, kept for every
-    // series of the index, so it is parsed again for each expansion instead.
-    std::optional<std::string> rule;
+    // The RRULEs as text, each once: libical's parsed rule is some kilobytes of arrays, kept
+    // for every series of the index, so it is parsed again for each expansion instead. Several
+    // rules list the dates of each.
+    std::vector<std::string> rules;
     bool repeats = false;
+    // Why the series is listed once at its start instead of by its rule; empty when it is not.
+    std::string note;
 };
 
 std::optional<Piece> pieceOf(icalcomponent *event) {
     if (icalcomponent_count_properties(event, ICAL_DTSTART_PROPERTY) != 1)
         return std::nullopt;
-    const icaltimetype start = icalcomponent_get_dtstart(event);
+    icaltimetype start = icalcomponent_get_dtstart(event);
+    placeZone(event, icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY), start);
     if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) || start.year < 1 ||
         start.year > 9999 || !onTheClock(start))
         return std::nullopt;
@@ -220,22 +312,20 @@ bool sameClocks(icaltimezone *defined, icaltimezone *builtin, const icaltimetype
     return true;
 }
 
-// The instance a changed date names: a RECURRENCE-ID with a TZID libical could not place
-// is read in the zone of the series' start.
+// The instance a changed date names: a RECURRENCE-ID with a TZID is read in the zone it
+// names, or in the zone of the series' start when none is known by that name.
 icaltimetype namedInstance(const Group &g, const icaltimetype &id, const Piece &piece) {
-    icaltimetype named = id;
-    if (g.master && !named.zone && !icaltime_is_utc(named) && !named.is_date &&
-        icalproperty_get_first_parameter(
-            icalcomponent_get_first_property(piece.event, ICAL_RECURRENCEID_PROPERTY),
-            ICAL_TZID_PARAMETER))
-        named.zone = g.master->start.zone;
-    return named;
+    if (!g.master)
+        return id;
+    return inOwnZone(piece.event,
+                     icalcomponent_get_first_property(piece.event, ICAL_RECURRENCEID_PROPERTY), id,
+                     g.master->start.zone);
 }
 
 // The group as a SimpleSeries, when it is one: see simple_series.h for what that takes.
 std::optional<SimpleSeries> simpleOf(const Group &g) {
     // A day lists at most kMaxPerDay of a file: kept well below it, no day needs counting.
-    if (!g.master || g.overrides.size() > kMaxPerDay - 4)
+    if (!g.master || g.overrides.size() > kMaxPerDay - 4 || g.rules.size() > 1 || !g.note.empty())
         return std::nullopt;
     const Piece &m = *g.master;
     const icaltimetype &t = m.start;
@@ -255,7 +345,7 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
                 const char *tzid = icaltimezone_get_tzid(zone);
                 builtin = tzid && *tzid ? icaltimezone_get_builtin_timezone(tzid) : nullptr;
             }
-            if (!builtin || (builtin != zone && !sameClocks(zone, builtin, t, g.rule.has_value())))
+            if (!builtin || (builtin != zone && !sameClocks(zone, builtin, t, !g.rules.empty())))
                 return std::nullopt;
             s.zone = icaltimezone_get_location(builtin);
         }
@@ -277,17 +367,17 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
          p = icalcomponent_get_next_property(m.event, ICAL_EXDATE_PROPERTY)) {
         icaltimetype ex = icalproperty_get_exdate(p);
         const bool tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER) != nullptr;
-        if (ex.is_date) {
+        if (ex.is_date || t.is_date) {
+            // A time skips the day it is written on from a series of whole days.
             s.skippedDays.push_back(dateKeyOf(ex).second);
         } else if (s.zone.empty()) {
             if (!floating(ex) || tzid)
                 return std::nullopt;
             s.skippedTimes.push_back(digitsOf(ex));
         } else {
-            // As expand() matches them: a TZID names the start's zone; a floating time
-            // names no instant of a zoned series.
-            if (floating(ex) && tzid && t.zone)
-                ex.zone = t.zone;
+            // As expand() matches them: a TZID names its own zone, else the start's; a
+            // floating time names no instant of a zoned series.
+            ex = inOwnZone(m.event, p, ex, t.zone);
             if (floating(ex))
                 continue;
             s.skippedInstants.push_back(static_cast<long long>(instantOfZoned(ex)));
@@ -297,6 +387,8 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
         const icaltimetype named = namedInstance(g, id, piece);
         s.replaced.push_back(keyOf(named));
         s.replaced.push_back(writtenKeyOf(named));
+        if (t.is_date)
+            s.replaced.push_back(dateKeyOf(named));
         if (icalcomponent_get_status(piece.event) == ICAL_STATUS_CANCELLED)
             continue;
         const LocalTime local = localOf(piece.start);
@@ -310,9 +402,9 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
         c.alarmMinutesBefore = piece.alarm;
         s.changedDates.push_back(std::move(c));
     }
-    if (!g.rule)
+    if (g.rules.empty())
         return s;
-    const icalrecurrencetype rule = icalrecurrencetype_from_string(g.rule->c_str());
+    const icalrecurrencetype rule = icalrecurrencetype_from_string(g.rules.front().c_str());
     s.hasRule = true;
     switch (rule.freq) {
     case ICAL_DAILY_RECURRENCE:
@@ -409,6 +501,242 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
     return s;
 }
 
+// Steps a rule of days or finer takes between the dates it finds, searched at most: libical
+// walks a rule that finds no date second by second to its last year, for minutes or hours
+// on each start, and the window and the agenda would hang on it.
+constexpr long kMostStepsBetweenDates = 2'000'000;
+// How far the days a rule allows are looked for: four years hold every day of the month and
+// of the year, 29 February included.
+constexpr long kDaysLookedAt = 4 * 366 + 1;
+
+template <std::size_t N> bool allows(const short (&by)[N], int value, int last) {
+    if (unused(by))
+        return true;
+    for (std::size_t i = 0; i < N && by[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        if (by[i] == value || (by[i] < 0 && last + 1 + by[i] == value))
+            return true;
+    return false;
+}
+
+bool walkedHere(const icalrecurrencetype &rule);
+bool dayAllowed(const icalrecurrencetype &rule, long n);
+
+// Why a rule that steps through the day or day by day is not expanded, or null when it is:
+// the days its BYMONTH, BYMONTHDAY, BYYEARDAY and BYDAY allow are looked for in a walk of
+// bounded length, and a rule that finds none, or finds them so far apart that libical's
+// search between two would take too long, lists its event once, at its start.
+const char *unreachable(const icalrecurrencetype &rule, const icaltimetype &start) {
+    long stepsPerDay = 0;
+    switch (rule.freq) {
+    case ICAL_SECONDLY_RECURRENCE:
+        stepsPerDay = 86400;
+        break;
+    case ICAL_MINUTELY_RECURRENCE:
+        stepsPerDay = 1440;
+        break;
+    case ICAL_HOURLY_RECURRENCE:
+        stepsPerDay = 24;
+        break;
+    case ICAL_DAILY_RECURRENCE:
+        stepsPerDay = 1;
+        break;
+    default:
+        return nullptr;
+    }
+    if (unused(rule.by_month) && unused(rule.by_month_day) && unused(rule.by_year_day) &&
+        unused(rule.by_day))
+        return nullptr;
+    const long first = dayNumberOf({start.day, start.month, start.year});
+    // libical looks past an end (UNTIL) or a count for the next date all the same.
+    const long last = first + kDaysLookedAt;
+    long previous = first - 1;
+    long widest = 0;
+    bool found = false;
+    for (long n = first; n <= last; ++n) {
+        if (!dayAllowed(rule, n))
+            continue;
+        widest = std::max(widest, n - previous);
+        previous = n;
+        found = true;
+    }
+    widest = std::max(widest, last - previous);
+    // A rule walked here passes the days between cheaply; libical searches them step by step.
+    return !found || (!walkedHere(rule) && widest * stepsPerDay > kMostStepsBetweenDates)
+               ? kNeverMatches
+               : nullptr;
+}
+
+// Whether the rule steps through the day (SECONDLY, MINUTELY, HOURLY) with parts the walk
+// below reads: everything but BYSETPOS, BYWEEKNO, weekday ordinals and other calendars.
+bool walkedHere(const icalrecurrencetype &rule) {
+    if (rule.freq != ICAL_SECONDLY_RECURRENCE && rule.freq != ICAL_MINUTELY_RECURRENCE &&
+        rule.freq != ICAL_HOURLY_RECURRENCE)
+        return false;
+    if (!unused(rule.by_set_pos) || !unused(rule.by_week_no) || (rule.rscale && *rule.rscale) ||
+        rule.interval < 1)
+        return false;
+    for (std::size_t i = 0;
+         i < std::size(rule.by_day) && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        if (icalrecurrencetype_day_position(rule.by_day[i]) != 0)
+            return false;
+    return true;
+}
+
+bool dayAllowed(const icalrecurrencetype &rule, long n) {
+    const Date d = dateOfDayNumber(n);
+    if (!allows(rule.by_month, d.month, 12) ||
+        !allows(rule.by_month_day, d.day, daysInMonth(d.month, d.year)))
+        return false;
+    if (!unused(rule.by_year_day)) {
+        const long newYear = dayNumberOf({1, 1, d.year});
+        const int yearDays = static_cast<int>(dayNumberOf({1, 1, d.year + 1}) - newYear);
+        if (!allows(rule.by_year_day, static_cast<int>(n - newYear) + 1, yearDays))
+            return false;
+    }
+    if (unused(rule.by_day))
+        return true;
+    // libical numbers weekdays from Sunday (1) to Saturday (7); 1 January 2024 was a Monday.
+    const long monday = dayNumberOf({1, 1, 2024});
+    const int weekday = static_cast<int>(((n - monday) % 7 + 7) % 7 + 1) % 7 + 1;
+    for (std::size_t i = 0;
+         i < std::size(rule.by_day) && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        if (static_cast<int>(icalrecurrencetype_day_day_of_week(rule.by_day[i])) == weekday)
+            return true;
+    return false;
+}
+
+// The values a part allows within [0, last], sorted; `fallback` alone when the part is unused.
+template <std::size_t N> std::vector<int> valuesOf(const short (&by)[N], int last, int fallback) {
+    std::vector<int> v;
+    if (unused(by)) {
+        v.push_back(fallback);
+        return v;
+    }
+    for (std::size_t i = 0; i < N && by[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        if (by[i] >= 0 && by[i] <= last)
+            v.push_back(by[i]);
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+}
+
+// Steps looked at per expansion of a rule walked here, whatever it says.
+constexpr long kMostWalkSteps = 2'000'000;
+
+// Calls take(t) with each instance, in the start's wall digits, of a rule walkedHere() reads,
+// from the day `fromDay` to `toDay` (from the start's day when it counts), in order. The
+// stepping is RFC 5545's: the period steps by the interval from the start; BYMONTH,
+// BYMONTHDAY, BYYEARDAY, BYDAY and the parts at or above the frequency's own limit; those
+// below it (BYMINUTE and BYSECOND of an hourly rule, BYSECOND of a minutely one) expand, or
+// take the start's. Days no part allows are passed by whole, so a rule that finds no date,
+// or one a year, costs a look per day, not per second; no day looks at more than
+// `perDay` instances unless the rule counts, and no walk at more than kMostWalkSteps.
+template <class Take>
+void walkSubDaily(const icalrecurrencetype &rule, const icaltimetype &wall, long fromDay,
+                  long toDay, int perDay, Take take) {
+    const long unit = rule.freq == ICAL_HOURLY_RECURRENCE     ? 3600
+                      : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60
+                                                              : 1;
+    const long long step = static_cast<long long>(unit) * rule.interval;
+    const long startDay = dayNumberOf({wall.day, wall.month, wall.year});
+    const long long start = static_cast<long long>(startDay) * 86400 + wall.hour * 3600 +
+                            wall.minute * 60 + wall.second;
+    std::optional<long long> until;
+    if (!icaltime_is_null_time(rule.until)) {
+        const icaltimetype u = rule.until;
+        until = static_cast<long long>(dayNumberOf({u.day, u.month, u.year})) * 86400 +
+                (u.is_date ? 0 : u.hour * 3600 + u.minute * 60 + u.second);
+        toDay = std::min(toDay, static_cast<long>(*until / 86400));
+    }
+    const std::vector<int> hours = valuesOf(rule.by_hour, 23, -1);
+    const std::vector<int> minutes = valuesOf(rule.by_minute, 59, unit >= 3600 ? wall.minute : -1);
+    const std::vector<int> seconds = valuesOf(rule.by_second, 59, unit >= 60 ? wall.second : -1);
+    const auto hourAllowed = [&](int h) {
+        return hours.front() < 0 || std::binary_search(hours.begin(), hours.end(), h);
+    };
+    const auto minuteAllowed = [&](int m) {
+        return unit >= 3600 || minutes.front() < 0 ||
+               std::binary_search(minutes.begin(), minutes.end(), m);
+    };
+    const auto secondAllowed = [&](int sec) {
+        return unit >= 60 || seconds.front() < 0 ||
+               std::binary_search(seconds.begin(), seconds.end(), sec);
+    };
+    // The instants a period starting at `p` holds, in order.
+    std::vector<long long> held;
+    const auto periodHolds = [&](long long p) {
+        held.clear();
+        const int h = static_cast<int>((p % 86400) / 3600);
+        if (!hourAllowed(h))
+            return;
+        const long long hourStart = p - p % 3600;
+        if (unit == 3600) {
+            for (int m : minutes)
+                for (int sec : seconds)
+                    held.push_back(hourStart + m * 60 + sec);
+            return;
+        }
+        const int m = static_cast<int>((p % 3600) / 60);
+        if (!minuteAllowed(m))
+            return;
+        if (unit == 60) {
+            for (int sec : seconds)
+                held.push_back(p - p % 60 + sec);
+            return;
+        }
+        if (secondAllowed(static_cast<int>(p % 60)))
+            held.push_back(p);
+    };
+    const bool counts = rule.count > 0;
+    long found = 0;
+    long work = 0;
+    for (long day = counts ? startDay : std::max(startDay, fromDay); day <= toDay; ++day) {
+        if (++work > kMostWalkSteps)
+            return;
+        if (!dayAllowed(rule, day))
+            continue;
+        const long long dayStart = static_cast<long long>(day) * 86400;
+        // The first period of the day: a whole number of steps from the start.
+        long long period = start;
+        if (dayStart - unit > start)
+            period = start + ((dayStart - unit - start) / step) * step;
+        int onDay = 0;
+        while (period < dayStart + 86400) {
+            if (++work > kMostWalkSteps)
+                return;
+            // An hour or minute the rule does not allow is passed by whole.
+            const int h = static_cast<int>((period % 86400) / 3600);
+            if (unit < 3600 && !hourAllowed(h)) {
+                const long long next = period - period % 3600 + 3600;
+                period += ((next - period + step - 1) / step) * step;
+                continue;
+            }
+            periodHolds(period);
+            for (long long t : held) {
+                if (t < start || t < dayStart || t >= dayStart + 86400 || (until && t > *until))
+                    continue;
+                if (counts && ++found > rule.count)
+                    return;
+                if (day < fromDay || (!counts && onDay >= perDay))
+                    continue;
+                ++onDay;
+                icaltimetype i = wall;
+                i.year = dateOfDayNumber(day).year;
+                i.month = dateOfDayNumber(day).month;
+                i.day = dateOfDayNumber(day).day;
+                i.hour = static_cast<int>((t % 86400) / 3600);
+                i.minute = static_cast<int>((t % 3600) / 60);
+                i.second = static_cast<int>(t % 60);
+                take(i);
+            }
+            // Without a count, a day that lists all it may is left for the next.
+            if (!counts && onDay >= perDay)
+                break;
+            period += step;
+        }
+    }
+}
+
 } // namespace
 
 struct EventFile::Parsed {
@@ -417,7 +745,8 @@ struct EventFile::Parsed {
     SeriesInfo info;
     std::optional<SimpleSeries> simple;
 
-    void expand(const Group &g, const Date &from, const Date &to,
+    // perDay counts what each day lists of the whole file, all its series together.
+    void expand(const Group &g, const Date &from, const Date &to, std::map<long, int> &perDay,
                 std::vector<Occurrence> &out) const;
     void emit(const Group &g, const Piece &piece, const LocalTime &local, const std::string &id,
               bool changed, long fromDay, long toDay, std::map<long, int> &perDay,
@@ -443,7 +772,9 @@ const std::optional<SimpleSeries> &EventFile::simpleForm() const {
 
 std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::string fileName) {
     const auto bad = [&](const char *why) { return BadFile{fileName, why}; };
-    const std::string text(bytes);
+    if (bytes.size() > kMaxFileBytes)
+        return bad(kTooLarge);
+    const std::string text = readableText(bytes);
     // Names are case-insensitive in iCalendar; anything without a calendar is not parsed.
     constexpr std::string_view kCalendar = "BEGIN:VCALENDAR";
     const auto sameLetter = [](char a, char b) {
@@ -455,6 +786,7 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
     auto parsed = std::make_unique<Parsed>();
     parsed->root.reset(icalparser_parse_string(text.c_str()));
     icalcomponent *root = parsed->root.get();
+    ical::settleEarliestOffsets(root);
     std::vector<icalcomponent *> entries;
     if (!root || !ical::collectEntries(root, entries))
         return bad(FB_TRANSLATE_NOOP("fb::events", "not an iCalendar file"));
@@ -462,13 +794,16 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
     for (icalcomponent *event : entries) {
         if (icalcomponent_isa(event) != ICAL_VEVENT_COMPONENT)
             continue;
-        if (auto why = unreadWhen(event))
-            return BadFile{fileName, *why};
+        // A property libical could not read is left out of what is listed, and stays in the
+        // file as it is. A changed date whose original cannot be read names no instance.
+        if (unread(event, "RECURRENCE-ID") &&
+            !icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY))
+            continue;
         const char *uidText = icalcomponent_get_uid(event);
         const std::string uid = uidText ? uidText : "";
         auto [at, added] = byUid.emplace(uid, parsed->groups.size());
         if (added)
-            parsed->groups.push_back(Group{uid, {}, {}, {}, false});
+            parsed->groups.push_back(Group{uid, {}, {}, {}, false, {}});
         Group &g = parsed->groups[at->second];
         std::optional<Piece> piece = pieceOf(event);
         if (!piece)
@@ -481,30 +816,41 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
         if (g.master)
             return bad(FB_TRANSLATE_NOOP("fb::events", "two events with one UID"));
         g.master = std::move(*piece);
-        const int rules = icalcomponent_count_properties(event, ICAL_RRULE_PROPERTY);
-        if (rules > 1)
-            return bad(FB_TRANSLATE_NOOP("fb::events", "more than one repetition rule"));
-        if (rules == 1) {
-            icalrecurrencetype rule = icalproperty_get_rrule(
-                icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY));
-            icalrecur_iterator *it = icalrecur_iterator_new(rule, g.master->start);
-            if (!it || rule.freq == ICAL_NO_RECURRENCE)
-                return bad(
-                    FB_TRANSLATE_NOOP("fb::events", "a repetition rule that cannot be used"));
-            icalrecur_iterator_free(it);
-            std::unique_ptr<char, decltype(&std::free)> text(icalrecurrencetype_as_string_r(&rule),
-                                                             &std::free);
-            if (!text)
-                return bad(
-                    FB_TRANSLATE_NOOP("fb::events", "a repetition rule that cannot be used"));
-            g.rule = std::string(text.get());
-            if (&g == &parsed->groups.front())
-                parsed->info.rule = repetitionOf(rule, g.master->start);
-            icalproperty *property = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
+        // Each rule once; one libical cannot step through is passed by like one it could not
+        // read, and the event is listed by the others or once, at its start.
+        bool rules = false;
+        while (icalproperty *property =
+                   icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)) {
+            rules = true;
+            icalrecurrencetype rule = icalproperty_get_rrule(property);
             icalcomponent_remove_property(event, property);
             icalproperty_free(property);
+            if (rule.freq == ICAL_NO_RECURRENCE)
+                continue;
+            icalrecur_iterator *it = icalrecur_iterator_new(rule, g.master->start);
+            if (!it)
+                continue;
+            icalrecur_iterator_free(it);
+            std::unique_ptr<char, decltype(&std::free)> ruleText(
+                icalrecurrencetype_as_string_r(&rule), &std::free);
+            if (!ruleText ||
+                std::find(g.rules.begin(), g.rules.end(), ruleText.get()) != g.rules.end())
+                continue;
+            if (const char *note = unreachable(rule, g.master->start)) {
+                g.note = note;
+                continue;
+            }
+            g.rules.emplace_back(ruleText.get());
+            if (&g == &parsed->groups.front() && g.rules.size() == 1)
+                parsed->info.rule = repetitionOf(rule, g.master->start);
         }
-        g.repeats = rules > 0 || icalcomponent_count_properties(event, ICAL_RDATE_PROPERTY) > 0;
+        if (g.rules.size() > 1 && parsed->info.rule && &g == &parsed->groups.front())
+            parsed->info.rule->exact = false;
+        if (!g.rules.empty())
+            g.note.clear();
+        g.repeats = !g.rules.empty() ||
+                    icalcomponent_count_properties(event, ICAL_RDATE_PROPERTY) > 0 ||
+                    (rules && !g.note.empty());
     }
     if (parsed->groups.empty())
         return bad(FB_TRANSLATE_NOOP("fb::events", "no event"));
@@ -540,7 +886,7 @@ void EventFile::Parsed::emit(const Group &g, const Piece &piece, const LocalTime
         Occurrence o;
         o.date = dateOfDayNumber(day);
         o.time = day == first ? local.time : std::nullopt;
-        o.text = piece.text;
+        o.text = g.note.empty() || changed ? piece.text : piece.text + " (" + g.note + ")";
         o.ref = {info.fileName, id};
         o.repeats = g.repeats;
         o.changed = changed;
@@ -550,16 +896,17 @@ void EventFile::Parsed::emit(const Group &g, const Piece &piece, const LocalTime
 }
 
 void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
-                               std::vector<Occurrence> &out) const {
+                               std::map<long, int> &perDay, std::vector<Occurrence> &out) const {
     const long fromDay = dayNumberOf(from);
     const long toDay = dayNumberOf(to);
-    std::map<long, int> perDay;
     // The changed dates stand in for the instances they name, wherever they moved to.
     std::set<Key> replaced;
     for (const auto &[id, piece] : g.overrides) {
         const icaltimetype named = namedInstance(g, id, piece);
         replaced.insert(keyOf(named));
         replaced.insert(writtenKeyOf(named));
+        if (g.master && g.master->start.is_date)
+            replaced.insert(dateKeyOf(named));
         if (icalcomponent_get_status(piece.event) == ICAL_STATUS_CANCELLED)
             continue;
         emit(g, piece, localOf(piece.start), idOf(id), true, fromDay, toDay, perDay, out);
@@ -572,14 +919,10 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
     std::set<Key> skipped;
     for (icalproperty *p = icalcomponent_get_first_property(m.event, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(m.event, ICAL_EXDATE_PROPERTY)) {
-        icaltimetype ex = icalproperty_get_exdate(p);
-        if (!ex.zone && !icaltime_is_utc(ex) && !ex.is_date) {
-            // A TZID on the EXDATE names the zone the way DTSTART's does.
-            icalparameter *tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
-            if (tzid && m.start.zone)
-                ex.zone = m.start.zone;
-        }
-        skipped.insert(ex.is_date ? dateKeyOf(ex) : keyOf(ex));
+        const icaltimetype ex = inOwnZone(m.event, p, icalproperty_get_exdate(p), m.start.zone);
+        // A time skips the day it is written on from a series of whole days (Exchange writes
+        // its midnight).
+        skipped.insert(ex.is_date || m.start.is_date ? dateKeyOf(ex) : keyOf(ex));
     }
     std::set<Key> seen; // an RDATE may repeat one of the rule's dates
     const auto take = [&](const icaltimetype &t) {
@@ -607,23 +950,31 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
     const auto after = [&](const icaltimetype &t) {
         return dayNumberOf({t.day, t.month, t.year}) > dayNumberOf(lookTo);
     };
-    if (!g.rule) {
-        if (!before(m.start) && !after(m.start))
-            take(m.start);
-    } else {
+    if (g.rules.empty() && !before(m.start) && !after(m.start))
+        take(m.start);
+    for (const std::string &ruleText : g.rules) {
         // The rule steps through the start's wall digits: stepped in its zone, libical keeps
         // the time a spring gap moved it to for every later day.
         icaltimetype wall = m.start;
         const icaltimezone *zone = icaltime_is_utc(wall) ? nullptr : wall.zone;
         if (zone)
             wall.zone = nullptr;
-        icalrecurrencetype rule = icalrecurrencetype_from_string(g.rule->c_str());
+        icalrecurrencetype rule = icalrecurrencetype_from_string(ruleText.c_str());
         // An end in UTC, as most programs write it, is read in the same wall digits: the last
         // instance is the one that starts at that instant.
         if (zone && !icaltime_is_null_time(rule.until) && icaltime_is_utc(rule.until) &&
             !rule.until.is_date) {
             rule.until = icaltime_convert_to_zone(rule.until, const_cast<icaltimezone *>(zone));
             rule.until.zone = nullptr;
+        }
+        if (walkedHere(rule)) {
+            walkSubDaily(rule, wall, dayNumberOf(lookFrom), dayNumberOf(lookTo), kMaxPerDay + 2,
+                         [&](icaltimetype t) {
+                             if (zone)
+                                 t.zone = zone;
+                             take(t);
+                         });
+            continue;
         }
         icalrecur_iterator *it = icalrecur_iterator_new(rule, wall);
         if (it) {
@@ -647,7 +998,8 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
                  t = icalrecur_iterator_next(it)) {
                 if (after(t))
                     break;
-                if (before(t))
+                // libical offers dates of the start's own year before the start itself.
+                if (before(t) || icaltime_compare(t, wall) < 0)
                     continue;
                 // More instances on one day than a day lists are not looked at one by one.
                 const long day = dayNumberOf({t.day, t.month, t.year});
@@ -684,9 +1036,7 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
         icaltimetype t = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
         if (icaltime_is_null_time(t))
             continue;
-        if (!t.zone && !icaltime_is_utc(t) && !t.is_date &&
-            icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER))
-            t.zone = m.start.zone;
+        t = inOwnZone(m.event, p, t, m.start.zone);
         if (!before(t) && !after(t))
             take(t);
     }
@@ -695,8 +1045,9 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
 void EventFile::occurrences(const Date &from, const Date &to, std::vector<Occurrence> &out) const {
     if (dayNumberOf(to) < dayNumberOf(from))
         return;
+    std::map<long, int> perDay;
     for (const Group &g : parsed_->groups)
-        parsed_->expand(g, from, to, out);
+        parsed_->expand(g, from, to, perDay, out);
 }
 
 bool listedBefore(const Occurrence &a, const Occurrence &b) {

@@ -4,6 +4,7 @@
 #include "occurrence.h"
 #include "repetition.h"
 #include "simple_series.h"
+#include "storage/translatable.h"
 
 #include <memory>
 #include <string>
@@ -26,8 +27,7 @@ struct SeriesInfo {
 };
 
 // A file of the folder that is shown nowhere, and why, in one English line marked
-// FB_TRANSLATE_NOOP("fb::events", ...): "not iCalendar", "no event", "a rule that cannot be
-// read".
+// FB_TRANSLATE_NOOP("fb::events", ...): "not iCalendar", "no event", "too large".
 struct BadFile {
     std::string fileName;
     std::string why;
@@ -37,6 +37,12 @@ struct BadFile {
 // "events/NAME: WHY", the one line by which the window's log and furrow's standard error
 // name a bad file.
 std::string badFileLine(const BadFile &bad);
+
+// Files larger than this are named as too large and not read: libical would hold some six
+// times their size.
+constexpr std::size_t kMaxFileBytes = 10 * 1024 * 1024;
+inline constexpr const char *kTooLarge =
+    FB_TRANSLATE_NOOP("fb::events", "too large to be read (over 10 MB)");
 
 // A parsed file. Parsing reads bytes only, never the disk, so tests and fuzzers call it
 // directly. Expanding never changes the file.

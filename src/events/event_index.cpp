@@ -182,10 +182,15 @@ bool EventIndex::refresh() {
             cacheStale_ = true;
             entry.known.stamp = stamp;
             try {
-                const std::optional<std::string> bytes = folder_.read(name);
+                // A file over the cap is named as too large without being read at all.
+                const std::optional<std::string> bytes =
+                    stamp.size > kMaxFileBytes ? std::optional<std::string>(std::string())
+                                               : folder_.read(name);
                 if (!bytes)
                     continue;
-                auto parsedFile = EventFile::parse(*bytes, name);
+                auto parsedFile = stamp.size > kMaxFileBytes
+                                      ? std::variant<EventFile, BadFile>(BadFile{name, kTooLarge})
+                                      : EventFile::parse(*bytes, name);
                 if (auto *file = std::get_if<EventFile>(&parsedFile)) {
                     entry.known.info = file->series();
                     entry.known.simple = file->simpleForm();

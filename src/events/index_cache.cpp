@@ -411,9 +411,10 @@ void readSeriesOf(Reader &r, const std::string &name, CachedFile &file) {
     r.endLine();
 }
 
-// The table's layout: the magic line, the zone, seven counts, then the rows, the lists by
-// day and the texts. Numbers are little-endian whatever the machine.
-constexpr std::string_view kMagic = "furrowbook events index 6\n";
+// The table's layout: the magic line, the checksum of all that follows it, the zone, seven
+// counts, then the rows, the lists by day and the texts. Numbers are little-endian whatever
+// the machine.
+constexpr std::string_view kMagic = "furrowbook events index 7\n";
 constexpr std::size_t kRowBytes = 64;
 // A file is listed under each stretch of 32 days its occurrences can fall in; one that can
 // fall in more than this many stretches (or has no end) is looked at for any days.
@@ -452,6 +453,23 @@ std::uint64_t getBytes(std::string_view in, std::size_t at, int n) {
     return v;
 }
 
+// A checksum that any change within one 8-byte word changes: each step is a one-to-one
+// function both of the sum so far and of the word, so one flipped bit (or byte) always
+// shows. It reads a word at a time, as fast as the table is read.
+std::uint64_t checksum(std::string_view in) {
+    const auto mix = [](std::uint64_t x) {
+        x *= 0xff51afd7ed558ccdULL;
+        return x ^ (x >> 33);
+    };
+    std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ in.size();
+    std::size_t at = 0;
+    for (; at + 8 <= in.size(); at += 8)
+        h = mix(h ^ getBytes(in, at, 8));
+    if (at < in.size())
+        h = mix(h ^ getBytes(in, at, static_cast<int>(in.size() - at)));
+    return h;
+}
+
 std::uint32_t narrow(std::size_t n) {
     if (n > 0xffffffffu)
         throw StorageError(std::make_error_code(std::errc::file_too_large),
@@ -464,9 +482,13 @@ std::uint32_t narrow(std::size_t n) {
 std::optional<CacheTable> CacheTable::open(std::string bytes, std::string_view zone) {
     CacheTable t;
     const std::string_view in = bytes;
-    if (!in.starts_with(kMagic) || in.size() < kMagic.size() + 4)
+    if (!in.starts_with(kMagic) || in.size() < kMagic.size() + 8 + 4)
         return std::nullopt;
     std::size_t at = kMagic.size();
+    // A table damaged anywhere, even by one bit, is not used: the index rebuilds it.
+    if (getBytes(in, at, 8) != checksum(in.substr(at + 8)))
+        return std::nullopt;
+    at += 8;
     const std::uint64_t zoneLength = getBytes(in, at, 4);
     at += 4;
     if (zoneLength != zone.size() || in.size() - at < zoneLength + 7 * 4 ||
@@ -666,6 +688,10 @@ std::optional<std::uint32_t> CacheTable::find(std::string_view fileName) const {
     return std::nullopt;
 }
 
+std::uint64_t IndexCache::checksumOf(std::string_view afterSum) {
+    return checksum(afterSum);
+}
+
 IndexCache::IndexCache(const EventsFolder &folder)
     : fs_(folder.fileSystem()), folder_(folder.folder()), path_(folder.folder() + "/" + kFileName) {
 }
@@ -797,6 +823,12 @@ std::string IndexCache::encode(const std::vector<CacheRow> &rows, std::string_vi
     for (std::uint32_t row : bad)
         putWord(out, row);
     out += text;
+    const std::string sum = [&] {
+        std::string bytes;
+        putLong(bytes, checksum(std::string_view(out).substr(kMagic.size())));
+        return bytes;
+    }();
+    out.insert(kMagic.size(), sum);
     return out;
 }
 

@@ -96,8 +96,8 @@ private:
 // worked out in. Hidden, so the folder's listing, khal and Delete Everything pass it by.
 // Written whole through the hidden-copy replace without the change lock (each writer its
 // own copy, one rename), so a reader finds the old cache or the new, never half; a cache of
-// another zone or layout, or one that is not whole, is not used at all, and the index
-// rebuilds it.
+// another zone or layout, one that is not whole, or one whose checksum does not match (a
+// flipped bit would hide a series) is not used at all, and the index rebuilds it.
 class IndexCache {
 public:
     static constexpr const char *kFileName = ".index";
@@ -123,6 +123,8 @@ public:
     static std::string encode(const std::vector<CacheRow> &rows, std::string_view zone);
     static std::string encode(const CachedFiles &files, std::string_view zone);
     static std::optional<CachedFiles> decode(std::string bytes, std::string_view zone);
+    // The checksum a table carries after its first line: of every byte after the checksum.
+    static std::uint64_t checksumOf(std::string_view afterSum);
     // What names the process's local zone: TZ, the link of /etc/localtime and this year's
     // offsets, so a cache made under another clock is never used.
     static std::string localZone();

@@ -48,6 +48,20 @@ std::string_view componentOf(std::string_view line, std::string_view word) {
     return name;
 }
 
+// A TEXT value as it reads: Outlook writes "TZID:Kuala Lumpur\\, Singapore" for the zone
+// its events name as TZID="Kuala Lumpur, Singapore".
+std::string textValue(std::string_view value) {
+    std::string text;
+    text.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size() &&
+            (value[i + 1] == ',' || value[i + 1] == ';' || value[i + 1] == '\\'))
+            ++i;
+        text += value[i];
+    }
+    return text;
+}
+
 } // namespace
 
 CalendarPieces::CalendarPieces(std::string_view text) {
@@ -91,7 +105,7 @@ CalendarPieces::CalendarPieces(std::string_view text) {
                 if (sameWord(open[1], "VEVENT"))
                     events_.push_back(std::move(piece));
                 else if (sameWord(open[1], "VTIMEZONE"))
-                    zones_.push_back({tzid, std::move(piece)});
+                    zones_.push_back({textValue(tzid), std::move(piece)});
                 piece.clear();
             }
             open.pop_back();

@@ -4,6 +4,7 @@
 #include "ical_import.h"
 #include "storage/code_page.h"
 #include "storage/number_text.h"
+#include "zone_lookup.h"
 
 #include <algorithm>
 #include <cctype>
@@ -63,6 +64,17 @@ std::optional<std::string> notYearly(const icalrecurrencetype &rule, const icalt
 
 int countOf(icalcomponent *event, icalproperty_kind kind) {
     return icalcomponent_count_properties(event, kind);
+}
+
+// DTSTART with its zone: one libical does not know by the TZID's name (a Windows name, as
+// Outlook writes it without a VTIMEZONE) is looked up by that name's IANA zone.
+icaltimetype startOf(icalcomponent *event) {
+    icaltimetype start = icalcomponent_get_dtstart(event);
+    if (!start.is_date && !start.zone && !icaltime_is_utc(start))
+        if (icaltimezone *zone = zoneOfProperty(
+                event, icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY)))
+            start.zone = zone;
+    return start;
 }
 
 // The local date and, unless the start is a date only, the local clock time of the start.
@@ -178,9 +190,8 @@ constexpr const char *kCancelled = FB_TRANSLATE_NOOP("fb::ical", "cancelled");
 
 namespace {
 
-// What no calendar keeps as an event: a to-do, a journal entry, a cancellation, or an entry
-// libical could not read.
-std::optional<std::string> whyNotAnEvent(icalcomponent *event) {
+// What no calendar keeps as an event: a to-do, a journal entry, a cancellation.
+std::optional<std::string> whyNoEvent(icalcomponent *event) {
     switch (icalcomponent_isa(event)) {
     case ICAL_VTODO_COMPONENT:
         return FB_TRANSLATE_NOOP("fb::ical", "it is a to-do, not an event");
@@ -194,14 +205,34 @@ std::optional<std::string> whyNotAnEvent(icalcomponent *event) {
     if ((calendar && icalcomponent_get_method(calendar) == ICAL_METHOD_CANCEL) ||
         icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
         return kCancelled;
+    return std::nullopt;
+}
+
+// What a day file cannot hold either: an entry with a property libical could not read.
+std::optional<std::string> whyNotAnEvent(icalcomponent *event) {
+    if (auto why = whyNoEvent(event))
+        return why;
     return unreadProperty(event);
+}
+
+// A start libical could not read, said as the property it could not read.
+std::optional<std::string> unreadStart(icalcomponent *event) {
+    if (countOf(event, ICAL_DTSTART_PROPERTY) > 0)
+        return std::nullopt;
+    for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY)) {
+        const char *what = icalproperty_get_xlicerror(p);
+        if (what && std::string_view(what).find("DTSTART") != std::string_view::npos)
+            return fillIn(kUnreadProperty, trimWhite(what));
+    }
+    return std::nullopt;
 }
 
 // Why an entry has no start this calendar can hold: none, several, or past its last year.
 std::optional<std::string> whyNoStart(icalcomponent *event) {
     if (countOf(event, ICAL_DTSTART_PROPERTY) != 1)
         return FB_TRANSLATE_NOOP("fb::ical", "it has no start date");
-    const icaltimetype start = icalcomponent_get_dtstart(event);
+    const icaltimetype start = startOf(event);
     if (start.year > kLastCalendarYear)
         return kAfterLastYear;
     if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
@@ -225,13 +256,15 @@ std::optional<std::string> whyNotADayAndTime(const LocalStart &local) {
 } // namespace
 
 std::optional<std::string> whyLeftOut(icalcomponent *event) {
-    if (auto why = whyNotAnEvent(event))
+    // Any other property that cannot be read is passed by, and kept in the events folder as
+    // it is written; so are several repetition rules, each of which lists its dates.
+    if (auto why = whyNoEvent(event))
+        return why;
+    if (auto why = unreadStart(event))
         return why;
     if (auto why = whyNoStart(event))
         return std::move(*why);
-    const icaltimetype start = icalcomponent_get_dtstart(event);
-    if (countOf(event, ICAL_RRULE_PROPERTY) > 1)
-        return FB_TRANSLATE_NOOP("fb::ical", "it has more than one repetition rule");
+    const icaltimetype start = startOf(event);
     // The digits as written, then the local date they fall on.
     if (start.day < 1 || start.day > daysInMonth(start.month, start.year))
         return FB_TRANSLATE_NOOP("fb::ical", "its date is not a day of the calendar");
@@ -245,7 +278,7 @@ bool heldExactly(icalcomponent *event, const Planned &planned) {
     if (withoutControls(summary) != summary || planned.charactersReplaced ||
         utf8ToCp1252(summary).size() > ReminderRecord::kTextWidth)
         return false;
-    const icaltimetype start = icalcomponent_get_dtstart(event);
+    const icaltimetype start = startOf(event);
     if (!start.is_date)
         return true;
     // A day file lists an all-day event on its first day only.
@@ -267,7 +300,7 @@ Examined examine(icalcomponent *event) {
         return FB_TRANSLATE_NOOP("fb::ical", "it has extra or excluded dates");
     if (auto why = whyNoStart(event))
         return std::move(*why);
-    const icaltimetype start = icalcomponent_get_dtstart(event);
+    const icaltimetype start = startOf(event);
 
     bool yearly = false;
     if (const int rules = countOf(event, ICAL_RRULE_PROPERTY); rules > 1) {

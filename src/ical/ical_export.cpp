@@ -7,8 +7,11 @@
 #include "storage/reminder_record.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
+#include <string_view>
+#include <vector>
 
 namespace fb::ical {
 namespace {
@@ -23,22 +26,200 @@ std::string uidOf(int day, int month, std::uint64_t n, int removals) {
     return uid;
 }
 
-// The VEVENTs of every kept file as stored, and each time zone they bring once.
+// The lines of a text, unfolded, without their line ends.
+std::vector<std::string> unfoldedLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (!lines.empty() && !line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            lines.back().append(line.substr(1));
+        else
+            lines.emplace_back(line);
+        at = end + 1;
+    }
+    return lines;
+}
+
+bool startsWithWord(std::string_view line, std::string_view word) {
+    if (line.size() < word.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(line[i])) != word[i])
+            return false;
+    return true;
+}
+
+// What a zone's clocks are: its lines but the name and those that only say where or when it
+// was written, so that the same zone from two files is kept once.
+std::string clocksOf(std::string_view zoneText) {
+    std::string clocks;
+    for (const std::string &line : unfoldedLines(zoneText)) {
+        if (startsWithWord(line, "TZID") || startsWithWord(line, "LAST-MODIFIED") ||
+            startsWithWord(line, "TZURL") || startsWithWord(line, "X-"))
+            continue;
+        clocks += line;
+        clocks += '\n';
+    }
+    return clocks;
+}
+
+// A content line folded at 75 octets, never inside a UTF-8 character, ended with CR LF.
+std::string folded(std::string_view line) {
+    std::string out;
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t n = 1;
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c >= 0xF0)
+            n = 4;
+        else if (c >= 0xE0)
+            n = 3;
+        else if (c >= 0xC0)
+            n = 2;
+        n = std::min(n, line.size() - i);
+        if (width + n > 75) {
+            out += "\r\n ";
+            width = 1;
+        }
+        out.append(line.substr(i, n));
+        width += n;
+        i += n;
+    }
+    return out + "\r\n";
+}
+
+// The TZID parameter value as written: quoted when it holds what a parameter cannot.
+std::string tzidParameter(const std::string &tzid) {
+    return tzid.find_first_of(",;:") == std::string::npos ? tzid : "\"" + tzid + "\"";
+}
+
+// The text with each TZID parameter naming `from` made to name `to`, and a VTIMEZONE's own
+// TZID named `from` likewise; other lines stay byte for byte.
+std::string renamedZone(const std::string &text, const std::string &from, const std::string &to) {
+    std::string out;
+    std::size_t at = 0;
+    std::string lineText;
+    // Walks the text line by line, keeping the folded form of every line that does not change.
+    while (at < text.size()) {
+        std::size_t end = at;
+        do {
+            end = text.find('\n', end);
+            end = end == std::string::npos ? text.size() : end + 1;
+        } while (end < text.size() && (text[end] == ' ' || text[end] == '\t'));
+        const std::string_view physical = std::string_view(text).substr(at, end - at);
+        at = end;
+        const std::vector<std::string> one = unfoldedLines(physical);
+        if (one.size() != 1) {
+            out.append(physical);
+            continue;
+        }
+        const std::string &line = one.front();
+        if (startsWithWord(line, "TZID:") || startsWithWord(line, "TZID;")) {
+            const std::size_t colon = line.find(':');
+            std::string value;
+            for (std::size_t i = colon + 1; i < line.size(); ++i) {
+                if (line[i] == '\\' && i + 1 < line.size())
+                    ++i;
+                value += line[i];
+            }
+            if (value == from) {
+                std::string escaped;
+                for (char c : to) {
+                    if (c == ',' || c == ';' || c == '\\')
+                        escaped += '\\';
+                    escaped += c;
+                }
+                out += folded(line.substr(0, colon + 1) + escaped);
+                continue;
+            }
+            out.append(physical);
+            continue;
+        }
+        // The parameters lie before the first ':' outside quotes.
+        bool quoted = false;
+        std::size_t colon = 0;
+        for (; colon < line.size(); ++colon) {
+            if (line[colon] == '"')
+                quoted = !quoted;
+            else if (line[colon] == ':' && !quoted)
+                break;
+        }
+        std::string params = line.substr(0, colon);
+        bool changed = false;
+        for (std::size_t p = params.find(';'); p != std::string::npos;
+             p = params.find(';', p + 1)) {
+            if (!startsWithWord(std::string_view(params).substr(p + 1), "TZID="))
+                continue;
+            const std::size_t valueAt = p + 6;
+            std::size_t valueEnd = valueAt;
+            std::string value;
+            if (valueAt < params.size() && params[valueAt] == '"') {
+                valueEnd = params.find('"', valueAt + 1);
+                valueEnd = valueEnd == std::string::npos ? params.size() : valueEnd + 1;
+                value = params.substr(valueAt + 1, valueEnd - valueAt - 2);
+            } else {
+                valueEnd = std::min(params.find(';', valueAt), params.size());
+                value = params.substr(valueAt, valueEnd - valueAt);
+            }
+            if (value != from)
+                continue;
+            params.replace(valueAt, valueEnd - valueAt, tzidParameter(to));
+            changed = true;
+        }
+        if (changed)
+            out += folded(params + line.substr(colon));
+        else
+            out.append(physical);
+    }
+    return out;
+}
+
+// The VEVENTs of every kept file as stored, and each time zone they bring once. A file that
+// defines a zone under a name another file already gave other clocks (Outlook names many
+// "Customized Time Zone") has its zone and its events renamed to a name of their own, so
+// that no reader shifts one file's events by the other's clocks.
 struct KeptWritten {
     std::string zones;
     std::string events;
     int count = 0;
     std::vector<std::string> tzids;
+    std::map<std::pair<std::string, std::string>, std::string> named; // (tzid, clocks) -> name
 
     void add(const std::string &bytes) {
         const CalendarPieces pieces(bytes);
-        for (const CalendarPieces::Zone &zone : pieces.zones())
-            if (std::find(tzids.begin(), tzids.end(), zone.tzid) == tzids.end()) {
-                tzids.push_back(zone.tzid);
-                zones += zone.text;
+        std::vector<std::pair<std::string, std::string>> renames;
+        for (const CalendarPieces::Zone &zone : pieces.zones()) {
+            const std::pair<std::string, std::string> key{zone.tzid, clocksOf(zone.text)};
+            auto at = named.find(key);
+            if (at != named.end()) {
+                if (at->second != zone.tzid)
+                    renames.emplace_back(zone.tzid, at->second);
+                continue;
             }
-        for (const std::string &event : pieces.events())
-            events += event;
+            std::string name = zone.tzid;
+            for (int n = 2; std::find(tzids.begin(), tzids.end(), name) != tzids.end(); ++n)
+                name = zone.tzid + " (" + std::to_string(n) + ")";
+            named.emplace(key, name);
+            tzids.push_back(name);
+            if (name == zone.tzid) {
+                zones += zone.text;
+            } else {
+                renames.emplace_back(zone.tzid, name);
+                zones += renamedZone(zone.text, zone.tzid, name);
+            }
+        }
+        for (const std::string &event : pieces.events()) {
+            std::string text = event;
+            for (const auto &[from, to] : renames)
+                text = renamedZone(text, from, to);
+            events += text;
+        }
         count += static_cast<int>(pieces.events().size());
     }
 };

@@ -7,6 +7,7 @@
 #include "placement.h"
 #include "storage/change_lock.h"
 #include "storage/code_page.h"
+#include "zone_lookup.h"
 
 #include <algorithm>
 #include <cctype>
@@ -67,6 +68,7 @@ public:
         icalcomponent *root = icalparser_parse(parser, &LineSource::next);
         icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, was);
         icalparser_free(parser);
+        settleEarliestOffsets(root);
         return root;
     }
 
