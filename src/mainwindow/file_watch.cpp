@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <optional>
 #include <sys/inotify.h>
 #include <unistd.h>
 #include <utility>
@@ -21,6 +22,8 @@ constexpr int kPollMs = 2000;
 constexpr std::uint32_t kFolderEvents =
     IN_ATTRIB | IN_MOVE | IN_CREATE | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF;
 constexpr std::uint32_t kFileEvents = IN_ATTRIB | IN_MODIFY | IN_MOVE_SELF | IN_DELETE_SELF;
+// A folder's files written in place tell of it through the folder.
+constexpr std::uint32_t kFolderAndFilesEvents = kFolderEvents | IN_MODIFY;
 constexpr std::uint32_t kGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
 
 } // namespace
@@ -48,26 +51,37 @@ FileWatch::~FileWatch() {
         ::close(kernel_);
 }
 
-void FileWatch::watch(const QStringList &folders, const QHash<QString, std::uint64_t> &files) {
+void FileWatch::watch(const QStringList &folders, const QHash<QString, std::uint64_t> &files,
+                      const QStringList &writtenIn) {
+    const auto kindOf = [&](const QString &path) -> std::optional<Kind> {
+        if (writtenIn.contains(path))
+            return Kind::folderAndFiles;
+        if (folders.contains(path))
+            return Kind::folder;
+        if (files.contains(path))
+            return Kind::file;
+        return std::nullopt;
+    };
     QStringList gone;
     for (auto path = paths_.constBegin(); path != paths_.constEnd(); ++path) {
         const auto file = files.constFind(path.key());
         const bool replaced = file != files.constEnd() && inodes_.value(path.key()) != file.value();
-        if ((!folders.contains(path.key()) && file == files.constEnd()) || replaced)
+        if (kindOf(path.key()) != path.value().kind || replaced)
             gone.append(path.key());
     }
     for (const QString &path : gone)
         drop(path);
 
     bool added = false;
-    for (const QString &folder : folders)
-        if (!paths_.contains(folder)) {
-            add(folder, true);
-            added = true;
-        }
+    for (const QStringList *list : {&folders, &writtenIn})
+        for (const QString &folder : *list)
+            if (!paths_.contains(folder)) {
+                add(folder, *kindOf(folder));
+                added = true;
+            }
     for (auto file = files.constBegin(); file != files.constEnd(); ++file)
         if (!paths_.contains(file.key())) {
-            add(file.key(), false);
+            add(file.key(), Kind::file);
             inodes_.insert(file.key(), file.value());
             added = true;
         }
@@ -93,23 +107,25 @@ QStringList FileWatch::watchedFiles() const {
 QStringList FileWatch::watched(bool folder) const {
     QStringList found;
     for (auto path = paths_.constBegin(); path != paths_.constEnd(); ++path)
-        if (path.value().folder == folder)
+        if ((path.value().kind != Kind::file) == folder)
             found.append(path.key());
     found.sort();
     return found;
 }
 
-void FileWatch::add(const QString &path, bool folder) {
+void FileWatch::add(const QString &path, Kind kind) {
     if (kernel_ < 0) {
-        paths_.insert(path, Watched{-1, folder});
+        paths_.insert(path, Watched{-1, kind});
         return;
     }
     const QByteArray name = path.toLocal8Bit();
-    const int descriptor =
-        inotify_add_watch(kernel_, name.constData(), folder ? kFolderEvents : kFileEvents);
+    const std::uint32_t events = kind == Kind::file     ? kFileEvents
+                                 : kind == Kind::folder ? kFolderEvents
+                                                        : kFolderAndFilesEvents;
+    const int descriptor = inotify_add_watch(kernel_, name.constData(), events);
     // A path that vanished meanwhile is refused; the folder's next event finds it again.
     if (descriptor >= 0)
-        paths_.insert(path, Watched{descriptor, folder});
+        paths_.insert(path, Watched{descriptor, kind});
 }
 
 void FileWatch::drop(const QString &path) {

@@ -26,13 +26,15 @@ public:
     explicit FileWatch(QObject *parent = nullptr);
     ~FileWatch() override;
 
-    // Watches exactly these folders (files made, removed or replaced in them) and files
-    // (written in place), and nothing else. A file is given with the inode it had when last
-    // read: a file replaced since it was last given is watched afresh, since the old watch
-    // follows the old file. Any path watched afresh is followed by one `changed`, for what
-    // happened between the read and the watch. A path that cannot be watched (it is gone) is
+    // Watches exactly these folders (files made, removed or replaced in them), folders whose
+    // files are followed too when written in place (`writtenIn`: an editor may rewrite a file
+    // where it stands), and files (written in place), and nothing else. A file is given with the
+    // inode it had when last read: a file replaced since it was last given is watched afresh, since
+    // the old watch follows the old file. Any path watched afresh is followed by one `changed`, for
+    // what happened between the read and the watch. A path that cannot be watched (it is gone) is
     // left out; a watched path that is removed or moved away drops out by itself.
-    void watch(const QStringList &folders, const QHash<QString, std::uint64_t> &files);
+    void watch(const QStringList &folders, const QHash<QString, std::uint64_t> &files,
+               const QStringList &writtenIn = {});
 
     QStringList watchedFolders() const;
     QStringList watchedFiles() const;
@@ -41,15 +43,16 @@ signals:
     void changed();
 
 private:
+    enum class Kind { file, folder, folderAndFiles };
     struct Watched {
         int descriptor;
-        bool folder;
+        Kind kind;
     };
 
     void Note();
     void Settle();
     void ReadEvents();
-    void add(const QString &path, bool folder);
+    void add(const QString &path, Kind kind);
     void drop(const QString &path);
     void dropDescriptor(int descriptor);
     QStringList watched(bool folder) const;
