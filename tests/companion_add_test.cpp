@@ -1,4 +1,5 @@
 // furrow add, and agenda --from over the day files and the events folder together.
+#include "companion/add_reminder.h"
 #include "companion/agenda.h"
 #include "companion_fixture.h"
 #include "mainwindow/reminder_form.h"
@@ -140,8 +141,61 @@ INSTANTIATE_TEST_SUITE_P(
             "not both"},
         RefusedCase{
             "YearlyAndEvery", {"add", "2027-03-02", "--yearly", "--every", "day", "x"}, "--yearly"},
-        RefusedCase{"RulePartWithoutEvery", {"add", "2027-03-02", "--count", "3", "x"}, "--every"}),
+        RefusedCase{"RulePartWithoutEvery", {"add", "2027-03-02", "--count", "3", "x"}, "--every"},
+        // Calendar files hold no later date: the export and the sync would leave it out.
+        RefusedCase{"AfterTheYear3000", {"add", "3001-01-01", "x"}, "after the year 3000"},
+        RefusedCase{"YearlyAfterTheYear3000", {"add", "3001-01-01", "--yearly", "x"}, "3000"},
+        RefusedCase{"UntilAfterTheYear3000",
+                    {"add", "2027-03-02", "--every", "day", "--until", "3001-01-01", "x"},
+                    "3000"},
+        RefusedCase{
+            "TheRuleGivesNoDate",
+            {"add", "2027-03-04", "--every", "week", "--on", "FR", "--until", "2027-03-04", "x"},
+            "gives no date"},
+        RefusedCase{"AWeekdayOfOneLetter",
+                    {"add", "2027-03-02", "--every", "week", "--on", "m", "x"},
+                    "'m'"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The first date is one the rule gives, and weekdays come in the forms people type.
+TEST(AddRepeating, StartsOnTheFirstDateItsRuleGivesAndReadsWeekdaysAsTyped) {
+    struct Case {
+        const char *name;
+        const char *date;
+        const char *every;
+        const char *on;
+        Date first;
+        std::vector<events::WeekdayPick> weekdays;
+    };
+    // Thursday 4 March 2027.
+    const Case cases[] = {
+        {"last Friday from a Thursday", "2027-03-04", "month", "-1FR", {26, 3, 2027}, {{5, -1}}},
+        {"last Friday, lower case", "2027-03-04", "month", "-1fri", {26, 3, 2027}, {{5, -1}}},
+        {"first Monday", "2027-03-04", "month", "1MO", {5, 4, 2027}, {{1, 1}}},
+        {"codes", "2027-03-04", "week", "MO,WE", {8, 3, 2027}, {{1, 0}, {3, 0}}},
+        {"short names", "2027-03-04", "week", "mon,wed", {8, 3, 2027}, {{1, 0}, {3, 0}}},
+        {"names with spaces",
+         "2027-03-04",
+         "week",
+         "Monday, Wednesday",
+         {8, 3, 2027},
+         {{1, 0}, {3, 0}}},
+        {"the date itself", "2027-03-04", "week", "th,fri", {4, 3, 2027}, {{4, 0}, {5, 0}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AddArguments a;
+        a.date = c.date;
+        a.text = "x";
+        a.every = c.every;
+        a.on = c.on;
+        const ReminderToAdd planned = planAdd(a);
+        const auto *series = std::get_if<events::NewSeries>(&planned);
+        ASSERT_NE(series, nullptr);
+        EXPECT_EQ(series->first, c.first);
+        EXPECT_EQ(series->rule.weekdays, c.weekdays);
+    }
+}
 
 TEST(AddRepeating, GoesIntoTheEventsFolderAndTheAgendaListsIt) {
     test::ScopedTimeZone zone("Europe/Berlin");

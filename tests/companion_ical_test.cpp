@@ -45,10 +45,12 @@ TEST_P(CalendarVerbs, PrintTheirResultAndEndWithTheirStatus) {
     ReminderStore store(run.folder().string());
     store.ensureMonthFolders();
     store.append(14, 9, oneDayReminder("Dentist", 2010, "10:30"));
-    writeBytes(run.home / "walk.ics",
-               bytesOfText("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\nBEGIN:VEVENT\r\n"
-                           "UID:w\r\nDTSTART:20100915T080000\r\nSUMMARY:Walk\r\nEND:VEVENT\r\n"
-                           "END:VCALENDAR\r\n"));
+    writeBytes(
+        run.home / "walk.ics",
+        bytesOfText(
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\nBEGIN:VEVENT\r\n"
+            "UID:9-15-0-0@furrowbook\r\nDTSTART:20100915T080000\r\nSUMMARY:Walk\r\nEND:VEVENT\r\n"
+            "END:VCALENDAR\r\n"));
     writeBytes(run.home / "notes.txt", bytesOfText("Walk on Wednesday\n"));
     QStringList arguments;
     for (QString a : c.arguments)
@@ -102,10 +104,11 @@ TEST(CalendarVerbProgress, ShowsOnATerminalOnly) {
         run.services.errIsTerminal = terminal;
         ReminderStore store(run.folder().string());
         store.ensureMonthFolders();
-        writeBytes(run.home / "walk.ics",
-                   bytesOfText("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\n"
-                               "BEGIN:VEVENT\r\nUID:w\r\nDTSTART:20100915T080000\r\n"
-                               "SUMMARY:Walk\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"));
+        writeBytes(
+            run.home / "walk.ics",
+            bytesOfText("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\n"
+                        "BEGIN:VEVENT\r\nUID:9-15-0-0@furrowbook\r\nDTSTART:20100915T080000\r\n"
+                        "SUMMARY:Walk\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"));
         const QString folder = QString::fromStdString(run.folder().string());
         const QString home = QString::fromStdString(run.home.str());
         ASSERT_EQ(run.run({"import", "--folder", folder, home + "/walk.ics"}), 0);
@@ -278,10 +281,12 @@ TEST_P(FullStandardOutput, EndsWithStatusOneAndTheSystemsReason) {
     ReminderStore store(run.folder().string());
     store.ensureMonthFolders();
     store.append(14, 9, oneDayReminder("Dentist", 2010, "10:30"));
-    writeBytes(run.home / "walk.ics",
-               bytesOfText("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\nBEGIN:VEVENT\r\n"
-                           "UID:w\r\nDTSTART:20100915T080000\r\nSUMMARY:Walk\r\nEND:VEVENT\r\n"
-                           "END:VCALENDAR\r\n"));
+    writeBytes(
+        run.home / "walk.ics",
+        bytesOfText(
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\nBEGIN:VEVENT\r\n"
+            "UID:9-15-0-0@furrowbook\r\nDTSTART:20100915T080000\r\nSUMMARY:Walk\r\nEND:VEVENT\r\n"
+            "END:VCALENDAR\r\n"));
     QStringList arguments;
     for (QString a : c.arguments)
         arguments << a.replace("FOLDER", QString::fromStdString(run.folder().string()))

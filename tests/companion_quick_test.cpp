@@ -286,5 +286,46 @@ INSTANTIATE_TEST_SUITE_P(
             "NotifyFolderTwice", {"--folder=FOLDER", "--folder=MISSING", "notify"}, false, 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A program folder whose name is not UTF-8 (Latin-1 "\xE4"), which Qt's reading of the
+// command line would replace: every verb given it as --folder, before or after the verb,
+// finds it.
+TEST(NotUtf8Folder, EveryVerbFindsTheFolderByItsBytes) {
+    TempFolder root;
+    const fs::path bin = root / "bin", home = root / "home", scratch = root / "scratch";
+    const fs::path folder = root / "Kalender-\xE4";
+    for (const fs::path &p : {bin, home, scratch, folder})
+        fs::create_directories(p);
+    fs::copy_file(FB_FURROW, bin / "furrow");
+    for (const char *module : {kCompanionModule, kNotifyModule, kEventsModule})
+        fs::create_symlink(fs::path(FB_MODULE_FOLDER) / module, bin / module);
+    writeDay(folder, 13, 12, {oneDayReminder("Dentist", 2026, "09:30")});
+    const std::string calendar = (root / "out.ics").string();
+    struct Step {
+        const char *name;
+        std::vector<std::string> arguments;
+        std::string printed; // a part of standard output
+    };
+    const std::string f = folder.string();
+    const Step steps[] = {
+        {"add", {"--folder", f, "add", "2026-12-14", "Tea"}, ""},
+        {"add a series", {"add", "--folder=" + f, "2026-12-15", "--every", "week", "Choir"}, ""},
+        {"agenda",
+         {"agenda", "--folder", f, "--from", "2026-12-13", "--days", "3"},
+         "2026-12-13  09:30  Dentist\n2026-12-14         Tea\n2026-12-15         Choir\n"},
+        {"export", {"--folder=" + f, "export", calendar}, ""},
+        {"import", {"import", "--folder", f, calendar}, "Already there: 3"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        const Ran ran = runProgram(bin / "furrow", step.arguments, home, scratch);
+        EXPECT_EQ(ran.status, 0) << ran.err;
+        EXPECT_EQ(ran.err, "");
+        EXPECT_NE(ran.out.find(step.printed), std::string::npos) << ran.out;
+    }
+    EXPECT_TRUE(fs::exists(folder / "12" / "14.rmd"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root.path()), fs::directory_iterator()), 5)
+        << "nothing made beside the folder";
+}
+
 } // namespace
 } // namespace fb

@@ -31,9 +31,10 @@ std::string calendarOf(const std::string &prefix, int first, int last) {
         char start[16];
         std::snprintf(start, sizeof start, "%04d%02u%02u", static_cast<int>(date.year()),
                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-        text += "BEGIN:VEVENT\r\nUID:" + prefix + std::to_string(i) +
-                "\r\nDTSTART;VALUE=DATE:" + start + "\r\nSUMMARY:" + prefix + " " +
-                std::to_string(i) + "\r\nEND:VEVENT\r\n";
+        // No UID: a one-day event of another calendar's UID is kept whole in the events
+        // folder, and these are for the day files.
+        text += std::string("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:") + start +
+                "\r\nSUMMARY:" + prefix + " " + std::to_string(i) + "\r\nEND:VEVENT\r\n";
     }
     return text + "END:VCALENDAR\r\n";
 }

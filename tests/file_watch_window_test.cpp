@@ -69,6 +69,23 @@ TEST(FileWatch, EachKindOfOutsideChangeIsTold) {
     }
 }
 
+TEST(FileWatch, AFolderWatchedWithItsFilesTellsOfAFileRewrittenInPlace) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "gym.ics";
+    writeBytes(file, Bytes{'a'});
+    FileWatch watch;
+    QSignalSpy told{&watch, &FileWatch::changed};
+    watch.watch({}, {}, {qpath(folder.path())});
+    ASSERT_TRUE(told.wait(kWaitMs));
+    told.clear();
+    EXPECT_EQ(watch.watchedFolders(), QStringList{qpath(folder.path())});
+    // As an editor saves where the file stands: the same inode, truncated and written.
+    const std::uint64_t inode = inodeOf(file);
+    writeBytes(file, Bytes{'b', 'c'});
+    ASSERT_EQ(inodeOf(file), inode);
+    EXPECT_TRUE(told.wait(kWaitMs));
+}
+
 TEST(FileWatch, AMissingPathIsLeftOutAndARemovedOneDropsOut) {
     WatchedFolder w;
     const std::filesystem::path missing = w.folder / "missing";

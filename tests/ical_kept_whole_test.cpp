@@ -63,8 +63,7 @@ TEST(ImportWhole, EventsADayFileCannotHoldGoThereAsReceivedAndOnceOnly) {
     // cancelled event, as peers write them.
     std::string text =
         calendar(weekly("DTSTAMP:20270101T000000Z\r\n", "\xD0\x9F\xD0\xBB\xD0\xB0\xD0\xBD") +
-                 "BEGIN:VEVENT\r\nUID:lunch@phone\r\nDTSTART:20270302T120000\r\nSUMMARY:Lunch\r\n"
-                 "END:VEVENT\r\n" +
+                 "BEGIN:VEVENT\r\nDTSTART:20270302T120000\r\nSUMMARY:Lunch\r\nEND:VEVENT\r\n" +
                  kMoved + kBerlin +
                  "BEGIN:VTIMEZONE\r\nTZID:Unused\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
                  "TZOFFSETFROM:+0300\r\nTZOFFSETTO:+0300\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n"
@@ -93,6 +92,35 @@ TEST(ImportWhole, EventsADayFileCannotHoldGoThereAsReceivedAndOnceOnly) {
     EXPECT_EQ(again.imported, 0);
     EXPECT_EQ(again.alreadyThere, 2);
     EXPECT_EQ(filesUnder(f.temp.path()), before);
+}
+
+// A one-day or yearly event a day file's record would hold but for its UID, alarm or notes
+// is kept whole: the export gives it back with its own UID, so that the calendar it came
+// from finds it there and does not add it twice.
+TEST(ImportWhole, WhatARecordWouldLoseKeepsTheEventWholeAndItsUidComesBack) {
+    const ScopedTimeZone zone("Europe/Berlin");
+    Folder f;
+    const std::string events =
+        "BEGIN:VEVENT\r\nUID:lunch@phone\r\nDTSTAMP:20270101T000000Z\r\n"
+        "DTSTART:20270302T120000\r\nSUMMARY:Lunch\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\n"
+        "TRIGGER:-PT15M\r\nDESCRIPTION:Lunch\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:ann@phone\r\nDTSTAMP:20270101T000000Z\r\n"
+        "DTSTART;VALUE=DATE:20270914\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Ann\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nDTSTAMP:20270101T000000Z\r\nDTSTART;VALUE=DATE:20270303\r\n"
+        "SUMMARY:Market\r\nDESCRIPTION:Bring bags\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270304\r\nSUMMARY:Plain\r\nEND:VEVENT\r\n";
+    const ical::ImportCounts counts = f.import(calendar(events));
+    EXPECT_EQ(counts.imported, 4);
+    EXPECT_EQ(counts.keptWhole, 3) << "only the event without UID, alarm or notes in a day file";
+    EXPECT_EQ(f.store.list({4, 3, 2027}).size(), 1u);
+
+    const std::string exported = ical::exportCalendar(f.store, 0, f.kept).text;
+    for (const char *line : {"\r\nUID:lunch@phone\r\n", "\r\nUID:ann@phone\r\n",
+                             "\r\nTRIGGER:-PT15M\r\n", "\r\nDESCRIPTION:Bring bags\r\n"})
+        EXPECT_NE(exported.find(line), std::string::npos) << line;
+    const ical::ImportCounts again = f.import(exported);
+    EXPECT_EQ(again.imported, 0);
+    EXPECT_EQ(again.alreadyThere, 4);
 }
 
 // A lone CR inside a line is no line end to libical: the file kept holds the whole event.

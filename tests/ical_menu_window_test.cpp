@@ -134,7 +134,7 @@ TEST_F(ICalendarMenuTest, AFailureShowsTheSystemsReasonAndTheWindowGoesOn) {
     writeBytes(folder / "walk.ics", [] {
         const std::string text =
             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\nBEGIN:VEVENT\r\n"
-            "UID:w\r\nDTSTART:20090914T080000\r\nSUMMARY:Walk\r\nEND:VEVENT\r\n"
+            "DTSTART:20090914T080000\r\nSUMMARY:Walk\r\nEND:VEVENT\r\n"
             "END:VCALENDAR\r\n";
         return Bytes(text.begin(), text.end());
     }());
@@ -250,9 +250,10 @@ protected:
 std::string walks(const std::vector<std::pair<int, int>> &dayAndMinute) {
     std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\n";
     for (const auto &[day, minute] : dayAndMinute)
-        text += "BEGIN:VEVENT\r\nUID:" + std::to_string(day) + "-" + std::to_string(minute) +
-                "\r\nDTSTART:200903" + (day < 10 ? "0" : "") + std::to_string(day) + "T08" +
-                (minute < 10 ? "0" : "") + std::to_string(minute) +
+        // UIDs of the export's own form: day files hold such events whole.
+        text += "BEGIN:VEVENT\r\nUID:3-" + std::to_string(day) + "-" + std::to_string(minute) +
+                "-0@furrowbook\r\nDTSTART:200903" + (day < 10 ? "0" : "") + std::to_string(day) +
+                "T08" + (minute < 10 ? "0" : "") + std::to_string(minute) +
                 "00\r\nSUMMARY:Walk\r\nEND:VEVENT\r\n";
     return text + "END:VCALENDAR\r\n";
 }

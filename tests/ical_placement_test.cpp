@@ -22,7 +22,8 @@ Where whereOf(const Placement &p) {
 }
 
 // The groups of a calendar holding `body`, and where each goes.
-std::vector<Placement> placementsOf(const std::string &body) {
+std::vector<Placement> placementsOf(const std::string &body,
+                                    ical::Beside beside = ical::Beside::serverCopy) {
     const std::string text =
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\n" + body + "END:VCALENDAR\r\n";
     const ical::Component root(icalparser_parse_string(text.c_str()));
@@ -30,7 +31,7 @@ std::vector<Placement> placementsOf(const std::string &body) {
     EXPECT_TRUE(ical::collectEntries(root.get(), entries));
     std::vector<Placement> placed;
     for (const ical::EventGroup &g : ical::groupByUid(entries))
-        placed.push_back(ical::place(g));
+        placed.push_back(ical::place(g, beside));
     return placed;
 }
 
@@ -112,6 +113,71 @@ TEST(Placement, EachKindOfEventGoesWhereOneRecordHoldsItOrWhole) {
         if (c.where == Where::LeftOut) {
             EXPECT_EQ(std::get<std::string>(placed[0]), c.why);
         }
+    }
+}
+
+// An import keeps nothing beside a day file's reminder: an event goes there only when the
+// export of the reminder gives all of it back, else whole into the events folder, so that
+// exporting it into the calendar it came from finds the same UID there.
+TEST(Placement, AnImportPutsInADayFileOnlyWhatItsExportGivesBackWhole) {
+    const ScopedTimeZone zone("Europe/Berlin");
+    const auto bare = [](const std::string &lines) {
+        return "BEGIN:VEVENT\r\n" + lines + "END:VEVENT\r\n";
+    };
+    const std::string day = "DTSTART;VALUE=DATE:20261214\r\nSUMMARY:Dentist\r\n";
+    const std::string timed = "DTSTART:20261214T090000\r\nSUMMARY:Dentist\r\n";
+    const std::string exportsAlarm =
+        "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:PT0S\r\nDESCRIPTION:Dentist\r\n"
+        "END:VALARM\r\n";
+    struct Case {
+        const char *name;
+        std::string body;
+        Where where;
+    };
+    const std::vector<Case> cases = {
+        {"no UID", bare(day), Where::DayFile},
+        {"no UID, bookkeeping and defaults",
+         bare(day + "DTSTAMP:20260101T000000Z\r\nCREATED:20260101T000000Z\r\n"
+                    "LAST-MODIFIED:20260101T000000Z\r\nSEQUENCE:2\r\nTRANSP:TRANSPARENT\r\n"
+                    "STATUS:CONFIRMED\r\nCLASS:PUBLIC\r\nDESCRIPTION:\r\nLOCATION:\r\n"
+                    "DTEND;VALUE=DATE:20261215\r\n"),
+         Where::DayFile},
+        {"the export's own UID", event("12-14-3-0@furrowbook", day), Where::DayFile},
+        {"the export's own UID and alarm", event("12-14-3-0@furrowbook", timed + exportsAlarm),
+         Where::DayFile},
+        {"the export's yearly", bare(day + "RRULE:FREQ=YEARLY\r\n"), Where::DayFile},
+        {"a UID of elsewhere", event("a@phone", day), Where::Whole},
+        {"a UID like the export's but not its own", event("12-14-x-0@furrowbook", day),
+         Where::Whole},
+        {"a yearly with a UID of elsewhere", event("a@phone", day + "RRULE:FREQ=YEARLY\r\n"),
+         Where::Whole},
+        {"an alarm before the start",
+         bare(timed + "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\n"
+                      "DESCRIPTION:Dentist\r\nEND:VALARM\r\n"),
+         Where::Whole},
+        {"an alarm on an all-day event", bare(day + exportsAlarm), Where::Whole},
+        {"an alarm by mail",
+         bare(timed + "BEGIN:VALARM\r\nACTION:EMAIL\r\nTRIGGER:PT0S\r\n"
+                      "DESCRIPTION:Dentist\r\nSUMMARY:x\r\nEND:VALARM\r\n"),
+         Where::Whole},
+        {"an end of a timed event", bare(timed + "DTEND:20261214T100000\r\n"), Where::Whole},
+        {"a duration of a timed event", bare(timed + "DURATION:PT1H\r\n"), Where::Whole},
+        {"notes", bare(day + "DESCRIPTION:Bring the card\r\n"), Where::Whole},
+        {"a location", bare(day + "LOCATION:Main St 4\r\n"), Where::Whole},
+        {"a tentative status", bare(day + "STATUS:TENTATIVE\r\n"), Where::Whole},
+        {"a private class", bare(day + "CLASS:PRIVATE\r\n"), Where::Whole},
+        {"a property of its own", bare(day + "X-EVENT-ID:89058\r\n"), Where::Whole},
+        {"an attendee", bare(day + "ATTENDEE:mailto:ann@example.org\r\n"), Where::Whole},
+        {"a summary's language",
+         bare("DTSTART;VALUE=DATE:20261214\r\nSUMMARY;LANGUAGE=de:Zahnarzt\r\n"), Where::Whole},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Placement> placed = placementsOf(c.body, ical::Beside::nothing);
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_EQ(whereOf(placed[0]), c.where);
+        // The sync keeps the server's copy beside: each of these goes to a day file there.
+        EXPECT_EQ(whereOf(placementsOf(c.body).at(0)), Where::DayFile);
     }
 }
 

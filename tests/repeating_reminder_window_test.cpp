@@ -497,5 +497,166 @@ TEST_F(RepeatingWindowTest, AFileEditedWhileTheWindowWasClosedShowsInTheDayViewA
     }
 }
 
+// Edit Reminder > Every date > OK: a rule is written only when the user chose another
+// repetition; one the controls cannot show is said in words and kept byte for byte.
+TEST_F(RepeatingWindowTest, EveryDateKeepsAStoredRuleUntilAnotherRepetitionIsChosen) {
+    struct Case {
+        const char *name;
+        const char *start; // DTSTART's value, a Tuesday or a last day of a month
+        const char *rule;  // the line that says when it repeats
+        int shownOn;       // a day of September 2009 the series lists
+        const char *words; // the summary line begins so
+        bool saysItStays;  // the controls cannot show the rule
+    };
+    const Case cases[] = {
+        {"the last day of a month", "20090930T090000", "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1", 30,
+         "Every month on the last day.", true},
+        {"the first and third Monday", "20090907T090000", "RRULE:FREQ=MONTHLY;BYDAY=1MO,3MO", 21,
+         "Every month on the first Monday and the third Monday.", true},
+        {"weekly, its weekday from the start", "20090901T090000", "RRULE:FREQ=WEEKLY", 8,
+         "Every week on Tuesday.", true},
+        {"extra dates, no rule", "20090901T090000", "RDATE:20090903T090000", 3,
+         "The rule stays as stored.", false},
+        {"what the controls show", "20090901T090000",
+         "RRULE:FREQ=WEEKLY;BYDAY=TU,TH;UNTIL=20270630T235959", 3,
+         "Every week on Tuesday and Thursday, until 30/6/2027.", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = kGym;
+        text.replace(text.find("20090901T090000"), 15, c.start);
+        text.replace(text.find("RRULE:FREQ=WEEKLY;BYDAY=TU,TH;UNTIL=20270630T235959"), 51, c.rule);
+        writeEvent("gym@test.ics", text);
+        const auto stored = eventFiles();
+        const auto edit = [&] {
+            showDate(c.shownOn, 9, 2009);
+            window->RefreshDay();
+            select(gym);
+            messages.choices = {1};
+            child<QAction>("mnuEditReminder")->trigger();
+        };
+        edit();
+        ASSERT_NE(dialog(), nullptr);
+        const QString summary = field<QLabel>("lblSummary")->text();
+        EXPECT_TRUE(summary.startsWith(QString::fromUtf8(c.words))) << summary.toStdString();
+        EXPECT_EQ(summary.contains(QStringLiteral("until you choose another repetition")),
+                  c.saysItStays)
+            << summary.toStdString();
+        clickOK();
+        EXPECT_TRUE(dialogClosed());
+        EXPECT_EQ(eventFiles(), stored) << "OK with nothing changed writes nothing";
+
+        // The text alone changes: the rule stays as it is.
+        edit();
+        ASSERT_NE(dialog(), nullptr);
+        field<QLineEdit>("txtText")->setText(QStringLiteral("Swim"));
+        clickOK();
+        std::string after = text;
+        after.replace(after.find("SUMMARY:Gym"), 11, "SUMMARY:Swim");
+        EXPECT_EQ(eventFiles().at("gym@test.ics"), Bytes(after.begin(), after.end()));
+
+        // Another repetition chosen replaces the rule.
+        writeEvent("gym@test.ics", text);
+        edit();
+        ASSERT_NE(dialog(), nullptr);
+        field<QComboBox>("cboRepeats")->setCurrentIndex(0);
+        field<QComboBox>("cboEnds")->setCurrentIndex(0);
+        EXPECT_TRUE(field<QLabel>("lblSummary")->text().startsWith(QStringLiteral("Every day.")));
+        clickOK();
+        const Bytes daily = eventFiles().at("gym@test.ics");
+        EXPECT_NE(std::string(daily.begin(), daily.end()).find("\r\nRRULE:FREQ=DAILY\r\n"),
+                  std::string::npos);
+        std::filesystem::remove(eventsFolder() / "gym@test.ics");
+    }
+}
+
+// A file another program wrote with two events of different UIDs: each is edited and
+// deleted by its own UID, and the other stays as it was.
+TEST_F(RepeatingWindowTest, InAFileOfTwoEventsEachIsEditedAndDeletedByItsUid) {
+    const std::string dentist = "BEGIN:VEVENT\r\nUID:dentist@other\r\nDTSTAMP:20090801T000000Z\r\n"
+                                "DTSTART:20090915T100000\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\n";
+    std::string gymEvent = kGym;
+    gymEvent = gymEvent.substr(gymEvent.find("BEGIN:VEVENT"));
+    gymEvent.resize(gymEvent.find("END:VCALENDAR"));
+    const std::string head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\n";
+    const std::string both = head + dentist + gymEvent + "END:VCALENDAR\r\n";
+    const auto storedText = [&] {
+        const Bytes b = eventFiles().at("two.ics");
+        return std::string(b.begin(), b.end());
+    };
+    writeEvent("two.ics", both);
+    showDate(15, 9, 2009);
+    EXPECT_EQ(listedTexts(), (QStringList{gym, "Dentist"}));
+
+    // Every date of the second event: its own SUMMARY changes, the first event's does not.
+    select(gym);
+    messages.choices = {1};
+    child<QAction>("mnuEditReminder")->trigger();
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(field<QLineEdit>("txtText")->text(), QStringLiteral("Gym"));
+    EXPECT_EQ(field<QDateEdit>("datFirst")->date(), QDate(2009, 9, 1));
+    field<QLineEdit>("txtText")->setText(QStringLiteral("Swim"));
+    clickOK();
+    std::string expected = both;
+    expected.replace(expected.find("SUMMARY:Gym"), 11, "SUMMARY:Swim");
+    EXPECT_EQ(storedText(), expected);
+    const QString swim = kRepeatSign.trimmed() + QStringLiteral(" Swim");
+    EXPECT_EQ(listedTexts(), (QStringList{swim, "Dentist"}));
+
+    // Only this date of the second event: its override carries its UID.
+    select(swim);
+    messages.choices = {0};
+    child<QAction>("mnuEditReminder")->trigger();
+    ASSERT_NE(dialog(), nullptr);
+    field<QLineEdit>("txtText")->setText(QStringLiteral("Swim late"));
+    clickOK();
+    EXPECT_EQ(listedTexts(),
+              (QStringList{kRepeatSign.trimmed() + QStringLiteral(" Swim late"), "Dentist"}));
+    const std::string withOverride = storedText();
+    EXPECT_EQ(withOverride.substr(0, expected.rfind("END:VCALENDAR")),
+              expected.substr(0, expected.rfind("END:VCALENDAR")));
+    const std::string added = withOverride.substr(expected.rfind("END:VCALENDAR"));
+    EXPECT_NE(added.find("UID:gym@test\r\n"), std::string::npos) << added;
+    EXPECT_NE(added.find("RECURRENCE-ID:20090915T090000\r\n"), std::string::npos) << added;
+
+    // Delete Reminder on the first event takes out its VEVENT only.
+    select(QStringLiteral("Dentist"));
+    child<QAction>("mnuReminder")->trigger();
+    EXPECT_EQ(listedTexts(), QStringList{kRepeatSign.trimmed() + QStringLiteral(" Swim late")});
+    std::string withoutDentist = withOverride;
+    withoutDentist.erase(withoutDentist.find(dentist), dentist.size());
+    EXPECT_EQ(storedText(), withoutDentist);
+    child<QAction>("mnuUndo")->trigger();
+    EXPECT_EQ(storedText(), withOverride);
+
+    // Every repetition of the second event: the first stays, whole.
+    select(kRepeatSign.trimmed() + QStringLiteral(" Swim late"));
+    messages.choices = {1};
+    child<QAction>("mnuReminder")->trigger();
+    EXPECT_EQ(listedTexts(), QStringList{"Dentist"});
+    EXPECT_EQ(storedText(), head + dentist + "END:VCALENDAR\r\n");
+    showDate(17, 9, 2009);
+    EXPECT_TRUE(listedTexts().isEmpty());
+}
+
+// An editor that saves a file of the events folder where it stands (the same inode) is
+// followed at once, as a day file written in place is.
+TEST_F(RepeatingWindowTest, AnEventsFileRewrittenInPlaceShowsAtOnce) {
+    writeEvent("gym@test.ics", kGym);
+    showDate(15, 9, 2009);
+    window->WatchFiles();
+    ASSERT_EQ(listedTexts(), QStringList{gym});
+    std::string swimming = kGym;
+    swimming.replace(swimming.find("SUMMARY:Gym"), 11, "SUMMARY:Swimming");
+    {
+        std::fstream same(eventsFolder() / "gym@test.ics",
+                          std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc);
+        same << swimming;
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return listedTexts() == QStringList{kRepeatSign.trimmed() + " Swimming"}; }, 10000))
+        << listedTexts().join(", ").toStdString();
+}
+
 } // namespace
 } // namespace fb::test

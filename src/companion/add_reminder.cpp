@@ -2,6 +2,7 @@
 #include "add_reminder.h"
 
 #include "agenda.h"
+#include "ical/ical_import.h"
 #include "program_location.h"
 #include "storage/code_page.h"
 #include "storage/number_text.h"
@@ -10,6 +11,7 @@
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <string_view>
 
 namespace fb {
 namespace {
@@ -37,25 +39,30 @@ int wholeNumber(const std::string &text, const char *option, int lowest, int hig
     return *n;
 }
 
-// "MO,TH", or with the nth weekday of a month: "1TU", "-1FR".
+// Weekdays as people type them: "MO,TH", "mon,wed", "Monday, Thursday", or with the nth
+// weekday of a month: "1TU", "-1FR", "-1fri". A name is two letters or more of an English
+// weekday's name, in any case.
 std::vector<events::WeekdayPick> weekdaysOf(const std::string &text) {
-    static constexpr const char *kCodes[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+    static constexpr std::string_view kNames[] = {"MONDAY", "TUESDAY",  "WEDNESDAY", "THURSDAY",
+                                                  "FRIDAY", "SATURDAY", "SUNDAY"};
     std::vector<events::WeekdayPick> picks;
     std::size_t at = 0;
     for (;;) {
         const std::size_t comma = text.find(',', at);
-        std::string one =
-            text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        std::string one(trimSpaces(
+            text.substr(at, comma == std::string::npos ? std::string::npos : comma - at)));
         std::transform(one.begin(), one.end(), one.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        const std::size_t codeAt = one.size() >= 2 ? one.size() - 2 : 0;
-        const auto code = std::find_if(std::begin(kCodes), std::end(kCodes),
-                                       [&](const char *c) { return one.substr(codeAt) == c; });
-        std::optional<int> ordinal = codeAt == 0 ? 0 : readWholeNumber(one.substr(0, codeAt));
-        if (one.size() < 2 || code == std::end(kCodes) || !ordinal || *ordinal < -5 || *ordinal > 5)
-            refuse(Furrow::tr("--on takes weekdays such as MO,TH or 1TU,-1FR, not '%1'")
+        const std::size_t nameAt = one.find_first_not_of("+-0123456789");
+        const std::string name = nameAt == std::string::npos ? "" : one.substr(nameAt);
+        const auto found = std::find_if(std::begin(kNames), std::end(kNames),
+                                        [&](std::string_view n) { return n.starts_with(name); });
+        const std::optional<int> ordinal = nameAt == 0 ? 0 : readWholeNumber(one.substr(0, nameAt));
+        if (name.size() < 2 || found == std::end(kNames) || !ordinal || *ordinal < -5 ||
+            *ordinal > 5)
+            refuse(Furrow::tr("--on takes weekdays such as MO,TH or mon,thu or 1TU,-1FR, not '%1'")
                        .arg(QString::fromStdString(text)));
-        picks.push_back({static_cast<int>(code - std::begin(kCodes)) + 1, *ordinal});
+        picks.push_back({static_cast<int>(found - std::begin(kNames)) + 1, *ordinal});
         if (comma == std::string::npos)
             break;
         at = comma + 1;
@@ -63,10 +70,20 @@ std::vector<events::WeekdayPick> weekdaysOf(const std::string &text) {
     return picks;
 }
 
+// Calendar files hold no date after this year: the export and the sync leave such a
+// reminder out, so it is refused here rather than stored where only this program sees it.
+void refuseAfterLastYear(const Date &date, const char *what) {
+    if (date.year > ical::kLastCalendarYear)
+        refuse(Furrow::tr("%1 lies after the year %2, which calendar files cannot hold")
+                   .arg(QString::fromUtf8(what))
+                   .arg(ical::kLastCalendarYear));
+}
+
 } // namespace
 
 ReminderToAdd planAdd(const AddArguments &a) {
     const Date date = dateOf(a.date, "the date");
+    refuseAfterLastYear(date, "the date");
     std::optional<events::TimeOfDay> time;
     std::string typedTime;
     if (a.time) {
@@ -141,6 +158,8 @@ ReminderToAdd planAdd(const AddArguments &a) {
         rule.count = wholeNumber(*a.count, "--count", 1, 9999);
     if (a.until)
         rule.until = dateOf(*a.until, "--until");
+    if (rule.until)
+        refuseAfterLastYear(*rule.until, "--until");
     if (a.on) {
         rule.weekdays = weekdaysOf(*a.on);
         if (rule.frequency == events::Frequency::yearly &&
@@ -151,6 +170,13 @@ ReminderToAdd planAdd(const AddArguments &a) {
     }
     if (const std::optional<std::string> why = events::whyRefused(rule, date))
         refuse(QCoreApplication::translate("fb::events", why->c_str()));
+    // The series starts on the first date its rule gives: a start the rule does not give is
+    // listed by some calendars and not by others ("--on -1FR" from a Thursday).
+    const std::vector<Date> first = events::firstDates(series, 1);
+    if (first.empty())
+        refuse(Furrow::tr("the rule gives no date from %1 on").arg(QString::fromStdString(a.date)));
+    series.first = first.front();
+    refuseAfterLastYear(series.first, "the first date the rule gives");
     return series;
 }
 

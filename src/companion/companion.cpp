@@ -70,7 +70,7 @@ int dispatch(const QStringList &arguments, CompanionServices &services) {
             Furrow::tr("unknown command '%1' (see furrow --help)").arg(rest.first()).toStdString());
     Invocation invocation{services, rest, std::nullopt, verbHelp(*verb).toStdString()};
     if (parser.isSet(folder))
-        invocation.folder = parser.value(folder).toStdString();
+        invocation.folder = folderBytes(services, parser.value(folder));
     return verb->run(invocation);
 }
 

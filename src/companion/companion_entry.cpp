@@ -28,7 +28,8 @@ int runFurrow(int &argc, char **argv) {
         // The executable furrow, which loaded this module.
         QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString(),
         fb::realFileSystem(), clock, out, std::cerr, fb::startProgramDetached,
-        fb::showInRunningCalendar, isatty(STDERR_FILENO) == 1};
+        fb::showInRunningCalendar, isatty(STDERR_FILENO) == 1,
+        std::vector<std::string>(argv, argv + argc)};
     return fb::runCompanion(app.arguments(), services);
 }
 

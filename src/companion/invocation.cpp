@@ -42,8 +42,25 @@ std::optional<int> parseVerbArguments(Invocation &invocation, QCommandLineParser
         return 0;
     }
     if (parser.isSet(folder))
-        invocation.folder = parser.value(folder).toStdString();
+        invocation.folder = folderBytes(invocation.services, parser.value(folder));
     return std::nullopt;
+}
+
+std::string folderBytes(const CompanionServices &services, const QString &value) {
+    const std::string_view option = "--folder=";
+    const auto reads = [&value](std::string_view bytes) {
+        return QString::fromLocal8Bit(QByteArrayView(bytes.data(), bytes.size())) == value;
+    };
+    // The parser takes the last of repeated options: the last argument that reads as the value.
+    for (auto it = services.argumentBytes.rbegin(); it != services.argumentBytes.rend(); ++it) {
+        std::string_view bytes = *it;
+        if (bytes.starts_with(option) && reads(bytes.substr(option.size())))
+            bytes.remove_prefix(option.size());
+        else if (!reads(bytes))
+            continue;
+        return std::string(bytes);
+    }
+    return value.toStdString();
 }
 
 bool showInRunningCalendar(const std::string &programFolder, int day, int month) {

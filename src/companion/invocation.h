@@ -11,6 +11,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class QCommandLineParser;
 
@@ -37,6 +38,9 @@ struct CompanionServices {
     std::function<bool(const std::string &programFolder, int day, int month)> showInRunning;
     // Whether `err` is a terminal, where long jobs show how far they are.
     bool errIsTerminal = false;
+    // The command line's arguments as bytes, when the process has them: a folder's name need
+    // not be UTF-8, and Qt's reading of the command line replaces what is not.
+    std::vector<std::string> argumentBytes = {};
 };
 
 struct Invocation {
@@ -79,6 +83,9 @@ QString helpNaming(const QCommandLineParser &parser, const QString &command);
 // the exit status when the run ends here (0 after printing the verb's help); throws
 // UsageError for an argument the verb does not know.
 std::optional<int> parseVerbArguments(Invocation &invocation, QCommandLineParser &parser);
+
+// The --folder value the parser read as `value`, as the bytes the command line gave.
+std::string folderBytes(const CompanionServices &services, const QString &value);
 
 // Asks over the session bus, as showInRunning does; with no session bus, none runs.
 bool showInRunningCalendar(const std::string &programFolder, int day, int month);

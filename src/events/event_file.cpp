@@ -271,10 +271,26 @@ struct Group {
     // for every series of the index, so it is parsed again for each expansion instead. Several
     // rules list the dates of each.
     std::vector<std::string> rules;
+    std::optional<Repetition> repetition;
     bool repeats = false;
     // Why the series is listed once at its start instead of by its rule; empty when it is not.
     std::string note;
 };
+
+SeriesInfo infoOf(const Group &g, const std::string &fileName) {
+    const Piece &shown = g.master ? *g.master : g.overrides.front().second;
+    SeriesInfo info;
+    info.fileName = fileName;
+    info.uid = g.uid;
+    info.text = shown.text;
+    const LocalTime start = localOf(shown.start);
+    info.first = start.date;
+    info.time = start.time;
+    info.rule = g.repetition;
+    info.hasExtraDates =
+        g.master && icalcomponent_count_properties(g.master->event, ICAL_RDATE_PROPERTY) > 0;
+    return info;
+}
 
 std::optional<Piece> pieceOf(icalcomponent *event) {
     if (icalcomponent_count_properties(event, ICAL_DTSTART_PROPERTY) != 1)
@@ -766,6 +782,15 @@ const SeriesInfo &EventFile::series() const {
     return parsed_->info;
 }
 
+std::optional<SeriesInfo> EventFile::series(const std::string &uid) const {
+    if (uid.empty())
+        return parsed_->info;
+    for (const Group &g : parsed_->groups)
+        if (g.uid == uid)
+            return infoOf(g, parsed_->info.fileName);
+    return std::nullopt;
+}
+
 const std::optional<SimpleSeries> &EventFile::simpleForm() const {
     return parsed_->simple;
 }
@@ -803,7 +828,7 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
         const std::string uid = uidText ? uidText : "";
         auto [at, added] = byUid.emplace(uid, parsed->groups.size());
         if (added)
-            parsed->groups.push_back(Group{uid, {}, {}, {}, false, {}});
+            parsed->groups.push_back(Group{uid, {}, {}, {}, {}, false, {}});
         Group &g = parsed->groups[at->second];
         std::optional<Piece> piece = pieceOf(event);
         if (!piece)
@@ -841,11 +866,11 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
                 continue;
             }
             g.rules.emplace_back(ruleText.get());
-            if (&g == &parsed->groups.front() && g.rules.size() == 1)
-                parsed->info.rule = repetitionOf(rule, g.master->start);
+            if (g.rules.size() == 1)
+                g.repetition = repetitionOf(rule, g.master->start);
         }
-        if (g.rules.size() > 1 && parsed->info.rule && &g == &parsed->groups.front())
-            parsed->info.rule->exact = false;
+        if (g.rules.size() > 1 && g.repetition)
+            g.repetition->exact = false;
         if (!g.rules.empty())
             g.note.clear();
         g.repeats = !g.rules.empty() ||
@@ -854,17 +879,7 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
     }
     if (parsed->groups.empty())
         return bad(FB_TRANSLATE_NOOP("fb::events", "no event"));
-    const Group &first = parsed->groups.front();
-    const Piece &shown = first.master ? *first.master : first.overrides.front().second;
-    SeriesInfo &info = parsed->info;
-    info.fileName = std::move(fileName);
-    info.uid = first.uid;
-    info.text = shown.text;
-    const LocalTime start = localOf(shown.start);
-    info.first = start.date;
-    info.time = start.time;
-    info.hasExtraDates = first.master && icalcomponent_count_properties(first.master->event,
-                                                                        ICAL_RDATE_PROPERTY) > 0;
+    parsed->info = infoOf(parsed->groups.front(), fileName);
     if (parsed->groups.size() == 1)
         parsed->simple = simpleOf(parsed->groups.front());
     return EventFile(std::move(parsed));
@@ -887,7 +902,7 @@ void EventFile::Parsed::emit(const Group &g, const Piece &piece, const LocalTime
         o.date = dateOfDayNumber(day);
         o.time = day == first ? local.time : std::nullopt;
         o.text = g.note.empty() || changed ? piece.text : piece.text + " (" + g.note + ")";
-        o.ref = {info.fileName, id};
+        o.ref = {info.fileName, id, groups.size() > 1 ? g.uid : std::string()};
         o.repeats = g.repeats;
         o.changed = changed;
         o.alarmMinutesBefore = piece.alarm;

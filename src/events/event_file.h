@@ -7,6 +7,7 @@
 #include "storage/translatable.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -56,6 +57,9 @@ public:
     ~EventFile();
 
     const SeriesInfo &series() const;
+    // The series of the event with this UID, for a file that holds several; an empty UID is
+    // the file's first event (series()). None when the file holds no such event.
+    std::optional<SeriesInfo> series(const std::string &uid) const;
     // The file as a SimpleSeries when it is one: what the index keeps and lists instead of
     // this parse. None for anything that needs libical (zones, changed dates, RDATE, ...).
     const std::optional<SimpleSeries> &simpleForm() const;

@@ -147,16 +147,29 @@ std::string idParams(const StartForm &form) {
     return "";
 }
 
-// The file's main series: the first event without RECURRENCE-ID.
-std::optional<int> masterOf(const IcsLines &lines) {
-    for (int e : lines.events())
+// The events of the UID, in a file that holds several; every event for an empty UID (a file
+// of one event).
+std::vector<int> eventsOf(const IcsLines &lines, const std::string &uid) {
+    std::vector<int> found = lines.events();
+    if (!uid.empty())
+        std::erase_if(found, [&](int e) {
+            const auto at = lines.property(e, "UID");
+            return !at || lines.lines[*at].value != uid;
+        });
+    return found;
+}
+
+// The series of the UID: its first event without RECURRENCE-ID.
+std::optional<int> masterOf(const IcsLines &lines, const std::string &uid) {
+    for (int e : eventsOf(lines, uid))
         if (!lines.property(e, "RECURRENCE-ID"))
             return e;
     return std::nullopt;
 }
 
-std::optional<int> overrideOf(const IcsLines &lines, const std::string &id) {
-    for (int e : lines.events())
+std::optional<int> overrideOf(const IcsLines &lines, const std::string &id,
+                              const std::string &uid) {
+    for (int e : eventsOf(lines, uid))
         if (auto at = lines.property(e, "RECURRENCE-ID"); at && lines.lines[*at].value == id)
             return e;
     return std::nullopt;
@@ -380,13 +393,16 @@ std::optional<EventsUndo> EventsFolder::changeSeries(const std::string &fileName
     auto parsed = EventFile::parse(*before, fileName);
     if (!std::holds_alternative<EventFile>(parsed))
         return std::nullopt;
-    const SeriesInfo &info = std::get<EventFile>(parsed).series();
+    const std::optional<SeriesInfo> found = std::get<EventFile>(parsed).series(change.uid);
+    if (!found)
+        return std::nullopt;
+    const SeriesInfo &info = *found;
     if (change.rule) {
         if (auto why = whyRefused(*change.rule, info.first))
             throw std::invalid_argument(*why);
     }
     const IcsLines lines = IcsLines::split(*before);
-    const std::optional<int> master = masterOf(lines);
+    const std::optional<int> master = masterOf(lines, change.uid);
     if (!master)
         return std::nullopt;
     const StartForm form = startFormOf(lines, *master);
@@ -460,7 +476,7 @@ std::optional<EventsUndo> EventsFolder::changeSeries(const std::string &fileName
         };
         for (std::size_t i : lines.properties(*master, "EXDATE"))
             retime(lines.lines[i], "EXDATE");
-        for (int e : lines.events())
+        for (int e : eventsOf(lines, change.uid))
             if (auto id = lines.property(e, "RECURRENCE-ID"))
                 retime(lines.lines[*id], "RECURRENCE-ID");
     }
@@ -488,7 +504,7 @@ std::optional<EventsUndo> EventsFolder::changeOneDate(const OccurrenceRef &ref,
         return std::nullopt;
     const EventFile &file = std::get<EventFile>(parsed);
     const IcsLines lines = IcsLines::split(*before);
-    const std::optional<int> master = masterOf(lines);
+    const std::optional<int> master = masterOf(lines, ref.uid);
     if (!master)
         return std::nullopt;
     const StartForm form = startFormOf(lines, *master);
@@ -500,7 +516,7 @@ std::optional<EventsUndo> EventsFolder::changeOneDate(const OccurrenceRef &ref,
     const auto [params, value] = written(newForm, change.date, change.time, zone);
     const std::string text = escapedText(oneLine(change.text));
     TextPatch patch;
-    if (const std::optional<int> existing = overrideOf(lines, ref.recurrenceId)) {
+    if (const std::optional<int> existing = overrideOf(lines, ref.recurrenceId, ref.uid)) {
         setProperty(patch, lines, *existing, "DTSTART", foldedLine("DTSTART", params, value));
         setProperty(patch, lines, *existing, "DTEND", "");
         setProperty(patch, lines, *existing, "DURATION", "");
@@ -577,13 +593,15 @@ std::optional<EventsUndo> EventsFolder::deleteOneDate(const OccurrenceRef &ref) 
     auto parsed = EventFile::parse(*before, ref.fileName);
     if (!std::holds_alternative<EventFile>(parsed))
         return std::nullopt;
-    const SeriesInfo &info = std::get<EventFile>(parsed).series();
+    const std::optional<SeriesInfo> info = std::get<EventFile>(parsed).series(ref.uid);
+    if (!info)
+        return std::nullopt;
     const IcsLines lines = IcsLines::split(*before);
-    const std::optional<int> master = masterOf(lines);
-    if (!master || (!info.rule && !info.hasExtraDates))
-        return deleteSeries(ref.fileName);
+    const std::optional<int> master = masterOf(lines, ref.uid);
+    if (!master || (!info->rule && !info->hasExtraDates))
+        return deleteSeries(ref.fileName, ref.uid);
     TextPatch patch;
-    if (const std::optional<int> existing = overrideOf(lines, ref.recurrenceId)) {
+    if (const std::optional<int> existing = overrideOf(lines, ref.recurrenceId, ref.uid)) {
         const ComponentLines &c = lines.components[static_cast<std::size_t>(*existing)];
         patch.replace(lines.lines[c.beginLine].begin, lines.lines[c.endLine].end, "");
     }
@@ -603,13 +621,28 @@ std::optional<EventsUndo> EventsFolder::deleteOneDate(const OccurrenceRef &ref) 
     return undo;
 }
 
-std::optional<EventsUndo> EventsFolder::deleteSeries(const std::string &fileName) {
+std::optional<EventsUndo> EventsFolder::deleteSeries(const std::string &fileName,
+                                                     const std::string &uid) {
     ChangeLock lock = lockProgramFolder(fs_, programFolder_);
     const std::optional<std::string> before = read(fileName);
     if (!before || !std::holds_alternative<EventFile>(EventFile::parse(*before, fileName)))
         return std::nullopt;
-    fs_.removeFile(path(fileName));
-    fs_.syncFolder(folder_);
+    const IcsLines lines = IcsLines::split(*before);
+    const std::vector<int> itsEvents = uid.empty() ? std::vector<int>{} : eventsOf(lines, uid);
+    if (!uid.empty() && itsEvents.empty())
+        return std::nullopt;
+    if (!uid.empty() && itsEvents.size() < lines.events().size()) {
+        // The other events of the file stay: only this UID's events go.
+        TextPatch patch;
+        for (int e : itsEvents) {
+            const ComponentLines &c = lines.components[static_cast<std::size_t>(e)];
+            patch.replace(lines.lines[c.beginLine].begin, lines.lines[c.endLine].end, "");
+        }
+        writeFile(fs_, folder_, path(fileName), patch.applyTo(*before));
+    } else {
+        fs_.removeFile(path(fileName));
+        fs_.syncFolder(folder_);
+    }
     EventsUndo undo;
     undo.files.push_back({fileName, before});
     return undo;

@@ -34,6 +34,9 @@ struct SeriesChange {
     // skipped dates of the series move with it, so they keep meaning the same days.
     std::optional<std::optional<TimeOfDay>> time;
     std::optional<Repetition> rule;
+    // The event changed, in a file that holds several (OccurrenceRef::uid); empty for the
+    // file's first event.
+    std::string uid = {};
 };
 
 // One date of a series changed (an override with RECURRENCE-ID).
@@ -115,8 +118,10 @@ public:
     // Skips one date: an EXDATE on the series, and the date's override, if any, removed. An
     // event that does not repeat is removed as a whole.
     std::optional<EventsUndo> deleteOneDate(const OccurrenceRef &ref);
-    // Removes the file.
-    std::optional<EventsUndo> deleteSeries(const std::string &fileName);
+    // Removes the file; with a UID, in a file that holds several events, only the VEVENTs of
+    // that UID (the file is removed with its last event).
+    std::optional<EventsUndo> deleteSeries(const std::string &fileName,
+                                           const std::string &uid = {});
     // Removes every file of the folder (Delete Everything), bad files too; hidden files are
     // left. `undo` receives each file's bytes as it goes, so that when a removal fails midway
     // (StorageError thrown) what was removed can still be taken back.

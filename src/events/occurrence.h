@@ -16,6 +16,9 @@ struct OccurrenceRef {
     // the series' start ("20260915T090000", "20260915T070000Z" or the date "20260915"). For
     // an event that does not repeat, its start.
     std::string recurrenceId;
+    // The event's UID in a file that holds several events (another program may write one);
+    // empty for a file of one event, whose edits act on that event.
+    std::string uid = {};
     friend bool operator==(const OccurrenceRef &, const OccurrenceRef &) = default;
 };
 

@@ -265,7 +265,7 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store, KeptEve
                 return cancelledBeforeWriting();
             meter.at(i, groups.size());
             const EventGroup &group = groups[i];
-            Placement placed = place(group);
+            Placement placed = place(group, Beside::nothing);
             if (auto *why = std::get_if<std::string>(&placed))
                 counts.leftOut.push_back({summaryOf(group.components().front()), std::move(*why)});
             else if (std::holds_alternative<KeptWhole>(placed))

@@ -3,10 +3,142 @@
 
 #include "storage/translatable.h"
 
+#include <cctype>
+#include <cstring>
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace fb::ical {
+namespace {
+
+// Whether the UID is one the export gives a day file's reminder ("12-14-3-0@furrowbook"):
+// imported again, the reminder is found already there or gets its place's UID.
+bool exportsOwnUid(std::string_view uid) {
+    constexpr std::string_view kOwn = "@furrowbook";
+    if (!uid.ends_with(kOwn))
+        return false;
+    uid.remove_suffix(kOwn.size());
+    int numbers = 0;
+    bool digit = false;
+    for (const char c : uid) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            digit = true;
+        } else if (c == '-' && digit) {
+            ++numbers;
+            digit = false;
+        } else {
+            return false;
+        }
+    }
+    return digit && numbers == 3;
+}
+
+bool hasParameters(icalproperty *p) {
+    return icalproperty_count_parameters(p) > 0;
+}
+
+// The alarm the export adds to a timed reminder: shown at its start, with its text.
+bool isExportsAlarm(icalcomponent *alarm, icalcomponent *event) {
+    if (icalcomponent_isa(alarm) != ICAL_VALARM_COMPONENT ||
+        icalcomponent_get_first_component(alarm, ICAL_ANY_COMPONENT) ||
+        icalcomponent_get_dtstart(event).is_date)
+        return false;
+    const char *summary = icalcomponent_get_summary(event);
+    int seen = 0;
+    for (icalproperty *p = icalcomponent_get_first_property(alarm, ICAL_ANY_PROPERTY); p;
+         p = icalcomponent_get_next_property(alarm, ICAL_ANY_PROPERTY), ++seen) {
+        switch (icalproperty_isa(p)) {
+        case ICAL_ACTION_PROPERTY:
+            if (icalproperty_get_action(p) != ICAL_ACTION_DISPLAY)
+                return false;
+            break;
+        case ICAL_TRIGGER_PROPERTY: {
+            const icaltriggertype trigger = icalproperty_get_trigger(p);
+            if (!icaltime_is_null_time(trigger.time) ||
+                icaldurationtype_as_int(trigger.duration) != 0 || hasParameters(p))
+                return false;
+            break;
+        }
+        case ICAL_DESCRIPTION_PROPERTY: {
+            const char *text = icalproperty_get_description(p);
+            if (!text || !summary || std::strcmp(text, summary) != 0)
+                return false;
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return seen == 3;
+}
+
+bool isEmptyText(icalproperty *p) {
+    const char *value = icalproperty_get_value_as_string(p);
+    return !hasParameters(p) && (!value || !*value);
+}
+
+// Whether the reminder's export gives back every property and alarm of the event: what a
+// day file holds, what the export writes of it, and bookkeeping that every writer renews.
+bool nothingElseLost(icalcomponent *event) {
+    for (icalcomponent *c = icalcomponent_get_first_component(event, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(event, ICAL_ANY_COMPONENT))
+        if (!isExportsAlarm(c, event))
+            return false;
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY)) {
+        switch (icalproperty_isa(p)) {
+        case ICAL_UID_PROPERTY:
+            if (!exportsOwnUid(icalproperty_get_uid(p)))
+                return false;
+            break;
+        case ICAL_DTSTAMP_PROPERTY:
+        case ICAL_CREATED_PROPERTY:
+        case ICAL_LASTMODIFIED_PROPERTY:
+        case ICAL_SEQUENCE_PROPERTY:
+        case ICAL_TRANSP_PROPERTY:
+        case ICAL_DTSTART_PROPERTY:
+        case ICAL_RRULE_PROPERTY: // examine has let only a plain yearly rule through
+            break;
+        case ICAL_SUMMARY_PROPERTY:
+            if (hasParameters(p))
+                return false;
+            break;
+        case ICAL_DTEND_PROPERTY:
+        case ICAL_DURATION_PROPERTY:
+            // An all-day event's one day is checked by heldExactly; a timed one has no end.
+            if (!start.is_date && icaltime_compare(icalcomponent_get_dtend(event), start) != 0)
+                return false;
+            break;
+        case ICAL_STATUS_PROPERTY:
+            if (icalproperty_get_status(p) != ICAL_STATUS_CONFIRMED)
+                return false;
+            break;
+        case ICAL_CLASS_PROPERTY:
+            if (icalproperty_get_class(p) != ICAL_CLASS_PUBLIC)
+                return false;
+            break;
+        case ICAL_DESCRIPTION_PROPERTY:
+        case ICAL_LOCATION_PROPERTY:
+            if (!isEmptyText(p))
+                return false;
+            break;
+        case ICAL_XLICERROR_PROPERTY:
+            // libical's note of a property it removed for an empty value ("DESCRIPTION:",
+            // as some calendars write every unused field): nothing of the event was there.
+            if (const char *why = icalproperty_get_xlicerror(p);
+                !why || !std::string_view(why).starts_with("No value for "))
+                return false;
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 std::vector<icalcomponent *> EventGroup::components() const {
     std::vector<icalcomponent *> all;
@@ -45,7 +177,7 @@ std::vector<EventGroup> groupByUid(const std::vector<icalcomponent *> &entries) 
     return groups;
 }
 
-Placement place(const EventGroup &group) {
+Placement place(const EventGroup &group, Beside beside) {
     const std::vector<icalcomponent *> all = group.components();
     if (all.empty())
         return std::string(FB_TRANSLATE_NOOP("fb::ical", "it has no start date"));
@@ -72,7 +204,8 @@ Placement place(const EventGroup &group) {
     if (group.master && group.overrides.empty()) {
         Examined examined = examine(group.master);
         if (auto *planned = std::get_if<Planned>(&examined);
-            planned && heldExactly(group.master, *planned))
+            planned && heldExactly(group.master, *planned) &&
+            (beside == Beside::serverCopy || nothingElseLost(group.master)))
             return std::move(*planned);
     }
     return KeptWhole{summaryOf(all.front())};

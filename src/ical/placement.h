@@ -36,6 +36,12 @@ struct KeptWhole {
 // A day file's reminder, the events folder, or why nothing keeps it.
 using Placement = std::variant<Planned, KeptWhole, std::string>;
 
+// What a day file's reminder has beside it to keep the rest of an event: nothing for an import,
+// whose reminder's export must give back all of the event, UID and alarms included; the
+// server's copy for the sync, which keeps the body and the UID of each event it downloads and
+// patches only what the reminder changes.
+enum class Beside { nothing, serverCopy };
+
 // A day file when one reminder holds the event exactly: its date, one day or every year on
 // that date, its time, and a text Windows-1252 holds within one record's 160 characters.
 // Everything else that has a start on a real day goes whole into the events folder (other
@@ -43,6 +49,9 @@ using Placement = std::variant<Planned, KeptWhole, std::string>;
 // over several days). Left out, each with its reason: to-dos, journal entries, cancelled
 // events (a cancelled date of a kept series stays in its file), events without a start or
 // on no real day or time, and an event any of whose components libical could not read.
-Placement place(const EventGroup &group);
+// With nothing beside, an event goes to a day file only when the export of its reminder gives
+// all of it back: no UID but the export's own, no alarm but the one the export writes at a
+// reminder's time, no end, notes, location or other property beyond the record's.
+Placement place(const EventGroup &group, Beside beside = Beside::serverCopy);
 
 } // namespace fb::ical

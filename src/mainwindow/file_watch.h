@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class QFileSystemWatcher;
+class QSocketNotifier;
 
 namespace fb {
 
@@ -18,21 +18,23 @@ namespace fb {
 // changed is for the listener to find out (by the files' stamps): the events only say that
 // something may have.
 //
-// The watches are Qt's (the kernel's inotify on Linux; where the kernel gives none, Qt looks
-// at the paths' stamps every second instead).
+// The watches are the kernel's (inotify) on one descriptor read in the event loop. Where the
+// kernel gives none (its limit of watchers reached), `changed` comes every two seconds.
 class FileWatch : public QObject {
     Q_OBJECT
 public:
     explicit FileWatch(QObject *parent = nullptr);
     ~FileWatch() override;
 
-    // Watches exactly these folders (files made, removed or replaced in them) and files
-    // (written in place), and nothing else. A file is given with the inode it had when last
-    // read: a file replaced since it was last given is watched afresh, since the old watch
-    // follows the old file. Any path watched afresh is followed by one `changed`, for what
-    // happened between the read and the watch. A path that cannot be watched (it is gone) is
+    // Watches exactly these folders (files made, removed or replaced in them), folders whose
+    // files are followed too when written in place (`writtenIn`: an editor may rewrite a file
+    // where it stands), and files (written in place), and nothing else. A file is given with the
+    // inode it had when last read: a file replaced since it was last given is watched afresh, since
+    // the old watch follows the old file. Any path watched afresh is followed by one `changed`, for
+    // what happened between the read and the watch. A path that cannot be watched (it is gone) is
     // left out; a watched path that is removed or moved away drops out by itself.
-    void watch(const QStringList &folders, const QHash<QString, std::uint64_t> &files);
+    void watch(const QStringList &folders, const QHash<QString, std::uint64_t> &files,
+               const QStringList &writtenIn = {});
 
     QStringList watchedFolders() const;
     QStringList watchedFiles() const;
@@ -41,13 +43,27 @@ signals:
     void changed();
 
 private:
+    enum class Kind { file, folder, folderAndFiles };
+    struct Watched {
+        int descriptor;
+        Kind kind;
+    };
+
     void Note();
     void Settle();
+    void ReadEvents();
+    void add(const QString &path, Kind kind);
+    void drop(const QString &path);
+    void dropDescriptor(int descriptor);
+    QStringList watched(bool folder) const;
 
-    QFileSystemWatcher *watcher_;
+    int kernel_ = -1;
+    QSocketNotifier *events_ = nullptr;
+    QHash<QString, Watched> paths_;
     QHash<QString, std::uint64_t> inodes_;
     QTimer quiet_;
     QTimer deadline_;
+    QTimer poll_;
 };
 
 } // namespace fb

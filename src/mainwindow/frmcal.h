@@ -243,6 +243,8 @@ private:
     // The row of the occurrence of `ref` on the shown day, or -1.
     int ListedOccurrenceRow(const events::OccurrenceRef &ref) const;
     void EditOccurrence(const events::Occurrence &occurrence);
+    // The series an occurrence belongs to, as its file holds it now; none when it is gone.
+    std::optional<events::SeriesInfo> SeriesOf(const events::OccurrenceRef &ref) const;
     void DeleteOccurrence(const events::Occurrence &occurrence);
     // The note the day and month deletes add when they leave repeating reminders.
     QString KeptRepeatingNote(bool shown) const;

@@ -90,8 +90,24 @@ void frmCal::NewRepeatingReminder() {
     repeating_->open();
 }
 
+std::optional<events::SeriesInfo> frmCal::SeriesOf(const events::OccurrenceRef &ref) const {
+    if (ref.uid.empty()) {
+        const events::SeriesInfo *series = eventIndex_.series(ref.fileName);
+        return series ? std::optional(*series) : std::nullopt;
+    }
+    // The index keeps a file's first event; another event of a file that holds several is
+    // read from the file.
+    const std::optional<std::string> bytes = events_.read(ref.fileName);
+    if (!bytes)
+        return std::nullopt;
+    const auto parsed = events::EventFile::parse(*bytes, ref.fileName);
+    if (const auto *file = std::get_if<events::EventFile>(&parsed))
+        return file->series(ref.uid);
+    return std::nullopt;
+}
+
 void frmCal::EditOccurrence(const events::Occurrence &occurrence) {
-    const events::SeriesInfo *series = eventIndex_.series(occurrence.ref.fileName);
+    const std::optional<events::SeriesInfo> series = SeriesOf(occurrence.ref);
     if (!series) {
         // The file changed behind the view: show what it holds now.
         RefreshDay();
@@ -147,6 +163,7 @@ void frmCal::SaveRepeatingReminder() {
             events::SeriesChange change;
             if (!editedSeries_)
                 return;
+            change.uid = editedOccurrence_.ref.uid;
             if (text != editedSeries_->text)
                 change.text = text;
             if (repeating_->time() != editedSeries_->time)
@@ -201,8 +218,9 @@ void frmCal::DeleteOccurrence(const events::Occurrence &occurrence) {
     }
     std::optional<events::EventsUndo> done;
     try {
-        done = chosen == onlyThis ? events_.deleteOneDate(occurrence.ref)
-                                  : events_.deleteSeries(occurrence.ref.fileName);
+        done = chosen == onlyThis
+                   ? events_.deleteOneDate(occurrence.ref)
+                   : events_.deleteSeries(occurrence.ref.fileName, occurrence.ref.uid);
     } catch (const StorageError &e) {
         messages_.fatal(tr("The repeating reminder could not be deleted.\n%1").arg(failureText(e)));
         return;

@@ -46,11 +46,13 @@ void frmCal::WatchShownFiles() {
         watchFile(store_.dayFile(dayViewDate_.day, dayViewDate_.month), dayViewStamp_);
     }
     watchFile(PrefsFile(paths_.programFolder, fs_).path(), prefsStamp_);
-    // Files of the events folder are replaced whole, which its folder tells of; a folder
-    // not there yet is told of by the program folder when it is made.
+    // The window and the sync replace files of the events folder whole, an editor may rewrite
+    // one in place: its folder tells of both. A folder not there yet is told of by the
+    // program folder when it is made.
+    QStringList writtenIn;
     if (fs_.stamp(events_.folder()).exists)
-        folders.append(QString::fromStdString(events_.folder()));
-    watch_->watch(folders, files);
+        writtenIn.append(QString::fromStdString(events_.folder()));
+    watch_->watch(folders, files, writtenIn);
 }
 
 void frmCal::FollowOutsideChanges() {

@@ -81,7 +81,7 @@ QString shownTime(const std::optional<events::TimeOfDay> &time) {
 }
 
 frmRepeatingReminder::frmRepeatingReminder(Kind kind, QWidget *parent)
-    : QDialog(parent), kind_(kind) {
+    : QDialog(parent), kind_(kind), ruleChosen_(kind != Kind::series) {
     setObjectName(QStringLiteral("frmRepeatingReminder"));
     setWindowTitle(kind == Kind::newSeries ? tr("New Repeating Reminder")
                    : kind == Kind::series  ? tr("Edit Every Date")
@@ -205,15 +205,15 @@ void frmRepeatingReminder::connectSignals() {
     connect(chkTime_, &QCheckBox::toggled, timTime_, &QWidget::setEnabled);
     connect(txtText_, &QLineEdit::textChanged, this, &frmRepeatingReminder::Describe);
     connect(datFirst_, &QDateEdit::dateChanged, this, &frmRepeatingReminder::FollowDate);
-    connect(cboRepeats_, &QComboBox::currentIndexChanged, this, &frmRepeatingReminder::Describe);
-    connect(spnInterval_, &QSpinBox::valueChanged, this, &frmRepeatingReminder::Describe);
+    connect(cboRepeats_, &QComboBox::currentIndexChanged, this, &frmRepeatingReminder::ChooseRule);
+    connect(spnInterval_, &QSpinBox::valueChanged, this, &frmRepeatingReminder::ChooseRule);
     for (QCheckBox *box : chkWeekday_)
-        connect(box, &QCheckBox::toggled, this, &frmRepeatingReminder::Describe);
-    connect(cboMonthly_, &QComboBox::currentIndexChanged, this, &frmRepeatingReminder::Describe);
-    connect(cboYearly_, &QComboBox::currentIndexChanged, this, &frmRepeatingReminder::Describe);
-    connect(cboEnds_, &QComboBox::currentIndexChanged, this, &frmRepeatingReminder::Describe);
-    connect(datUntil_, &QDateEdit::dateChanged, this, &frmRepeatingReminder::Describe);
-    connect(spnCount_, &QSpinBox::valueChanged, this, &frmRepeatingReminder::Describe);
+        connect(box, &QCheckBox::toggled, this, &frmRepeatingReminder::ChooseRule);
+    connect(cboMonthly_, &QComboBox::currentIndexChanged, this, &frmRepeatingReminder::ChooseRule);
+    connect(cboYearly_, &QComboBox::currentIndexChanged, this, &frmRepeatingReminder::ChooseRule);
+    connect(cboEnds_, &QComboBox::currentIndexChanged, this, &frmRepeatingReminder::ChooseRule);
+    connect(datUntil_, &QDateEdit::dateChanged, this, &frmRepeatingReminder::ChooseRule);
+    connect(spnCount_, &QSpinBox::valueChanged, this, &frmRepeatingReminder::ChooseRule);
     connect(buttons_, &QDialogButtonBox::accepted, this, &frmRepeatingReminder::OnOKClicked);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -222,6 +222,9 @@ void frmRepeatingReminder::ShowReminder(const QString &text,
                                         const std::optional<events::TimeOfDay> &time,
                                         const Date &date,
                                         const std::optional<events::Repetition> &rule) {
+    // What the controls are set to here is the stored rule's look, not the user's choice.
+    filling_ = true;
+    storedRule_ = rule;
     txtText_->setText(text);
     chkTime_->setChecked(time.has_value());
     timTime_->setEnabled(time.has_value());
@@ -264,8 +267,15 @@ void frmRepeatingReminder::ShowReminder(const QString &text,
                                               cboYearly_, cboEnds_, datUntil_, spnCount_})
             w->setEnabled(ruleExact_);
     }
+    filling_ = false;
     Describe();
     txtText_->selectAll();
+}
+
+void frmRepeatingReminder::ChooseRule() {
+    if (!filling_)
+        ruleChosen_ = true;
+    Describe();
 }
 
 void frmRepeatingReminder::FollowDate() {
@@ -315,6 +325,12 @@ Date frmRepeatingReminder::date() const {
 std::optional<Repetition> frmRepeatingReminder::rule() const {
     if (!hasRule() || !ruleExact_)
         return std::nullopt;
+    if (!ruleChosen_)
+        return storedRule_;
+    return ControlsRule();
+}
+
+Repetition frmRepeatingReminder::ControlsRule() const {
     const QDate first = datFirst_->date();
     Repetition rule;
     rule.frequency = kRepeats[std::clamp(cboRepeats_->currentIndex(), 0, 3)];
@@ -380,7 +396,8 @@ void frmRepeatingReminder::Describe() {
     if (txtText_->text().trimmed().isEmpty())
         why = tr("Type the reminder's text.");
     const std::optional<Repetition> shown = rule();
-    if (shown && why.isEmpty()) {
+    // A stored rule is checked by whoever stored it; only a chosen one is checked here.
+    if (shown && ruleChosen_ && why.isEmpty()) {
         if (const std::optional<std::string> refused = events::whyRefused(*shown, date()))
             why = QCoreApplication::translate("fb::events", refused->c_str());
         else if (shown->frequency == Frequency::weekly && shown->weekdays.empty())
@@ -403,10 +420,13 @@ void frmRepeatingReminder::Describe() {
         next.append(shortDate(d));
     const QString words =
         QString::fromStdString(events::ruleInWords(*shown, date(), translatedEventsText));
-    lblSummary_->setText(
-        next.isEmpty()
-            ? tr("%1. It gives no date.").arg(words)
-            : tr("%1. The first dates: %2.").arg(words, next.join(QStringLiteral(", "))));
+    QString summary =
+        next.isEmpty() ? tr("%1. It gives no date.").arg(words)
+                       : tr("%1. The first dates: %2.").arg(words, next.join(QStringLiteral(", ")));
+    // The controls show another rule than the stored one: the words say which one stays.
+    if (!ruleChosen_ && ControlsRule() != *storedRule_)
+        summary += QLatin1Char(' ') + tr("The rule stays so until you choose another repetition.");
+    lblSummary_->setText(summary);
 }
 
 void frmRepeatingReminder::OnOKClicked() {

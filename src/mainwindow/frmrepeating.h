@@ -35,15 +35,18 @@ public:
 
     frmRepeatingReminder(Kind kind, QWidget *parent = nullptr);
 
-    // Fills the controls. A rule the controls cannot say (not exact) stays as stored, and
-    // its controls are shown disabled.
+    // Fills the controls. A stored rule stays as stored, byte for byte, until the user
+    // chooses another repetition in the controls; one they cannot show as it is (the last day
+    // of the month, the first and third Monday) is said in words meanwhile. A rule with parts
+    // no words say (not exact) stays as stored, and its controls are shown disabled.
     void ShowReminder(const QString &text, const std::optional<events::TimeOfDay> &time,
                       const Date &date, const std::optional<events::Repetition> &rule);
 
     QString text() const;
     std::optional<events::TimeOfDay> time() const;
     Date date() const;
-    // The rule the controls describe; none in oneDate, and for a stored rule they cannot say.
+    // The rule the controls describe, or the stored rule while the user has not chosen
+    // another; none in oneDate, and for a stored rule that is not exact.
     std::optional<events::Repetition> rule() const;
     // The summary line: the rule in words and the next three dates, or why it cannot be.
     QString summary() const;
@@ -58,13 +61,22 @@ private:
     void FollowDate();
     // Shows the rows the chosen repetition and end use, and says what the rule will do.
     void Describe();
+    // A rule control changed: from a user's choice on, the controls' rule replaces the stored.
+    void ChooseRule();
     void OnOKClicked();
+    // The rule the controls say.
+    events::Repetition ControlsRule() const;
     bool hasRule() const { return kind_ == Kind::newSeries || kind_ == Kind::series; }
     // The first three dates the rule gives, from the first date on.
     std::vector<Date> FirstDates(const events::Repetition &rule) const;
 
     Kind kind_;
     bool ruleExact_ = true;
+    // The stored rule (none: the series repeats by extra dates only), kept while no other
+    // repetition has been chosen.
+    std::optional<events::Repetition> storedRule_;
+    bool ruleChosen_ = false;
+    bool filling_ = false;
     QLineEdit *txtText_ = nullptr;
     QCheckBox *chkTime_ = nullptr;
     QTimeEdit *timTime_ = nullptr;

@@ -118,7 +118,7 @@ END:VCALENDAR
 ICS
 
 report=$("$furrow" import --folder "$work/folder" "$work/phone.ics")
-expected="Imported: 6 (5 of them into the events folder)
+expected="Imported: 6 (6 of them into the events folder)
 Already there: 0
 Left out: 2
   Tax return: it is a to-do, not an event
@@ -142,4 +142,28 @@ if [ "$ours" != "$theirs" ]; then
     status=1
 fi
 [ "$(echo "$ours" | wc -l)" -ge 20 ] || { echo "too few occurrences: $ours"; status=1; }
+
+"$furrow" export --folder "$work/folder" "$work/back.ics" >/dev/null
+# A second reader finds every imported event's own UID in our export.
+uids=$(/usr/bin/python3 - "$work/back.ics" <<'PY'
+import sys, icalendar
+with open(sys.argv[1], "rb") as f:
+    calendar = icalendar.Calendar.from_ical(f.read())
+print(" ".join(sorted({str(e["UID"]) for e in calendar.walk("VEVENT")})))
+PY
+)
+if [ "$uids" != "chinese@phone dentist@phone monthly@phone planerka@phone trip@phone zespol@phone" ]; then
+    echo "the UIDs of our export differ: $uids"
+    status=1
+fi
+
+# Our export goes back into the calendar the events came from: every event keeps its UID,
+# the one-day dentist's too, so khal updates what it holds and adds nothing.
+held=$(ls "$work/khal" | sort)
+khal -c "$work/khal.conf" import --batch "$work/back.ics"
+if [ "$(ls "$work/khal" | sort)" != "$held" ]; then
+    echo "khal holds other events after importing our export:"
+    diff <(echo "$held") <(ls "$work/khal" | sort) || true
+    status=1
+fi
 exit $status

@@ -96,12 +96,14 @@ touch "$work/theirs/todo"
 calcurse -D "$work/theirs" --export=ical >"$work/theirs.ics"
 mkdir -p "$work/empty"
 for m in $(seq 1 12); do mkdir -p "$work/empty/$m"; done
-expect "The counts of importing calcurse's export" "Imported: 4 (1 of them into the events folder)
+# The dentist's appointment ends at 11:00, which no record holds: it is kept whole too.
+expect "The counts of importing calcurse's export" "Imported: 4 (2 of them into the events folder)
 Already there: 0
 Left out: 0" "$("$furrow" import --folder "$work/empty" "$work/theirs.ics")"
 expect "The records imported from calcurse" "3/5.rmd 2011 once Spring fair
-9/14.rmd 1980 yearly Birthday
-9/14.rmd 2010 once 10:30 Dentist" "$(/usr/bin/python3 "$here/day_files.py" show "$work/empty")"
+9/14.rmd 1980 yearly Birthday" "$(/usr/bin/python3 "$here/day_files.py" show "$work/empty")"
+expect "The appointment kept whole" "2010-09-14  10:30  Dentist" \
+    "$("$furrow" agenda --folder "$work/empty" --from 2010-09-14 --days 1 | grep Dentist)"
 expect "The weekly appointment kept whole" "2010-09-15  09:00  Standup
 2010-09-22  09:00  Standup" "$("$furrow" agenda --folder "$work/empty" --from 2010-09-15 --days 8)"
 exit $status
