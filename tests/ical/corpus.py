@@ -47,9 +47,9 @@ def window_of(calendars):
             for name in ("DTSTART", "RECURRENCE-ID"):
                 if name in event:
                     starts.append(as_date(event[name].dt))
-            for rdate in event.get("RDATE", []) if isinstance(event.get("RDATE"), list) else (
-                    [event["RDATE"]] if "RDATE" in event else []):
-                for value in rdate.dts:
+            rdates = event.get("RDATE", [])
+            for rdate in rdates if isinstance(rdates, list) else [rdates]:
+                for value in rdate.dts:  # a date, a date-time or a period (start, end)
                     dt = value.dt[0] if isinstance(value.dt, tuple) else value.dt
                     starts.append(as_date(dt))
             repeats = repeats or "RRULE" in event or "RDATE" in event
@@ -169,19 +169,22 @@ def compare(corpus, out, zones):
             name, first, days = line.rstrip("\n").split("\t")
             windows[name] = (first, days)
     failures = compared = 0
+    whole = {key[0] for key in rows if key[1:] == ("*", "*", "*")}
     for name in sorted(windows):
         if windows[name][0] == "-":
-            if not any(key[0] == name for key in rows):
+            if name not in whole:
                 print(f"{name}: recurring-ical-events finds no event to compare with")
                 failures += 1
             continue
+        agreeing = 0
         for zone in zones:
             base = os.path.join(out, zone.replace("/", "_"), name)
-            keep = lambda lines: [l for l in lines if not excluded(rows, name, zone, l)]
             with open(base + ".theirs", encoding="utf-8") as f:
-                theirs = keep(l.rstrip("\n") for l in f)
+                all_theirs = [line.rstrip("\n") for line in f]
             listed = ours_of(base + ".ours")
-            ours = keep(listed)
+            agreeing += listed == all_theirs
+            theirs = [line for line in all_theirs if not excluded(rows, name, zone, line)]
+            ours = [line for line in listed if not excluded(rows, name, zone, line)]
             # Export then import is ours alone: no exclusion applies.
             again = ours_of(base + ".again")
             compared += 1
@@ -201,7 +204,11 @@ def compare(corpus, out, zones):
                       f"(< before, > after):")
                 for line in sorted(set(listed) ^ set(again)):
                     print(f"  {'<' if line in listed else '>'} {line}")
-    print(f"{compared} comparisons of {len(windows)} files, {failures} differ")
+        # A fault fixed since its row was written: the row can go.
+        if agreeing == len(zones) and any(key[0] == name for key in rows):
+            print(f"note: {name} agrees without its rows in EXCLUSIONS.tsv; remove them")
+    print(f"{compared} comparisons of {len(windows)} files ({len(windows) - len(whole)} not "
+          f"excluded whole), {failures} differ")
     return 1 if failures else 0
 
 
