@@ -26,6 +26,7 @@ test_packages=(
     at-spi2-core python3-pyatspi:python:pyatspi desktop-file-utils:desktop-file-validate
     dunst:dunst,dunstctl
     calcurse:calcurse khal:khal python3-icalendar:python:icalendar
+    python3-recurring-ical-events:python:recurring_ical_events
     radicale:radicale xandikos:xandikos python3-caldav:python:caldav vdirsyncer:vdirsyncer
     gnome-keyring:gnome-keyring-daemon libsecret-tools:secret-tool openssl:openssl curl:curl
     poppler-utils:pdftotext,pdftoppm e2fsprogs:chattr bc:bc

@@ -183,6 +183,23 @@ INSTANTIATE_TEST_SUITE_P(
                       "2027-03-01 18:00 Choir\n2027-03-04 12:00 Choir\n"
                       "2027-03-16 19:00 Choir, moved\n2027-03-22 18:00 Choir\n"
                       "2027-03-29 18:00 Choir\n"},
+        // An update appended beside the change it updates, as some servers keep it.
+        ExpansionCase{"OneDateChangedTwiceIsListedOnceAsTheLaterChange",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:s\nDTSTART;VALUE=DATE:20270301\n"
+                      "RRULE:FREQ=WEEKLY;COUNT=3\nSUMMARY:Bins\nEND:VEVENT\n"
+                      "BEGIN:VEVENT\nUID:s\nRECURRENCE-ID;VALUE=DATE:20270308\nSEQUENCE:2\n"
+                      "DTSTART;VALUE=DATE:20270310\nSUMMARY:Bins, late\nEND:VEVENT\n"
+                      "BEGIN:VEVENT\nUID:s\nRECURRENCE-ID;VALUE=DATE:20270308\nSEQUENCE:1\n"
+                      "DTSTART;VALUE=DATE:20270309\nSUMMARY:Bins, early\nEND:VEVENT\n"
+                      "BEGIN:VEVENT\nUID:s\nRECURRENCE-ID;VALUE=DATE:20270315\n"
+                      "DTSTART;VALUE=DATE:20270316\nSUMMARY:Bins, moved\nEND:VEVENT\n"
+                      "BEGIN:VEVENT\nUID:s\nRECURRENCE-ID;VALUE=DATE:20270315\n"
+                      "DTSTART;VALUE=DATE:20270316\nSUMMARY:Bins, moved\nEND:VEVENT",
+                      {1, 3, 2027},
+                      {31, 3, 2027},
+                      "2027-03-01 --:-- Bins\n2027-03-10 --:-- Bins, late\n"
+                      "2027-03-16 --:-- Bins, moved\n"},
         ExpansionCase{
             "AllDayOverThreeDaysOnEach",
             "America/New_York",

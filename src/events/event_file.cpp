@@ -338,6 +338,24 @@ icaltimetype namedInstance(const Group &g, const icaltimetype &id, const Piece &
                      g.master->start.zone);
 }
 
+// Which changed dates stand: a date changed twice under one RECURRENCE-ID (an update
+// appended, not put in place) is listed once, as the change of the higher SEQUENCE, of equal
+// ones the later.
+std::vector<bool> standingOverrides(const Group &g) {
+    std::map<Key, std::size_t> standing;
+    for (std::size_t i = 0; i < g.overrides.size(); ++i) {
+        const auto &[id, piece] = g.overrides[i];
+        const auto [at, added] = standing.emplace(keyOf(namedInstance(g, id, piece)), i);
+        if (!added && icalcomponent_get_sequence(piece.event) >=
+                          icalcomponent_get_sequence(g.overrides[at->second].second.event))
+            at->second = i;
+    }
+    std::vector<bool> stands(g.overrides.size(), false);
+    for (const auto &[key, i] : standing)
+        stands[i] = true;
+    return stands;
+}
+
 // The group as a SimpleSeries, when it is one: see simple_series.h for what that takes.
 std::optional<SimpleSeries> simpleOf(const Group &g) {
     // A day lists at most kMaxPerDay of a file: kept well below it, no day needs counting.
@@ -399,13 +417,15 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
             s.skippedInstants.push_back(static_cast<long long>(instantOfZoned(ex)));
         }
     }
-    for (const auto &[id, piece] : g.overrides) {
+    const std::vector<bool> stands = standingOverrides(g);
+    for (std::size_t i = 0; i < g.overrides.size(); ++i) {
+        const auto &[id, piece] = g.overrides[i];
         const icaltimetype named = namedInstance(g, id, piece);
         s.replaced.push_back(keyOf(named));
         s.replaced.push_back(writtenKeyOf(named));
         if (t.is_date)
             s.replaced.push_back(dateKeyOf(named));
-        if (icalcomponent_get_status(piece.event) == ICAL_STATUS_CANCELLED)
+        if (!stands[i] || icalcomponent_get_status(piece.event) == ICAL_STATUS_CANCELLED)
             continue;
         const LocalTime local = localOf(piece.start);
         ChangedDate c;
@@ -916,13 +936,15 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
     const long toDay = dayNumberOf(to);
     // The changed dates stand in for the instances they name, wherever they moved to.
     std::set<Key> replaced;
-    for (const auto &[id, piece] : g.overrides) {
+    const std::vector<bool> stands = standingOverrides(g);
+    for (std::size_t i = 0; i < g.overrides.size(); ++i) {
+        const auto &[id, piece] = g.overrides[i];
         const icaltimetype named = namedInstance(g, id, piece);
         replaced.insert(keyOf(named));
         replaced.insert(writtenKeyOf(named));
         if (g.master && g.master->start.is_date)
             replaced.insert(dateKeyOf(named));
-        if (icalcomponent_get_status(piece.event) == ICAL_STATUS_CANCELLED)
+        if (!stands[i] || icalcomponent_get_status(piece.event) == ICAL_STATUS_CANCELLED)
             continue;
         emit(g, piece, localOf(piece.start), idOf(id), true, fromDay, toDay, perDay, out);
     }
