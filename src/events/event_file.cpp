@@ -4,6 +4,7 @@
 #include "ical/ical_event.h"
 #include "ical/libical_handle.h"
 #include "rule_reading.h"
+#include "shared_zones.h"
 #include "storage/translatable.h"
 
 #include <algorithm>
@@ -149,7 +150,8 @@ std::optional<int> displayAlarmMinutes(icalcomponent *event) {
 long lengthOf(icalcomponent *event, const icaltimetype &start) {
     icalproperty *end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY);
     if (end) {
-        const icaltimetype e = icalcomponent_get_dtend(event);
+        const icaltimetype e =
+            inSharedZone(icalcomponent_get_dtend(event), icalcomponent_get_parent(event));
         if (!icaltime_is_null_time(e)) {
             const icaldurationtype d = icaltime_subtract(e, start);
             return std::max(0, icaldurationtype_as_int(d));
@@ -188,7 +190,8 @@ struct Group {
 std::optional<Piece> pieceOf(icalcomponent *event) {
     if (icalcomponent_count_properties(event, ICAL_DTSTART_PROPERTY) != 1)
         return std::nullopt;
-    const icaltimetype start = icalcomponent_get_dtstart(event);
+    const icaltimetype start =
+        inSharedZone(icalcomponent_get_dtstart(event), icalcomponent_get_parent(event));
     if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) || start.year < 1 ||
         start.year > 9999 || !onTheClock(start))
         return std::nullopt;
@@ -275,7 +278,8 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
     s.alarmMinutesBefore = m.alarm;
     for (icalproperty *p = icalcomponent_get_first_property(m.event, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(m.event, ICAL_EXDATE_PROPERTY)) {
-        icaltimetype ex = icalproperty_get_exdate(p);
+        icaltimetype ex =
+            inSharedZone(icalproperty_get_exdate(p), icalcomponent_get_parent(m.event));
         const bool tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER) != nullptr;
         if (ex.is_date) {
             s.skippedDays.push_back(dateKeyOf(ex).second);
@@ -475,7 +479,8 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
             return bad(
                 FB_TRANSLATE_NOOP("fb::events", "an event without a start that can be read"));
         if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
-            g.overrides.emplace_back(icalcomponent_get_recurrenceid(event), std::move(*piece));
+            g.overrides.emplace_back(inSharedZone(icalcomponent_get_recurrenceid(event), root),
+                                     std::move(*piece));
             continue;
         }
         if (g.master)
@@ -572,7 +577,8 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
     std::set<Key> skipped;
     for (icalproperty *p = icalcomponent_get_first_property(m.event, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(m.event, ICAL_EXDATE_PROPERTY)) {
-        icaltimetype ex = icalproperty_get_exdate(p);
+        icaltimetype ex =
+            inSharedZone(icalproperty_get_exdate(p), icalcomponent_get_parent(m.event));
         if (!ex.zone && !icaltime_is_utc(ex) && !ex.is_date) {
             // A TZID on the EXDATE names the zone the way DTSTART's does.
             icalparameter *tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
@@ -681,7 +687,9 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
     for (icalproperty *p = icalcomponent_get_first_property(m.event, ICAL_RDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(m.event, ICAL_RDATE_PROPERTY)) {
         const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
-        icaltimetype t = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
+        icaltimetype t =
+            inSharedZone(icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time,
+                         icalcomponent_get_parent(m.event));
         if (icaltime_is_null_time(t))
             continue;
         if (!t.zone && !icaltime_is_utc(t) && !t.is_date &&
