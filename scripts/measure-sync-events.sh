@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures a first download with `furrow sync` from a local Radicale holding a phone's
-# calendar (COUNT events, SERIES of them weekly series, some with a skipped date), against
+# calendar (bench/phone_calendar.py: COUNT events, SERIES of them weekly or monthly series,
+# two in three with their own VTIMEZONE), against
 # vdirsyncer's first sync of the same collection into an empty folder. Paired rounds in
 # alternating order, each side starting from nothing; prints seconds and the median ratio.
 #
@@ -21,25 +22,7 @@ start_radicale
 # The events straight into the collection's folder, as a PUT of each would leave them
 # (2,000 PUTs would take Radicale over a minute).
 collection=$(find "$work" -type d -path '*collections/collection-root/alice/calendar' | head -1)
-"$python" - "$collection" "$COUNT" "$SERIES" <<'MAKE'
-import sys
-folder, count, series = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-titles = ["Dentist", "Планёрка", "Spotkanie zespołu", "Lunch with Ann", "Gym"]
-for i in range(count):
-    day = 1 + i % 28
-    month = 1 + (i // 28) % 12
-    start = f"2027{month:02d}{day:02d}T{8 + i % 10:02d}{(i * 7) % 60:02d}00"
-    extra = ""
-    if i < series:
-        # Weekly for 20 weeks; every third one skips its first date.
-        extra = "RRULE:FREQ=WEEKLY;COUNT=20\r\n" + (f"EXDATE:{start}\r\n" if i % 3 == 0 else "")
-    title = titles[i % len(titles)] if i < series else ("Dentist", "Lunch", "Call Bob", "Haircut")[i % 4]
-    body = ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\n"
-            f"UID:ev{i}@phone\r\nDTSTAMP:20261213T000000Z\r\nDTSTART:{start}\r\n"
-            f"DTEND:{start[:9]}{int(start[9:11]) + 1:02d}{start[11:]}\r\n{extra}"
-            f"SUMMARY:{title} {i}\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
-    open(f"{folder}/ev{i}@phone.ics", "w", encoding="utf-8", newline="").write(body)
-MAKE
+"$python" bench/phone_calendar.py --vdir "$collection" --count "$COUNT" --series "$SERIES"
 [ "$(server_count)" = "$COUNT" ] || { echo "the server holds $(server_count) events, not $COUNT" >&2; exit 1; }
 # Radicale reads and caches every item at its first full answer, and builds its sync-token
 # history at the first sync-collection (about 25 s here for 2,000 items; a phone that syncs

@@ -1,7 +1,11 @@
 // furrow agenda: the lines printed for a folder of day files, and the command line around it.
 #include "companion/agenda.h"
 #include "companion_fixture.h"
+#include "events/event_index.h"
+#include "events/events_folder.h"
+#include "events/occurrence.h"
 #include "handoff/handoff_file.h"
+#include "scoped_time_zone.h"
 #include "storage/reminder_store.h"
 #include "test_support.h"
 
@@ -275,6 +279,63 @@ TEST(CompanionCommandLine, HelpListsEveryVerbAndVersionPrintsOneLine) {
     EXPECT_EQ(furrow.run({"--version"}), 0);
     EXPECT_EQ(furrow.out.str(), "furrow " FURROWBOOK_VERSION "\n");
     EXPECT_EQ(furrow.err.str(), "");
+}
+
+// A year's agenda asks the events folder a stretch of days at a time, each printed before the
+// next is asked for, and prints what one question for the whole year would list: a weekly
+// series, an event over days that cross from one stretch into the next, and a changed date.
+TEST(AgendaOfAYear, AsksForStretchesAndPrintsWhatTheWholeYearLists) {
+    test::ScopedTimeZone zone("Europe/Warsaw");
+    TempFolder folder;
+    for (int m = 1; m <= 12; ++m)
+        fs::create_directory(folder / std::to_string(m));
+    writeDays(folder.path(), {{31, 1, {oneDayReminder("Dentist", 2026, "08:00")}}});
+    fs::create_directory(folder / "events");
+    const auto textBytes = [](const std::string &text) { return Bytes(text.begin(), text.end()); };
+    const auto event = [](const std::string &body) {
+        return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\n" + body + "END:VCALENDAR\r\n";
+    };
+    const std::string weekly = "BEGIN:VEVENT\r\nUID:w\r\nDTSTART:20251230T090000\r\n"
+                               "RRULE:FREQ=WEEKLY\r\nSUMMARY:Планёрка\r\nEND:VEVENT\r\n"
+                               "BEGIN:VEVENT\r\nUID:w\r\nRECURRENCE-ID:20260203T090000\r\n"
+                               "DTSTART:20260204T100000\r\nSUMMARY:Moved\r\nEND:VEVENT\r\n";
+    writeBytes(folder / "events" / "w.ics", textBytes(event(weekly)));
+    writeBytes(folder / "events" / "trip.ics",
+               textBytes(event("BEGIN:VEVENT\r\nUID:trip\r\nDTSTART;VALUE=DATE:20260130\r\n"
+                               "DTEND;VALUE=DATE:20260204\r\nSUMMARY:Trip\r\n"
+                               "END:VEVENT\r\n")));
+    ReminderStore store(folder.str());
+    events::EventsFolder eventsFolder(folder.str());
+    events::EventIndex index(eventsFolder);
+    index.refresh();
+    const Date first{1, 1, 2026};
+
+    std::ostringstream whole;
+    printAgenda(store, first, kMaxAgendaDays, whole,
+                index.occurrences(first, lastDay(first, kMaxAgendaDays)));
+    std::ostringstream streamed;
+    std::vector<std::pair<long, long>> asked;
+    std::size_t printedBeforeAsking = 0;
+    printAgenda(store, first, kMaxAgendaDays, streamed,
+                [&](const Date &from, const Date &to, std::vector<events::Occurrence> &out) {
+                    // Each stretch is printed before the next is asked for.
+                    EXPECT_GE(streamed.str().size(), printedBeforeAsking);
+                    printedBeforeAsking = streamed.str().size() + 1;
+                    asked.emplace_back(events::dayNumberOf(from), events::dayNumberOf(to));
+                    index.occurrences(from, to, out);
+                });
+
+    EXPECT_EQ(streamed.str(), whole.str());
+    EXPECT_NE(whole.str().find("2026-02-01         Trip\n"), std::string::npos) << whole.str();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front().first, events::dayNumberOf(first));
+    EXPECT_EQ(asked.back().second, events::dayNumberOf(lastDay(first, kMaxAgendaDays)));
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        EXPECT_LE(asked[i].second - asked[i].first + 1, kAgendaStretch);
+        if (i > 0) {
+            EXPECT_EQ(asked[i].first, asked[i - 1].second + 1);
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "companion_fixture.h"
 #include "scoped_time_zone.h"
 
+#include "events/events_folder.h"
+#include "events/index_cache.h"
 #include "ical/ical_export.h"
 #include "storage/reminder_store.h"
 
@@ -127,6 +129,58 @@ TEST(CalendarVerbProgress, ShowsOnATerminalOnly) {
         EXPECT_TRUE(err.ends_with(wipe)) << err;
         EXPECT_EQ(err.find('\n'), std::string::npos);
     }
+}
+
+// Whether events/.index lists every file of the events folder as it is now, so that the
+// next reader parses none of them again.
+::testing::AssertionResult indexIsCurrent(const std::filesystem::path &programFolder) {
+    const events::EventsFolder folder(programFolder.string());
+    const std::optional<events::CacheTable> table = events::IndexCache(folder).load();
+    if (!table)
+        return ::testing::AssertionFailure() << "no index that can be used";
+    const auto files = folder.stampedFiles();
+    if (files.size() != table->size())
+        return ::testing::AssertionFailure()
+               << table->size() << " files in the index, " << files.size() << " in the folder";
+    for (const auto &[name, stamp] : files) {
+        const std::optional<std::uint32_t> row = table->find(name);
+        if (!row || !(table->stamp(*row) == stamp))
+            return ::testing::AssertionFailure() << name << " is not in the index as it is now";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The import leaves the events folder's index current, so the first window start and agenda
+// after it do not rebuild it: after a first import, and after one that adds a file and
+// replaces another with a newer version.
+TEST(ImportOfEventsKeptWhole, LeavesTheFoldersIndexCurrent) {
+    ScopedTimeZone zone("Europe/Warsaw");
+    CompanionRun run(QDateTime(QDate(2026, 12, 14), QTime(6, 0), Qt::UTC));
+    ReminderStore(run.folder().string()).ensureMonthFolders();
+    const auto event = [](const char *uid, const char *stamp, const char *summary) {
+        return std::string("BEGIN:VEVENT\r\nUID:") + uid + "\r\nDTSTAMP:" + stamp +
+               "\r\nDTSTART;TZID=Europe/Warsaw:20261215T093000\r\nRRULE:FREQ=WEEKLY\r\n"
+               "SUMMARY:" +
+               summary + "\r\nEND:VEVENT\r\n";
+    };
+    const std::string head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\n";
+    writeBytes(run.home / "first.ics",
+               bytesOfText(head + event("a@phone", "20260101T000000Z", "Планёрка") +
+                           event("b@phone", "20260101T000000Z", "会议") + "END:VCALENDAR\r\n"));
+    writeBytes(run.home / "second.ics",
+               bytesOfText(head + event("b@phone", "20260201T000000Z", "会议 2") +
+                           event("c@phone", "20260101T000000Z", "Spotkanie zespołu") +
+                           "END:VCALENDAR\r\n"));
+    const QString folder = QString::fromStdString(run.folder().string());
+    const QString home = QString::fromStdString(run.home.str());
+    for (const char *file : {"/first.ics", "/second.ics"}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(run.run({"import", "--folder", folder, home + file}), 0) << run.err.str();
+        EXPECT_TRUE(indexIsCurrent(run.folder()));
+    }
+    EXPECT_EQ(run.out.str(), "Imported: 2 (2 of them into the events folder)\nAlready there: 0\n"
+                             "Left out: 0\nImported: 2 (2 of them into the events folder)\n"
+                             "Already there: 0\nLeft out: 0\n");
 }
 
 // A reminder after the year 3000 stays out of the calendar, whole on standard output, and

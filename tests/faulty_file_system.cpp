@@ -77,6 +77,12 @@ void FaultyFileSystem::writeAt(Handle h, const std::string &path, std::uint64_t 
     real_.writeAt(h, path, offset, data, n);
 }
 
+void FaultyFileSystem::syncFileSystem(const std::string &folder) {
+    if (fails(Call::sync, folder))
+        fail("write", folder);
+    real_.syncFileSystem(folder);
+}
+
 void FaultyFileSystem::sync(Handle h, const std::string &path) {
     if (fails(Call::sync, path))
         fail("write", path);

@@ -118,6 +118,8 @@ public:
     void unlock(Handle h, const std::string &path) override { real_.unlock(h, path); }
     std::string resolveLinks(const std::string &path) override { return real_.resolveLinks(path); }
     void syncFolder(const std::string &folder) override { real_.syncFolder(folder); }
+    // Counted as a sync: it is the one push to the device of a group of new files.
+    void syncFileSystem(const std::string &folder) override;
 
 private:
     // Notes the call and answers whether it is to fail.

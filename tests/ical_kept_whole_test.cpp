@@ -8,6 +8,7 @@
 #include "events/kept_in_folder.h"
 #include "ical/ical_export.h"
 #include "ical/ical_import.h"
+#include "storage/file_system_layer.h"
 #include "storage/reminder_store.h"
 
 #include <gtest/gtest.h>
@@ -337,6 +338,79 @@ TEST(ReceivedZone, AZoneAsLibicalKnowsItKeepsTheFilePlainAnotherClockDoesNot) {
         EXPECT_EQ(plainDates, parsedDates);
         EXPECT_EQ(plainDates.size(), c.rule.empty() ? 1u : 60u);
     }
+}
+
+} // namespace
+} // namespace fb::test
+
+namespace fb::test {
+namespace {
+
+// Notes the calls that put bytes on the device or files in place, in order.
+class DeviceCalls final : public FileSystemLayer {
+public:
+    DeviceCalls() : FileSystemLayer(realFileSystem()) {}
+    void sync(Handle h, const std::string &path) override {
+        calls.push_back("sync " + nameOf(path));
+        FileSystemLayer::sync(h, path);
+    }
+    void syncFileSystem(const std::string &folder) override {
+        calls.push_back("flush " + nameOf(folder));
+        FileSystemLayer::syncFileSystem(folder);
+    }
+    void replaceFile(const std::string &from, const std::string &to) override {
+        calls.push_back("place " + nameOf(to));
+        FileSystemLayer::replaceFile(from, to);
+    }
+    void syncFolder(const std::string &folder) override {
+        calls.push_back("folder " + nameOf(folder));
+        FileSystemLayer::syncFolder(folder);
+    }
+    std::vector<std::string> calls;
+};
+
+// The events an import keeps whole are one change: their copies are pushed to the device by
+// one flush before the first of them is put in place, and the folder is synced once after
+// the last, before the import reports them (one sync of each file made an import of a
+// phone's calendar three times slower than calcurse's).
+TEST(ImportWhole, AGroupOfEventsIsFlushedOnceBeforeAnyIsPutInPlace) {
+    ScopedTimeZone zone("Europe/Berlin");
+    TempFolder temp;
+    DeviceCalls calls;
+    ReminderStore store(temp.str(), calls);
+    store.ensureMonthFolders();
+    events::EventsFolder folder(temp.str(), calls);
+    events::KeptInFolder kept(folder);
+    std::string body = kBerlin;
+    for (const char *uid : {"a@phone", "b@phone", "c@phone"})
+        body += std::string("BEGIN:VEVENT\r\nUID:") + uid +
+                "\r\nDTSTAMP:20270101T000000Z\r\nDTSTART;TZID=Europe/Berlin:20270301T100000\r\n"
+                "RRULE:FREQ=WEEKLY\r\nSUMMARY:Планёрка\r\nEND:VEVENT\r\n";
+    calls.calls.clear();
+
+    const ical::ImportCounts counts = ical::importCalendar(calendar(body), store, kept);
+
+    EXPECT_EQ(counts.keptWhole, 3);
+    const std::vector<std::string> expected{"flush events", "place a@phone.ics",
+                                            "place b@phone.ics", "place c@phone.ics",
+                                            "folder events"};
+    EXPECT_EQ(calls.calls, expected);
+    for (const char *name : {"a@phone.ics", "b@phone.ics", "c@phone.ics"})
+        EXPECT_NE(folder.read(name).value_or("").find("Планёрка"), std::string::npos) << name;
+}
+
+// Two events of a group that go to one file are compared in turn, as separate imports
+// would: the newer version stays, and nothing is counted twice as added.
+TEST(ImportWhole, TwoVersionsForOneFileInAGroupKeepTheNewer) {
+    Folder f;
+    const std::string older = calendar(weekly("DTSTAMP:20270101T000000Z\r\n", "Old"));
+    const std::string newer = calendar(weekly("DTSTAMP:20270102T000000Z\r\n", "New"));
+    const std::vector<ical::KeptEvents::Kept> outcomes = f.kept.keepAll(
+        {{"standup@phone", older}, {"standup@phone", newer}, {"standup@phone", older}});
+    EXPECT_EQ(outcomes,
+              (std::vector{ical::KeptEvents::Kept::Added, ical::KeptEvents::Kept::Replaced,
+                           ical::KeptEvents::Kept::AlreadyThere}));
+    EXPECT_EQ(f.file("standup@phone.ics"), newer);
 }
 
 } // namespace

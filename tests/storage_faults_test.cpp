@@ -3,6 +3,8 @@
 #include "faulty_file_system.h"
 #include "test_support.h"
 
+#include "events/events_folder.h"
+#include "events/kept_in_folder.h"
 #include "handoff/handoff_file.h"
 #include "ical/ical_import.h"
 #include "preferences/prefs_record.h"
@@ -163,6 +165,33 @@ bool importCalendar(FileSystem &fs, const std::string &root) {
     return true;
 }
 
+// Three events kept whole in the events folder, titles in other scripts, and one for a day
+// file: every file of the folder is there whole or not yet there.
+bool importKeptWhole(FileSystem &fs, const std::string &root) {
+    ReminderStore store(root, fs);
+    const events::EventsFolder folder(root, fs);
+    events::KeptInFolder kept(folder);
+    std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\n"
+                       "BEGIN:VEVENT\r\nUID:1\r\nDTSTART:20100914T190000\r\n"
+                       "SUMMARY:Dinner\r\nEND:VEVENT\r\n";
+    for (const char *title : {"Планёрка", "会议", "Spotkanie zespołu"})
+        text += std::string("BEGIN:VEVENT\r\nUID:") + title +
+                "\r\nDTSTART:20100915T090000\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:" + title +
+                "\r\nEND:VEVENT\r\n";
+    ical::importCalendar(text + "END:VCALENDAR\r\n", store, kept);
+    return true;
+}
+
+// The day files as reminderView shows them, and each event file of the events folder whole.
+View remindersAndEventsView(const stdfs::path &root) {
+    View view = reminderView(root);
+    for (const auto &[name, bytes] : filesUnder(root))
+        if (name.starts_with("events/") && name.ends_with(".ics") &&
+            stdfs::path(name).filename().string()[0] != '.')
+            view[name] = std::string(bytes.begin(), bytes.end());
+    return view;
+}
+
 bool savePreferences(FileSystem &fs, const std::string &root) {
     PrefsFile(root, fs).save({kFalse, kTrue, 12});
     return true;
@@ -197,6 +226,8 @@ const std::vector<WriteCase> &writeCases() {
         // Two records for one day, one for a new day, one already there on a third.
         {"importCalendar", populate, importCalendar, reminderView,
          [](const std::string &f) { return ownsDayFile(f, "14.rmd") || ownsDayFile(f, "20.rmd"); }},
+        {"importKeptWhole", populate, importKeptWhole, remindersAndEventsView,
+         [](const std::string &f) { return ownsDayFile(f, "14.rmd") || f.starts_with("events/"); }},
         {"blankOneDay", populate,
          [](FileSystem &fs, const std::string &root) {
              return ReminderStore(root, fs).blankFirstListed({14, 9, 2010}, "  Dentist ");

@@ -12,10 +12,13 @@ namespace fb {
 
 void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream &out,
                  const events::EventIndex *events) {
-    std::vector<events::Occurrence> occurrences;
+    OccurrencesOf occurrencesOf;
     if (events)
-        events->occurrences(first, lastDay(first, days), occurrences);
-    printAgenda(store, first, days, out, occurrences);
+        occurrencesOf = [events](const Date &from, const Date &to,
+                                 std::vector<events::Occurrence> &listed) {
+            events->occurrences(from, to, listed);
+        };
+    printAgenda(store, first, days, out, occurrencesOf);
 }
 
 void tellBadEventFiles(const events::EventIndex &events, std::ostream &err) {

@@ -1,6 +1,6 @@
-// The entries of the events module, which reads the events folder with libical: the
-// occurrences a quick `furrow agenda` lists, and the events `furrow notify` shows. furrow
-// loads it only for a program folder that holds events.
+// The entry of the events module, which reads the events folder with libical: the events
+// a quick `furrow agenda` lists and `furrow notify` shows. furrow loads it only for a
+// program folder that holds events.
 #include "companion/companion_module.h"
 #include "events/event_index.h"
 #include "events/indexed_events.h"
@@ -28,27 +28,8 @@ private:
 
 } // namespace
 
-// Called by `furrow`.
-extern "C" __attribute__((visibility("default"))) bool
-furrow_agenda_events(const char *programFolder, const fb::Date *first, const fb::Date *last,
-                     std::vector<fb::events::Occurrence> *out) noexcept {
-    static_assert(std::is_convertible_v<decltype(&furrow_agenda_events), fb::EventsEntry>);
-    // A bad file is the full companion's to tell, and every failure its to word.
-    try {
-        fb::events::EventsFolder folder(programFolder);
-        fb::events::EventIndex index(folder);
-        index.refresh();
-        if (!index.badFiles().empty())
-            return false;
-        index.occurrences(*first, *last, *out);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-// Called by the notifier: the events of the program folder, owned by the caller; null when
-// even that cannot be made.
+// Called by the quick agenda and the notifier: the events of the program folder, owned by
+// the caller; null when even that cannot be made.
 extern "C" __attribute__((visibility("default"))) fb::events::OccurrenceSource *
 furrow_events_source(const char *programFolder) noexcept {
     static_assert(std::is_convertible_v<decltype(&furrow_events_source), fb::EventsSourceEntry>);

@@ -106,6 +106,21 @@ void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream
     }
 }
 
+void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream &out,
+                 const OccurrencesOf &occurrencesOf) {
+    std::vector<events::Occurrence> occurrences;
+    Date from = first;
+    for (int left = days; left > 0; left -= kAgendaStretch) {
+        const int stretch = std::min(left, kAgendaStretch);
+        const Date to = lastDay(from, stretch);
+        occurrences.clear();
+        if (occurrencesOf)
+            occurrencesOf(from, to, occurrences);
+        printAgenda(store, from, stretch, out, occurrences);
+        from = nextDay(to);
+    }
+}
+
 std::optional<Date> readIsoDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return std::nullopt;

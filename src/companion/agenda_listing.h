@@ -4,6 +4,7 @@
 
 #include "storage/date.h"
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -26,6 +27,17 @@ constexpr int kMaxAgendaDays = 366;
 // Reads only: no file is created or removed.
 void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream &out,
                  const std::vector<events::Occurrence> &occurrences);
+
+// Fills `out` with the occurrences in [from, to] (both included), in listing order.
+using OccurrencesOf =
+    std::function<void(const Date &from, const Date &to, std::vector<events::Occurrence> &out)>;
+
+// printAgenda with the occurrences `occurrencesOf` gives (none when it is empty), asked for a
+// stretch of kAgendaStretch days at a time and printed before the next is asked for: a
+// year's agenda of a big calendar never holds all its occurrences at once.
+constexpr int kAgendaStretch = 31;
+void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream &out,
+                 const OccurrencesOf &occurrencesOf);
 
 // The last of `days` dates from `first`.
 Date lastDay(const Date &first, int days);

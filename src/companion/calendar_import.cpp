@@ -3,6 +3,7 @@
 
 #include "events/events_folder.h"
 #include "events/kept_in_folder.h"
+#include "events_index_update.h"
 #include "i18n/plain_text.h"
 #include "ical/ical_import.h"
 #include "ical/ical_text_file.h"
@@ -35,6 +36,8 @@ int runImport(Invocation &invocation) {
                                          Furrow::tr("Importing").toStdString());
             return ical::importCalendar(text, store, &kept, shown.progress());
         }();
+        if (counts.keptWhole > 0)
+            updateEventsIndex(location.folder, services.fs);
         services.out << importReport(counts).toStdString() << '\n';
     } catch (const ical::NotImportable &e) {
         throw CompanionError(Furrow::tr("import: %1").arg(notImportableText(e)).toStdString());

@@ -3,6 +3,7 @@
 
 #include "caldav/net/password_source.h"
 #include "caldav/net/sync_module.h"
+#include "events_index_update.h"
 #include "i18n/plain_text.h"
 #include "modules/module_loader.h"
 #include "program_location.h"
@@ -169,6 +170,7 @@ int runSyncVerb(Invocation &invocation) {
     try {
         const caldav::SyncJobResult result =
             module->runSyncJob(location.folder, settings, password, options);
+        updateEventsIndex(location.folder, services.fs);
         if (!result.movedTo.isEmpty() && settings.url == saved.url) {
             caldav::SyncSettings moved = saved;
             moved.url = result.movedTo;

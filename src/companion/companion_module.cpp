@@ -93,18 +93,4 @@ std::unique_ptr<events::OccurrenceSource> eventsSourceByModule(const std::string
     return source;
 }
 
-std::optional<std::vector<events::Occurrence>> eventsByModule(const std::string &executablePath,
-                                                              const std::string &programFolder,
-                                                              const Date &first, const Date &last) {
-    std::string why;
-    void *module = loadBeside(executablePath, kEventsModule, why);
-    if (!module)
-        return std::nullopt;
-    const auto entry = reinterpret_cast<EventsEntry>(::dlsym(module, "furrow_agenda_events"));
-    std::vector<events::Occurrence> listed;
-    if (!entry || !entry(programFolder.c_str(), &first, &last, &listed))
-        return std::nullopt;
-    return listed;
-}
-
 } // namespace fb

@@ -35,19 +35,6 @@ int runNotifyModule(const std::string &executablePath, int argc, char **argv);
 // finds out why.
 bool mayHoldEvents(const std::string &programFolder);
 
-// The occurrences in [first, last] of the events folder of `programFolder`, in listing
-// order, read by the events module beside `executablePath`. None, having said nothing, when
-// the module cannot be loaded, a file of the folder is bad or anything fails: the full
-// companion then lists the agenda and tells why.
-std::optional<std::vector<events::Occurrence>> eventsByModule(const std::string &executablePath,
-                                                              const std::string &programFolder,
-                                                              const Date &first, const Date &last);
-
-// The entry of the events module: fills `out` and returns true, or returns false for a bad
-// file or a failure.
-using EventsEntry = bool (*)(const char *programFolder, const Date *first, const Date *last,
-                             std::vector<events::Occurrence> *out);
-
 // The events folder of `programFolder`, read by the events module beside `executablePath`
 // for as long as the process runs; null, with the reason in `why`, when the module cannot
 // be loaded.

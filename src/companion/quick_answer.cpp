@@ -63,17 +63,23 @@ std::optional<std::string> agenda(const AgendaOptions &options, const QuickWorld
     const ProgramLocation *location = std::get_if<ProgramLocation>(&found);
     if (!location)
         return std::nullopt;
-    std::vector<events::Occurrence> occurrences;
+    std::unique_ptr<events::OccurrenceSource> events;
     if (mayHoldEvents(location->folder)) {
-        auto listed =
-            eventsByModule(world.executablePath, location->folder, first, lastDay(first, *days));
-        if (!listed)
+        std::string why;
+        events = eventsSourceByModule(world.executablePath, location->folder, why);
+        // A bad file, like a module that is missing, is the full companion's to tell.
+        if (!events || !events->refresh().empty())
             return std::nullopt;
-        occurrences = std::move(*listed);
     }
     ReminderStore store(location->folder, world.fs);
     std::ostringstream out;
-    printAgenda(store, first, *days, out, occurrences);
+    OccurrencesOf occurrencesOf;
+    if (events)
+        occurrencesOf = [&events](const Date &from, const Date &to,
+                                  std::vector<events::Occurrence> &listed) {
+            listed = events->occurrences(from, to);
+        };
+    printAgenda(store, first, *days, out, occurrencesOf);
     return std::move(out).str();
 }
 

@@ -6,6 +6,7 @@
 #include "ical/zone_lookup.h"
 #include "ics_lines.h"
 #include "rule_reading.h"
+#include "shared_zones.h"
 #include "storage/code_page.h"
 #include "storage/translatable.h"
 
@@ -237,7 +238,8 @@ std::optional<int> displayAlarmMinutes(icalcomponent *event) {
 long lengthOf(icalcomponent *event, const icaltimetype &start) {
     icalproperty *end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY);
     if (end) {
-        const icaltimetype e = icalcomponent_get_dtend(event);
+        const icaltimetype e =
+            inSharedZone(icalcomponent_get_dtend(event), icalcomponent_get_parent(event));
         if (!icaltime_is_null_time(e)) {
             const icaldurationtype d = icaltime_subtract(e, start);
             return std::max(0, icaldurationtype_as_int(d));
@@ -297,6 +299,7 @@ std::optional<Piece> pieceOf(icalcomponent *event) {
         return std::nullopt;
     icaltimetype start = icalcomponent_get_dtstart(event);
     placeZone(event, icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY), start);
+    start = inSharedZone(start, icalcomponent_get_parent(event));
     if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) || start.year < 1 ||
         start.year > 9999 || !onTheClock(start))
         return std::nullopt;
@@ -399,7 +402,8 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
     s.alarmMinutesBefore = m.alarm;
     for (icalproperty *p = icalcomponent_get_first_property(m.event, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(m.event, ICAL_EXDATE_PROPERTY)) {
-        icaltimetype ex = icalproperty_get_exdate(p);
+        icaltimetype ex =
+            inSharedZone(icalproperty_get_exdate(p), icalcomponent_get_parent(m.event));
         const bool tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER) != nullptr;
         if (ex.is_date || t.is_date) {
             // A time skips the day it is written on from a series of whole days.
@@ -855,7 +859,8 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
             return bad(
                 FB_TRANSLATE_NOOP("fb::events", "an event without a start that can be read"));
         if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
-            g.overrides.emplace_back(icalcomponent_get_recurrenceid(event), std::move(*piece));
+            g.overrides.emplace_back(inSharedZone(icalcomponent_get_recurrenceid(event), root),
+                                     std::move(*piece));
             continue;
         }
         if (g.master)
@@ -956,7 +961,9 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
     std::set<Key> skipped;
     for (icalproperty *p = icalcomponent_get_first_property(m.event, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(m.event, ICAL_EXDATE_PROPERTY)) {
-        const icaltimetype ex = inOwnZone(m.event, p, icalproperty_get_exdate(p), m.start.zone);
+        const icaltimetype ex =
+            inSharedZone(inOwnZone(m.event, p, icalproperty_get_exdate(p), m.start.zone),
+                         icalcomponent_get_parent(m.event));
         // A time skips the day it is written on from a series of whole days (Exchange writes
         // its midnight).
         skipped.insert(ex.is_date || m.start.is_date ? dateKeyOf(ex) : keyOf(ex));
@@ -1070,7 +1077,9 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
     for (icalproperty *p = icalcomponent_get_first_property(m.event, ICAL_RDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(m.event, ICAL_RDATE_PROPERTY)) {
         const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
-        icaltimetype t = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
+        icaltimetype t =
+            inSharedZone(icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time,
+                         icalcomponent_get_parent(m.event));
         if (icaltime_is_null_time(t))
             continue;
         t = inOwnZone(m.event, p, t, m.start.zone);

@@ -13,6 +13,9 @@ public:
     explicit KeptInFolder(const EventsFolder &folder) : folder_(folder) {}
 
     Kept keep(std::string_view uid, const std::string &calendar) override;
+    // Under one hold of the lock: every new file written to its hidden copy, one flush of
+    // them all, then each put in place, then the folder synced once.
+    std::vector<Kept> keepAll(const std::vector<Event> &events) override;
     void forEachFile(const std::function<void(const std::string &bytes)> &visit) override;
 
 private:

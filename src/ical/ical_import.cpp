@@ -53,6 +53,9 @@ constexpr double kParsed = 0.6;
 constexpr double kExamined = 0.85;
 // Between two questions whether to stop, so that asking costs nothing next to the work.
 constexpr std::size_t kStepsBetweenChecks = 1024;
+// Events kept whole written as one change: one flush for so many files, and a hold of the
+// program folder's lock well within the wait another writer gives it.
+constexpr std::size_t kKeptTogether = 1000;
 
 // The file handed to libical's parser line by line, as its own string reader hands it
 // (icalparser_parse_string), with the progress told on the way and a stop when asked.
@@ -306,24 +309,30 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store, KeptEve
                         [](std::size_t sum, const auto &d) { return sum + d.second.size(); }));
     const int planned = static_cast<int>(wholes.size()) + inDays;
     int checked = 0;
-    // Each event kept whole is one file, written whole under the program folder's lock.
-    for (const Whole &whole : wholes) {
+    // Each event kept whole is one file, written whole; a group of them is one change under
+    // the program folder's lock, pushed to the device by one flush.
+    for (std::size_t first = 0; first < wholes.size(); first += kKeptTogether) {
         if (meter.cancelRequested()) {
             counts.cancelled = true;
             counts.notImported = planned - checked;
             return counts;
         }
-        switch (kept->keep(whole.key, whole.calendar)) {
-        case KeptEvents::Kept::AlreadyThere:
-            ++counts.alreadyThere;
-            break;
-        case KeptEvents::Kept::Added:
-        case KeptEvents::Kept::Replaced:
-            ++counts.imported;
-            ++counts.keptWhole;
-            break;
+        std::vector<KeptEvents::Event> group;
+        for (std::size_t i = first; i < std::min(wholes.size(), first + kKeptTogether); ++i)
+            group.push_back({wholes[i].key, wholes[i].calendar});
+        for (const KeptEvents::Kept outcome : kept->keepAll(group)) {
+            switch (outcome) {
+            case KeptEvents::Kept::AlreadyThere:
+                ++counts.alreadyThere;
+                break;
+            case KeptEvents::Kept::Added:
+            case KeptEvents::Kept::Replaced:
+                ++counts.imported;
+                ++counts.keptWhole;
+                break;
+            }
+            ++checked;
         }
-        ++checked;
         meter.at(static_cast<std::uint64_t>(checked), static_cast<std::uint64_t>(planned));
     }
     for (auto &[key, plannedOfDay] : days) {

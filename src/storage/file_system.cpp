@@ -303,6 +303,19 @@ void PosixFileSystem::syncFolder(const std::string &folder) {
     ::close(fd);
 }
 
+void PosixFileSystem::syncFileSystem(const std::string &folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "write"), folder);
+    if (::syncfs(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        throwErrno(FB_TRANSLATE_NOOP("fb::StorageError", "write"), folder);
+    }
+    ::close(fd);
+}
+
 std::optional<FileSystem::Handle> PosixFileSystem::lock(const std::string &path,
                                                         std::chrono::milliseconds patience) {
     return takePosixLock(path, patience);
@@ -311,6 +324,10 @@ std::optional<FileSystem::Handle> PosixFileSystem::lock(const std::string &path,
 void PosixFileSystem::unlock(Handle h, const std::string &) {
     // Closing lets go of the lock; nothing was written through the descriptor.
     ::close(h);
+}
+
+void FileSystem::syncFileSystem(const std::string &folder) {
+    realFileSystem().syncFileSystem(folder);
 }
 
 void FileSystem::replaceFile(const std::string &from, const std::string &to) {

@@ -77,6 +77,10 @@ public:
     // Pushes a folder's entries to the device, so a file put in its place survives a crash.
     // Never fails: it comes after the change, which every reader already sees.
     virtual void syncFolder(const std::string &folder);
+    // Pushes every byte written so far to the file system that holds `folder` to the device,
+    // in one step: what many new files need before they are put in place together, instead
+    // of a sync of each. Throws StorageError when the device reports a failure.
+    virtual void syncFileSystem(const std::string &folder);
     // Takes the advisory lock of the file at `path` (created empty when missing), waiting at
     // most `patience` for its holder to let go; none when the wait ran out. The lock is
     // held until unlock, or until the process ends however it ends. Writers queue: one that
@@ -115,6 +119,7 @@ public:
     Handle createExclusive(const std::string &path, const std::string &like) override;
     std::string resolveLinks(const std::string &path) override;
     void syncFolder(const std::string &folder) override;
+    void syncFileSystem(const std::string &folder) override;
     std::optional<Handle> lock(const std::string &path,
                                std::chrono::milliseconds patience) override;
     void unlock(Handle h, const std::string &path) override;

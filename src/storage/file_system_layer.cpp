@@ -68,6 +68,9 @@ std::vector<std::string> FileSystemLayer::listHiddenFiles(const std::string &fol
 void FileSystemLayer::syncFolder(const std::string &folder) {
     inner_.syncFolder(folder);
 }
+void FileSystemLayer::syncFileSystem(const std::string &folder) {
+    inner_.syncFileSystem(folder);
+}
 std::vector<std::pair<std::string, FileStamp>>
 FileSystemLayer::listStamped(const std::string &folder, std::string_view ending) {
     return inner_.listStamped(folder, ending);

@@ -28,6 +28,7 @@ public:
     Handle createExclusive(const std::string &path, const std::string &like) override;
     std::string resolveLinks(const std::string &path) override;
     void syncFolder(const std::string &folder) override;
+    void syncFileSystem(const std::string &folder) override;
     std::optional<Handle> lock(const std::string &path,
                                std::chrono::milliseconds patience) override;
     void unlock(Handle h, const std::string &path) override;

@@ -75,7 +75,14 @@ sync_folder "$folder"
 for f in planerka@phone zespol@phone vstrecha@phone; do
     [ -f "$folder/events/$f.ics" ] || fail "events/$f.ics missing: $(ls "$folder/events")"
 done
+# The sync leaves the folder's index current: the first agenda after it reads the index and
+# has nothing to write back.
+[ -f "$folder/events/.index" ] || fail "the sync left no events/.index"
+index_before=$(stat -c '%i %Y %s' "$folder/events/.index")
 agenda() { "$furrow" agenda --folder "$folder" --from 2027-03-01 --days 60; }
+agenda >/dev/null
+[ "$(stat -c '%i %Y %s' "$folder/events/.index")" = "$index_before" ] ||
+    fail "the first agenda after the sync rewrote events/.index"
 grep -q '^2027-03-19  14:00  Планёрка (перенесена)' <<<"$(agenda)" || fail "moved date missing: $(agenda)"
 ! grep -q '^2027-03-11' <<<"$(agenda)" || fail "the skipped date is listed: $(agenda)"
 ! grep -q '^2027-03-18' <<<"$(agenda)" || fail "the moved date's old day is listed: $(agenda)"
