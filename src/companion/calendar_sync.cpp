@@ -52,14 +52,14 @@ std::string stoppedText(const caldav::DavError &e) {
         why.chop(1);
     switch (e.failure()) {
     case caldav::DavFailure::password:
-        return Furrow::tr("sync: %1; nothing was synced: correct the user name or password "
-                          "(--user, --password-command, or the calendar's Tools > Sync "
+        return Furrow::tr("sync: %1; no sync can go on until the user name or password is "
+                          "corrected (--user, --password-command, or the calendar's Tools > Sync "
                           "Settings...)")
             .arg(why)
             .toStdString();
     case caldav::DavFailure::address:
-        return Furrow::tr("sync: %1; nothing was synced: correct the URL (--url, or the "
-                          "calendar's Tools > Sync Settings...)")
+        return Furrow::tr("sync: %1; no sync can go on until the URL is corrected (--url, or "
+                          "the calendar's Tools > Sync Settings...)")
             .arg(why)
             .toStdString();
     case caldav::DavFailure::calendarGone:

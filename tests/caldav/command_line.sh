@@ -41,7 +41,7 @@ grep -qF 'user name or password' <<<"$out" || fail "a wrong password is not name
 if grep -qF 'resumes' <<<"$out"; then fail "a wrong password promises a next run: $out"; fi
 plain --url "${url%calendar/}nothing/" --no-save
 [ "$rc" = 1 ] || fail "a wrong URL ended with $rc: $out"
-grep -qF 'correct the URL' <<<"$out" || fail "a wrong URL is not named: $out"
+grep -qF 'URL is corrected' <<<"$out" || fail "a wrong URL is not named: $out"
 if grep -qF 'resumes' <<<"$out"; then fail "a wrong URL promises a next run: $out"; fi
 plain --url "http://127.0.0.1:$(free_port)/$user/calendar/" --no-save
 [ "$rc" = 1 ] || fail "a stopped server ended with $rc: $out"
