@@ -429,8 +429,9 @@ TEST_F(SyncWindowTest, ACalendarGoneFromTheServerIsMadeAgainOnYes) {
         EXPECT_FALSE(messages.boxes[0].text.contains("carries on"));
         EXPECT_EQ(runner.remakes.load(), yes ? 1 : 0);
         ASSERT_EQ(runner.calls().size(), before + (yes ? 2 : 1));
-        if (yes)
+        if (yes) {
             EXPECT_TRUE(runner.calls().back().reupload);
+        }
     }
 }
 
