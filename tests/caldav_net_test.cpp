@@ -238,6 +238,57 @@ TEST(QtDavServer, RefusedSyncTokenFallsBackButOtherFailuresEndTheRun) {
     EXPECT_EQ(http.requests.size(), 2u) << "a refused password is not sent again";
 }
 
+// A wrong password, a wrong URL and a stopped server each say what they ask of the user, and
+// only what can carry on by itself is taken for passing trouble.
+TEST(QtDavServer, EachFailureSaysWhatItAsksOfTheUser) {
+    const auto failureKind = [](QtDavServer &server) {
+        try {
+            server.state();
+        } catch (const DavError &e) {
+            return std::pair(e.failure(), std::string(e.what()));
+        }
+        return std::pair(DavFailure::passing, std::string("no failure"));
+    };
+    {
+        SCOPED_TRACE("wrong password");
+        ScriptedServer http;
+        http.answer(401, {}, "WWW-Authenticate: Basic realm=\"x\"\r\n");
+        QtDavServer server = serverAt(http.url());
+        const auto [kind, what] = failureKind(server);
+        EXPECT_EQ(kind, DavFailure::password) << what;
+        EXPECT_NE(what.find("user name or password"), std::string::npos);
+    }
+    {
+        SCOPED_TRACE("wrong URL");
+        ScriptedServer http;
+        http.answer(404);
+        QtDavServer server = serverAt(http.url());
+        const auto [kind, what] = failureKind(server);
+        EXPECT_EQ(kind, DavFailure::address) << what;
+        EXPECT_NE(what.find("no calendar at"), std::string::npos);
+    }
+    {
+        SCOPED_TRACE("stopped server");
+        quint16 port = 0;
+        {
+            QTcpServer closed;
+            ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+            port = closed.serverPort();
+        }
+        QtDavServer server = serverAt(QStringLiteral("http://127.0.0.1:%1/alice/cal/").arg(port));
+        const auto [kind, what] = failureKind(server);
+        EXPECT_EQ(kind, DavFailure::unreachable) << what;
+        EXPECT_NE(what.find("not running"), std::string::npos) << what;
+    }
+    {
+        SCOPED_TRACE("a server error");
+        ScriptedServer http;
+        http.answer(503);
+        QtDavServer server = serverAt(http.url());
+        EXPECT_EQ(failureKind(server).first, DavFailure::passing);
+    }
+}
+
 TEST(QtDavServer, FollowsRedirectsWithTheSameMethodWithinTheServer) {
     ScriptedServer http;
     http.answer(301, {}, "Location: /alice/calendar/\r\n");

@@ -223,22 +223,47 @@ TEST_F(TrustTest, AnUploadThatLandedBeforeACrashIsSettledByTheMinute) {
     EXPECT_EQ(changes(sync()), 0);
 }
 
+// The body saved again with stamps of its own: what it says is unchanged.
+std::string withNewStamps(std::string body) {
+    const std::size_t end = body.find("END:VEVENT");
+    body.insert(end, "SEQUENCE:2\r\nLAST-MODIFIED:20261214T120000Z\r\n");
+    const std::size_t stamp = body.find("DTSTAMP:");
+    body.replace(stamp + 8, 16, "20261214T120000Z");
+    return body;
+}
+
 // A server that hands out a new ETag for the same event, or none after a PUT.
 TEST_F(TrustTest, ANewEtagAloneIsNoChange) {
     struct Row {
         const char *name;
         std::function<void(TrustFolder &)> local;
         std::function<void(TrustFolder &, const SyncReport &)> check;
+        // What the server's saving adds: a detail the event now says, or (empty) new stamps
+        // on the body as it was.
+        std::string resaved = "DESCRIPTION:resaved\r\n";
+    };
+    const auto deleteHere = [](TrustFolder &t) {
+        t.store.blankFirstListed({14, 12, 2026}, "Dentist");
     };
     const std::vector<Row> rows{
-        {"aLocalDeleteStaysDeleted",
-         [](TrustFolder &t) {
-             t.store.blankFirstListed({14, 12, 2026}, "Dentist");
-         },
+        {"aLocalDeleteStaysDeleted", deleteHere,
          [](TrustFolder &t, const SyncReport &r) {
              EXPECT_EQ(r.deleted, 1);
              EXPECT_TRUE(t.server.resources().empty());
              EXPECT_TRUE(localHoldings(t.store).empty());
+         },
+         ""},
+        // A detail the event did not say before is an edit, which beats the delete.
+        {"aLocalDeleteLosesToANewDetail", deleteHere,
+         [](TrustFolder &t, const SyncReport &r) {
+             if (t.server.putsWithoutEtag) { // the server saved nothing again
+                 EXPECT_TRUE(t.server.resources().empty());
+                 return;
+             }
+             EXPECT_EQ(r.deleted, 0);
+             ASSERT_EQ(t.server.resources().size(), 1u);
+             EXPECT_NE(t.bodyOf(t.only()).find("DESCRIPTION:resaved"), std::string::npos);
+             EXPECT_EQ(localHoldings(t.store), Holdings{"12/14/2026 09:30 Dentist"});
          }},
         {"aLocalEditIsOneEdit",
          [](TrustFolder &t) {
@@ -265,8 +290,9 @@ TEST_F(TrustTest, ANewEtagAloneIsNoChange) {
                 EXPECT_EQ(t.count("etagOf"), 1) << "asked for the ETag the PUT did not give";
             else
                 // The server saves the event again as it stands, with a detail of its own.
-                t.server.store(href, event(t.uidOf(href), "Dentist", "20261214T093000",
-                                           "DESCRIPTION:resaved\r\n"));
+                t.server.store(href, row.resaved.empty() ? withNewStamps(t.bodyOf(href))
+                                                         : event(t.uidOf(href), "Dentist",
+                                                                 "20261214T093000", row.resaved));
             row.local(t);
             row.check(t, t.sync());
             EXPECT_EQ(changes(t.sync()), 0);

@@ -63,6 +63,9 @@ public:
 
     caldav::CollectionState state() override {
         count("state");
+        if (calendarDeleted)
+            throw caldav::DavError("there is no calendar at /alice/cal/ (404)",
+                                   caldav::DavFailure::address);
         if (!syncTokens)
             return {"", "ctag-" + std::to_string(version_)};
         return {token(), "ctag-" + std::to_string(version_)};
@@ -126,6 +129,7 @@ public:
         for (const std::string &href : hrefs)
             if (const auto r = resources_.find(href); r != resources_.end())
                 found.push_back({href, r->second.etag, r->second.body});
+        capAnswer(found);
         return found;
     }
 
@@ -135,6 +139,7 @@ public:
         for (const auto &[href, r] : resources_)
             for (int n = listedTwice.contains(href) ? 2 : 1; n > 0; --n)
                 all.push_back({href, r.etag, r.body});
+        capAnswer(all);
         return all;
     }
 
@@ -157,6 +162,10 @@ public:
         if (ifMatch.empty() ? r != resources_.end()
                             : (r == resources_.end() || r->second.etag != ifMatch))
             return {412, "", false};
+        if (uniqueUids)
+            for (const auto &[other, held] : resources_)
+                if (other != href && uidIn(held.body) == uidIn(body))
+                    return {409, "", true};
         const std::string etag = store(href, body);
         crashAfterIf(fault);
         return {ifMatch.empty() ? 201 : 204, putsWithoutEtag ? "" : etag, false};
@@ -216,8 +225,32 @@ public:
     bool putsWithoutEtag = false;
     // The URL a permanent redirect led to.
     std::string movedTo;
+    // The collection itself is gone: its state answers 404.
+    bool calendarDeleted = false;
+    // An answer with more bytes of bodies than this (0: no cap) ends as the network layer's
+    // size cap ends it.
+    std::size_t answerCap = 0;
+    // A UID held at one href is refused at another (409 no-uid-conflict), as Radicale does.
+    bool uniqueUids = false;
 
 private:
+    void capAnswer(const std::vector<caldav::DavItem> &items) const {
+        std::size_t bytes = 0;
+        for (const caldav::DavItem &item : items)
+            bytes += item.body.size();
+        if (answerCap && bytes > answerCap)
+            throw caldav::DavError("the server's answer is larger than the cap",
+                                   caldav::DavFailure::tooLarge);
+    }
+
+    static std::string uidIn(const std::string &body) {
+        const std::size_t at = body.find("\nUID:");
+        if (at == std::string::npos)
+            return {};
+        const std::size_t end = body.find_first_of("\r\n", at + 5);
+        return body.substr(at + 5, end - at - 5);
+    }
+
     std::optional<Fault> count(const char *name) {
         ++calls_;
         log_.push_back(name);

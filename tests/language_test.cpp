@@ -251,7 +251,7 @@ TEST(EnglishReports, ImportReportIsDescribeImport) {
 }
 
 TEST(EnglishReports, SyncReportIsDescribeSync) {
-    caldav::SyncReport report{3, 4, 5, 6, 7, {}, false, 0, {}, false, {}};
+    caldav::SyncReport report{3, 4, 5, 6, 7, {}, false, 0, {}, false, {}, {}};
     EXPECT_EQ(syncReport(report).toStdString(), caldav::describeSync(report));
     report.cancelled = true;
     report.leftOut.push_back({ical::kNoSummary, "it repeats every 3 years"});
@@ -273,6 +273,12 @@ TEST(EnglishReports, SyncReportIsDescribeSync) {
         << text;
     EXPECT_NE(text.find("\n  and 10 more\n"), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("\nand 13 more")) << text;
+    // A copy of an events file, its name filled in once: a "%1" in it stays.
+    report.sameEventFiles.emplace_back("Gym (copy %1).ics", "gym@phone.ics");
+    EXPECT_EQ(syncReport(report).toStdString(), caldav::describeSync(report));
+    EXPECT_TRUE(caldav::describeSync(report).ends_with(
+        "\nEvents file Gym (copy %1).ics holds the same event (UID) as gym@phone.ics; only "
+        "gym@phone.ics is synced"));
 
     report.incomplete = true;
     report.titlesReplaced.push_back("Spotkanie z Łukaszem");
@@ -280,7 +286,7 @@ TEST(EnglishReports, SyncReportIsDescribeSync) {
 }
 
 TEST_F(GermanTextTest, SyncTextsInGerman) {
-    caldav::SyncReport report{1, 2, 0, 0, 0, {}, true, 0, {}, false, {}};
+    caldav::SyncReport report{1, 2, 0, 0, 0, {}, true, 0, {}, false, {}, {}};
     report.leftOut.push_back({"Standup", "it repeats weekly"});
     EXPECT_TRUE(syncReport(report).startsWith("Hochgeladen: 1\n"))
         << syncReport(report).toStdString();

@@ -67,6 +67,9 @@ public:
         return step ? step(options) : SyncJobResult{};
     }
 
+    void remakeCalendar(const caldav::SyncSettings &, const QString &) override { ++remakes; }
+    std::atomic<int> remakes{0};
+
     void then(Step step) {
         std::lock_guard lock(mutex_);
         steps_.push_back(std::move(step));
@@ -85,6 +88,12 @@ private:
 // A step that throws `failure`.
 template <typename Failure> ScriptedRunner::Step failing(const char *message) {
     return [message](const SyncOptions &) -> SyncJobResult { throw Failure(message); };
+}
+
+ScriptedRunner::Step failingAs(const char *message, caldav::DavFailure failure) {
+    return [message, failure](const SyncOptions &) -> SyncJobResult {
+        throw caldav::DavError(message, failure);
+    };
 }
 
 ScriptedRunner::Step completing(SyncReport report) {
@@ -362,6 +371,16 @@ TEST_F(SyncWindowTest, AFailureIsAMessageAndTheWindowGoesOn) {
          "https://dav.example.org/alice/ is not a calendar; Find Calendars in Tools > Sync "
          "Settings... offers its calendars",
          false},
+        {"a wrong password",
+         failingAs("the server refused the user name or password (401) for PROPFIND x",
+                   caldav::DavFailure::password),
+         "corrected (Tools > Sync Settings...)", false},
+        {"a wrong URL", failingAs("there is no calendar at x (404)", caldav::DavFailure::address),
+         "calendar URL is corrected", false},
+        {"a stopped server",
+         failingAs("nothing answers at 127.0.0.1:1 (connection refused)",
+                   caldav::DavFailure::unreachable),
+         "once the server answers again", true},
         {"anything else", failing<std::logic_error>("unexpected"), "unexpected", true},
     };
     for (const auto &c : cases) {
@@ -386,6 +405,34 @@ TEST_F(SyncWindowTest, AFailureIsAMessageAndTheWindowGoesOn) {
     EXPECT_EQ(boxKinds(), QStringList{"inform"});
     EXPECT_EQ(messages.boxes[0].title, "Sync") << "the counts' box too";
     EXPECT_EQ(runner.calls().size(), std::size(cases) + 1);
+}
+
+// A calendar deleted on the server: the window says so and offers to make it again, then
+// fills it from here.
+TEST_F(SyncWindowTest, ACalendarGoneFromTheServerIsMadeAgainOnYes) {
+    setUp();
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "made again" : "left");
+        messages.boxes.clear();
+        messages.answers = {yes};
+        runner.then(failingAs("the calendar https://dav.example.org/alice/calendar/ is gone from "
+                              "the server (it answers 404)",
+                              caldav::DavFailure::calendarGone));
+        const std::size_t before = runner.calls().size();
+        syncNow();
+        waitUntilIdle();
+        ASSERT_FALSE(messages.boxes.empty());
+        EXPECT_EQ(messages.boxes[0].kind, "confirm");
+        EXPECT_TRUE(messages.boxes[0].text.startsWith("The calendar https://dav.example.org/"
+                                                      "alice/calendar/ is gone"))
+            << messages.boxes[0].text.toStdString();
+        EXPECT_FALSE(messages.boxes[0].text.contains("carries on"));
+        EXPECT_EQ(runner.remakes.load(), yes ? 1 : 0);
+        ASSERT_EQ(runner.calls().size(), before + (yes ? 2 : 1));
+        if (yes) {
+            EXPECT_TRUE(runner.calls().back().reupload);
+        }
+    }
 }
 
 TEST_F(SyncWindowTest, MassDeleteAsksAndRunsAgainOnlyOnYes) {
@@ -626,18 +673,22 @@ TEST_F(SyncWindowTest, AKeyringThatDoesNotAnswerIsSaidAndThePasswordServesThisRu
     EXPECT_TRUE(prompt.asked.isEmpty());
 }
 
-TEST_F(SyncWindowTest, FindCalendarsOffersTheAccountsCalendarsOrMakesOne) {
+// A new calendar is made only when the settings are saved (a cancelled window leaves none on
+// the server), and never beside one of the same name, which is offered instead.
+TEST_F(SyncWindowTest, FindCalendarsOffersTheAccountsCalendarsOrMakesOneOnSaving) {
     const QString account = QStringLiteral("https://dav.example.org/alice/");
     const QUrl home(QStringLiteral("https://dav.example.org/alice/home/"));
     const QUrl work(QStringLiteral("https://dav.example.org/alice/work/"));
+    const QUrl ours(QStringLiteral("https://dav.example.org/alice/furrowbook/"));
     const struct {
         const char *name;
         std::vector<caldav::FoundCalendar> calendars;
         std::string failure;
         int choice;
-        QString url; // in the URL box after
-        QString box; // the start of the box shown, "choose" for the question
-        bool made = false;
+        QString url;       // in the URL box after
+        QString box;       // the start of the box shown, "choose" for the question
+        bool made = false; // a new calendar is made on saving
+        bool offeredNew = true;
     } cases[] = {
         {"two calendars, the second chosen",
          {{home, "Home"}, {work, "Work"}},
@@ -645,14 +696,16 @@ TEST_F(SyncWindowTest, FindCalendarsOffersTheAccountsCalendarsOrMakesOne) {
          1,
          work.toString(),
          "choose"},
-        {"none: a new one", {}, "", 0, "https://dav.example.org/alice/furrowbook/", "choose", true},
-        {"a new one beside others",
-         {{home, "Home"}},
+        {"none: a new one", {}, "", 0, account, "choose", true},
+        {"a new one beside others", {{home, "Home"}}, "", 1, account, "choose", true},
+        {"one of that name is offered, not made again",
+         {{home, "Home"}, {ours, "Furrowbook"}},
          "",
          1,
-         "https://dav.example.org/alice/furrowbook/",
+         ours.toString(),
          "choose",
-         true},
+         false,
+         false},
         {"cancelled", {{home, "Home"}}, "", -1, account, "choose"},
         {"the address is a calendar",
          {{QUrl(account), "Mine"}},
@@ -682,16 +735,38 @@ TEST_F(SyncWindowTest, FindCalendarsOffersTheAccountsCalendarsOrMakesOne) {
         QTest::mouseClick(part<QPushButton>(dialog, "cmdFindCalendars"), Qt::LeftButton);
         EXPECT_EQ(finder.asked, QStringList{account + " typed pw"});
         ASSERT_EQ(messages.boxes.size(), 1u);
-        if (QString(c.box) == "choose")
+        if (QString(c.box) == "choose") {
             EXPECT_EQ(messages.boxes[0].kind, "choose");
-        else
+            EXPECT_EQ(messages.boxes[0].text.contains("New calendar"), c.offeredNew)
+                << messages.boxes[0].text.toStdString();
+        } else {
             EXPECT_TRUE(messages.boxes[0].text.startsWith(c.box))
                 << messages.boxes[0].text.toStdString();
+        }
         EXPECT_EQ(part<QLineEdit>(dialog, "txtUrl")->text(), c.url);
-        EXPECT_EQ(finder.made, c.made ? QStringList{"Furrowbook"} : QStringList{});
-        dialog->reject();
+        EXPECT_TRUE(finder.made.isEmpty()) << "nothing is made before saving";
+        EXPECT_EQ(part<QLabel>(dialog, "lblNewCalendar")->isVisibleTo(dialog), c.made);
+        if (c.made) {
+            QTest::mouseClick(part<QPushButton>(dialog, "cmdSave"), Qt::LeftButton);
+            EXPECT_EQ(finder.made, QStringList{"Furrowbook"});
+            EXPECT_EQ(caldav::loadSyncSettings(folder.str()).url, ours.toString());
+        } else {
+            dialog->reject();
+        }
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->sync().settingsWindow() == nullptr; }));
     }
+    // Chosen, then cancelled: nothing is made.
+    messages.boxes.clear();
+    messages.choices = {0};
+    finder.calendars = {};
+    finder.failure.clear();
+    finder.made.clear();
+    frmSyncSettings *dialog = openSettings();
+    part<QLineEdit>(dialog, "txtUrl")->setText(account);
+    QTest::mouseClick(part<QPushButton>(dialog, "cmdFindCalendars"), Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->sync().settingsWindow() == nullptr; }));
+    EXPECT_TRUE(finder.made.isEmpty());
 }
 
 TEST_F(SyncWindowTest, TheSecretStoreNoteShowsOnlyWhenTheStoreHoldsThePassword) {

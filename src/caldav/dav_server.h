@@ -51,11 +51,31 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a failure asks of the user, which decides what the message may promise.
+enum class DavFailure {
+    passing,      // the network or the server faltered: the next run carries on
+    password,     // the user name or password was refused: nothing runs until it is changed
+    address,      // nothing is known at the URL (no such host, no calendar there)
+    unreachable,  // nothing answers at the address (a stopped server, a wrong port)
+    calendarGone, // the calendar this folder synced with is gone from the server
+    tooLarge,     // one answer would pass the size cap; a smaller request may do
+};
+
 // Anything that ends the run: the network, a timeout, a 5xx, a hostile or huge answer, a
 // refused password. The message is for the user and never holds the password.
 class DavError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DavError(const std::string &what, DavFailure failure = DavFailure::passing)
+        : std::runtime_error(what), failure_(failure) {}
+    DavFailure failure() const { return failure_; }
+    // Whether the next run can carry on by itself, without the user changing anything.
+    bool resumable() const {
+        return failure_ == DavFailure::passing || failure_ == DavFailure::unreachable ||
+               failure_ == DavFailure::tooLarge;
+    }
+
+private:
+    DavFailure failure_;
 };
 
 // An href's path with its %XX escapes decoded: the key that tells two spellings of one

@@ -188,7 +188,8 @@ std::vector<std::string_view> contentLines(const std::string &body, std::string 
         const std::string_view line = rest.substr(0, end);
         rest.remove_prefix(std::min(end + 1, rest.size()));
         if (line.empty() || line.starts_with("DTSTAMP") || line.starts_with("PRODID") ||
-            line.starts_with("LAST-MODIFIED"))
+            line.starts_with("LAST-MODIFIED") || line.starts_with("SEQUENCE:") ||
+            line.starts_with("SEQUENCE;"))
             continue;
         lines.push_back(line);
     }

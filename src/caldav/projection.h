@@ -42,7 +42,8 @@ Placement placementOf(const ServerEvent &event);
 bool leftOnServer(const std::string &reason);
 
 // Whether two bodies say the same: their unfolded content lines, in any order, less the
-// stamps a server or a client sets on every write. Servers reorder what they store.
+// stamps a server or a client sets on every write (DTSTAMP, LAST-MODIFIED, SEQUENCE, PRODID).
+// Servers reorder what they store.
 bool sameContent(const std::string &a, const std::string &b);
 
 // The body with every UID line of it saying `uid`: a copy kept as an event of its own.

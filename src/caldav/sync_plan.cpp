@@ -1,6 +1,7 @@
 // The plan of one run as a pure function: one rule per pair of local and server changes.
 #include "sync_plan.h"
 
+#include "caldav/file_identity.h"
 #include "caldav/sync_run.h"
 #include "events/events_folder.h"
 #include "ical/ical_event.h"
@@ -36,10 +37,9 @@ Slot dayOf(const Date &date) {
 
 class Planner {
 public:
-    explicit Planner(const PlanInput &in) : in_(in) {}
+    explicit Planner(const PlanInput &in) : in_(in), ids_(in.items, in.files) {}
 
     std::vector<Action> plan() {
-        claimFiles();
         guardAgainstMassDelete();
         std::vector<bool> taken(in_.server.added.size(), false);
         for (const SyncItem &item : in_.items)
@@ -91,14 +91,19 @@ public:
             }
             add({ActionKind::putNew, 0, slot, {}, bytes, {}});
         }
-        // Files no item keeps: made here (or copied by another program), so they go up.
-        for (const auto &[name, bytes] : in_.files)
-            if (!claimed_.contains(name)) {
-                Action a{ActionKind::putFile, 0, {}, {}, {}, {}};
-                a.fileName = name;
-                a.fileBytes = bytes;
-                add(std::move(a));
-            }
+        // Files no item keeps: made here (or by another program), so they go up, one a UID.
+        for (const std::string &name : ids_.newFiles()) {
+            Action a{ActionKind::putFile, 0, {}, {}, {}, {}};
+            a.fileName = name;
+            a.fileBytes = *fileNow(name);
+            add(std::move(a));
+        }
+        for (const auto &[name, kept] : ids_.duplicates()) {
+            Action a{ActionKind::sameEventFile, 0, {}, {}, {}, {}};
+            a.fileName = name;
+            a.keptFile = kept;
+            add(std::move(a));
+        }
         return std::move(actions_);
     }
 
@@ -107,19 +112,14 @@ private:
 
     bool anyNewFile() const {
         for (const auto &[name, bytes] : in_.files)
-            if (!claimed_.contains(name))
+            if (!ids_.claimed(name))
                 return true;
         return false;
     }
 
-    // The names of files some item keeps or will keep: never sent up as new events.
-    void claimFiles() {
-        for (const SyncItem &item : in_.items) {
-            if (!item.fileName.empty())
-                claimed_.insert(item.fileName);
-            if (!item.uid.empty())
-                claimed_.insert(events::EventsFolder::fileNameFor(item.uid));
-        }
+    // The file an item of the events folder keeps now, found by its UID when renamed.
+    std::string fileNameOf(const SyncItem &item) const {
+        return ids_.fileOf(item.id).value_or(item.fileName);
     }
 
     const std::string *fileNow(const std::string &name) const {
@@ -141,9 +141,13 @@ private:
     // here (imported before, or a run cut short) is met: the same content is linked, other
     // content keeps both.
     void newFileEvent(const ServerEvent &event) {
-        const std::string name = events::EventsFolder::fileNameFor(event.uid);
-        const bool known = claimed_.contains(name);
-        claimed_.insert(name);
+        std::string name = events::EventsFolder::fileNameFor(event.uid);
+        bool known = ids_.claimed(name);
+        if (auto held = ids_.takeFileOf(event.uid)) {
+            name = std::move(*held);
+            known = false;
+        }
+        ids_.claim(name);
         const std::string *now = fileNow(name);
         if (!now || known || sameContent(*now, event.body))
             return add(fileAction(ActionKind::writeFile, 0, name, event));
@@ -152,7 +156,8 @@ private:
 
     // An item whose event lives in the events folder: its file against the bytes last synced.
     void planFile(const SyncItem &item, const ServerEvent *changed, bool removed) {
-        const std::string *now = fileNow(item.fileName);
+        const std::string name = fileNameOf(item);
+        const std::string *now = fileNow(name);
         const Bytes &was = item.localBytes;
         const bool edited =
             now && std::string_view(*now) !=
@@ -162,23 +167,28 @@ private:
                 return add({ActionKind::dropItem, item.id, {}, {}, {}, lastSynced(item)});
             if (!edited && !in_.reupload) {
                 // The server deleted it: so does this side.
-                Action a = fileAction(ActionKind::fileGone, item.id, item.fileName, {});
+                Action a = fileAction(ActionKind::fileGone, item.id, name, {});
                 return add(std::move(a));
             }
             // The edit wins over the delete (and a re-upload puts back what the server
             // lost): the event goes up again as the file says.
-            return add(fileAction(ActionKind::putFile, item.id, item.fileName, {}));
+            return add(fileAction(ActionKind::putFile, item.id, name, {}));
         }
         if (changed) {
-            if (!now)
-                return takeServerEvent(item, *changed); // an edit wins over a delete
+            if (!now) {
+                // An edit wins over a delete; a new ETag over the same words is none.
+                if (in_.server.reworded.contains(item.id))
+                    return takeServerEvent(item, *changed);
+                add({ActionKind::refresh, item.id, {}, {}, {}, *changed});
+                return add({ActionKind::remove, item.id, {}, {}, {}, *changed});
+            }
             const Placement placement = placementOf(*changed);
             if (edited && !sameContent(*now, changed->body))
-                return add(fileAction(ActionKind::fileConflict, item.id, item.fileName, *changed));
+                return add(fileAction(ActionKind::fileConflict, item.id, name, *changed));
             if (placement == Placement::eventsFolder)
-                return add(fileAction(ActionKind::writeFile, item.id, item.fileName, *changed));
+                return add(fileAction(ActionKind::writeFile, item.id, name, *changed));
             // No longer kept whole (a rule dropped on the phone): to its day, or left out.
-            Action a = fileAction(ActionKind::fileGone, item.id, item.fileName, *changed);
+            Action a = fileAction(ActionKind::fileGone, item.id, name, *changed);
             if (placement == Placement::dayFile) {
                 a.slot = dayOf(*changed->date);
                 a.newBytes = encodeReminder(changed->record);
@@ -188,7 +198,16 @@ private:
         if (!now)
             return add({ActionKind::remove, item.id, {}, {}, {}, lastSynced(item)});
         if (edited)
-            add(fileAction(ActionKind::putFile, item.id, item.fileName, lastSynced(item)));
+            return add(fileAction(ActionKind::putFile, item.id, name, lastSynced(item)));
+        // In step with the server yet one day now (a run cut short after sending the rule's
+        // removal): the day file holds it from now on.
+        const ServerEvent held = projectEvent({item.href, item.etag, *now});
+        if (placementOf(held) == Placement::dayFile) {
+            Action a = fileAction(ActionKind::fileGone, item.id, name, held);
+            a.slot = dayOf(*held.date);
+            a.newBytes = encodeReminder(held.record);
+            add(std::move(a));
+        }
     }
 
     // A reminder whose event the server lost, when re-uploading: linked to a new event of
@@ -230,7 +249,7 @@ private:
         for (const SyncItem &item : in_.items)
             if (item.kind == ItemKind::file) {
                 ++slotted;
-                gone += !fileNow(item.fileName);
+                gone += !fileNow(fileNameOf(item));
             }
         if (slotted >= kMassDeleteFrom && gone == slotted && in_.local.added.empty() &&
             !anyNewFile())
@@ -271,15 +290,21 @@ private:
         const ServerEvent *changed = nullptr;
         if (const auto c = in_.server.changed.find(item.id); c != in_.server.changed.end())
             changed = &c->second;
-        if (changed && in_.server.sameAsSynced.contains(item.id)) {
-            // A new ETag alone: the state takes it, and only the local side can have changed.
-            add({ActionKind::refresh, item.id, item.slot.value_or(Slot{}), {}, {}, *changed});
-            changed = nullptr;
-        }
         const bool removed = in_.server.removed.contains(item.id);
         if (item.kind == ItemKind::file)
             return planFile(item, changed, removed);
         const auto local = in_.local.items.find(item.id);
+        const bool goneHere =
+            item.kind == ItemKind::linked &&
+            (local == in_.local.items.end() || local->second.change == LocalChange::gone);
+        if (changed && in_.server.sameAsSynced.contains(item.id) &&
+            !(goneHere && in_.server.reworded.contains(item.id))) {
+            // A new ETag alone: the state takes it, and only the local side can have changed.
+            // A note or an alarm changed on the phone is an edit all the same, which wins
+            // over a delete here.
+            add({ActionKind::refresh, item.id, item.slot.value_or(Slot{}), {}, {}, *changed});
+            changed = nullptr;
+        }
         if (item.kind == ItemKind::leftOut && !removed && !changed && !leftOnServer(item.reason)) {
             // Left out before the events folder kept such events: it comes down now.
             const std::string name = events::EventsFolder::fileNameFor(item.uid);
@@ -341,7 +366,7 @@ private:
         const Placement placement = placementOf(event);
         if (placement == Placement::eventsFolder) {
             const std::string name = events::EventsFolder::fileNameFor(event.uid);
-            claimed_.insert(name);
+            ids_.claim(name);
             return add(fileAction(ActionKind::writeFile, item.id, name, event));
         }
         if (placement == Placement::dayFile)
@@ -361,7 +386,7 @@ private:
             // Kept whole or left out now, or moved to another day: the slot goes (the file
             // written first), and a moved event is appended to its new day.
             if (placement == Placement::eventsFolder)
-                claimed_.insert(events::EventsFolder::fileNameFor(event.uid));
+                ids_.claim(events::EventsFolder::fileNameFor(event.uid));
             add({ActionKind::blankSlot, item.id, slot, item.localBytes, {}, event});
             if (placement == Placement::dayFile)
                 takeServerEvent(item, event);
@@ -391,7 +416,7 @@ private:
 
     const PlanInput &in_;
     std::vector<Action> actions_;
-    std::set<std::string> claimed_;
+    FileIdentity ids_;
 };
 
 } // namespace

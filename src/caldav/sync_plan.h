@@ -32,6 +32,9 @@ struct ServerDiff {
     // Of the changed, those whose event still says what the body last synced said (date,
     // kind, time, text): a new ETag alone, which is no change.
     std::set<std::int64_t> sameAsSynced;
+    // Of the changed, those whose body says something the body last synced did not (any
+    // property but the stamps, in any order): against a delete here, an edit that wins.
+    std::set<std::int64_t> reworded;
     std::set<std::int64_t> removed; // by item id
     // Of the removed, the second items of one resource stored under two spellings of its
     // href: the first item holds the event, so these are never sent up again.
@@ -59,15 +62,16 @@ enum class ActionKind {
     remove,      // the reminder is gone: DELETE If-Match
     link,        // first meeting: a reminder and an event that say the same
     // Events kept whole in the events folder, the file's bytes the server's:
-    writeFile,    // the server's body into `fileName`, which must hold `fileBytes` (empty:
-                  // missing); the item, or a new one, keeps the file
-    fileGone,     // the file holding `fileBytes` is removed; its item goes too (no server
-                  // event), moves to the day (`newBytes` for `slot`), or stays left out
-    putFile,      // the file's bytes `fileBytes` up: If-Match the item's ETag, or, for no
-                  // item or one the server deleted, If-None-Match: * at the item's href or a
-                  // new one
-    fileConflict, // both changed: the file's version (`fileBytes`) is copied under a new
-                  // UID and goes up as a new event; the server's takes the file
+    writeFile,     // the server's body into `fileName`, which must hold `fileBytes` (empty:
+                   // missing); the item, or a new one, keeps the file
+    fileGone,      // the file holding `fileBytes` is removed; its item goes too (no server
+                   // event), moves to the day (`newBytes` for `slot`), or stays left out
+    putFile,       // the file's bytes `fileBytes` up: If-Match the item's ETag, or, for no
+                   // item or one the server deleted, If-None-Match: * at the item's href or a
+                   // new one
+    fileConflict,  // both changed: the file's version (`fileBytes`) is copied under a new
+                   // UID and goes up as a new event; the server's takes the file
+    sameEventFile, // `fileName` holds the UID of the event `keptFile` holds: reported, not sent
 };
 
 struct Action {
@@ -80,6 +84,7 @@ struct Action {
     bool keptBoth = false;      // one half of a conflict that keeps both versions
     std::string fileName = {};  // of an events file written, removed or sent
     std::string fileBytes = {}; // what that file holds now
+    std::string keptFile = {};  // the file synced in place of a duplicate `fileName`
 };
 
 struct PlanInput {

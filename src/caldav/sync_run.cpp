@@ -216,7 +216,7 @@ public:
         const std::string known = state_.meta("collection_url");
         const bool met = known.empty() || normalCollectionUrl(known) == url;
         bool settledNothing = met ? settleIntents() : true;
-        const CollectionState collection = server_.state();
+        const CollectionState collection = stateOf(met && !state_.meta("sync_token").empty());
         // The collection has answered: only now may the state turn out to be another's.
         if (!met && !sameCollection(known))
             state_.forgetAll();
@@ -261,6 +261,19 @@ public:
     }
 
 private:
+    // The collection's state. Nothing at an address this folder synced with before means the
+    // calendar was deleted on the server, which no later run can carry on from by itself.
+    CollectionState stateOf(bool syncedBefore) {
+        try {
+            return server_.state();
+        } catch (const DavError &e) {
+            if (!syncedBefore || e.failure() != DavFailure::address)
+                throw;
+            throw DavError(fillIn(kCalendarGone, normalCollectionUrl(options_.collectionUrl)),
+                           DavFailure::calendarGone);
+        }
+    }
+
     // The server, for a write: the token read before it no longer names what the server holds.
     DavServer &writing() {
         wroteServer_ = true;
@@ -506,6 +519,8 @@ private:
     // record in its slot, or the body the server gave.
     void noteChange(ServerDiff &diff, std::int64_t id, ServerEvent event) {
         if (const auto item = state_.item(id)) {
+            if (!sameContent(item->serverBody, event.body))
+                diff.reworded.insert(id);
             const bool sameRecord =
                 item->slot && event.storable() && event.date->month == item->slot->month &&
                 event.date->day == item->slot->day &&
@@ -531,23 +546,51 @@ private:
             if (keys.erase(decodedHref(item.href)))
                 bodies.push_back(std::move(item));
         };
+        bool fetched = false;
         if ((firstRun || wanted.size() * 2 > collectionSize) && wanted.size() <= kFetchAllMost) {
-            for (DavItem &item : server_.fetchAll())
-                take(item);
-        } else {
+            try {
+                for (DavItem &item : server_.fetchAll())
+                    take(item);
+                fetched = true;
+            } catch (const DavError &e) {
+                // Large events (attachments, long notes): the bodies come in batches instead.
+                if (e.failure() != DavFailure::tooLarge)
+                    throw;
+            }
+        }
+        if (!fetched)
             for (std::size_t at = 0; at < wanted.size(); at += kFetchBatch) {
                 const std::vector<std::string> batch(
                     wanted.begin() + static_cast<std::ptrdiff_t>(at),
                     wanted.begin() +
                         static_cast<std::ptrdiff_t>(std::min(wanted.size(), at + kFetchBatch)));
-                for (DavItem &item : server_.fetch(batch))
-                    take(item);
+                fetchBatch(batch, take);
             }
-        }
         // An event gone between the listing and the fetch is taken up by the next run.
         if (bodies.size() != wanted.size())
             complete_ = false;
         return bodies;
+    }
+
+    // A batch whose answer would pass the size cap is halved until each answer fits; an event
+    // larger than the cap alone is named in the report, and the rest come down.
+    void fetchBatch(const std::vector<std::string> &batch,
+                    const std::function<void(DavItem &)> &take) {
+        try {
+            for (DavItem &item : server_.fetch(batch))
+                take(item);
+            return;
+        } catch (const DavError &e) {
+            if (e.failure() != DavFailure::tooLarge)
+                throw;
+            if (batch.size() == 1) {
+                report_.failed.push_back({batch.front(), e.what()});
+                return;
+            }
+        }
+        const auto half = batch.begin() + static_cast<std::ptrdiff_t>(batch.size() / 2);
+        fetchBatch({batch.begin(), half}, take);
+        fetchBatch({half, batch.end()}, take);
     }
 
     // Hrefs outside the collection are named in the report and never read or written: a
@@ -645,17 +688,7 @@ private:
         case ActionKind::append:
             return append(a);
         case ActionKind::keepLeftOut: {
-            SyncItem item = itemOr(a.itemId);
-            item.slot.reset();
-            item.href = a.server.href;
-            item.uid = a.server.uid;
-            item.etag = a.server.etag;
-            item.serverBody = a.server.body;
-            item.kind = ItemKind::leftOut;
-            item.summary = a.server.summary;
-            item.reason = a.server.reason;
-            item.localBytes.clear();
-            item.fileName.clear();
+            const SyncItem item = leftOutItem(itemOr(a.itemId), a.server);
             if (item.id)
                 state_.updateItem(item);
             else
@@ -695,6 +728,9 @@ private:
             return putFile(a);
         case ActionKind::fileConflict:
             return fileConflict(a);
+        case ActionKind::sameEventFile:
+            report_.sameEventFiles.emplace_back(a.fileName, a.keptFile);
+            return;
         }
     }
 
@@ -745,19 +781,16 @@ private:
                           projectEvent({intent.href, intent.etag, intent.body}));
     }
 
+    // The file goes; the event, when the server still has it, moves to its day or stays left
+    // out. One intent covers both steps, so that a run cut short between them ends, at the
+    // next start, with the event in its day instead of deleted everywhere.
     void fileGone(const Action &a) {
-        Intent intent = announce({0,
-                                  a.itemId,
-                                  IntentOp::removeFile,
-                                  a.server.href,
-                                  "",
-                                  {},
-                                  {},
-                                  Bytes(a.fileBytes.begin(), a.fileBytes.end()),
-                                  a.server.uid,
-                                  a.server.etag,
-                                  a.server.body,
-                                  a.fileName});
+        const bool toDay = !a.server.body.empty() && placementOf(a.server) == Placement::dayFile;
+        Intent intent =
+            announce({0, a.itemId, IntentOp::removeFile, a.server.href, "",
+                      toDay ? std::optional(a.slot) : std::nullopt, toDay ? a.newBytes : Bytes(),
+                      Bytes(a.fileBytes.begin(), a.fileBytes.end()), a.server.uid, a.server.etag,
+                      a.server.body, a.fileName});
         if (!events_.replaceIf(a.fileName, heldOrNone(a.fileBytes), std::nullopt))
             return abandon(intent);
         localWrites_ = true;
@@ -766,15 +799,45 @@ private:
             ++report_.deleted;
             return;
         }
-        // The item keeps its old ETag until the event has its new place: cut short here,
-        // the next run finds the file gone and the event changed, and places it again.
-        state_.removeIntent(intent.id);
-        if (placementOf(a.server) == Placement::dayFile) {
-            Action day = a;
-            day.kind = ActionKind::append;
-            return append(day);
+        placeRemovedFile(intent);
+        ++report_.changed;
+    }
+
+    // The event of a file just removed takes its place in its day (once: a record a cut-short
+    // run appended is met again), or stays on the server, left out.
+    void placeRemovedFile(const Intent &given) {
+        const ServerEvent event = projectEvent({given.href, given.etag, given.body});
+        if (placementOf(event) == Placement::dayFile) {
+            // An intent of an older run names no day: the event's own.
+            Intent intent = given;
+            if (!intent.slot || intent.bytes.empty()) {
+                intent.slot = dayOf(*event.date);
+                intent.bytes = encodeReminder(event.record);
+            }
+            const Slot &day = *intent.slot;
+            auto n = unlinkedRecord(day.day, day.month, intent.bytes);
+            if (!n)
+                n = store_.appendRecord(day.day, day.month, intent.bytes);
+            localWrites_ = true;
+            return settle(intent, appended(intent, *n));
         }
-        execute({ActionKind::keepLeftOut, a.itemId, {}, {}, {}, a.server}, false);
+        if (placementOf(event) == Placement::eventsFolder)
+            return state_.removeIntent(given.id); // planning writes its file again
+        settle(given, leftOutItem(itemOr(given.itemId), event));
+    }
+
+    static SyncItem leftOutItem(SyncItem item, const ServerEvent &event) {
+        item.slot.reset();
+        item.href = event.href;
+        item.uid = event.uid;
+        item.etag = event.etag;
+        item.serverBody = event.body;
+        item.kind = ItemKind::leftOut;
+        item.summary = event.summary;
+        item.reason = event.reason;
+        item.localBytes.clear();
+        item.fileName.clear();
+        return item;
     }
 
     void putFile(const Action &a) {
@@ -786,7 +849,10 @@ private:
             return;
         // New here, or deleted on the server (no ETag): up again where it was.
         const bool creation = !item.id || a.server.etag.empty();
-        const std::string href = item.id ? item.href : filePath(a.fileName);
+        // A new event's address comes from its UID, never from the file's name, which
+        // another file (a copy, a rename) may share the event under.
+        const std::string href =
+            item.id ? item.href : filePath(events::EventsFolder::fileNameFor(sent.uid));
         const std::string ifMatch = creation ? std::string() : item.etag;
         Intent intent = announce({0,
                                   a.itemId,
@@ -868,10 +934,19 @@ private:
         if (keptWhole) {
             settle(intent, fileWritten(intent));
         } else {
-            // The file is gone with its item still naming it: the next run places the
-            // server's version as an edit beats a delete.
+            // The server's version goes to its day (or stays left out) in this run. Cut
+            // short before that, the next run finds the file gone and the event changed,
+            // and places it as an edit that beats a delete.
             state_.removeIntent(intent.id);
-            complete_ = false;
+            if (placementOf(a.server) == Placement::dayFile)
+                append({ActionKind::append,
+                        a.itemId,
+                        dayOf(*a.server.date),
+                        {},
+                        encodeReminder(a.server.record),
+                        a.server});
+            else
+                execute({ActionKind::keepLeftOut, a.itemId, {}, {}, {}, a.server}, false);
         }
         Action up{ActionKind::putFile, 0, {}, {}, {}, {}};
         up.fileName = copyName;
@@ -1444,10 +1519,10 @@ private:
             return settleFileWrite(intent);
         case IntentOp::removeFile:
             if (events_.read(intent.fileName))
-                return state_.removeIntent(intent.id);
+                return state_.removeIntent(intent.id); // planning meets the file again
             if (intent.body.empty())
                 return settle(intent, std::nullopt, true);
-            return state_.removeIntent(intent.id); // planning places the event again
+            return placeRemovedFile(intent);
         case IntentOp::putFile: {
             const auto there = server_.get(intent.href);
             if (there && there->etag != intent.ifMatch && uidInBody(there->body) == intent.uid &&
@@ -1586,6 +1661,19 @@ std::string describeSync(const SyncReport &report) {
         list(report.failed, "  ");
     }
     list(report.leftOut, "");
+    for (const auto &[name, kept] : report.sameEventFiles) {
+        // Filled in one pass, so that a name holding "%1" stays as it is.
+        const std::string_view form = kSameEventFile;
+        text += "\n";
+        for (std::size_t i = 0; i < form.size(); ++i) {
+            if (form[i] == '%' && i + 1 < form.size() &&
+                (form[i + 1] == '1' || form[i + 1] == '2')) {
+                text += withoutControls(form[++i] == '1' ? name : kept);
+                continue;
+            }
+            text += form[i];
+        }
+    }
     for (const std::string &title : report.titlesReplaced)
         text += "\n" + fillIn(kTitleReplaced, withoutControls(title));
     return text;

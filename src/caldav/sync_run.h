@@ -43,6 +43,9 @@ struct SyncReport {
     // Titles on the server that the day files held only in part (characters Windows-1252
     // lacks, or too long), replaced by an edit's text made here.
     std::vector<std::string> titlesReplaced;
+    // Files of the events folder holding the event (UID) another file holds, which alone is
+    // synced: the duplicate's name, then the synced file's.
+    std::vector<std::pair<std::string, std::string>> sameEventFiles;
 
     // Whether every write the run planned was carried out.
     bool carriedOut() const { return refused == 0 && failed.empty(); }
@@ -62,6 +65,13 @@ inline constexpr const char *kIncompleteListing = FB_TRANSLATE_NOOP(
 inline constexpr const char *kTitleReplaced = FB_TRANSLATE_NOOP(
     "fb::caldav", "%1: the title on the server held more than a reminder can keep; the edit "
                   "made here replaced it");
+
+// The calendar was deleted on the server, with a blank for its URL.
+inline constexpr const char *kCalendarGone =
+    FB_TRANSLATE_NOOP("fb::caldav", "the calendar %1 is gone from the server (it answers 404)");
+
+inline constexpr const char *kSameEventFile = FB_TRANSLATE_NOOP(
+    "fb::caldav", "Events file %1 holds the same event (UID) as %2; only %2 is synced");
 
 // The collection's URL as its identity: scheme and host in lower case, no default port, no
 // user name or password, one trailing slash.

@@ -287,8 +287,23 @@ std::optional<SyncItem> SyncState::item(std::int64_t id) const {
     return itemFrom(s);
 }
 
+// An item written at an href takes the resource over from any other row still naming it
+// (a file met again under another name, a stale row of a run cut short): one resource is one
+// item, and a second row would stop every later run at the href's unique key.
+void SyncState::takeHref(const std::string &href, std::int64_t keeper) {
+    if (href.empty())
+        return;
+    Statement(db_, "DELETE FROM body WHERE item_id IN (SELECT id FROM item WHERE href = ? AND "
+                   "id != ?)")
+        .bind(href)
+        .bind(keeper)
+        .run();
+    Statement(db_, "DELETE FROM item WHERE href = ? AND id != ?").bind(href).bind(keeper).run();
+}
+
 std::int64_t SyncState::insertItem(const SyncItem &item) {
     Savepoint both(*this);
+    takeHref(item.href, 0);
     Statement(db_, "INSERT INTO item(month, day, recno, local_bytes, href, uid, etag, kind, "
                    "summary, reason, file_name) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .bind(item.slot)
@@ -309,6 +324,7 @@ std::int64_t SyncState::insertItem(const SyncItem &item) {
 
 void SyncState::updateItem(const SyncItem &item) {
     Savepoint both(*this);
+    takeHref(item.href, item.id);
     Statement(db_, "UPDATE item SET month = ?, day = ?, recno = ?, local_bytes = ?, href = ?, "
                    "uid = ?, etag = ?, kind = ?, summary = ?, reason = ?, file_name = ? "
                    "WHERE id = ?")

@@ -96,6 +96,7 @@ private:
     // Adds `column` ("name TYPE ...") to `table` unless it is there.
     void addColumn(const char *table, const char *column);
     void writeBody(std::int64_t id, const std::string &body);
+    void takeHref(const std::string &href, std::int64_t keeper);
 
     sqlite3 *db_ = nullptr;
     std::string path_;

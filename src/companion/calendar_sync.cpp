@@ -36,8 +36,49 @@ struct SyncFlags {
     QCommandLineOption reupload{
         QStringLiteral("reupload"),
         Furrow::tr("Put every reminder whose event the server lost back on the server (after "
-                   "the server was emptied); nothing here is deleted.")};
+                   "the server was emptied, or the calendar deleted: it is made again at its "
+                   "URL); nothing here is deleted.")};
+    QCommandLineOption noSave{
+        QStringLiteral("no-save"),
+        Furrow::tr("Use --url, --user, --password-command and --ca-file for this run only; "
+                   "without it they are saved for the runs after.")};
 };
+
+// The sentence for a run that stopped on the network or the server: what the user can do,
+// and a promise that the next run carries on only where it can.
+std::string stoppedText(const caldav::DavError &e) {
+    QString why = syncText(e);
+    // The reason runs on into the sentence: no full stop of its own before the semicolon.
+    while (why.endsWith(QLatin1Char('.')))
+        why.chop(1);
+    switch (e.failure()) {
+    case caldav::DavFailure::password:
+        return Furrow::tr("sync: %1; no sync can go on until the user name or password is "
+                          "corrected (--user, --password-command, or the calendar's Tools > Sync "
+                          "Settings...)")
+            .arg(why)
+            .toStdString();
+    case caldav::DavFailure::address:
+        return Furrow::tr("sync: %1; no sync can go on until the URL is corrected (--url, or "
+                          "the calendar's Tools > Sync Settings...)")
+            .arg(why)
+            .toStdString();
+    case caldav::DavFailure::calendarGone:
+        return Furrow::tr("sync: %1; run again with --reupload to make the calendar again at "
+                          "its URL and put this calendar's reminders back on it, or name another "
+                          "with --url URL")
+            .arg(why)
+            .toStdString();
+    case caldav::DavFailure::unreachable:
+        return Furrow::tr("sync: %1; once the server answers, the next run resumes")
+            .arg(why)
+            .toStdString();
+    case caldav::DavFailure::passing:
+    case caldav::DavFailure::tooLarge:
+        break;
+    }
+    return Furrow::tr("sync: %1; the next run resumes").arg(why).toStdString();
+}
 
 // "412 of 18,000", rewritten in place on a terminal.
 std::function<void(long, long)> terminalProgress(CompanionServices &services) {
@@ -125,7 +166,7 @@ int runSyncVerb(Invocation &invocation) {
     QCommandLineParser parser;
     const SyncFlags flags;
     parser.addOptions({flags.url, flags.user, flags.passwordCommand, flags.caFile,
-                       flags.allowMassDelete, flags.reupload});
+                       flags.allowMassDelete, flags.reupload, flags.noSave});
     if (const std::optional<int> done = parseVerbArguments(invocation, parser))
         return *done;
     if (!parser.positionalArguments().isEmpty())
@@ -148,6 +189,11 @@ int runSyncVerb(Invocation &invocation) {
         settings.user = parser.value(flags.user);
     if (parser.isSet(flags.caFile))
         settings.caFile = parser.value(flags.caFile);
+    if (parser.isSet(flags.passwordCommand)) {
+        // Kept as the settings window keeps it: the password's source, never the password.
+        settings.passwordSource = caldav::PasswordSourceKind::Command;
+        settings.passwordCommand = parser.value(flags.passwordCommand);
+    }
     if (!settings.configured())
         throw UsageError(Furrow::tr("sync: no calendar URL: pass --url URL, or set it up in the "
                                     "calendar's Tools > Sync Settings...")
@@ -167,18 +213,34 @@ int runSyncVerb(Invocation &invocation) {
     options.reupload = parser.isSet(flags.reupload);
     options.progress = terminalProgress(services);
     bool carriedOut = true;
+    // What the command line gave is saved once the server has answered at that URL with that
+    // password, as the settings window saves them, so that a plain `furrow sync` later
+    // does the same.
+    const bool save = !parser.isSet(flags.noSave) && settings != saved;
+    const auto saveGiven = [&](const QString &movedTo) {
+        caldav::SyncSettings kept = save ? settings : saved;
+        if (!movedTo.isEmpty() && (save || settings.url == saved.url))
+            kept.url = movedTo;
+        if (kept != saved)
+            caldav::saveSyncSettings(location.folder, kept);
+    };
     try {
-        const caldav::SyncJobResult result =
-            module->runSyncJob(location.folder, settings, password, options);
-        updateEventsIndex(location.folder, services.fs);
-        if (!result.movedTo.isEmpty() && settings.url == saved.url) {
-            caldav::SyncSettings moved = saved;
-            moved.url = result.movedTo;
-            caldav::saveSyncSettings(location.folder, moved);
+        caldav::SyncJobResult result;
+        try {
+            result = module->runSyncJob(location.folder, settings, password, options);
+        } catch (const caldav::DavError &e) {
+            if (e.failure() != caldav::DavFailure::calendarGone || !options.reupload)
+                throw;
+            // Deleted on the server: made again at its URL, then filled from here.
+            module->remakeCalendar(settings, password);
+            result = module->runSyncJob(location.folder, settings, password, options);
         }
+        updateEventsIndex(location.folder, services.fs);
+        saveGiven(result.movedTo);
         services.out << syncReport(result.report).toStdString() << '\n';
         carriedOut = result.report.carriedOut();
     } catch (const caldav::MassDeleteRefused &e) {
+        saveGiven({});
         if (e.serverEmptied())
             throw CompanionError(
                 Furrow::tr("sync: %1 Run again with --reupload to put this calendar's "
@@ -199,11 +261,7 @@ int runSyncVerb(Invocation &invocation) {
         // Refused before anything was sent: there is no run to resume.
         throw CompanionError(syncFailure(e));
     } catch (const caldav::DavError &e) {
-        QString why = QString::fromStdString(e.what());
-        // The reason runs on into the sentence: no full stop of its own before the semicolon.
-        while (why.endsWith(QLatin1Char('.')))
-            why.chop(1);
-        throw CompanionError(Furrow::tr("sync: %1; the next run resumes").arg(why).toStdString());
+        throw CompanionError(stoppedText(e));
     } catch (const caldav::SyncSettingsError &e) {
         throw CompanionError(syncFailure(e));
     }

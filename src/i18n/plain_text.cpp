@@ -187,6 +187,11 @@ QString syncReport(const caldav::SyncReport &report) {
     if (report.leftOut.size() > caldav::kSyncReasonsShown)
         text += QStringLiteral("\n") + QCoreApplication::translate("fb::ical", "and %1 more")
                                            .arg(report.leftOut.size() - caldav::kSyncReasonsShown);
+    for (const auto &[name, kept] : report.sameEventFiles)
+        text +=
+            QStringLiteral("\n") + QCoreApplication::translate("fb::caldav", caldav::kSameEventFile)
+                                       .arg(QString::fromStdString(withoutControls(name)),
+                                            QString::fromStdString(withoutControls(kept)));
     for (const std::string &title : report.titlesReplaced)
         text +=
             QStringLiteral("\n") + QCoreApplication::translate("fb::caldav", caldav::kTitleReplaced)
@@ -199,7 +204,8 @@ QString massDeleteText(const caldav::MassDeleteRefused &refused) {
 }
 
 QString syncText(const std::exception &failure) {
-    return translatedPlain("fb::caldav", failure.what());
+    static constexpr const char *kForms[] = {caldav::kCalendarGone};
+    return translatedPlain("fb::caldav", failure.what(), kForms);
 }
 
 QString notImportableText(const ical::NotImportable &failure) {

@@ -96,6 +96,10 @@ void frmSyncSettings::buildControls() {
     auto *lblUrl = captioned<QLabel>(this, "lblUrl", tr("Calendar &URL:"));
     lblUrl->setBuddy(txtUrl_);
     form->addRow(lblUrl, side(txtUrl_, cmdFindCalendars_));
+    lblNewCalendar_ = named<QLabel>(this, "lblNewCalendar", tr("New calendar"));
+    lblNewCalendar_->setWordWrap(true);
+    lblNewCalendar_->hide();
+    form->addRow(QString(), lblNewCalendar_);
     txtUser_ = named<QLineEdit>(this, "txtUser", tr("User name"));
     auto *lblUser = captioned<QLabel>(this, "lblUser", tr("User &name:"));
     lblUser->setBuddy(txtUser_);
@@ -173,6 +177,7 @@ void frmSyncSettings::connectSignals() {
     connect(cmdSave_, &QPushButton::clicked, this,
             &frmSyncSettings::Guarded<&frmSyncSettings::SaveSettings>);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(txtUrl_, &QLineEdit::textEdited, this, &frmSyncSettings::ForgetNewCalendar);
     connect(cmdFindCalendars_, &QPushButton::clicked, this,
             &frmSyncSettings::Guarded<&frmSyncSettings::FindCalendars>);
     connect(cmdCaFile_, &QPushButton::clicked, this,
@@ -277,10 +282,15 @@ void frmSyncSettings::FindCalendars() {
         return;
     }
     QStringList choices;
-    for (const caldav::FoundCalendar &calendar : found)
-        choices << calendar.name;
     const QString newName = QStringLiteral("Furrowbook");
-    choices << tr("New calendar \"%1\"").arg(newName);
+    bool taken = false;
+    for (const caldav::FoundCalendar &calendar : found) {
+        choices << calendar.name;
+        taken = taken || calendar.name.compare(newName, Qt::CaseInsensitive) == 0;
+    }
+    // A calendar of that name is offered as it is, never made a second time.
+    if (!taken)
+        choices << tr("New calendar \"%1\"").arg(newName);
     const QString question =
         found.empty() ? tr("%1 holds no calendar for events yet. Make one?").arg(settings.url)
                       : tr("%1 is not a calendar itself. Which of its calendars should Furrowbook "
@@ -289,17 +299,42 @@ void frmSyncSettings::FindCalendars() {
     const int choice = messages_.choose(question, title(), choices);
     if (choice < 0)
         return;
+    ForgetNewCalendar();
     if (choice < static_cast<int>(found.size())) {
         txtUrl_->setText(found[static_cast<std::size_t>(choice)].url.toString());
         return;
     }
+    // Made when the settings are saved: a cancelled window leaves nothing on the server.
+    newCalendar_ = NewCalendar{settings, password, newName};
+    lblNewCalendar_->setText(
+        tr("The calendar \"%1\" is made in this account when you save.").arg(newName));
+    lblNewCalendar_->show();
+}
+
+void frmSyncSettings::ForgetNewCalendar() {
+    newCalendar_.reset();
+    lblNewCalendar_->hide();
+}
+
+bool frmSyncSettings::MakeNewCalendar() {
+    if (!newCalendar_)
+        return true;
     try {
-        txtUrl_->setText(finder_.make(settings, password, newName).toString());
+        setCursor(Qt::WaitCursor);
+        const QUrl made =
+            finder_.make(newCalendar_->account, newCalendar_->password, newCalendar_->name);
+        unsetCursor();
+        txtUrl_->setText(made.toString());
+        ForgetNewCalendar();
+        return true;
     } catch (const caldav::DavError &e) {
+        unsetCursor();
         messages_.inform(sentence(QString::fromStdString(e.what())), title());
     } catch (const ModuleMissing &e) {
+        unsetCursor();
         messages_.inform(QString::fromStdString(e.what()), title());
     }
+    return false;
 }
 
 void frmSyncSettings::ChooseCaFile() {
@@ -391,7 +426,7 @@ void frmSyncSettings::ForgetOldPassword(const caldav::SyncSettings &old,
 }
 
 void frmSyncSettings::SaveSettings() {
-    const caldav::SyncSettings settings = EnteredSettings();
+    caldav::SyncSettings settings = EnteredSettings();
     const QString password = settings.passwordSource == caldav::PasswordSourceKind::Keyring
                                  ? txtPassword_->text()
                                  : QString();
@@ -399,6 +434,9 @@ void frmSyncSettings::SaveSettings() {
         messages_.inform(problem, title());
         return;
     }
+    if (!MakeNewCalendar())
+        return;
+    settings = EnteredSettings();
     // The file first: whatever the keyring does next, what was typed here is kept.
     try {
         caldav::saveSyncSettings(programFolder_, settings);

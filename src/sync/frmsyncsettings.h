@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -39,7 +40,8 @@ public:
     // window stays open.
     void SaveSettings();
     // Finds the calendars of the account the URL names and offers them, with a new calendar
-    // "Furrowbook"; the one chosen (or made) goes into the URL box.
+    // "Furrowbook" unless one has that name; the one chosen goes into the URL box, and a new
+    // one is made when the settings are saved.
     void FindCalendars();
     // Asks for the certificate authority file through the file dialog.
     void ChooseCaFile();
@@ -77,6 +79,19 @@ private:
     QString PasswordForFinding(const caldav::SyncSettings &settings);
     // Whether the keyring answers with a password for the address and user.
     bool KeyringHolds(const QString &url, const QString &user);
+    // A new calendar chosen in Find Calendars is dropped (the URL was edited since).
+    void ForgetNewCalendar();
+    // Makes the new calendar chosen, its URL into the URL box; false, having said why, when
+    // the server did not make it.
+    bool MakeNewCalendar();
+
+    // A calendar to make when the settings are saved: the account it goes in.
+    struct NewCalendar {
+        caldav::SyncSettings account;
+        QString password;
+        QString name;
+    };
+    std::optional<NewCalendar> newCalendar_;
 
     std::string programFolder_;
     Messages &messages_;
@@ -94,6 +109,7 @@ private:
     QRadioButton *optPasswordCommand_ = nullptr;
     QLineEdit *txtPasswordCommand_ = nullptr;
     QLabel *lblPasswordNote_ = nullptr;
+    QLabel *lblNewCalendar_ = nullptr;
     QLineEdit *txtCaFile_ = nullptr;
     QPushButton *cmdCaFile_ = nullptr;
     QCheckBox *chkInterval_ = nullptr;

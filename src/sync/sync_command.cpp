@@ -104,7 +104,7 @@ void SyncCommand::SyncQuietly() {
         Begin(false, false);
 }
 
-void SyncCommand::Begin(bool shown, bool allowMassDelete, bool reupload) {
+void SyncCommand::Begin(bool shown, bool allowMassDelete, bool reupload, bool remakeCalendar) {
     if (stopped_)
         return;
     if (running_) {
@@ -158,8 +158,8 @@ void SyncCommand::Begin(bool shown, bool allowMassDelete, bool reupload) {
     }
     if (!thread_.isRunning())
         thread_.start();
-    emit runRequested(
-        SyncRequest{programFolder_, settings, runPassword_, allowMassDelete, runner_, reupload});
+    emit runRequested(SyncRequest{programFolder_, settings, runPassword_, allowMassDelete, runner_,
+                                  reupload, remakeCalendar});
 }
 
 bool SyncCommand::ReadSettings(bool shown, caldav::SyncSettings &settings) {
@@ -265,15 +265,55 @@ void SyncCommand::ReportOutcome() {
     case SyncOutcome::Kind::Failed:
         if (!Unseen(outcome.message) && !shown)
             return;
-        if (outcome.interrupted)
-            messages_.fatal(tr("The sync did not complete: %1\n\nThe next sync carries on "
-                               "from where this one stopped.")
-                                .arg(outcome.message),
-                            syncTitle());
-        else
-            messages_.fatal(tr("The sync did not start: %1").arg(outcome.message), syncTitle());
+        ReportFailed(outcome, shown);
         return;
     }
+}
+
+// Each failure in its own words: what the user can do, and that the next sync carries on
+// only where it can by itself.
+void SyncCommand::ReportFailed(const SyncOutcome &outcome, bool shown) {
+    if (!outcome.interrupted) {
+        messages_.fatal(tr("The sync did not start: %1").arg(outcome.message), syncTitle());
+        return;
+    }
+    switch (outcome.failure) {
+    case caldav::DavFailure::calendarGone:
+        if (messages_.confirm(tr("%1.\n\nMake the calendar again at the same address and upload "
+                                 "this calendar's reminders to it? (Or choose another calendar "
+                                 "in Tools > Sync Settings...)")
+                                  .arg(sentence(outcome.message)),
+                              tr("Sync Now")))
+            Begin(shown, false, true, true);
+        return;
+    case caldav::DavFailure::password:
+        messages_.fatal(tr("The sync stopped: %1\n\nNothing syncs until the user name or "
+                           "password is corrected (Tools > Sync Settings...).")
+                            .arg(outcome.message),
+                        syncTitle());
+        return;
+    case caldav::DavFailure::address:
+        messages_.fatal(tr("The sync stopped: %1\n\nNothing syncs until the calendar URL is "
+                           "corrected (Tools > Sync Settings...; Find Calendars there offers "
+                           "an account's calendars).")
+                            .arg(outcome.message),
+                        syncTitle());
+        return;
+    case caldav::DavFailure::unreachable:
+        messages_.fatal(tr("The sync did not complete: %1\n\nNothing was lost: once the server "
+                           "answers again, the next sync carries on from where this one "
+                           "stopped.")
+                            .arg(outcome.message),
+                        syncTitle());
+        return;
+    case caldav::DavFailure::passing:
+    case caldav::DavFailure::tooLarge:
+        break;
+    }
+    messages_.fatal(tr("The sync did not complete: %1\n\nThe next sync carries on from where "
+                       "this one stopped.")
+                        .arg(outcome.message),
+                    syncTitle());
 }
 
 void SyncCommand::AskAboutMassDelete(const SyncOutcome &outcome, bool shown) {

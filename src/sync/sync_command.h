@@ -70,7 +70,9 @@ signals:
 
 private:
     // Starts a run; `shown` runs show their progress and counts.
-    void Begin(bool shown, bool allowMassDelete, bool reupload = false);
+    void Begin(bool shown, bool allowMassDelete, bool reupload = false,
+               bool remakeCalendar = false);
+    void ReportFailed(const SyncOutcome &outcome, bool shown);
     // Settings the run needs, or nothing (with a message when `shown`) when there are none.
     bool ReadSettings(bool shown, caldav::SyncSettings &settings);
     void ShowProgress(qint64 done, qint64 total);

@@ -26,6 +26,9 @@ public:
     // Loads what a run needs, on the window's thread before the run is asked for, so that a
     // missing part is told before anything else. Throws ModuleMissing.
     virtual void load() {}
+    // Makes the calendar at the settings' URL again after it was deleted on the server.
+    // Throws DavError.
+    virtual void remakeCalendar(const caldav::SyncSettings &settings, const QString &password) = 0;
 };
 
 // The real one: the password command the settings name when no password is given, then the
@@ -37,6 +40,7 @@ public:
                               const caldav::SyncSettings &settings, const QString &password,
                               caldav::SyncOptions options) override;
     void load() override;
+    void remakeCalendar(const caldav::SyncSettings &settings, const QString &password) override;
 };
 
 } // namespace fb

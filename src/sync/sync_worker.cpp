@@ -27,6 +27,8 @@ SyncOutcome SyncWorker::Outcome(const SyncRequest &request) {
     options.progress = [this](long done, long total) { emit progressed(done, total); };
     options.cancelRequested = [this] { return cancel_.load(); };
     try {
+        if (request.remakeCalendar)
+            request.runner->remakeCalendar(request.settings, request.password);
         caldav::SyncJobResult result =
             request.runner->run(request.programFolder, request.settings, request.password, options);
         outcome.kind = SyncOutcome::Kind::Completed;
@@ -60,6 +62,9 @@ SyncOutcome SyncWorker::Outcome(const SyncRequest &request) {
     } catch (const ModuleMissing &e) {
         outcome.interrupted = false;
         outcome.message = QString::fromStdString(e.what());
+    } catch (const caldav::DavError &e) {
+        outcome.failure = e.failure();
+        outcome.message = syncText(e);
     } catch (const StorageError &e) {
         outcome.message = failureText(e);
     } catch (const std::exception &e) {

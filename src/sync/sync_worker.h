@@ -22,6 +22,7 @@ struct SyncRequest {
     bool allowMassDelete = false;
     SyncRunner *runner = nullptr; // outlives the run
     bool reupload = false;        // every local reminder goes to the server again
+    bool remakeCalendar = false;  // the calendar deleted on the server is made again first
 };
 
 // How one run ended, as the window shows it.
@@ -40,6 +41,8 @@ struct SyncOutcome {
     // before it began (the URL, plain http://, the CA file, another sync running).
     bool interrupted = true;
     bool serverEmptied = false; // MassDeleteRefused: the server lost them, not this calendar
+    // Failed: what the server's or the network's failure asks of the user.
+    caldav::DavFailure failure = caldav::DavFailure::passing;
 };
 
 // Lives on the sync thread, so the network objects a run makes live there too. Nothing a

@@ -283,7 +283,8 @@ public:
                                        "stopped")
                                .arg(request_name,
                                     QString::number(connection_.maxResponseBytes / (1024 * 1024)))
-                               .toStdString());
+                               .toStdString(),
+                           DavFailure::tooLarge);
         if (tooSlow)
             throw DavError(NetText::tr("the server's answer to %1 did not end within %2 s")
                                .arg(request_name, QString::number(connection_.timeoutMs * 4 / 1000))
@@ -297,12 +298,12 @@ public:
                                .arg(request_name, QString::number(connection_.timeoutMs / 1000))
                                .toStdString());
         if (answer.status == 0)
-            throw DavError(
-                NetText::tr("%1 failed: %2").arg(request_name, reply->errorString()).toStdString());
+            throw unanswered(*reply, url, request_name);
         if (answer.status == 401)
             throw DavError(NetText::tr("the server refused the user name or password (401) for %1")
                                .arg(request_name)
-                               .toStdString());
+                               .toStdString(),
+                           DavFailure::password);
         if (answer.status >= 500 && !serverErrors)
             throw DavError(NetText::tr("the server failed on %1 (%2)")
                                .arg(request_name, QString::number(answer.status))
@@ -313,13 +314,44 @@ public:
         return answer;
     }
 
+    // A request that got no HTTP answer at all, told apart by what the user can do about it:
+    // a stopped server (or a wrong port), a host name that names nothing, a certificate that
+    // is not trusted, or the network's passing trouble.
+    static DavError unanswered(const QNetworkReply &reply, const QUrl &url,
+                               const QString &request_name) {
+        const QString host =
+            url.host() +
+            (url.port() > 0 ? QLatin1Char(':') + QString::number(url.port()) : QString());
+        switch (reply.error()) {
+        case QNetworkReply::ConnectionRefusedError:
+            return DavError(NetText::tr("nothing answers at %1 (connection refused): the server "
+                                        "is not running, or the URL names the wrong port")
+                                .arg(host)
+                                .toStdString(),
+                            DavFailure::unreachable);
+        case QNetworkReply::HostNotFoundError:
+            return DavError(NetText::tr("no server named %1 was found: check the calendar URL")
+                                .arg(url.host())
+                                .toStdString(),
+                            DavFailure::address);
+        case QNetworkReply::SslHandshakeFailedError:
+            return DavError(
+                NetText::tr("%1 failed: %2").arg(request_name, reply.errorString()).toStdString(),
+                DavFailure::address);
+        default:
+            return DavError(
+                NetText::tr("%1 failed: %2").arg(request_name, reply.errorString()).toStdString());
+        }
+    }
+
     Multistatus report(const QByteArray &method, const QUrl &url, const QByteArray &depth,
                        const QByteArray &body) {
         const Answer answer = send(method, url, body, {{"Content-Type", kXml}, {"Depth", depth}});
         if (answer.status == 404)
             throw DavError(NetText::tr("there is no calendar at %1 (404)")
                                .arg(url.toDisplayString())
-                               .toStdString());
+                               .toStdString(),
+                           DavFailure::address);
         if (answer.status != 207)
             throw DavError(answeredText(answer.status, what(method, url)));
         return readMultistatus(answer.body);
@@ -374,6 +406,18 @@ public:
             calendars.push_back({url, name});
         }
         return calendars;
+    }
+
+    void remakeCalendar() {
+        const QString name =
+            collection_.path().split(QLatin1Char('/'), Qt::SkipEmptyParts).value(-1);
+        const Answer answer = send("MKCALENDAR", collection_,
+                                   mkcalendar(name.isEmpty() ? QStringLiteral("Furrowbook") : name),
+                                   {{"Content-Type", kXml}});
+        const int status = writeResult(answer).status;
+        if (status != 201 && status != 200)
+            throw DavError(answeredText(answer.status, what("MKCALENDAR", collection_)),
+                           DavFailure::address);
     }
 
     QUrl makeCalendar(const QString &name) {
@@ -476,6 +520,10 @@ CollectionState QtDavServer::state() {
         if (!response.ctag.isEmpty())
             state.ctag = response.ctag.toStdString();
     return state;
+}
+
+void QtDavServer::remakeCalendar() {
+    impl_->remakeCalendar();
 }
 
 CollectionChanges QtDavServer::changesSince(const std::string &syncToken) {

@@ -57,6 +57,9 @@ public:
     // Makes a calendar for events named `name` in the calendar home that findCalendars found
     // (called first); its URL. A name already taken there gets a number.
     QUrl makeCalendar(const QString &name);
+    // Makes the collection itself again (MKCALENDAR at its URL, named after its last path
+    // segment), after it was deleted on the server. Throws DavError when the server refuses.
+    void remakeCalendar();
 
 private:
     class Impl;

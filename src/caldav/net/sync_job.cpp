@@ -33,6 +33,10 @@ QUrl makeCalendar(const SyncSettings &settings, const QString &password, const Q
     return server.makeCalendar(name);
 }
 
+void remakeCalendar(const SyncSettings &settings, const QString &password) {
+    QtDavServer(connectionFor(settings, password)).remakeCalendar();
+}
+
 SyncJobResult runSyncJob(const std::string &programFolder, const SyncSettings &settings,
                          const QString &password, SyncOptions options) {
     QtDavServer server(connectionFor(settings, password));

@@ -29,4 +29,8 @@ std::vector<FoundCalendar> findCalendars(const SyncSettings &settings, const QSt
 // throws DavError.
 QUrl makeCalendar(const SyncSettings &settings, const QString &password, const QString &name);
 
+// Makes the calendar at the settings' URL again (MKCALENDAR there), after it was deleted on
+// the server. Blocks; throws DavError when the server will not make it there.
+void remakeCalendar(const SyncSettings &settings, const QString &password);
+
 } // namespace fb::caldav

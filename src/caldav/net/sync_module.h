@@ -52,6 +52,7 @@ public:
                                                      const QString &password) = 0;
     virtual QUrl makeCalendar(const SyncSettings &settings, const QString &password,
                               const QString &name) = 0;
+    virtual void remakeCalendar(const SyncSettings &settings, const QString &password) = 0;
     virtual QString keyringPassword(const QString &url, const QString &user) = 0;
     virtual void storeKeyringPassword(const QString &url, const QString &user,
                                       const QString &password) = 0;

@@ -25,6 +25,9 @@ public:
                       const QString &name) override {
         return caldav::makeCalendar(settings, password, name);
     }
+    void remakeCalendar(const SyncSettings &settings, const QString &password) override {
+        caldav::remakeCalendar(settings, password);
+    }
     QString keyringPassword(const QString &url, const QString &user) override {
         return KeyringPassword(url, user).password();
     }
