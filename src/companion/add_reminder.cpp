@@ -18,11 +18,16 @@ namespace {
     throw UsageError(("add: " + why).toStdString());
 }
 
-Date dateOf(const std::string &text, const char *what) {
+// `what` names the argument as the user knows it: translated words, or the option itself.
+Date dateOf(const std::string &text, const QString &what) {
     const std::optional<Date> d = readIsoDate(text);
+    if (const std::optional<int> year = yearWithoutSuchDay(text); !d && year)
+        refuse(Furrow::tr("%1 '%2' is not a day of %3")
+                   .arg(what, QString::fromStdString(text))
+                   .arg(*year));
     if (!d)
         refuse(Furrow::tr("%1 '%2' is not a date written YYYY-MM-DD")
-                   .arg(QString::fromUtf8(what), QString::fromStdString(text)));
+                   .arg(what, QString::fromStdString(text)));
     return *d;
 }
 
@@ -66,7 +71,7 @@ std::vector<events::WeekdayPick> weekdaysOf(const std::string &text) {
 } // namespace
 
 ReminderToAdd planAdd(const AddArguments &a) {
-    const Date date = dateOf(a.date, "the date");
+    const Date date = dateOf(a.date, Furrow::tr("the date"));
     std::optional<events::TimeOfDay> time;
     std::string typedTime;
     if (a.time) {
@@ -140,7 +145,7 @@ ReminderToAdd planAdd(const AddArguments &a) {
     if (a.count)
         rule.count = wholeNumber(*a.count, "--count", 1, 9999);
     if (a.until)
-        rule.until = dateOf(*a.until, "--until");
+        rule.until = dateOf(*a.until, QStringLiteral("--until"));
     if (a.on) {
         rule.weekdays = weekdaysOf(*a.on);
         if (rule.frequency == events::Frequency::yearly &&

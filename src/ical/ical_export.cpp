@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string_view>
 
 namespace fb::ical {
 namespace {
@@ -23,7 +24,23 @@ std::string uidOf(int day, int month, std::uint64_t n, int removals) {
     return uid;
 }
 
-// The VEVENTs of every kept file as stored, and each time zone they bring once.
+// The UID an event's text names on a line of its own, or empty when it names none.
+std::string uidNamedIn(const std::string &event) {
+    for (std::size_t at = 0; at < event.size();) {
+        const std::size_t end = event.find("\r\n", at);
+        const std::string_view line(event.data() + at,
+                                    (end == std::string::npos ? event.size() : end) - at);
+        if (line.size() > 4 && (line.substr(0, 4) == "UID:" || line.substr(0, 4) == "UID;"))
+            return std::string(line.substr(line.find(':') + 1));
+        if (end == std::string::npos)
+            break;
+        at = end + 2;
+    }
+    return {};
+}
+
+// The VEVENTs of every kept file as stored, and each time zone they bring once. A series and
+// its changed dates (one UID, several VEVENTs) count as one event, as the import counts them.
 struct KeptWritten {
     std::string zones;
     std::string events;
@@ -37,9 +54,15 @@ struct KeptWritten {
                 tzids.push_back(zone.tzid);
                 zones += zone.text;
             }
-        for (const std::string &event : pieces.events())
+        std::vector<std::string> uids;
+        for (const std::string &event : pieces.events()) {
             events += event;
-        count += static_cast<int>(pieces.events().size());
+            const std::string uid = uidNamedIn(event);
+            if (uid.empty() || std::find(uids.begin(), uids.end(), uid) == uids.end()) {
+                ++count;
+                uids.push_back(uid);
+            }
+        }
     }
 };
 

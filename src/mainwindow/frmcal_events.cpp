@@ -129,6 +129,7 @@ void frmCal::SaveRepeatingReminder() {
     using Kind = frmRepeatingReminder::Kind;
     const std::string text = oneLine(repeating_->text());
     std::optional<events::EventsUndo> done;
+    BeginChange();
     try {
         switch (repeatingKind_) {
         case Kind::newSeries: {
@@ -172,6 +173,8 @@ void frmCal::SaveRepeatingReminder() {
                          repeating_->windowTitle());
         return;
     }
+    EndChange(repeatingKind_ == Kind::newSeries ? tr("New Repeating Reminder")
+                                                : tr("Edit Reminder"));
     if (done)
         repeating_->accept();
     else
@@ -200,6 +203,7 @@ void frmCal::DeleteOccurrence(const events::Occurrence &occurrence) {
             return;
     }
     std::optional<events::EventsUndo> done;
+    BeginChange();
     try {
         done = chosen == onlyThis ? events_.deleteOneDate(occurrence.ref)
                                   : events_.deleteSeries(occurrence.ref.fileName);
@@ -207,8 +211,7 @@ void frmCal::DeleteOccurrence(const events::Occurrence &occurrence) {
         messages_.fatal(tr("The repeating reminder could not be deleted.\n%1").arg(failureText(e)));
         return;
     }
-    if (done)
-        KeepForUndo(NewKeptFiles(), tr("&Undo Delete Reminder"), std::move(*done));
+    EndChange(tr("Delete Reminder"));
     // A file changed behind the view is shown as it is now.
     RefreshDay();
 }
