@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Screenshots of the window and its dialogs in each language at 96 and 192 DPI, for looking
+# Screenshots of the window and the New Repeating Reminder dialog in each language at 96 and 192 DPI, for looking
 # at: whether every text is whole and every dialog fits.
 # Usage: scripts/dialog-screenshots.sh FURROWBOOK OUTPUT_FOLDER
 set -euo pipefail
@@ -36,28 +36,24 @@ for dpi in 96 192; do
             dbus-run-session ./furrowbook >"$folder/log" 2>&1) &
         RUN_PID=$!
         main=$(wait_for "^Furrowbook")
-        xdotool windowactivate --sync "$main" 2>/dev/null || true
         shot "$lang-$dpi-window"
-        # A reminder to edit: typed into the entry box, which has the focus at start.
+        # A reminder to edit, typed into the entry box after a click into it (no window
+        # manager gives the window the focus). The box lies at 120+240, 4200+720 twips.
+        eval "$(xdotool getwindowgeometry --shell "$main")"
+        read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+            scale = w / 8670; menu = h - 6255 * scale
+            printf "%d %d\n", (360 + 7935 / 2) * scale, menu + (4920 + 375 / 2) * scale }')
+        xdotool mousemove --window "$main" "$x" "$y" click 1
+        sleep 0.3
         xdotool type --delay 10 "Water the tomatoes in the greenhouse"
         xdotool key Return
         sleep 0.3
         # New Repeating Reminder, its ends on a date: the longest summary.
         xdotool key ctrl+shift+n
-        dialog=$(wait_for "$(case $lang in de_DE) echo "Neue wiederkehrende";; fr_FR) echo "Nouveau rappel";; es_ES) echo "Nuevo recordatorio";; *) echo "New Repeating";; esac)")
+        wait_for "$(case $lang in de_DE) echo "Neue wiederkehrende";; fr_FR) echo "Nouveau rappel";; es_ES) echo "Nuevo recordatorio";; *) echo "New Repeating";; esac)" >/dev/null
         shot "$lang-$dpi-repeating"
         xdotool key Escape
         sleep 0.3
-        # Edit Reminder on the day's first entry: the day view, its first row, F2.
-        xdotool key shift+Tab
-        xdotool key Home F2
-        shot "$lang-$dpi-edit"
-        xdotool key Escape
-        sleep 0.3
-        # Tools > Sync Settings...: F10 opens File; Tools is the third menu, its second item.
-        xdotool key F10 Right Right Down Down Return
-        shot "$lang-$dpi-sync-settings"
-        xdotool key Escape
         kill "$RUN_PID" 2>/dev/null || true
         wait "$RUN_PID" 2>/dev/null || true
         RUN_PID=""
