@@ -114,7 +114,10 @@ TEST_P(AddRefusedTest, ExitsWithStatusTwoOneLineAndStoresNothing) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, AddRefusedTest,
     ::testing::Values(
-        RefusedCase{"NotADay", {"add", "2027-02-29", "x"}, "2027-02-29"},
+        RefusedCase{"NotADay", {"add", "2027-02-29", "x"}, "'2027-02-29' is not a day of 2027"},
+        RefusedCase{"NoThirteenthMonth",
+                    {"add", "2027-03-02", "--every", "day", "--until", "2027-13-01", "x"},
+                    "'2027-13-01' is not a day of 2027"},
         RefusedCase{"NotIso", {"add", "2/3/2027", "x"}, "YYYY-MM-DD"},
         RefusedCase{"NoText", {"add", "2027-03-02"}, "text"},
         RefusedCase{"BlankText", {"add", "2027-03-02", "  "}, "text"},
@@ -278,23 +281,26 @@ TEST_P(AgendaFromTest, MergesTheDayFilesAndTheEventsFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, AgendaFromTest,
-    ::testing::Values(AgendaFromCase{"TwoDays",
-                                     {"--from", "2027-03-02", "--days", "2"},
-                                     0,
-                                     "2027-03-02         All day\n"
-                                     "2027-03-02  7:00   Early\n"
-                                     "2027-03-02  18:00  Same time, day file\n"
-                                     "2027-03-02  18:00  Same time, from Berlin\n"
-                                     "2027-03-02  20:00  Late\n"
-                                     "2027-03-03         Yearly\n",
-                                     "events/bad.ics: not an iCalendar file"},
-                      // Midnight in Berlin is six in the evening before in New York.
-                      AgendaFromCase{"TodayByDefault",
-                                     {},
-                                     0,
-                                     "2027-03-01  18:00  Same time, from Berlin\n",
-                                     "events/bad.ics"},
-                      AgendaFromCase{"NotADate", {"--from", "2027-02-30"}, 2, "", "YYYY-MM-DD"}),
+    ::testing::Values(
+        AgendaFromCase{"TwoDays",
+                       {"--from", "2027-03-02", "--days", "2"},
+                       0,
+                       "2027-03-02         All day\n"
+                       "2027-03-02  7:00   Early\n"
+                       "2027-03-02  18:00  Same time, day file\n"
+                       "2027-03-02  18:00  Same time, from Berlin\n"
+                       "2027-03-02  20:00  Late\n"
+                       "2027-03-03         Yearly\n",
+                       "events/bad.ics: not an iCalendar file"},
+        // Midnight in Berlin is six in the evening before in New York.
+        AgendaFromCase{"TodayByDefault",
+                       {},
+                       0,
+                       "2027-03-01  18:00  Same time, from Berlin\n",
+                       "events/bad.ics"},
+        AgendaFromCase{
+            "NotADay", {"--from", "2027-02-30"}, 2, "", "'2027-02-30' is not a day of 2027"},
+        AgendaFromCase{"NotADate", {"--from", "30.2.2027"}, 2, "", "YYYY-MM-DD"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

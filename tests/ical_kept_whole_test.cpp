@@ -185,7 +185,8 @@ TEST(ExportWhole, EveryFileAsStoredEachZoneOnceAndBackIntoTheSameBytes) {
     ASSERT_EQ(f.events.fileNames().size(), 3u);
 
     const ical::ExportedCalendar exported = ical::exportCalendar(f.store, 0, f.kept);
-    EXPECT_EQ(exported.events, 5);
+    // Lunch, the pill, the standup with its moved date (two VEVENTs, one event), the choir.
+    EXPECT_EQ(exported.events, 4);
     std::size_t zones = 0;
     for (std::size_t at = exported.text.find("BEGIN:VTIMEZONE"); at != std::string::npos;
          at = exported.text.find("BEGIN:VTIMEZONE", at + 1))
@@ -196,6 +197,7 @@ TEST(ExportWhole, EveryFileAsStoredEachZoneOnceAndBackIntoTheSameBytes) {
     const ical::ImportCounts counts = back.import(exported.text);
     EXPECT_TRUE(counts.leftOut.empty());
     EXPECT_EQ(counts.keptWhole, 3);
+    EXPECT_EQ(counts.imported, exported.events) << "what one counts the other counts";
     for (const std::string &name : f.events.fileNames()) {
         SCOPED_TRACE(name);
         EXPECT_EQ(back.file(name), f.file(name));

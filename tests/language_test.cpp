@@ -178,6 +178,17 @@ TEST_F(GermanTextTest, FurrowHelpNamesItsArgumentsInGerman) {
     EXPECT_EQ(help.find("command"), std::string::npos) << help;
 }
 
+TEST_F(GermanTextTest, TheKeyringsFailuresInOurOwnGermanWords) {
+    // QtKeychain's codes: 1 EntryNotFound, 5 NoBackendAvailable, 7 OtherError. Its own
+    // texts are English only; only OtherError, which has no code of its own, shows one.
+    EXPECT_EQ(caldav::keyringErrorText(1, QStringLiteral("Entry not found")),
+              "für diese Adresse und diesen Benutzer ist kein Passwort gespeichert");
+    EXPECT_EQ(caldav::keyringErrorText(5, QStringLiteral("No keychain service available")),
+              "auf diesem Desktop läuft kein Geheimnisspeicher");
+    EXPECT_EQ(caldav::keyringErrorText(7, QStringLiteral("D-Bus timeout")),
+              "der Geheimnisspeicher ist fehlgeschlagen (D-Bus timeout)");
+}
+
 TEST_F(GermanTextTest, SyncFailuresOfTheNetworkLayerInGerman) {
     // What the window and furrow show as they get it: made in German where it is made.
     EXPECT_FALSE(caldav::collectionUrlProblem(QUrl(QStringLiteral("http://dav.example.org/a/")))

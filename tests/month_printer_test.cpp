@@ -6,7 +6,9 @@
 #include "print/month_printer.h"
 #include "storage/reminder_store.h"
 
+#include <QImage>
 #include <QPrinter>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace fb::test {
@@ -92,6 +94,47 @@ TEST_F(MonthPrinterTest, ReadsTheMonthOnceAndPrintsTheDayViewsLines) {
     EXPECT_EQ(month.days()[29].size(), kCrowded);
     // February of a leap year has its 29th.
     EXPECT_EQ(MonthPrinter(store, 2, 2008).days().size(), 29u);
+}
+
+// How many pixels of a line through the image are drawn on (darker than near white).
+int inked(const QImage &image, int x, int y, int dx, int dy) {
+    int n = 0;
+    for (; x >= 0 && y >= 0 && x < image.width() && y < image.height(); x += dx, y += dy)
+        n += qGray(image.pixel(x, y)) < 235;
+    return n;
+}
+
+TEST_F(MonthPrinterTest, TheGridsOuterLinesAreWholeOnEverySide) {
+    const QString pdf = printed(QPageSize::A4);
+    const QString png = QString::fromStdString((folder / "month").string());
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"),
+                           QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, png}),
+        0);
+    const QImage image(png + QStringLiteral(".png"));
+    ASSERT_FALSE(image.isNull());
+    // Across the middle of the grid: the outermost drawn columns are its left and right
+    // lines, and each runs the grid's whole height as the other does.
+    const int middle = image.height() * 3 / 5;
+    int left = 0;
+    while (left < image.width() && qGray(image.pixel(left, middle)) >= 235)
+        ++left;
+    int right = image.width() - 1;
+    while (right > 0 && qGray(image.pixel(right, middle)) >= 235)
+        --right;
+    ASSERT_LT(left, right);
+    const int leftLine = inked(image, left, 0, 0, 1);
+    EXPECT_GT(leftLine, image.height() / 2);
+    EXPECT_GE(inked(image, right, 0, 0, 1), leftLine * 9 / 10) << "the last column's right line";
+    // Down the middle: the lowest drawn row is the last week's bottom line, as wide as the
+    // line over the first week.
+    const int centre = image.width() / 2;
+    int bottom = image.height() - 1;
+    while (bottom > 0 && qGray(image.pixel(centre, bottom)) >= 235)
+        --bottom;
+    EXPECT_GE(inked(image, 0, bottom, 1, 0), (right - left) * 9 / 10)
+        << "the last week's bottom line";
 }
 
 } // namespace

@@ -813,7 +813,8 @@ TEST_F(SyncWindowTest, SaveRefusesWhatCannotWorkAndSavesNothing) {
     } cases[] = {
         {"plain http to another machine", "http://calendar.example.org/alice/calendar/", "",
          caldav::collectionUrlProblem(QUrl("http://calendar.example.org/alice/calendar/"))},
-        {"a CA file that is not there", kUrl, missingCa, "There is no CA file " + missingCa + "."},
+        {"a CA file that is not there", kUrl, missingCa,
+         "There is no CA file “" + missingCa + "”."},
         {"plain http to this machine", "http://127.0.0.1:5232/alice/calendar/", "", ""},
     };
     for (const auto &c : cases) {
@@ -899,6 +900,24 @@ TEST_F(SyncWindowTest, AQuietRunThatKeepsFailingSaysSoOnce) {
     syncNow();
     waitUntilIdle();
     EXPECT_EQ(messages.boxes.size(), 4u);
+}
+
+TEST_F(SyncWindowTest, TabFollowsTheFieldsTopToBottom) {
+    frmSyncSettings *dialog = openSettings();
+    QStringList order;
+    QWidget *w = part<QLineEdit>(dialog, "txtUrl");
+    do {
+        // A spin box's own line edit is its part, not a field.
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() &&
+            !w->objectName().startsWith(QLatin1String("qt_")))
+            order << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w && w != part<QLineEdit>(dialog, "txtUrl") && order.size() < 20);
+    EXPECT_EQ(order,
+              (QStringList{"txtUrl", "cmdFindCalendars", "txtUser", "optPassword", "txtPassword",
+                           "optPasswordCommand", "txtPasswordCommand", "txtCaFile", "cmdCaFile",
+                           "chkInterval", "spnInterval", "cmdSave", "cmdCancel"}));
+    dialog->reject();
 }
 
 } // namespace

@@ -138,7 +138,8 @@ TEST_F(GermanWindowTest, RepeatingRemindersSayTheirRuleInGerman) {
     auto *list = child<QListView>("lstReminders");
     ASSERT_EQ(list->model()->rowCount(), 1);
     EXPECT_EQ(entryAt(*list, 0).data(Qt::ToolTipRole).toString().toStdString(),
-              "Jede Woche am Dienstag und Donnerstag, bis 30/6/2027");
+              "Jede Woche am Dienstag und Donnerstag, bis 30.06.27")
+        << "the end date in the captions' German form";
     EXPECT_EQ(itemText("mnuNewRepeating"), "&Neue wiederkehrende Erinnerung...");
 }
 

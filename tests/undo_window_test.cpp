@@ -2,6 +2,8 @@
 #include "faulty_file_system.h"
 #include "reminder_window_fixture.h"
 
+#include "storage/reminder_store.h"
+
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,8 +99,11 @@ TEST_F(UndoWindowTest, DeletesThatChangeNothingLeaveUndoAsItWas) {
 TEST_F(UndoWindowTest, AReminderAddedToTheDeletedDayStaysBesideTheOnesPutBack) {
     messages.answers = {true};
     trigger("mnuRemindersToday");
-    child<QLineEdit>("txtReminder")->setText(QStringLiteral("Haircut"));
-    QTest::mouseClick(child<QPushButton>("cmdSetReminder"), Qt::LeftButton);
+    // Another program adds a reminder to the emptied day; Set Reminder in the window would
+    // be a step of its own, which Undo takes back first.
+    ReminderStore other(folder.str(), realFileSystem());
+    other.append(14, 9, oneDayReminder("Haircut", 2009));
+    window->RefreshDay();
     ASSERT_EQ(listedTexts(), QStringList{"Haircut"});
 
     trigger("mnuUndo");

@@ -69,7 +69,12 @@
         <translation>agenda: --days erwartet eine Zahl von 1 bis 366, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
+        <source>agenda: --from &apos;%1&apos; is not a day of %2</source>
+        <translation>agenda: --from „%1“ ist kein Tag des Jahres %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>agenda: --from takes a date as YYYY-MM-DD, not &apos;%1&apos;</source>
         <translation>agenda: --from erwartet ein Datum als JJJJ-MM-TT, nicht „%1“</translation>
     </message>
@@ -387,7 +392,12 @@
         <translation>Schreiben auf die Standardausgabe nicht möglich: %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/add_reminder.cpp" line="+24"/>
+        <location filename="../src/companion/add_reminder.cpp" line="+25"/>
+        <source>%1 &apos;%2&apos; is not a day of %3</source>
+        <translation>%1 „%2“ ist kein Tag des Jahres %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 &apos;%2&apos; is not a date written YYYY-MM-DD</source>
         <translation>%1 „%2“ ist kein Datum der Form JJJJ-MM-TT</translation>
     </message>
@@ -402,7 +412,12 @@
         <translation>--on erwartet Wochentage wie MO,TH oder 1TU,-1FR, nicht „%1“</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+13"/>
+        <source>the date</source>
+        <translation>das Datum</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>--time takes a time of day as HH:MM, not &apos;%1&apos;</source>
         <translation>--time erwartet eine Uhrzeit als HH:MM, nicht „%1“</translation>
     </message>
@@ -535,7 +550,7 @@
     <name>fb::Messages</name>
     <message>
         <location filename="../src/ui/messages.cpp" line="+12"/>
-        <location filename="../src/ui/messages.h" line="+10"/>
+        <location filename="../src/ui/messages.h" line="+12"/>
         <source>Calendar</source>
         <translation>Kalender</translation>
     </message>
@@ -556,7 +571,7 @@
 <context>
     <name>fb::MonthPrinter</name>
     <message>
-        <location filename="../src/print/month_printer.cpp" line="+136"/>
+        <location filename="../src/print/month_printer.cpp" line="+144"/>
         <source>%1 %2</source>
         <comment>the printed month&apos;s title: month name, year</comment>
         <translation>%1 %2</translation>
@@ -942,7 +957,62 @@ Konflikte behalten: %5</translation>
         <translation>im Passwortbefehl fehlt ein schließendes &quot;</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/password_source.cpp" line="+72"/>
+        <location line="+57"/>
+        <source>the password command “%1” did not start: %2</source>
+        <translation>der Passwortbefehl „%1“ ließ sich nicht starten: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the password command “%1” did not finish</source>
+        <translation>der Passwortbefehl „%1“ wurde nicht fertig</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the password command “%1” failed (exit status %2)</source>
+        <translation>der Passwortbefehl „%1“ ist fehlgeschlagen (Exit-Status %2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the password command “%1” printed no password</source>
+        <translation>der Passwortbefehl „%1“ hat kein Passwort ausgegeben</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/password_source.cpp" line="+55"/>
+        <source>no password is stored for this address and user</source>
+        <translation>für diese Adresse und diesen Benutzer ist kein Passwort gespeichert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the stored password could not be removed</source>
+        <translation>das gespeicherte Passwort konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>access was refused at the desktop&apos;s prompt</source>
+        <translation>der Zugriff wurde in der Abfrage des Desktops abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>access was denied</source>
+        <translation>der Zugriff wurde verweigert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no secret store is running on this desktop</source>
+        <translation>auf diesem Desktop läuft kein Geheimnisspeicher</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this system has no secret store</source>
+        <translation>dieses System hat keinen Geheimnisspeicher</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the secret store failed (%1)</source>
+        <translation>der Geheimnisspeicher ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>the keyring gave no password: %1</source>
         <translation>der Schlüsselbund hat kein Passwort geliefert: %1</translation>
     </message>
@@ -957,29 +1027,9 @@ Konflikte behalten: %5</translation>
         <translation>der Schlüsselbund hat das Passwort nicht gelöscht: %1</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/command_password.cpp" line="+51"/>
+        <location filename="../src/caldav/net/command_password.cpp" line="-25"/>
         <source>the password command is empty</source>
         <translation>der Passwortbefehl ist leer</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the password command %1 did not start: %2</source>
-        <translation>der Passwortbefehl %1 ist nicht gestartet: %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>the password command %1 did not finish</source>
-        <translation>der Passwortbefehl %1 ist nicht fertig geworden</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the password command %1 failed (exit status %2)</source>
-        <translation>der Passwortbefehl %1 ist fehlgeschlagen (Exit-Status %2)</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>the password command %1 printed no password</source>
-        <translation>der Passwortbefehl %1 hat kein Passwort ausgegeben</translation>
     </message>
     <message>
         <location filename="../src/caldav/net/qt_dav_server.cpp" line="+134"/>
@@ -1008,13 +1058,13 @@ Konflikte behalten: %5</translation>
     </message>
     <message>
         <location filename="../src/caldav/net/qt_dav_server.cpp" line="+29"/>
-        <source>there is no CA file %1</source>
-        <translation>es gibt keine CA-Datei %1</translation>
+        <source>there is no CA file “%1”</source>
+        <translation>es gibt keine CA-Datei „%1“</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>no certificate could be read from the CA file %1</source>
-        <translation>aus der CA-Datei %1 konnte kein Zertifikat gelesen werden</translation>
+        <source>no certificate could be read from the CA file “%1”</source>
+        <translation>aus der CA-Datei „%1“ konnte kein Zertifikat gelesen werden</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1168,7 +1218,7 @@ Konflikte behalten: %5</translation>
         <translation>kein Termin</translation>
     </message>
     <message>
-        <location filename="../src/events/events_folder.cpp" line="+315"/>
+        <location filename="../src/events/events_folder.cpp" line="+305"/>
         <location line="+70"/>
         <source>the time is not a time of day</source>
         <translation>die Uhrzeit ist keine Tageszeit</translation>
@@ -1464,7 +1514,7 @@ Konflikte behalten: %5</translation>
         <translation>die Regel sagt mehr, als hier gespeichert werden kann</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>the last day</source>
         <translation>letzten Tag</translation>
     </message>
@@ -1516,12 +1566,12 @@ Konflikte behalten: %5</translation>
 <context>
     <name>fb::frmCal</name>
     <message>
-        <location filename="../src/mainwindow/frmcal.cpp" line="+100"/>
+        <location filename="../src/mainwindow/frmcal.cpp" line="+103"/>
         <source>Furrowbook from the Tilthwise</source>
         <translation>Furrowbook von Tilthwise</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+35"/>
         <source>Month calendar</source>
         <translation>Monatskalender</translation>
     </message>
@@ -1547,6 +1597,7 @@ Konflikte behalten: %5</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+110"/>
         <source>Delete All Reminders</source>
         <translation>Alle Erinnerungen löschen</translation>
     </message>
@@ -1557,11 +1608,14 @@ Konflikte behalten: %5</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="-57"/>
         <source>Delete All Reminders Today</source>
         <translation>Alle Erinnerungen heute löschen</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="-15"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="+214"/>
         <source>Delete Reminder</source>
         <translation>Erinnerung löschen</translation>
     </message>
@@ -1706,10 +1760,16 @@ Konflikte behalten: %5</translation>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+48"/>
+        <location line="+6"/>
+        <location filename="../src/mainwindow/frmcal_undo.cpp" line="+61"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../src/mainwindow/frmcal_undo.cpp" line="+3"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1803,48 +1863,32 @@ Konflikte behalten: %5</translation>
         <translation>Aktuelle Uhrzeit %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+17"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="-21"/>
         <source>Delete Reminders?</source>
         <translation>Erinnerungen löschen?</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="+211"/>
-        <source>&amp;Undo Delete Reminder</source>
-        <translation>&amp;Rückgängig: Erinnerung löschen</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+28"/>
         <source>Are you sure you want to delete all the reminders for today?</source>
         <translation>Möchten Sie wirklich alle Erinnerungen dieses Tages löschen?</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>&amp;Undo Delete All Reminders Today</source>
-        <translation>&amp;Rückgängig: Alle Erinnerungen heute löschen</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>Are you sure you want to delete all the reminders this month?</source>
         <translation>Möchten Sie wirklich alle Erinnerungen dieses Monats löschen?</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>&amp;Undo Delete Reminders This Month</source>
-        <translation>&amp;Rückgängig: Erinnerungen dieses Monats löschen</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+27"/>
         <source>Are you sure you want to delete all the reminders?</source>
         <translation>Möchten Sie wirklich alle Erinnerungen löschen?</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>&amp;Undo Delete All Reminders</source>
-        <translation>&amp;Rückgängig: Alle Erinnerungen löschen</translation>
+        <location line="-6"/>
+        <source>Delete Reminders This Month</source>
+        <translation>Erinnerungen dieses Monats löschen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+33"/>
         <source>Some repeating reminders could not be deleted.
 %1</source>
         <translation>Einige wiederkehrende Erinnerungen konnten nicht gelöscht werden.
@@ -1873,14 +1917,7 @@ Konflikte behalten: %5</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_edit.cpp" line="-4"/>
-        <source>The deleted reminders could not be put back.
-%1</source>
-        <translation>Die gelöschten Erinnerungen konnten nicht wiederhergestellt werden.
-%1</translation>
-    </message>
-    <message>
-        <location line="+48"/>
+        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+58"/>
         <source>The reminder could not be changed.
 %1</source>
         <translation>Die Erinnerung konnte nicht geändert werden.
@@ -1892,10 +1929,12 @@ Konflikte behalten: %5</translation>
         <translation>Ein anderes Programm hat diese Erinnerung gelöscht, nachdem Sie sie geöffnet hatten. Ihre Änderung wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-19"/>
+        <location line="+21"/>
         <location line="+15"/>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="-105"/>
-        <location line="+77"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-108"/>
+        <location line="+71"/>
+        <location line="+9"/>
         <source>Edit Reminder</source>
         <translation>Erinnerung bearbeiten</translation>
     </message>
@@ -1924,11 +1963,12 @@ Ihre Änderung wurde nicht gespeichert. Drücken Sie erneut OK, um stattdessen I
     </message>
     <message>
         <location line="+4"/>
+        <location line="+103"/>
         <source>Import</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-93"/>
         <location line="+6"/>
         <source>Export to iCalendar</source>
         <translation>Nach iCalendar exportieren</translation>
@@ -1939,7 +1979,7 @@ Ihre Änderung wurde nicht gespeichert. Drücken Sie erneut OK, um stattdessen I
         <translation>Die Erinnerungen werden nach %1 exportiert...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Importing the events of %1...</source>
         <translation>Die Termine aus %1 werden importiert...</translation>
     </message>
@@ -1951,8 +1991,8 @@ To: %2</source>
 Nach: %2</translation>
     </message>
     <message>
-        <location line="-46"/>
-        <location line="+5"/>
+        <location line="-49"/>
+        <location line="+8"/>
         <source>Import iCalendar</source>
         <translation>iCalendar importieren</translation>
     </message>
@@ -1967,7 +2007,7 @@ Nach: %2</translation>
         <translation>Erinnerungen für den %1:</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="-79"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-82"/>
         <source>&quot;%1&quot; repeats. Change only the reminder of %2, or every date?</source>
         <translation>„%1“ wiederholt sich. Nur die Erinnerung vom %2 ändern oder jeden Termin?</translation>
     </message>
@@ -1982,7 +2022,7 @@ Nach: %2</translation>
         <translation>Jeden Termin</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>The repeating reminder could not be stored.
 %1</source>
         <translation>Die wiederkehrende Erinnerung konnte nicht gespeichert werden.
@@ -1994,7 +2034,12 @@ Nach: %2</translation>
         <translation>Die wiederkehrende Erinnerung konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>New Repeating Reminder</source>
+        <translation>Neue wiederkehrende Erinnerung</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Another program changed or deleted this repeating reminder after you opened it. Your change was not stored.</source>
         <translation>Ein anderes Programm hat diese wiederkehrende Erinnerung geändert oder gelöscht, nachdem Sie sie geöffnet haben. Ihre Änderung wurde nicht gespeichert.</translation>
     </message>
@@ -2014,16 +2059,66 @@ Nach: %2</translation>
         <translation>Jede Wiederholung löschen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The repeating reminder could not be deleted.
 %1</source>
         <translation>Die wiederkehrende Erinnerung konnte nicht gelöscht werden.
 %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Repeating reminders are kept; Delete Reminder deletes them one at a time.</source>
         <translation>Wiederkehrende Erinnerungen bleiben erhalten; „Erinnerung löschen“ löscht sie einzeln.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_entry.cpp" line="+49"/>
+        <source>Set Reminder</source>
+        <comment>the step Edit &gt; Undo names</comment>
+        <translation>Erinnerung speichern</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_undo.cpp" line="-3"/>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The reminders could not be put back.
+%1</source>
+        <translation>Die Erinnerungen konnten nicht wiederhergestellt werden.
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another program changed the reminders after &quot;%1&quot;, so it can no longer be undone. Nothing was changed.</source>
+        <translation>Ein anderes Programm hat die Erinnerungen nach „%1“ geändert, daher lässt sich das nicht mehr rückgängig machen. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The change could not be made again.
+%1</source>
+        <translation>Die Änderung konnte nicht wiederholt werden.
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another program changed the reminders after &quot;%1&quot; was undone, so it can no longer be redone. Nothing was changed.</source>
+        <translation>Ein anderes Programm hat die Erinnerungen geändert, nachdem „%1“ rückgängig gemacht wurde, daher lässt es sich nicht mehr wiederholen. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
     </message>
 </context>
 <context>
@@ -2187,11 +2282,12 @@ Nach: %2</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location line="+86"/>
         <source>Load Default Reminders</source>
         <translation>Feiertage laden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-85"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2244,7 +2340,7 @@ Nach: %2</translation>
 <context>
     <name>fb::frmRepeatingReminder</name>
     <message>
-        <location filename="../src/mainwindow/frmrepeating.cpp" line="+46"/>
+        <location filename="../src/mainwindow/frmrepeating.cpp" line="+49"/>
         <source>first</source>
         <translation>ersten</translation>
     </message>
@@ -2264,7 +2360,7 @@ Nach: %2</translation>
         <translation>vierten</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>New Repeating Reminder</source>
         <translation>Neue wiederkehrende Erinnerung</translation>
     </message>
@@ -2284,7 +2380,7 @@ Nach: %2</translation>
         <translation>Erinnerung bearbeiten</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>&amp;Text:</source>
         <translation>&amp;Text:</translation>
     </message>
@@ -2399,7 +2495,7 @@ Nach: %2</translation>
         <translation>E&amp;ndet:</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>On day %1</source>
         <translation>Am %1. Tag</translation>
     </message>
@@ -2439,12 +2535,12 @@ Nach: %2</translation>
         <translation>Kreuzen Sie mindestens einen Wochentag an.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>The rule stays as stored.</source>
         <translation>Die Regel bleibt, wie sie gespeichert ist.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%1. It gives no date.</source>
         <translation>%1. Das ergibt keinen Termin.</translation>
     </message>
@@ -2589,7 +2685,12 @@ Nach: %2</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+191"/>
+        <source>There is no CA file “%1”.</source>
+        <translation>Es gibt keine CA-Datei „%1“.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The password is not written anywhere else. Furrowbook uses it until it ends, and asks for it again at the first sync after each start. A password command keeps it for every start.</source>
         <translation>Das Passwort wird nirgends sonst gespeichert. Furrowbook verwendet es bis zum Beenden und fragt bei der ersten Synchronisierung nach jedem Start erneut danach. Ein Passwortbefehl liefert es bei jedem Start.</translation>
     </message>
@@ -2653,12 +2754,7 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
         <translation>Zertifikate (*.pem *.crt *.cer);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>There is no CA file %1.</source>
-        <translation>Es gibt keine CA-Datei %1.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+33"/>
         <source>Type the password command, or choose the password instead.</source>
         <translation>Geben Sie den Passwortbefehl ein oder wählen Sie stattdessen das Passwort.</translation>
     </message>

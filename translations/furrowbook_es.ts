@@ -69,7 +69,12 @@
         <translation>agenda: --days espera un número de 1 a 366, no &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
+        <source>agenda: --from &apos;%1&apos; is not a day of %2</source>
+        <translation>agenda: --from «%1» no es un día del año %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>agenda: --from takes a date as YYYY-MM-DD, not &apos;%1&apos;</source>
         <translation>agenda: --from espera una fecha AAAA-MM-DD, no «%1»</translation>
     </message>
@@ -387,7 +392,12 @@
         <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/add_reminder.cpp" line="+24"/>
+        <location filename="../src/companion/add_reminder.cpp" line="+25"/>
+        <source>%1 &apos;%2&apos; is not a day of %3</source>
+        <translation>%1 «%2» no es un día del año %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 &apos;%2&apos; is not a date written YYYY-MM-DD</source>
         <translation>%1 «%2» no es una fecha AAAA-MM-DD</translation>
     </message>
@@ -402,7 +412,12 @@
         <translation>--on espera días como MO,TH o 1TU,-1FR, no «%1»</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+13"/>
+        <source>the date</source>
+        <translation>la fecha</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>--time takes a time of day as HH:MM, not &apos;%1&apos;</source>
         <translation>--time espera una hora HH:MM, no «%1»</translation>
     </message>
@@ -535,7 +550,7 @@
     <name>fb::Messages</name>
     <message>
         <location filename="../src/ui/messages.cpp" line="+12"/>
-        <location filename="../src/ui/messages.h" line="+10"/>
+        <location filename="../src/ui/messages.h" line="+12"/>
         <source>Calendar</source>
         <translation>Calendario</translation>
     </message>
@@ -556,7 +571,7 @@
 <context>
     <name>fb::MonthPrinter</name>
     <message>
-        <location filename="../src/print/month_printer.cpp" line="+136"/>
+        <location filename="../src/print/month_printer.cpp" line="+144"/>
         <source>%1 %2</source>
         <comment>the printed month&apos;s title: month name, year</comment>
         <translation>%1 de %2</translation>
@@ -942,7 +957,62 @@ Conflictos conservados: %5</translation>
         <translation>a la orden de contraseña le falta cerrar una comilla &quot;</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/password_source.cpp" line="+72"/>
+        <location line="+57"/>
+        <source>the password command “%1” did not start: %2</source>
+        <translation>la orden de contraseña «%1» no se inició: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the password command “%1” did not finish</source>
+        <translation>la orden de contraseña «%1» no terminó</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the password command “%1” failed (exit status %2)</source>
+        <translation>la orden de contraseña «%1» falló (estado de salida %2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the password command “%1” printed no password</source>
+        <translation>la orden de contraseña «%1» no mostró ninguna contraseña</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/password_source.cpp" line="+55"/>
+        <source>no password is stored for this address and user</source>
+        <translation>no hay ninguna contraseña guardada para esta dirección y este usuario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the stored password could not be removed</source>
+        <translation>no se pudo quitar la contraseña guardada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>access was refused at the desktop&apos;s prompt</source>
+        <translation>se rechazó el acceso en la ventana de confirmación del escritorio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>access was denied</source>
+        <translation>se denegó el acceso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no secret store is running on this desktop</source>
+        <translation>no hay ningún almacén de secretos en marcha en este escritorio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this system has no secret store</source>
+        <translation>este sistema no tiene almacén de secretos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the secret store failed (%1)</source>
+        <translation>el almacén de secretos falló (%1)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>the keyring gave no password: %1</source>
         <translation>el depósito de claves no dio ninguna contraseña: %1</translation>
     </message>
@@ -957,29 +1027,9 @@ Conflictos conservados: %5</translation>
         <translation>el depósito de claves no olvidó la contraseña: %1</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/command_password.cpp" line="+51"/>
+        <location filename="../src/caldav/net/command_password.cpp" line="-25"/>
         <source>the password command is empty</source>
         <translation>la orden de contraseña está vacía</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the password command %1 did not start: %2</source>
-        <translation>la orden de contraseña %1 no se inició: %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>the password command %1 did not finish</source>
-        <translation>la orden de contraseña %1 no terminó</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the password command %1 failed (exit status %2)</source>
-        <translation>la orden de contraseña %1 falló (código de salida %2)</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>the password command %1 printed no password</source>
-        <translation>la orden de contraseña %1 no imprimió ninguna contraseña</translation>
     </message>
     <message>
         <location filename="../src/caldav/net/qt_dav_server.cpp" line="+134"/>
@@ -1008,13 +1058,13 @@ Conflictos conservados: %5</translation>
     </message>
     <message>
         <location filename="../src/caldav/net/qt_dav_server.cpp" line="+29"/>
-        <source>there is no CA file %1</source>
-        <translation>no existe el archivo de autoridad de certificación %1</translation>
+        <source>there is no CA file “%1”</source>
+        <translation>no existe el archivo de CA «%1»</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>no certificate could be read from the CA file %1</source>
-        <translation>no se pudo leer ningún certificado del archivo de autoridad de certificación %1</translation>
+        <source>no certificate could be read from the CA file “%1”</source>
+        <translation>no se pudo leer ningún certificado del archivo de CA «%1»</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1168,7 +1218,7 @@ Conflictos conservados: %5</translation>
         <translation>ningún evento</translation>
     </message>
     <message>
-        <location filename="../src/events/events_folder.cpp" line="+315"/>
+        <location filename="../src/events/events_folder.cpp" line="+305"/>
         <location line="+70"/>
         <source>the time is not a time of day</source>
         <translation>la hora no es una hora del día</translation>
@@ -1464,7 +1514,7 @@ Conflictos conservados: %5</translation>
         <translation>la regla dice más de lo que se puede guardar aquí</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>the last day</source>
         <translation>último día</translation>
     </message>
@@ -1516,12 +1566,12 @@ Conflictos conservados: %5</translation>
 <context>
     <name>fb::frmCal</name>
     <message>
-        <location filename="../src/mainwindow/frmcal.cpp" line="+100"/>
+        <location filename="../src/mainwindow/frmcal.cpp" line="+103"/>
         <source>Furrowbook from the Tilthwise</source>
         <translation>Furrowbook de Tilthwise</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+35"/>
         <source>Month calendar</source>
         <translation>Calendario mensual</translation>
     </message>
@@ -1547,6 +1597,7 @@ Conflictos conservados: %5</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+110"/>
         <source>Delete All Reminders</source>
         <translation>Borrar todos los recordatorios</translation>
     </message>
@@ -1557,11 +1608,14 @@ Conflictos conservados: %5</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="-57"/>
         <source>Delete All Reminders Today</source>
         <translation>Borrar los recordatorios de hoy</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="-15"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="+214"/>
         <source>Delete Reminder</source>
         <translation>Borrar recordatorio</translation>
     </message>
@@ -1706,10 +1760,16 @@ Conflictos conservados: %5</translation>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+48"/>
+        <location line="+6"/>
+        <location filename="../src/mainwindow/frmcal_undo.cpp" line="+61"/>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../src/mainwindow/frmcal_undo.cpp" line="+3"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1803,48 +1863,32 @@ Conflictos conservados: %5</translation>
         <translation>Hora actual %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+17"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="-21"/>
         <source>Delete Reminders?</source>
         <translation>¿Borrar recordatorios?</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="+211"/>
-        <source>&amp;Undo Delete Reminder</source>
-        <translation>&amp;Deshacer el borrado del recordatorio</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+28"/>
         <source>Are you sure you want to delete all the reminders for today?</source>
         <translation>¿Seguro que desea borrar todos los recordatorios de este día?</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>&amp;Undo Delete All Reminders Today</source>
-        <translation>&amp;Deshacer el borrado de los recordatorios de hoy</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>Are you sure you want to delete all the reminders this month?</source>
         <translation>¿Seguro que desea borrar todos los recordatorios de este mes?</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>&amp;Undo Delete Reminders This Month</source>
-        <translation>&amp;Deshacer el borrado de los recordatorios del mes</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+27"/>
         <source>Are you sure you want to delete all the reminders?</source>
         <translation>¿Seguro que desea borrar todos los recordatorios?</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>&amp;Undo Delete All Reminders</source>
-        <translation>&amp;Deshacer el borrado de todos los recordatorios</translation>
+        <location line="-6"/>
+        <source>Delete Reminders This Month</source>
+        <translation>Borrar los recordatorios de este mes</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+33"/>
         <source>Some repeating reminders could not be deleted.
 %1</source>
         <translation>Algunos recordatorios periódicos no se pudieron eliminar.
@@ -1873,14 +1917,7 @@ Conflictos conservados: %5</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_edit.cpp" line="-4"/>
-        <source>The deleted reminders could not be put back.
-%1</source>
-        <translation>No se pudieron restaurar los recordatorios borrados.
-%1</translation>
-    </message>
-    <message>
-        <location line="+48"/>
+        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+58"/>
         <source>The reminder could not be changed.
 %1</source>
         <translation>No se pudo cambiar el recordatorio.
@@ -1892,10 +1929,12 @@ Conflictos conservados: %5</translation>
         <translation>Otro programa borró este recordatorio después de que lo abriera. Su cambio no se guardó.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-19"/>
+        <location line="+21"/>
         <location line="+15"/>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="-105"/>
-        <location line="+77"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-108"/>
+        <location line="+71"/>
+        <location line="+9"/>
         <source>Edit Reminder</source>
         <translation>Editar recordatorio</translation>
     </message>
@@ -1924,11 +1963,12 @@ Su cambio no se guardó. Pulse Aceptar otra vez para guardarlo en su lugar, o Ca
     </message>
     <message>
         <location line="+4"/>
+        <location line="+103"/>
         <source>Import</source>
         <translation>Importación</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-93"/>
         <location line="+6"/>
         <source>Export to iCalendar</source>
         <translation>Exportar a iCalendar</translation>
@@ -1939,7 +1979,7 @@ Su cambio no se guardó. Pulse Aceptar otra vez para guardarlo en su lugar, o Ca
         <translation>Exportando los recordatorios a %1...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Importing the events of %1...</source>
         <translation>Importando los eventos de %1...</translation>
     </message>
@@ -1951,8 +1991,8 @@ To: %2</source>
 A: %2</translation>
     </message>
     <message>
-        <location line="-46"/>
-        <location line="+5"/>
+        <location line="-49"/>
+        <location line="+8"/>
         <source>Import iCalendar</source>
         <translation>Importar iCalendar</translation>
     </message>
@@ -1967,7 +2007,7 @@ A: %2</translation>
         <translation>Recordatorios del %1:</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="-79"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-82"/>
         <source>&quot;%1&quot; repeats. Change only the reminder of %2, or every date?</source>
         <translation>«%1» se repite. ¿Cambiar solo el recordatorio del %2 o todas las fechas?</translation>
     </message>
@@ -1982,7 +2022,7 @@ A: %2</translation>
         <translation>Todas las fechas</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>The repeating reminder could not be stored.
 %1</source>
         <translation>No se pudo guardar el recordatorio periódico.
@@ -1994,7 +2034,12 @@ A: %2</translation>
         <translation>No se pudo guardar el recordatorio periódico: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>New Repeating Reminder</source>
+        <translation>Nuevo recordatorio periódico</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Another program changed or deleted this repeating reminder after you opened it. Your change was not stored.</source>
         <translation>Otro programa cambió o eliminó este recordatorio periódico después de que lo abriera. Su cambio no se guardó.</translation>
     </message>
@@ -2014,16 +2059,66 @@ A: %2</translation>
         <translation>Eliminar todas las repeticiones</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The repeating reminder could not be deleted.
 %1</source>
         <translation>No se pudo eliminar el recordatorio periódico.
 %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Repeating reminders are kept; Delete Reminder deletes them one at a time.</source>
         <translation>Los recordatorios periódicos se conservan; «Eliminar recordatorio» los elimina de uno en uno.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_entry.cpp" line="+49"/>
+        <source>Set Reminder</source>
+        <comment>the step Edit &gt; Undo names</comment>
+        <translation>Guardar recordatorio</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_undo.cpp" line="-3"/>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The reminders could not be put back.
+%1</source>
+        <translation>No se pudieron restablecer los recordatorios.
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another program changed the reminders after &quot;%1&quot;, so it can no longer be undone. Nothing was changed.</source>
+        <translation>Otro programa cambió los recordatorios después de «%1», así que ya no se puede deshacer. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The change could not be made again.
+%1</source>
+        <translation>No se pudo rehacer el cambio.
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another program changed the reminders after &quot;%1&quot; was undone, so it can no longer be redone. Nothing was changed.</source>
+        <translation>Otro programa cambió los recordatorios después de deshacer «%1», así que ya no se puede rehacer. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
     </message>
 </context>
 <context>
@@ -2187,11 +2282,12 @@ A: %2</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location line="+86"/>
         <source>Load Default Reminders</source>
         <translation>Cargar festivos</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-85"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -2244,7 +2340,7 @@ A: %2</translation>
 <context>
     <name>fb::frmRepeatingReminder</name>
     <message>
-        <location filename="../src/mainwindow/frmrepeating.cpp" line="+46"/>
+        <location filename="../src/mainwindow/frmrepeating.cpp" line="+49"/>
         <source>first</source>
         <translation>primer</translation>
     </message>
@@ -2264,7 +2360,7 @@ A: %2</translation>
         <translation>cuarto</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>New Repeating Reminder</source>
         <translation>Nuevo recordatorio periódico</translation>
     </message>
@@ -2284,7 +2380,7 @@ A: %2</translation>
         <translation>Editar recordatorio</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>&amp;Text:</source>
         <translation>&amp;Texto:</translation>
     </message>
@@ -2399,7 +2495,7 @@ A: %2</translation>
         <translation>&amp;Termina:</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>On day %1</source>
         <translation>El día %1</translation>
     </message>
@@ -2439,12 +2535,12 @@ A: %2</translation>
         <translation>Marque al menos un día de la semana.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>The rule stays as stored.</source>
         <translation>La regla queda como está guardada.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%1. It gives no date.</source>
         <translation>%1. No da ninguna fecha.</translation>
     </message>
@@ -2589,7 +2685,12 @@ A: %2</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+191"/>
+        <source>There is no CA file “%1”.</source>
+        <translation>No existe el archivo de CA «%1».</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The password is not written anywhere else. Furrowbook uses it until it ends, and asks for it again at the first sync after each start. A password command keeps it for every start.</source>
         <translation>La contraseña no se escribe en ningún otro lugar. Furrowbook la usa hasta cerrarse y la vuelve a pedir en la primera sincronización tras cada inicio. Un comando de contraseña la proporciona en cada inicio.</translation>
     </message>
@@ -2653,12 +2754,7 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
         <translation>Certificados (*.pem *.crt *.cer);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>There is no CA file %1.</source>
-        <translation>No existe el archivo de CA %1.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+33"/>
         <source>Type the password command, or choose the password instead.</source>
         <translation>Escriba el comando de contraseña o elija en su lugar la contraseña.</translation>
     </message>

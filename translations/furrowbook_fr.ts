@@ -69,7 +69,12 @@
         <translation>agenda : --days attend un nombre de 1 à 366, pas &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
+        <source>agenda: --from &apos;%1&apos; is not a day of %2</source>
+        <translation>agenda : --from « %1 » n&apos;est pas un jour de l&apos;année %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>agenda: --from takes a date as YYYY-MM-DD, not &apos;%1&apos;</source>
         <translation>agenda : --from attend une date AAAA-MM-JJ, pas « %1 »</translation>
     </message>
@@ -387,7 +392,12 @@
         <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/add_reminder.cpp" line="+24"/>
+        <location filename="../src/companion/add_reminder.cpp" line="+25"/>
+        <source>%1 &apos;%2&apos; is not a day of %3</source>
+        <translation>%1 « %2 » n&apos;est pas un jour de l&apos;année %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 &apos;%2&apos; is not a date written YYYY-MM-DD</source>
         <translation>%1 « %2 » n&apos;est pas une date AAAA-MM-JJ</translation>
     </message>
@@ -402,7 +412,12 @@
         <translation>--on attend des jours comme MO,TH ou 1TU,-1FR, pas « %1 »</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+13"/>
+        <source>the date</source>
+        <translation>la date</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>--time takes a time of day as HH:MM, not &apos;%1&apos;</source>
         <translation>--time attend une heure HH:MM, pas « %1 »</translation>
     </message>
@@ -535,7 +550,7 @@
     <name>fb::Messages</name>
     <message>
         <location filename="../src/ui/messages.cpp" line="+12"/>
-        <location filename="../src/ui/messages.h" line="+10"/>
+        <location filename="../src/ui/messages.h" line="+12"/>
         <source>Calendar</source>
         <translation>Calendrier</translation>
     </message>
@@ -556,7 +571,7 @@
 <context>
     <name>fb::MonthPrinter</name>
     <message>
-        <location filename="../src/print/month_printer.cpp" line="+136"/>
+        <location filename="../src/print/month_printer.cpp" line="+144"/>
         <source>%1 %2</source>
         <comment>the printed month&apos;s title: month name, year</comment>
         <translation>%1 %2</translation>
@@ -942,7 +957,62 @@ Conflits conservés : %5</translation>
         <translation>la commande de mot de passe a un guillemet &quot; non fermé</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/password_source.cpp" line="+72"/>
+        <location line="+57"/>
+        <source>the password command “%1” did not start: %2</source>
+        <translation>la commande de mot de passe « %1 » n&apos;a pas démarré : %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the password command “%1” did not finish</source>
+        <translation>la commande de mot de passe « %1 » ne s&apos;est pas terminée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the password command “%1” failed (exit status %2)</source>
+        <translation>la commande de mot de passe « %1 » a échoué (code de sortie %2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the password command “%1” printed no password</source>
+        <translation>la commande de mot de passe « %1 » n&apos;a affiché aucun mot de passe</translation>
+    </message>
+    <message>
+        <location filename="../src/caldav/net/password_source.cpp" line="+55"/>
+        <source>no password is stored for this address and user</source>
+        <translation>aucun mot de passe n&apos;est enregistré pour cette adresse et cet utilisateur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the stored password could not be removed</source>
+        <translation>le mot de passe enregistré n&apos;a pas pu être supprimé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>access was refused at the desktop&apos;s prompt</source>
+        <translation>l&apos;accès a été refusé à la demande du bureau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>access was denied</source>
+        <translation>l&apos;accès a été refusé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no secret store is running on this desktop</source>
+        <translation>aucun coffre à secrets ne fonctionne sur ce bureau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this system has no secret store</source>
+        <translation>ce système n&apos;a pas de coffre à secrets</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the secret store failed (%1)</source>
+        <translation>le coffre à secrets a échoué (%1)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>the keyring gave no password: %1</source>
         <translation>le trousseau n&apos;a fourni aucun mot de passe : %1</translation>
     </message>
@@ -957,29 +1027,9 @@ Conflits conservés : %5</translation>
         <translation>le trousseau n&apos;a pas oublié le mot de passe : %1</translation>
     </message>
     <message>
-        <location filename="../src/caldav/net/command_password.cpp" line="+51"/>
+        <location filename="../src/caldav/net/command_password.cpp" line="-25"/>
         <source>the password command is empty</source>
         <translation>la commande de mot de passe est vide</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the password command %1 did not start: %2</source>
-        <translation>la commande de mot de passe %1 n&apos;a pas démarré : %2</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>the password command %1 did not finish</source>
-        <translation>la commande de mot de passe %1 ne s&apos;est pas terminée</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the password command %1 failed (exit status %2)</source>
-        <translation>la commande de mot de passe %1 a échoué (code de sortie %2)</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>the password command %1 printed no password</source>
-        <translation>la commande de mot de passe %1 n&apos;a affiché aucun mot de passe</translation>
     </message>
     <message>
         <location filename="../src/caldav/net/qt_dav_server.cpp" line="+134"/>
@@ -1008,13 +1058,13 @@ Conflits conservés : %5</translation>
     </message>
     <message>
         <location filename="../src/caldav/net/qt_dav_server.cpp" line="+29"/>
-        <source>there is no CA file %1</source>
-        <translation>il n&apos;y a pas de fichier d&apos;autorité de certification %1</translation>
+        <source>there is no CA file “%1”</source>
+        <translation>il n&apos;y a pas de fichier CA « %1 »</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>no certificate could be read from the CA file %1</source>
-        <translation>aucun certificat n&apos;a pu être lu dans le fichier d&apos;autorité de certification %1</translation>
+        <source>no certificate could be read from the CA file “%1”</source>
+        <translation>aucun certificat n&apos;a pu être lu dans le fichier CA « %1 »</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1168,7 +1218,7 @@ Conflits conservés : %5</translation>
         <translation>aucun événement</translation>
     </message>
     <message>
-        <location filename="../src/events/events_folder.cpp" line="+315"/>
+        <location filename="../src/events/events_folder.cpp" line="+305"/>
         <location line="+70"/>
         <source>the time is not a time of day</source>
         <translation>l&apos;heure n&apos;est pas une heure du jour</translation>
@@ -1464,7 +1514,7 @@ Conflits conservés : %5</translation>
         <translation>la règle dit plus que ce qui peut être gardé ici</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>the last day</source>
         <translation>dernier jour</translation>
     </message>
@@ -1516,12 +1566,12 @@ Conflits conservés : %5</translation>
 <context>
     <name>fb::frmCal</name>
     <message>
-        <location filename="../src/mainwindow/frmcal.cpp" line="+100"/>
+        <location filename="../src/mainwindow/frmcal.cpp" line="+103"/>
         <source>Furrowbook from the Tilthwise</source>
         <translation>Furrowbook par Tilthwise</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+35"/>
         <source>Month calendar</source>
         <translation>Calendrier du mois</translation>
     </message>
@@ -1547,6 +1597,7 @@ Conflits conservés : %5</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+110"/>
         <source>Delete All Reminders</source>
         <translation>Supprimer tous les rappels</translation>
     </message>
@@ -1557,11 +1608,14 @@ Conflits conservés : %5</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="-57"/>
         <source>Delete All Reminders Today</source>
         <translation>Supprimer tous les rappels du jour</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="-15"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="+214"/>
         <source>Delete Reminder</source>
         <translation>Supprimer le rappel</translation>
     </message>
@@ -1706,10 +1760,16 @@ Conflits conservés : %5</translation>
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+48"/>
+        <location line="+6"/>
+        <location filename="../src/mainwindow/frmcal_undo.cpp" line="+61"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../src/mainwindow/frmcal_undo.cpp" line="+3"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1803,48 +1863,32 @@ Conflits conservés : %5</translation>
         <translation>Heure actuelle %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_delete.cpp" line="+17"/>
+        <location filename="../src/mainwindow/frmcal_delete.cpp" line="-21"/>
         <source>Delete Reminders?</source>
         <translation>Supprimer les rappels ?</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="+211"/>
-        <source>&amp;Undo Delete Reminder</source>
-        <translation>&amp;Annuler la suppression du rappel</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+28"/>
         <source>Are you sure you want to delete all the reminders for today?</source>
         <translation>Voulez-vous vraiment supprimer tous les rappels de ce jour ?</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>&amp;Undo Delete All Reminders Today</source>
-        <translation>&amp;Annuler la suppression des rappels du jour</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>Are you sure you want to delete all the reminders this month?</source>
         <translation>Voulez-vous vraiment supprimer tous les rappels de ce mois ?</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>&amp;Undo Delete Reminders This Month</source>
-        <translation>&amp;Annuler la suppression des rappels du mois</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+27"/>
         <source>Are you sure you want to delete all the reminders?</source>
         <translation>Voulez-vous vraiment supprimer tous les rappels ?</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>&amp;Undo Delete All Reminders</source>
-        <translation>&amp;Annuler la suppression de tous les rappels</translation>
+        <location line="-6"/>
+        <source>Delete Reminders This Month</source>
+        <translation>Supprimer les rappels de ce mois</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+33"/>
         <source>Some repeating reminders could not be deleted.
 %1</source>
         <translation>Certains rappels répétés n&apos;ont pas pu être supprimés.
@@ -1873,14 +1917,7 @@ Conflits conservés : %5</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_edit.cpp" line="-4"/>
-        <source>The deleted reminders could not be put back.
-%1</source>
-        <translation>Les rappels supprimés n&apos;ont pas pu être rétablis.
-%1</translation>
-    </message>
-    <message>
-        <location line="+48"/>
+        <location filename="../src/mainwindow/frmcal_edit.cpp" line="+58"/>
         <source>The reminder could not be changed.
 %1</source>
         <translation>Le rappel n&apos;a pas pu être modifié.
@@ -1892,10 +1929,12 @@ Conflits conservés : %5</translation>
         <translation>Un autre programme a supprimé ce rappel après que vous l&apos;avez ouvert. Votre modification n&apos;a pas été enregistrée.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-19"/>
+        <location line="+21"/>
         <location line="+15"/>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="-105"/>
-        <location line="+77"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-108"/>
+        <location line="+71"/>
+        <location line="+9"/>
         <source>Edit Reminder</source>
         <translation>Modifier le rappel</translation>
     </message>
@@ -1924,11 +1963,12 @@ Votre modification n&apos;a pas été enregistrée. Appuyez de nouveau sur OK po
     </message>
     <message>
         <location line="+4"/>
+        <location line="+103"/>
         <source>Import</source>
         <translation>Importation</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-93"/>
         <location line="+6"/>
         <source>Export to iCalendar</source>
         <translation>Exporter vers iCalendar</translation>
@@ -1939,7 +1979,7 @@ Votre modification n&apos;a pas été enregistrée. Appuyez de nouveau sur OK po
         <translation>Exportation des rappels vers %1...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Importing the events of %1...</source>
         <translation>Importation des événements de %1...</translation>
     </message>
@@ -1951,8 +1991,8 @@ To: %2</source>
 Vers : %2</translation>
     </message>
     <message>
-        <location line="-46"/>
-        <location line="+5"/>
+        <location line="-49"/>
+        <location line="+8"/>
         <source>Import iCalendar</source>
         <translation>Importer un fichier iCalendar</translation>
     </message>
@@ -1967,7 +2007,7 @@ Vers : %2</translation>
         <translation>Rappels du %1 :</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="-79"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-82"/>
         <source>&quot;%1&quot; repeats. Change only the reminder of %2, or every date?</source>
         <translation>« %1 » se répète. Modifier seulement le rappel du %2, ou toutes les dates ?</translation>
     </message>
@@ -1982,7 +2022,7 @@ Vers : %2</translation>
         <translation>Toutes les dates</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <source>The repeating reminder could not be stored.
 %1</source>
         <translation>Le rappel répété n&apos;a pas pu être enregistré.
@@ -1994,7 +2034,12 @@ Vers : %2</translation>
         <translation>Le rappel répété n&apos;a pas pu être enregistré : %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
+        <source>New Repeating Reminder</source>
+        <translation>Nouveau rappel répété</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Another program changed or deleted this repeating reminder after you opened it. Your change was not stored.</source>
         <translation>Un autre programme a modifié ou supprimé ce rappel répété après que vous l&apos;avez ouvert. Votre modification n&apos;a pas été enregistrée.</translation>
     </message>
@@ -2014,16 +2059,66 @@ Vers : %2</translation>
         <translation>Supprimer toutes les répétitions</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The repeating reminder could not be deleted.
 %1</source>
         <translation>Le rappel répété n&apos;a pas pu être supprimé.
 %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Repeating reminders are kept; Delete Reminder deletes them one at a time.</source>
         <translation>Les rappels répétés sont conservés ; « Supprimer le rappel » les supprime un par un.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_entry.cpp" line="+49"/>
+        <source>Set Reminder</source>
+        <comment>the step Edit &gt; Undo names</comment>
+        <translation>Enregistrer le rappel</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/frmcal_undo.cpp" line="-3"/>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The reminders could not be put back.
+%1</source>
+        <translation>Les rappels n&apos;ont pas pu être rétablis.
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another program changed the reminders after &quot;%1&quot;, so it can no longer be undone. Nothing was changed.</source>
+        <translation>Un autre programme a modifié les rappels après « %1 », qui ne peut donc plus être annulé. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The change could not be made again.
+%1</source>
+        <translation>La modification n&apos;a pas pu être rétablie.
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another program changed the reminders after &quot;%1&quot; was undone, so it can no longer be redone. Nothing was changed.</source>
+        <translation>Un autre programme a modifié les rappels après l&apos;annulation de « %1 », qui ne peut donc plus être rétabli. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
     </message>
 </context>
 <context>
@@ -2187,11 +2282,12 @@ Vers : %2</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location line="+86"/>
         <source>Load Default Reminders</source>
         <translation>Charger les fêtes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-85"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -2244,7 +2340,7 @@ Vers : %2</translation>
 <context>
     <name>fb::frmRepeatingReminder</name>
     <message>
-        <location filename="../src/mainwindow/frmrepeating.cpp" line="+46"/>
+        <location filename="../src/mainwindow/frmrepeating.cpp" line="+49"/>
         <source>first</source>
         <translation>premier</translation>
     </message>
@@ -2264,7 +2360,7 @@ Vers : %2</translation>
         <translation>quatrième</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>New Repeating Reminder</source>
         <translation>Nouveau rappel répété</translation>
     </message>
@@ -2284,7 +2380,7 @@ Vers : %2</translation>
         <translation>Modifier le rappel</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>&amp;Text:</source>
         <translation>&amp;Texte :</translation>
     </message>
@@ -2399,7 +2495,7 @@ Vers : %2</translation>
         <translation>&amp;Fin :</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>On day %1</source>
         <translation>Le %1 du mois</translation>
     </message>
@@ -2439,12 +2535,12 @@ Vers : %2</translation>
         <translation>Cochez au moins un jour de la semaine.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>The rule stays as stored.</source>
         <translation>La règle reste telle qu’elle est enregistrée.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%1. It gives no date.</source>
         <translation>%1. Cela ne donne aucune date.</translation>
     </message>
@@ -2589,7 +2685,12 @@ Vers : %2</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+191"/>
+        <source>There is no CA file “%1”.</source>
+        <translation>Il n&apos;y a pas de fichier CA « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The password is not written anywhere else. Furrowbook uses it until it ends, and asks for it again at the first sync after each start. A password command keeps it for every start.</source>
         <translation>Le mot de passe n&apos;est écrit nulle part ailleurs. Furrowbook l&apos;utilise jusqu&apos;à sa fermeture et le redemande à la première synchronisation après chaque démarrage. Une commande de mot de passe le fournit à chaque démarrage.</translation>
     </message>
@@ -2653,12 +2754,7 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
         <translation>Certificats (*.pem *.crt *.cer);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>There is no CA file %1.</source>
-        <translation>Il n&apos;y a pas de fichier CA %1.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+33"/>
         <source>Type the password command, or choose the password instead.</source>
         <translation>Saisissez la commande du mot de passe, ou choisissez plutôt le mot de passe.</translation>
     </message>

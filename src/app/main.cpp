@@ -29,6 +29,7 @@ int main(int, char *argv[]) {
     if (bus.claim(paths.programFolder) == fb::CalendarService::Start::handedOver)
         return 0;
     fb::frmCal window(paths, clock, messages);
+    messages.setMainWindow(&window);
     bus.serve({[&window](int day, int month) { return window.ShowRequestedDate(day, month); },
                [&window] { window.ComeForward(); }});
     if (!window.Load())

@@ -20,11 +20,16 @@ namespace {
     throw UsageError(("add: " + why).toStdString());
 }
 
-Date dateOf(const std::string &text, const char *what) {
+// `what` names the argument as the user knows it: translated words, or the option itself.
+Date dateOf(const std::string &text, const QString &what) {
     const std::optional<Date> d = readIsoDate(text);
+    if (const std::optional<int> year = yearWithoutSuchDay(text); !d && year)
+        refuse(Furrow::tr("%1 '%2' is not a day of %3")
+                   .arg(what, QString::fromStdString(text))
+                   .arg(*year));
     if (!d)
         refuse(Furrow::tr("%1 '%2' is not a date written YYYY-MM-DD")
-                   .arg(QString::fromUtf8(what), QString::fromStdString(text)));
+                   .arg(what, QString::fromStdString(text)));
     return *d;
 }
 
@@ -72,18 +77,18 @@ std::vector<events::WeekdayPick> weekdaysOf(const std::string &text) {
 
 // Calendar files hold no date after this year: the export and the sync leave such a
 // reminder out, so it is refused here rather than stored where only this program sees it.
-void refuseAfterLastYear(const Date &date, const char *what) {
+void refuseAfterLastYear(const Date &date, const QString &what) {
     if (date.year > ical::kLastCalendarYear)
         refuse(Furrow::tr("%1 lies after the year %2, which calendar files cannot hold")
-                   .arg(QString::fromUtf8(what))
+                   .arg(what)
                    .arg(ical::kLastCalendarYear));
 }
 
 } // namespace
 
 ReminderToAdd planAdd(const AddArguments &a) {
-    const Date date = dateOf(a.date, "the date");
-    refuseAfterLastYear(date, "the date");
+    const Date date = dateOf(a.date, Furrow::tr("the date"));
+    refuseAfterLastYear(date, Furrow::tr("the date"));
     std::optional<events::TimeOfDay> time;
     std::string typedTime;
     if (a.time) {
@@ -157,9 +162,9 @@ ReminderToAdd planAdd(const AddArguments &a) {
     if (a.count)
         rule.count = wholeNumber(*a.count, "--count", 1, 9999);
     if (a.until)
-        rule.until = dateOf(*a.until, "--until");
+        rule.until = dateOf(*a.until, QStringLiteral("--until"));
     if (rule.until)
-        refuseAfterLastYear(*rule.until, "--until");
+        refuseAfterLastYear(*rule.until, QStringLiteral("--until"));
     if (a.on) {
         rule.weekdays = weekdaysOf(*a.on);
         if (rule.frequency == events::Frequency::yearly &&
@@ -176,7 +181,7 @@ ReminderToAdd planAdd(const AddArguments &a) {
     if (first.empty())
         refuse(Furrow::tr("the rule gives no date from %1 on").arg(QString::fromStdString(a.date)));
     series.first = first.front();
-    refuseAfterLastYear(series.first, "the first date the rule gives");
+    refuseAfterLastYear(series.first, Furrow::tr("the first date the rule gives"));
     return series;
 }
 

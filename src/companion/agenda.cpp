@@ -53,7 +53,13 @@ int runAgenda(Invocation &invocation) {
     const QDate today = services.clock.now().date();
     Date first{today.day(), today.month(), today.year()};
     if (parser.isSet(fromOption)) {
-        const std::optional<Date> from = readIsoDate(parser.value(fromOption).toStdString());
+        const std::string fromText = parser.value(fromOption).toStdString();
+        const std::optional<Date> from = readIsoDate(fromText);
+        if (const std::optional<int> year = yearWithoutSuchDay(fromText); !from && year)
+            throw UsageError(Furrow::tr("agenda: --from '%1' is not a day of %2")
+                                 .arg(parser.value(fromOption))
+                                 .arg(*year)
+                                 .toStdString());
         if (!from)
             throw UsageError(Furrow::tr("agenda: --from takes a date as YYYY-MM-DD, not '%1'")
                                  .arg(parser.value(fromOption))

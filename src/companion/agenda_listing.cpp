@@ -121,12 +121,31 @@ void printAgenda(ReminderStore &store, const Date &first, int days, std::ostream
     }
 }
 
-std::optional<Date> readIsoDate(std::string_view text) {
+namespace {
+
+bool writtenAsIsoDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
-        return std::nullopt;
+        return false;
     for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
         if (text[i] < '0' || text[i] > '9')
-            return std::nullopt;
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<int> yearWithoutSuchDay(std::string_view text) {
+    if (!writtenAsIsoDate(text) || readIsoDate(text))
+        return std::nullopt;
+    int year = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        year = year * 10 + (text[i] - '0');
+    return year;
+}
+
+std::optional<Date> readIsoDate(std::string_view text) {
+    if (!writtenAsIsoDate(text))
+        return std::nullopt;
     const auto number = [&](std::size_t at, std::size_t n) {
         int v = 0;
         for (std::size_t i = at; i < at + n; ++i)

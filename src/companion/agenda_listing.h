@@ -44,5 +44,8 @@ Date lastDay(const Date &first, int days);
 
 // A date written YYYY-MM-DD that is a day of the calendar; none otherwise.
 std::optional<Date> readIsoDate(std::string_view text);
+// The year of text written YYYY-MM-DD that names no day of it ("2027-02-29"), so that a
+// refusal can say which; none for any other text.
+std::optional<int> yearWithoutSuchDay(std::string_view text);
 
 } // namespace fb

@@ -197,6 +197,11 @@ std::string ruleInWords(const Repetition &rule, const Translate &translate) {
 
 std::string ruleInWords(const Repetition &rule, const std::optional<Date> &first,
                         const Translate &translate) {
+    return ruleInWords(rule, first, translate, {});
+}
+
+std::string ruleInWords(const Repetition &rule, const std::optional<Date> &first,
+                        const Translate &translate, const DateWords &dateWords) {
     const Translate say =
         translate ? translate : Translate([](const char *english) { return std::string(english); });
     const int f = static_cast<int>(rule.frequency);
@@ -257,7 +262,7 @@ std::string ruleInWords(const Repetition &rule, const std::optional<Date> &first
     }
     if (rule.until)
         words = fill(say(FB_TRANSLATE_NOOP("fb::events", "%1, until %2")),
-                     {words, dayText(*rule.until)});
+                     {words, dateWords ? dateWords(*rule.until) : dayText(*rule.until)});
     if (rule.count == 1)
         words = fill(say(FB_TRANSLATE_NOOP("fb::events", "%1, once")), {words});
     else if (rule.count > 1)

@@ -65,5 +65,10 @@ std::string ruleInWords(const Repetition &rule, const Translate &translate = {})
 // Tuesday", "Every month on day 14", "Every year on 14/9").
 std::string ruleInWords(const Repetition &rule, const std::optional<Date> &first,
                         const Translate &translate = {});
+// A date as the user's language writes it; the window passes the locale's short form.
+using DateWords = std::function<std::string(const Date &)>;
+// The same, the end date written by `dateWords`.
+std::string ruleInWords(const Repetition &rule, const std::optional<Date> &first,
+                        const Translate &translate, const DateWords &dateWords);
 
 } // namespace fb::events

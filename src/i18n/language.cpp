@@ -123,6 +123,17 @@ Translations::~Translations() {
         QLocale::setDefault(*previousDefault_);
 }
 
+QString editDateFormat() {
+    const QLocale locale;
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return QStringLiteral("d/M/yyyy");
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    // "yy" alone becomes "yyyy"; a "yyyy" stays.
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
 QString captionDate(const Date &date) {
     const QLocale locale;
     if (locale.language() == QLocale::English || locale.language() == QLocale::C)

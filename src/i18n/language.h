@@ -60,6 +60,9 @@ private:
 // A date as captions show it: day/month/year ("14/9/2009") under an English or C default
 // locale, as the program always showed it, and the default locale's short form otherwise.
 QString captionDate(const Date &date);
+// The format of captionDate, its year in full: what date fields show and take, where a
+// two-digit year would be read in another century.
+QString editDateFormat();
 
 // The time of day in the locale's long form, without the time zone some locales add to it
 // ("t", or "(t)" in Spanish): what the window's clock shows.

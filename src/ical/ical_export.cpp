@@ -26,6 +26,21 @@ std::string uidOf(int day, int month, std::uint64_t n, int removals) {
     return uid;
 }
 
+// The UID an event's text names on a line of its own, or empty when it names none.
+std::string uidNamedIn(const std::string &event) {
+    for (std::size_t at = 0; at < event.size();) {
+        const std::size_t end = event.find("\r\n", at);
+        const std::string_view line(event.data() + at,
+                                    (end == std::string::npos ? event.size() : end) - at);
+        if (line.size() > 4 && (line.substr(0, 4) == "UID:" || line.substr(0, 4) == "UID;"))
+            return std::string(line.substr(line.find(':') + 1));
+        if (end == std::string::npos)
+            break;
+        at = end + 2;
+    }
+    return {};
+}
+
 // The lines of a text, unfolded, without their line ends.
 std::vector<std::string> unfoldedLines(std::string_view text) {
     std::vector<std::string> lines;
@@ -214,13 +229,20 @@ struct KeptWritten {
                 zones += renamedZone(zone.text, zone.tzid, name);
             }
         }
+        // A series and its changed dates (one UID, several VEVENTs) count as one event, as the
+        // import counts them.
+        std::vector<std::string> uids;
         for (const std::string &event : pieces.events()) {
             std::string text = event;
             for (const auto &[from, to] : renames)
                 text = renamedZone(text, from, to);
             events += text;
+            const std::string uid = uidNamedIn(event);
+            if (uid.empty() || std::find(uids.begin(), uids.end(), uid) == uids.end()) {
+                ++count;
+                uids.push_back(uid);
+            }
         }
-        count += static_cast<int>(pieces.events().size());
     }
 };
 

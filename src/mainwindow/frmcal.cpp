@@ -26,12 +26,14 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace fb {
 namespace {
@@ -94,8 +96,9 @@ QAction *makeAction(QMenu *menu, const char *name, const QString &text) {
 frmCal::frmCal(ProgramPaths paths, Clock &clock, Messages &messages, FileSystem &fs,
                QWidget *parent)
     : QMainWindow(parent), paths_(std::move(paths)), clock_(clock), messages_(messages), fs_(fs),
-      startFs_(fs), files_(&fileDialogs()), prints_(&printDialogBoxes()),
-      store_(paths_.programFolder, fs), events_(paths_.programFolder, fs), eventIndex_(events_) {
+      startFs_(fs), recorder_(fs), importRecorder_(fs), files_(&fileDialogs()),
+      prints_(&printDialogBoxes()), store_(paths_.programFolder, recorder_),
+      events_(paths_.programFolder, recorder_), eventIndex_(events_) {
     setObjectName(QStringLiteral("frmCal"));
     setWindowTitle(tr("Furrowbook from the Tilthwise"));
     // Parsed when first drawn: the offscreen and some desktops never draw it.
@@ -110,12 +113,18 @@ frmCal::frmCal(ProgramPaths paths, Clock &clock, Messages &messages, FileSystem 
     buildControls();
     orderTabs();
     buildMenus();
+    // Exactly the menu bar over the client area, at every DPI: no strip of a size the
+    // window manager or a rounding gave it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     sync_ = new SyncCommand(paths_.programFolder, messages_, *files_, *this);
     connectSignals();
 }
 
 // Out of line, where the kept files' type is complete.
 frmCal::~frmCal() {
+    // The stack, a child, goes after this class's part of the window: what it says as it
+    // goes must not reach the menu anymore.
+    disconnect(undoStack_, nullptr, this, nullptr);
     UnloadPreferences();
 }
 
@@ -238,10 +247,15 @@ void frmCal::buildMenus() {
 
     QMenu *mnuEdit = menuBar()->addMenu(tr("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    // Names what it would take back once a delete has run; nothing to take back at start.
+    // Name the step they would take; nothing to take at start.
+    undoStack_ = new QUndoStack(this);
+    // Deleting everything keeps every file's bytes; a hundred steps bound what is kept.
+    undoStack_->setUndoLimit(100);
     mnuUndo_ = makeAction(mnuEdit, "mnuUndo", tr("&Undo"));
     mnuUndo_->setShortcut(QKeySequence::Undo);
-    mnuUndo_->setEnabled(false);
+    mnuRedo_ = makeAction(mnuEdit, "mnuRedo", tr("&Redo"));
+    mnuRedo_->setShortcuts(QKeySequence::Redo);
+    ShowUndoSteps();
     mnuEdit->addSeparator();
     mnuEditReminder_ = makeAction(mnuEdit, "mnuEditReminder", tr("Edit &Reminder..."));
     mnuEditReminder_->setShortcut(QKeySequence(Qt::Key_F2));
@@ -293,6 +307,8 @@ void frmCal::connectSignals() {
     connect(chkIncTime_, &QCheckBox::toggled, this, &frmCal::ToggleIncludeTime);
     connect(cmdSetReminder_, &QPushButton::clicked, this, &frmCal::OnSetReminderClicked);
     connect(txtReminder_, &QLineEdit::returnPressed, this, &frmCal::OnSetReminderClicked);
+    for (QLineEdit *box : {txtReminder_, txtHour_, txtMinute_})
+        box->installEventFilter(this);
 
     connect(cmdDelReminder_, &QPushButton::clicked, this,
             &frmCal::Guarded<&frmCal::DeleteReminder>);
@@ -319,6 +335,8 @@ void frmCal::connectSignals() {
     connect(mnuPrint_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::PrintMonth>);
     connect(mnuPrintPreview_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::PreviewMonth>);
     connect(mnuUndo_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::Undo>);
+    connect(mnuRedo_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::Redo>);
+    connect(undoStack_, &QUndoStack::indexChanged, this, &frmCal::ShowUndoSteps);
     connect(mnuEditReminder_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::EditReminder>);
     connect(mnuNewRepeating_, &QAction::triggered, this,
             &frmCal::Guarded<&frmCal::NewRepeatingReminder>);

@@ -8,9 +8,11 @@
 #include "preferences/prefs_record.h"
 #include "preferences/reminder_entry_panel.h"
 #include "program_paths.h"
+#include "storage/change_record.h"
 #include "storage/date.h"
 #include "storage/file_system.h"
 #include "storage/folder_syncs_later.h"
+#include "storage/kept_files.h"
 #include "storage/reminder_search.h"
 #include "storage/reminder_store.h"
 
@@ -34,6 +36,7 @@ class QModelIndex;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class QUndoStack;
 
 namespace fb {
 
@@ -47,7 +50,6 @@ class PrintDialogs;
 class Messages;
 class MonthCalendar;
 class frmFind;
-class KeptFiles;
 class frmEditReminder;
 class frmProgress;
 class SyncCommand;
@@ -114,10 +116,13 @@ public:
     void PreviewMonth();
     // The print dialogs; the real ones unless a test answers them.
     void setPrintDialogs(PrintDialogs &prints);
-    // Edit menu. Undo puts back what the last delete of this run removed or blanked,
-    // without overwriting anything added since; a failure leaves the files as they were
-    // and is shown, and the program goes on.
+    // Edit menu. Undo takes back the latest change made in the window that is not taken
+    // back yet, Redo makes again the latest one taken back, each step in turn. A step whose
+    // files another program changed since is refused with a message and changes nothing,
+    // except that a delete's reminders go back beside those added since; a failure leaves
+    // the files as they were and is shown, and the program goes on.
     void Undo();
+    void Redo();
     // Opens the edit window on the selected entry of the day view.
     void EditReminder();
     // Stores what the edit window holds in the record it was opened on.
@@ -150,6 +155,8 @@ public:
     frmPref *preferencesWindow() const { return pref_; }
 
     // The entry panel as the preferences window's default-reminders command drives it.
+    void BeginChangeGroup(const QString &name) override;
+    void EndChangeGroup() override;
     void SelectYearlyEvent() override;
     void SetIncludeTime(bool include) override;
     void SetCalendarDay(int day) override;
@@ -171,6 +178,7 @@ public:
     std::optional<DayMonth> TakeHandoff();
 
     MonthCalendar *calendar() const { return cal_; }
+    QUndoStack *undoStack() const { return undoStack_; }
     ReminderStore &store() { return store_; }
     events::EventsFolder &eventsFolder() { return events_; }
     // The repeating reminder's dialog while it is open, else null.
@@ -182,6 +190,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
@@ -266,10 +275,18 @@ private:
     void ClosePreferences();
     void UnloadPreferences();
     void ChooseFoundReminder(const FoundReminder &found);
-    // Makes `kept` and `events` what Undo takes back, named `undoText`, unless the delete
-    // changed nothing.
-    void KeepForUndo(std::unique_ptr<KeptFiles> kept, const QString &undoText,
-                     events::EventsUndo events = {});
+    // Notes what the files hold before and after the window's next change, then makes it
+    // a step of the undo stack named `name`, unless it changed nothing. A delete hands over
+    // what it kept. Inside a group, the group's step takes the change.
+    void BeginChange();
+    void EndChange(const QString &name, std::unique_ptr<KeptFiles> kept = {});
+    void PushChange(const QString &name, std::optional<ChangeRecord> record,
+                    std::unique_ptr<KeptFiles> kept);
+    // The Edit menu names the steps Undo and Redo would take.
+    void ShowUndoSteps();
+    // Ctrl+Z in a text box is the box's own undo while it has something to undo; after
+    // that, the window's. Likewise Redo.
+    bool LeaveUndoKeyToWindow(QObject *watched, QEvent *event);
     // Says in one message which files a delete of many could not remove, and why.
     void ReportRemovalFailures(const std::vector<RemovalFailure> &failures);
     std::unique_ptr<KeptFiles> NewKeptFiles() const;
@@ -294,6 +311,10 @@ private:
     FileSystem &fs_;
     // The start-up's writes through fs_, their folder syncs left until the window has shown.
     FolderSyncsLater startFs_;
+    // Every change the window makes goes through this, which notes it for Undo; an import
+    // through the second, on the import's own thread.
+    RecordingFileSystem recorder_;
+    RecordingFileSystem importRecorder_;
     FileChooser *files_;
     PrintDialogs *prints_;
     ReminderStore store_;
@@ -335,6 +356,11 @@ private:
     QAction *mnuPrint_ = nullptr;
     QAction *mnuExit_ = nullptr;
     QAction *mnuUndo_ = nullptr;
+    QAction *mnuRedo_ = nullptr;
+    QUndoStack *undoStack_ = nullptr;
+    // Open groups of changes (the default reminders), one step in all, and the name.
+    int changeGroups_ = 0;
+    QString changeGroupName_;
     QAction *mnuEditReminder_ = nullptr;
     QAction *mnuNewRepeating_ = nullptr;
     QAction *mnuPref_ = nullptr;
@@ -369,10 +395,6 @@ private:
     int occurrencesMonth_ = 0;
     int occurrencesYear_ = 0;
     bool occurrencesStale_ = true;
-    // What the last delete removed or blanked, until Undo puts it back: day files, and
-    // files of the events folder.
-    std::unique_ptr<KeptFiles> undo_;
-    events::EventsUndo eventsUndo_;
     // The export or import at work, its progress window and its file as the user chose it.
     std::unique_ptr<CalendarTransfer> transfer_;
     QPointer<frmProgress> transferProgress_;

@@ -66,7 +66,7 @@ void frmCal::ShowOccurrences(const Date &date) {
             dayView_->appendOccurrence(shownTime(o.time), kRepeatSign + text,
                                        [rule = *series->rule, first = series->first] {
                                            return QString::fromStdString(events::ruleInWords(
-                                               rule, first, translatedEventsText));
+                                               rule, first, translatedEventsText, dateInWords));
                                        });
             continue;
         }

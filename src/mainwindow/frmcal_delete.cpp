@@ -26,6 +26,7 @@ void frmCal::DeleteReminder() {
             return;
         }
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
+    BeginChange();
     if (const int row = SelectedRow(); row >= 0) {
         const std::string text = dayView_->text(row).toStdString();
         // An empty entry is left to the day, month and everything commands. The entry's own
@@ -34,7 +35,7 @@ void frmCal::DeleteReminder() {
             static_cast<std::size_t>(row) < listedRecords_.size())
             store_.blankListed(cal_->date(), listedRecords_[row], text, kept.get());
     }
-    KeepForUndo(std::move(kept), tr("&Undo Delete Reminder"));
+    EndChange(tr("Delete Reminder"), std::move(kept));
     RefreshDay();
 }
 
@@ -47,8 +48,9 @@ void frmCal::DeleteRemindersToday() {
         return;
     const Date shown = cal_->date();
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
+    BeginChange();
     store_.removeDay(shown.day, shown.month, kept.get());
-    KeepForUndo(std::move(kept), tr("&Undo Delete All Reminders Today"));
+    EndChange(tr("Delete All Reminders Today"), std::move(kept));
     RefreshDay();
 }
 
@@ -63,6 +65,7 @@ void frmCal::DeleteRemindersMonth() {
     // put it back.
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
     std::vector<RemovalFailure> failures;
+    BeginChange();
     try {
         if (std::optional<RemovalFailure> failure =
                 store_.removeMonthUntilFailure(cal_->month(), kept.get()))
@@ -75,7 +78,7 @@ void frmCal::DeleteRemindersMonth() {
         messages_.fatal(failureText(e));
         return;
     }
-    KeepForUndo(std::move(kept), tr("&Undo Delete Reminders This Month"));
+    EndChange(tr("Delete Reminders This Month"), std::move(kept));
     RefreshDay();
     ReportRemovalFailures(failures);
 }
@@ -86,6 +89,7 @@ void frmCal::DeleteAllReminders() {
     // A month that fails is left as far as it got; the others are still emptied.
     std::unique_ptr<KeptFiles> kept = NewKeptFiles();
     std::vector<RemovalFailure> failures;
+    BeginChange();
     try {
         store_.removeAll(kept.get(), &failures);
     } catch (const StorageError &e) {
@@ -103,7 +107,7 @@ void frmCal::DeleteAllReminders() {
     } catch (const StorageError &e) {
         eventsFailure = e;
     }
-    KeepForUndo(std::move(kept), tr("&Undo Delete All Reminders"), std::move(events));
+    EndChange(tr("Delete All Reminders"), std::move(kept));
     RefreshDay();
     ReportRemovalFailures(failures);
     if (eventsFailure)

@@ -1,4 +1,4 @@
-// The Edit menu's commands: taking back the last delete, and changing a stored reminder.
+// The Edit menu's Edit Reminder: changing a stored reminder.
 #include "frmcal.h"
 
 #include "day_view_model.h"
@@ -13,42 +13,6 @@
 
 namespace fb {
 namespace {} // namespace
-
-std::unique_ptr<KeptFiles> frmCal::NewKeptFiles() const {
-    return std::make_unique<KeptFiles>(fs_, ReminderRecord::kLength);
-}
-
-void frmCal::KeepForUndo(std::unique_ptr<KeptFiles> kept, const QString &undoText,
-                         events::EventsUndo events) {
-    // A delete that changed nothing leaves the earlier one to take back.
-    if (kept->empty() && events.empty())
-        return;
-    undo_ = std::move(kept);
-    eventsUndo_ = std::move(events);
-    mnuUndo_->setText(undoText);
-    mnuUndo_->setEnabled(true);
-}
-
-void frmCal::Undo() {
-    if (!undo_)
-        return;
-    try {
-        // The events folder first: a failure after it leaves only the day files to put back.
-        if (!eventsUndo_.empty()) {
-            events_.restore(eventsUndo_);
-            eventsUndo_ = {};
-        }
-        undo_->restore();
-    } catch (const StorageError &e) {
-        // Nothing was put back; the kept bytes stay, so the user can try again.
-        messages_.fatal(tr("The deleted reminders could not be put back.\n%1").arg(failureText(e)));
-        return;
-    }
-    undo_.reset();
-    mnuUndo_->setText(tr("&Undo"));
-    mnuUndo_->setEnabled(false);
-    RefreshDay();
-}
 
 void frmCal::EditReminder() {
     const int row = SelectedRow();
@@ -85,8 +49,10 @@ void frmCal::SaveEditedReminder() {
     using Outcome = ReminderStore::EditOutcome;
     Outcome outcome = Outcome::changed;
     try {
+        BeginChange();
         outcome = store_.changeListedIfUnchanged(editedDate_, editedRecord_, editedBytes_,
                                                  editor_->EditedReminder(editedDate_.year));
+        EndChange(tr("Edit Reminder"));
     } catch (const StorageError &e) {
         // The file is as it was; the window stays open with what the user typed.
         messages_.fatal(tr("The reminder could not be changed.\n%1").arg(failureText(e)));

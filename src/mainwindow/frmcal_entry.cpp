@@ -40,10 +40,15 @@ void frmCal::YearlyReminder() {
 
 void frmCal::AppendEnteredReminder(bool yearly) {
     const Date shown = cal_->date();
+    BeginChange();
     store_.append(shown.day, shown.month,
                   TypedReminder(txtReminder_->text(), yearly, chkIncTime_->isChecked(),
                                 txtHour_->text(), txtMinute_->text(), shown.year));
-    txtReminder_->clear();
+    // The button says "Set Reminder"; the step is named as a deed, which some languages word
+    // apart from the button.
+    EndChange(tr("Set Reminder", "the step Edit > Undo names"));
+    // Emptied with no history of its own, so that Ctrl+Z now takes back the reminder set.
+    txtReminder_->setText(QString());
     RefreshDay();
 }
 

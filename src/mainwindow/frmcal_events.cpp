@@ -145,6 +145,7 @@ void frmCal::SaveRepeatingReminder() {
     using Kind = frmRepeatingReminder::Kind;
     const std::string text = oneLine(repeating_->text());
     std::optional<events::EventsUndo> done;
+    BeginChange();
     try {
         switch (repeatingKind_) {
         case Kind::newSeries: {
@@ -189,6 +190,8 @@ void frmCal::SaveRepeatingReminder() {
                          repeating_->windowTitle());
         return;
     }
+    EndChange(repeatingKind_ == Kind::newSeries ? tr("New Repeating Reminder")
+                                                : tr("Edit Reminder"));
     if (done)
         repeating_->accept();
     else
@@ -217,6 +220,7 @@ void frmCal::DeleteOccurrence(const events::Occurrence &occurrence) {
             return;
     }
     std::optional<events::EventsUndo> done;
+    BeginChange();
     try {
         done = chosen == onlyThis
                    ? events_.deleteOneDate(occurrence.ref)
@@ -225,8 +229,7 @@ void frmCal::DeleteOccurrence(const events::Occurrence &occurrence) {
         messages_.fatal(tr("The repeating reminder could not be deleted.\n%1").arg(failureText(e)));
         return;
     }
-    if (done)
-        KeepForUndo(NewKeptFiles(), tr("&Undo Delete Reminder"), std::move(*done));
+    EndChange(tr("Delete Reminder"));
     // A file changed behind the view is shown as it is now.
     RefreshDay();
 }

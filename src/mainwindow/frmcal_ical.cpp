@@ -64,9 +64,12 @@ void frmCal::ImportCalendar() {
     if (file.isEmpty())
         return;
     transferFile_ = file;
-    StartTransfer(CalendarTransfer::importFrom(paths_.programFolder, fs_, systemPath(file)),
-                  tr("Import iCalendar"),
-                  tr("Importing the events of %1...").arg(QFileInfo(file).fileName()));
+    // Only the import's thread writes through it until the import has finished.
+    importRecorder_.start();
+    StartTransfer(
+        CalendarTransfer::importFrom(paths_.programFolder, importRecorder_, systemPath(file)),
+        tr("Import iCalendar"),
+        tr("Importing the events of %1...").arg(QFileInfo(file).fileName()));
     connect(transfer_.get(), &CalendarTransfer::finished, this,
             &frmCal::Guarded<&frmCal::FinishImport>);
 }
@@ -134,7 +137,8 @@ void frmCal::FinishImport() {
         failure = failureText(e);
     }
     // A failure or a cancel part-way may have added whole reminders to some days: they
-    // show too.
+    // show too, and Undo takes them back.
+    PushChange(tr("Import"), importRecorder_.take(), {});
     RefreshDay();
     if (failure.isEmpty())
         messages_.inform(importReport(transfer->importCounts()), importTitle());

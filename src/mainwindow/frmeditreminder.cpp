@@ -94,6 +94,8 @@ void frmEditReminder::buildControls() {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(txtReminder_);
     layout->addLayout(row);
+    // Extra height goes above the buttons, which stay at the bottom.
+    layout->addStretch(1);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     ShowReminder(ReminderRecord{});

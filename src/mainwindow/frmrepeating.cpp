@@ -1,6 +1,8 @@
 // The dialog that makes or changes a repeating reminder: its text, time, first date and rule.
 #include "frmrepeating.h"
 
+#include "i18n/language.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
 
@@ -69,7 +72,11 @@ std::string translatedEventsText(const char *english) {
 }
 
 QString shortDate(const Date &date) {
-    return QStringLiteral("%1/%2/%3").arg(date.day).arg(date.month).arg(date.year);
+    return captionDate(date);
+}
+
+std::string dateInWords(const Date &date) {
+    return captionDate(date).toStdString();
 }
 
 QString shownTime(const std::optional<events::TimeOfDay> &time) {
@@ -94,7 +101,12 @@ frmRepeatingReminder::frmRepeatingReminder(Kind kind, QWidget *parent)
 }
 
 void frmRepeatingReminder::buildControls() {
-    auto *form = new QFormLayout(this);
+    // The rows in a form; the summary under them at its full width; the buttons at the
+    // bottom, where extra height leaves them.
+    auto *whole = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    form_ = form;
+    whole->addLayout(form);
     const auto named = [](QWidget *w, const char *name) {
         w->setObjectName(QString::fromLatin1(name));
         return w;
@@ -121,7 +133,7 @@ void frmRepeatingReminder::buildControls() {
 
     datFirst_ = new QDateEdit(this);
     named(datFirst_, "datFirst");
-    datFirst_->setDisplayFormat(QStringLiteral("d/M/yyyy"));
+    datFirst_->setDisplayFormat(editDateFormat());
     datFirst_->setCalendarPopup(true);
     datFirst_->setMinimumDate(QDate(1753, 1, 1));
     form->addRow(hasRule() ? tr("&First date:") : tr("&Date:"), datFirst_);
@@ -157,7 +169,7 @@ void frmRepeatingReminder::buildControls() {
     cboEnds_->addItems({tr("Never"), tr("On a date"), tr("After a number of times")});
     datUntil_ = new QDateEdit(this);
     named(datUntil_, "datUntil");
-    datUntil_->setDisplayFormat(QStringLiteral("d/M/yyyy"));
+    datUntil_->setDisplayFormat(editDateFormat());
     datUntil_->setCalendarPopup(true);
     datUntil_->setAccessibleName(tr("Last date"));
     spnCount_ = new QSpinBox(this);
@@ -185,7 +197,7 @@ void frmRepeatingReminder::buildControls() {
         auto *ends = new QLabel(tr("E&nds:"), this);
         ends->setBuddy(cboEnds_);
         form->addRow(ends, endRow);
-        form->addRow(lblSummary_);
+        whole->addWidget(lblSummary_);
     } else {
         for (QWidget *w : std::initializer_list<QWidget *>{cboRepeats_, spnInterval_, weekdays_,
                                                            cboMonthly_, cboYearly_, cboEnds_,
@@ -197,7 +209,12 @@ void frmRepeatingReminder::buildControls() {
 
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     named(buttons_, "buttons");
-    form->addRow(buttons_);
+    // Enter in any field means OK; the summary says why when OK cannot be pressed yet.
+    buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
+    whole->addStretch(1);
+    whole->addWidget(buttons_);
+    // Never smaller than its content: a summary that wraps to more lines makes it taller.
+    whole->setSizeConstraint(QLayout::SetMinimumSize);
     txtText_->setFocus();
 }
 
@@ -383,7 +400,7 @@ QString frmRepeatingReminder::summary() const {
 void frmRepeatingReminder::Describe() {
     const int repeats = cboRepeats_->currentIndex();
     const bool rules = hasRule();
-    QFormLayout *form = qobject_cast<QFormLayout *>(layout());
+    QFormLayout *form = form_;
     if (rules && form) {
         form->setRowVisible(weekdays_, repeats == 1);
         form->setRowVisible(cboMonthly_, repeats == 2);
@@ -409,17 +426,19 @@ void frmRepeatingReminder::Describe() {
         return;
     if (!why.isEmpty()) {
         lblSummary_->setText(why);
+        FitContent();
         return;
     }
     if (!shown) {
         lblSummary_->setText(tr("The rule stays as stored."));
+        FitContent();
         return;
     }
     QStringList next;
     for (const Date &d : FirstDates(*shown))
         next.append(shortDate(d));
-    const QString words =
-        QString::fromStdString(events::ruleInWords(*shown, date(), translatedEventsText));
+    const QString words = QString::fromStdString(
+        events::ruleInWords(*shown, date(), translatedEventsText, dateInWords));
     QString summary =
         next.isEmpty() ? tr("%1. It gives no date.").arg(words)
                        : tr("%1. The first dates: %2.").arg(words, next.join(QStringLiteral(", ")));
@@ -427,6 +446,19 @@ void frmRepeatingReminder::Describe() {
     if (!ruleChosen_ && ControlsRule() != *storedRule_)
         summary += QLatin1Char(' ') + tr("The rule stays so until you choose another repetition.");
     lblSummary_->setText(summary);
+    FitContent();
+}
+
+void frmRepeatingReminder::FitContent() {
+    // A wrapped label's height depends on its width, which a dialog's minimum size does not
+    // follow by itself: the height for the present width is asked for here.
+    QLayout *whole = layout();
+    whole->activate();
+    const int needed = whole->hasHeightForWidth() ? whole->totalHeightForWidth(width())
+                                                  : whole->totalMinimumSize().height();
+    setMinimumHeight(needed);
+    if (height() < needed)
+        resize(width(), needed);
 }
 
 void frmRepeatingReminder::OnOKClicked() {

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QDialogButtonBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -66,6 +67,8 @@ private:
     void OnOKClicked();
     // The rule the controls say.
     events::Repetition ControlsRule() const;
+    // Makes the dialog at least as tall as its content at its present width.
+    void FitContent();
     bool hasRule() const { return kind_ == Kind::newSeries || kind_ == Kind::series; }
     // The first three dates the rule gives, from the first date on.
     std::vector<Date> FirstDates(const events::Repetition &rule) const;
@@ -92,6 +95,7 @@ private:
     QSpinBox *spnCount_ = nullptr;
     QLabel *lblSummary_ = nullptr;
     QDialogButtonBox *buttons_ = nullptr;
+    QFormLayout *form_ = nullptr;
 };
 
 // The English texts of the events folder ("Every week on Tuesday") in the user's language.
@@ -102,6 +106,8 @@ inline const QString kRepeatSign = QStringLiteral("\u21BB ");
 
 // A date as the reminders' dialogs write it: day/month/year.
 QString shortDate(const Date &date);
+// The same for the rule in words, which plain C++ makes.
+std::string dateInWords(const Date &date);
 // A time as the day view lists it ("09:30"); empty for none.
 QString shownTime(const std::optional<events::TimeOfDay> &time);
 

@@ -183,6 +183,12 @@ void frmPref::SavePreferences() {
 void frmPref::LoadDefaultReminders() {
     panel_.SelectYearlyEvent();
     panel_.SetIncludeTime(false);
+    panel_.BeginChangeGroup(tr("Load Default Reminders"));
+    // Ended however the reminders went, so that later changes get their own steps.
+    struct GroupEnd {
+        ReminderEntryPanel &panel;
+        ~GroupEnd() { panel.EndChangeGroup(); }
+    } groupEnd{panel_};
     SetChristmas();
     SetChristmasEve();
     SetBoxingDay();

@@ -23,6 +23,9 @@ public:
     virtual void SetReminder() = 0;
     // Moves the calendar to today and lists that day.
     virtual void GetDayMonthYear() = 0;
+    // The changes between these two are one step for Undo, named `name`.
+    virtual void BeginChangeGroup(const QString &name) { (void)name; }
+    virtual void EndChangeGroup() {}
 
 protected:
     ReminderEntryPanel() = default;

@@ -60,6 +60,11 @@ std::vector<QStringList> placedLines(const QFontMetricsF &metrics, const QString
     return placed;
 }
 
+// The width of the cells' borders on the device.
+qreal hairlineOf(const QPainter &painter) {
+    return std::max<qreal>(1, painter.device()->logicalDpiX() / 150.0);
+}
+
 } // namespace
 
 struct MonthPrinter::Layout {
@@ -108,8 +113,11 @@ MonthPrinter::Layout MonthPrinter::layOut(QPainter &painter, const QRectF &page)
     const qreal weekdayHeight = QFontMetricsF(pageFont(10, true), painter.device()).height() * 1.5;
     layout.title = QRectF(page.left(), page.top(), page.width(), titleHeight);
     layout.weekdays = QRectF(page.left(), layout.title.bottom(), page.width(), weekdayHeight);
-    layout.grid = QRectF(page.left(), layout.weekdays.bottom(), page.width(),
-                         page.bottom() - layout.weekdays.bottom());
+    // A border is drawn on the cell's edge, half of it outside: the grid keeps that half
+    // inside the printable part, or the last column and the last week lose their outer line.
+    const qreal half = hairlineOf(painter) / 2;
+    layout.grid = QRectF(page.left() + half, layout.weekdays.bottom(), page.width() - 2 * half,
+                         page.bottom() - layout.weekdays.bottom() - half);
     const int leading = columnOf(QDate(year_, month_, 1));
     layout.weeks = (leading + static_cast<int>(days_.size()) + kDaysInWeek - 1) / kDaysInWeek;
     layout.cellWidth = layout.grid.width() / kDaysInWeek;
@@ -161,7 +169,7 @@ void MonthPrinter::paintDay(QPainter &painter, const Layout &layout, int day) co
     const QRectF cell(layout.grid.left() + (place % kDaysInWeek) * layout.cellWidth,
                       layout.grid.top() + (place / kDaysInWeek) * layout.cellHeight,
                       layout.cellWidth, layout.cellHeight);
-    const qreal hairline = std::max<qreal>(1, painter.device()->logicalDpiX() / 150.0);
+    const qreal hairline = hairlineOf(painter);
     painter.setPen(QPen(Qt::gray, hairline));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(cell);

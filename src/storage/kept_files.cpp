@@ -56,6 +56,25 @@ bool KeptFiles::contentAfterUndo(const Kept &kept, bool present, const Bytes &cu
     return true;
 }
 
+bool KeptFiles::contentForUndo(const std::string &path, const std::optional<Bytes> &current,
+                               Bytes &content) const {
+    std::optional<Bytes> now = current;
+    bool kept = false;
+    // Each kept state of the path in turn, as restore() would meet them.
+    for (const Kept &k : files_) {
+        if (k.path != path)
+            continue;
+        kept = true;
+        Bytes out;
+        if (contentAfterUndo(k, now.has_value(), now ? *now : Bytes{}, out))
+            now = std::move(out);
+    }
+    if (!kept)
+        return false;
+    content = now ? std::move(*now) : Bytes{};
+    return true;
+}
+
 void KeptFiles::restore() {
     std::optional<ChangeLock> section;
     if (!programFolder_.empty())

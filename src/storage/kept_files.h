@@ -5,6 +5,7 @@
 #include "file_system.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ public:
     // Reading the files and writing them again is one change under the program folder's
     // lock; the busy lock's error leaves everything as it was.
     void restore();
+
+    // The content restore() would give the file at `path` from what it holds now
+    // (`current`, none when missing): for an undo that finds the file changed since the
+    // delete. False when the delete kept nothing of that path.
+    bool contentForUndo(const std::string &path, const std::optional<Bytes> &current,
+                        Bytes &content) const;
 
 private:
     struct Kept {

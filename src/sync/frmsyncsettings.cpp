@@ -157,6 +157,7 @@ void frmSyncSettings::buildControls() {
     whole->setSizeConstraint(QLayout::SetFixedSize);
 
     QWidget *const order[] = {txtUrl_,
+                              cmdFindCalendars_,
                               txtUser_,
                               optPassword_,
                               txtPassword_,
@@ -369,7 +370,7 @@ QString frmSyncSettings::Problem(const caldav::SyncSettings &settings, bool pass
         return sentence(problem);
     if (!settings.caFile.isEmpty() &&
         !QFileInfo(caldav::withHomeExpanded(settings.caFile)).isFile())
-        return tr("There is no CA file %1.").arg(settings.caFile);
+        return tr("There is no CA file “%1”.").arg(settings.caFile);
     if (settings.passwordSource == caldav::PasswordSourceKind::Command) {
         if (settings.passwordCommand.isEmpty())
             return tr("Type the password command, or choose the password instead.");

@@ -14,19 +14,26 @@ QString shownTitle(const QString &title) {
 
 } // namespace
 
+QWidget *MessageBoxes::asker() const {
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return mainWindow_;
+}
+
 void MessageBoxes::inform(const QString &text, const QString &title) {
-    QMessageBox::information(QApplication::activeWindow(), shownTitle(title), text);
+    QMessageBox::information(asker(), shownTitle(title), text);
 }
 
 bool MessageBoxes::confirm(const QString &text, const QString &title) {
-    return QMessageBox::question(QApplication::activeWindow(), shownTitle(title), text,
+    return QMessageBox::question(asker(), shownTitle(title), text,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
 int MessageBoxes::choose(const QString &text, const QString &title, const QStringList &choices) {
-    QMessageBox box(QMessageBox::Question, shownTitle(title), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, shownTitle(title), text, QMessageBox::NoButton, asker());
     QList<QAbstractButton *> buttons;
     for (const QString &choice : choices)
         buttons.append(box.addButton(choice, QMessageBox::AcceptRole));
@@ -38,7 +45,7 @@ int MessageBoxes::choose(const QString &text, const QString &title, const QStrin
 }
 
 void MessageBoxes::fatal(const QString &text, const QString &title) {
-    QMessageBox::critical(QApplication::activeWindow(), shownTitle(title), text);
+    QMessageBox::critical(asker(), shownTitle(title), text);
 }
 
 } // namespace fb

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace fb {
 
 // The title of the program's boxes, in English; the real boxes show it translated.
@@ -24,13 +26,21 @@ public:
     virtual void fatal(const QString &text, const QString &title = kAppTitle) = 0;
 };
 
-// The real message boxes.
+// The real message boxes. Each opens over the window that asked: a modal dialog in front,
+// else the active window of the program, else the main window, when the program is not the
+// active one (a sync that ends while the user works elsewhere).
 class MessageBoxes final : public Messages {
 public:
+    void setMainWindow(QWidget *window) { mainWindow_ = window; }
     void inform(const QString &text, const QString &title = kAppTitle) override;
     bool confirm(const QString &text, const QString &title) override;
     int choose(const QString &text, const QString &title, const QStringList &choices) override;
     void fatal(const QString &text, const QString &title = kAppTitle) override;
+
+private:
+    QWidget *asker() const;
+
+    QWidget *mainWindow_ = nullptr;
 };
 
 } // namespace fb

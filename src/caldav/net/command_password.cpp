@@ -90,7 +90,7 @@ QString CommandPassword::password() {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(program, words, QIODevice::ReadOnly);
     if (!process.waitForStarted(timeoutMs_))
-        throw PasswordUnavailable(NetText::tr("the password command %1 did not start: %2")
+        throw PasswordUnavailable(NetText::tr("the password command “%1” did not start: %2")
                                       .arg(program, process.errorString())
                                       .toStdString());
     process.closeWriteChannel();
@@ -98,10 +98,10 @@ QString CommandPassword::password() {
         process.kill();
         process.waitForFinished(1000);
         throw PasswordUnavailable(
-            NetText::tr("the password command %1 did not finish").arg(program).toStdString());
+            NetText::tr("the password command “%1” did not finish").arg(program).toStdString());
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw PasswordUnavailable(NetText::tr("the password command %1 failed (exit status %2)")
+        throw PasswordUnavailable(NetText::tr("the password command “%1” failed (exit status %2)")
                                       .arg(program, QString::number(process.exitCode()))
                                       .toStdString());
     const QByteArray output = process.readAllStandardOutput();
@@ -109,8 +109,9 @@ QString CommandPassword::password() {
     if (line.endsWith('\r'))
         line.chop(1);
     if (line.isEmpty())
-        throw PasswordUnavailable(
-            NetText::tr("the password command %1 printed no password").arg(program).toStdString());
+        throw PasswordUnavailable(NetText::tr("the password command “%1” printed no password")
+                                      .arg(program)
+                                      .toStdString());
     return QString::fromUtf8(line);
 }
 

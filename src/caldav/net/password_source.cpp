@@ -44,6 +44,33 @@ KeychainAnswer runKeychainJob(QKeychain::Job *job) {
     return answer;
 }
 
+} // namespace
+
+QString keyringErrorText(int error, const QString &detail) {
+    // QtKeychain's own texts are English only ("Entry not found").
+    switch (static_cast<QKeychain::Error>(error)) {
+    case QKeychain::NoError:
+        return {};
+    case QKeychain::EntryNotFound:
+        return NetText::tr("no password is stored for this address and user");
+    case QKeychain::CouldNotDeleteEntry:
+        return NetText::tr("the stored password could not be removed");
+    case QKeychain::AccessDeniedByUser:
+        return NetText::tr("access was refused at the desktop's prompt");
+    case QKeychain::AccessDenied:
+        return NetText::tr("access was denied");
+    case QKeychain::NoBackendAvailable:
+        return NetText::tr("no secret store is running on this desktop");
+    case QKeychain::NotImplemented:
+        return NetText::tr("this system has no secret store");
+    case QKeychain::OtherError:
+        break;
+    }
+    return NetText::tr("the secret store failed (%1)").arg(detail);
+}
+
+namespace {
+
 // The keyring's failure, with why in words the window and furrow can speak of.
 PasswordUnavailable keyringFailure(const QString &what, const KeychainAnswer &answer) {
     using Why = PasswordUnavailable::Why;
@@ -52,7 +79,8 @@ PasswordUnavailable keyringFailure(const QString &what, const KeychainAnswer &an
         : answer.error == QKeychain::AccessDenied || answer.error == QKeychain::AccessDeniedByUser
             ? Why::Refused
             : Why::Other;
-    return PasswordUnavailable(what.arg(answer.errorText).toStdString(), why);
+    return PasswordUnavailable(
+        what.arg(keyringErrorText(answer.error, answer.errorText)).toStdString(), why);
 }
 
 } // namespace

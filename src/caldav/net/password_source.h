@@ -27,6 +27,10 @@ private:
     Why why_;
 };
 
+// What went wrong in the keyring, in our own words: `error` is QtKeychain's error code, and
+// `detail` its own text, given only for the failures it has no code for.
+QString keyringErrorText(int error, const QString &detail);
+
 class PasswordSource {
 public:
     virtual ~PasswordSource() = default;

@@ -160,12 +160,12 @@ public:
         if (!connection_.caFile.isEmpty()) {
             if (!QFileInfo(connection_.caFile).isFile())
                 throw UnusableConnection(
-                    NetText::tr("there is no CA file %1").arg(connection_.caFile).toStdString());
+                    NetText::tr("there is no CA file “%1”").arg(connection_.caFile).toStdString());
             const QList<QSslCertificate> certificates =
                 QSslCertificate::fromPath(connection_.caFile, QSsl::Pem);
             if (certificates.isEmpty())
                 throw UnusableConnection(
-                    NetText::tr("no certificate could be read from the CA file %1")
+                    NetText::tr("no certificate could be read from the CA file “%1”")
                         .arg(connection_.caFile)
                         .toStdString());
             tls_.addCaCertificates(certificates);
