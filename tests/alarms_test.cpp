@@ -3,6 +3,7 @@
 #include "companion/add_reminder.h"
 #include "companion/notification_service.h"
 #include "companion/notifier.h"
+#include "companion_fixture.h"
 #include "events/alarm_settings.h"
 #include "events/events_folder.h"
 #include "events/indexed_events.h"
@@ -501,6 +502,27 @@ TEST(AlarmSettingsTest, WrittenIntoTheProgramsIniKeepingItsOtherLines) {
     TempFolder folder;
     events::saveAlarmSettings(folder.str(), {20}, realFileSystem());
     EXPECT_EQ(events::loadAlarmSettings(folder.str(), realFileSystem()).dayFileMinutesBefore, 20);
+}
+
+// The command line: each --alarm a VALARM of the stored event; a bad one stores nothing.
+TEST(AddAlarmTest, FromTheCommandLine) {
+    test::CompanionRun furrow(QDateTime(QDate(2026, 12, 13), QTime(8, 0)));
+    const QString folder = QString::fromStdString(furrow.folder().string());
+    EXPECT_EQ(
+        furrow.run({"furrow", "--folder", folder, "add", "2026-12-14", "--alarm", "5x", "Dentist"}),
+        2);
+    EXPECT_FALSE(std::filesystem::exists(furrow.folder() / "events"));
+    ASSERT_EQ(furrow.run({"furrow", "--folder", folder, "add", "2026-12-14", "--time", "9:30",
+                          "--alarm", "15m", "--alarm", "1h", "Dentist"}),
+              0)
+        << furrow.err.str();
+    events::EventsFolder events(furrow.folder().string());
+    ASSERT_EQ(events.fileNames().size(), 1u);
+    const std::string stored = events.read(events.fileNames().front()).value_or("");
+    EXPECT_NE(stored.find("SUMMARY:Dentist\r\n" + events::alarmBlock(15, "Dentist") +
+                          events::alarmBlock(60, "Dentist") + "END:VEVENT\r\n"),
+              std::string::npos)
+        << stored;
 }
 
 } // namespace
