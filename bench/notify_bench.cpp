@@ -47,9 +47,8 @@ const char *const kRules[] = {"FREQ=DAILY", "FREQ=WEEKLY;BYDAY=MO,WE,FR", "FREQ=
                               "FREQ=YEARLY", "FREQ=WEEKLY;INTERVAL=2"};
 
 // A program folder with a few reminders of the day and 500 series, each with an alarm.
-const fb::bench::BenchFolder &folder() {
-    static const fb::bench::BenchFolder f = [] {
-        fb::bench::BenchFolder made;
+void fill(const fb::bench::BenchFolder &made) {
+    {
         fb::ReminderStore store(made.str());
         for (int i = 0; i < 4; ++i) {
             fb::ReminderRecord r;
@@ -73,9 +72,14 @@ const fb::bench::BenchFolder &folder() {
                 << "\r\n"
                 << kAlarms[i % 4] << "END:VEVENT\r\nEND:VCALENDAR\r\n";
         }
-        return made;
-    }();
-    return f;
+    }
+}
+
+const fb::bench::BenchFolder &folder() {
+    static const fb::bench::BenchFolder made;
+    static const bool filled = (fill(made), true);
+    (void)filled;
+    return made;
 }
 
 // The check every minute before alarms rang: what fb::Notifier did then, step for step.

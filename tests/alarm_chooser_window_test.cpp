@@ -122,6 +122,8 @@ TEST_F(RemindMeWindowTest, NewRepeatingReminderStoresTheChosenAlarm) {
     clickOK();
     std::string stored;
     for (const auto &entry : std::filesystem::directory_iterator(folder / "events")) {
+        if (entry.path().extension() != ".ics")
+            continue;
         const Bytes bytes = readBytes(entry.path());
         stored.assign(bytes.begin(), bytes.end());
     }
