@@ -508,12 +508,10 @@ TEST(AlarmSettingsTest, WrittenIntoTheProgramsIniKeepingItsOtherLines) {
 TEST(AddAlarmTest, FromTheCommandLine) {
     test::CompanionRun furrow(QDateTime(QDate(2026, 12, 13), QTime(8, 0)));
     const QString folder = QString::fromStdString(furrow.folder().string());
-    EXPECT_EQ(
-        furrow.run({"furrow", "--folder", folder, "add", "2026-12-14", "--alarm", "5x", "Dentist"}),
-        2);
+    EXPECT_EQ(furrow.run({"--folder", folder, "add", "2026-12-14", "--alarm", "5x", "Dentist"}), 2);
     EXPECT_FALSE(std::filesystem::exists(furrow.folder() / "events"));
-    ASSERT_EQ(furrow.run({"furrow", "--folder", folder, "add", "2026-12-14", "--time", "9:30",
-                          "--alarm", "15m", "--alarm", "1h", "Dentist"}),
+    ASSERT_EQ(furrow.run({"--folder", folder, "add", "2026-12-14", "--time", "9:30", "--alarm",
+                          "15m", "--alarm", "1h", "Dentist"}),
               0)
         << furrow.err.str();
     events::EventsFolder events(furrow.folder().string());
