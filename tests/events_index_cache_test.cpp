@@ -685,6 +685,7 @@ TEST(EventsCacheBytes, ReadBackExactlyAndNeverFromAPart) {
     s.minute = 30;
     s.text = good.info->text;
     s.alarmMinutesBefore = 15;
+    s.alarms = {{0, false, -900, 3, 300, 0}, {2, true, 1828000000, 0, 0, 1700000000}};
     s.hasRule = true;
     s.frequency = 2;
     s.interval = 2;

@@ -84,9 +84,85 @@ void refuseAfterLastYear(const Date &date, const QString &what) {
                    .arg(ical::kLastCalendarYear));
 }
 
+// The alarms asked for, in the order given, each once.
+std::vector<int> alarmsOf(const std::vector<std::string> &texts) {
+    std::vector<int> minutes;
+    for (const std::string &text : texts) {
+        const int m = alarmMinutesOf(text);
+        if (std::find(minutes.begin(), minutes.end(), m) == minutes.end())
+            minutes.push_back(m);
+    }
+    return minutes;
+}
+
+ReminderToAdd withAlarms(ReminderToAdd planned, const Date &date,
+                         const std::optional<events::TimeOfDay> &time, const AddArguments &a) {
+    const std::vector<int> alarms = alarmsOf(a.alarms);
+    if (alarms.empty())
+        return planned;
+    if (auto *series = std::get_if<events::NewSeries>(&planned)) {
+        series->alarms = alarms;
+        return planned;
+    }
+    // A day file has no room for an alarm: the same reminder is kept in the events folder,
+    // once or every year on its date, as a record would list it.
+    const DayRecordToAdd &day = std::get<DayRecordToAdd>(planned);
+    events::NewSeries series{date, time, a.text, {}};
+    if (day.record.yearly == toFlag(true)) {
+        series.rule.frequency = events::Frequency::yearly;
+    } else {
+        series.rule.frequency = events::Frequency::daily;
+        series.rule.count = 1;
+    }
+    series.alarms = alarms;
+    return series;
+}
+
 } // namespace
 
+// The reminder as the command line asks for it, alarms aside.
+ReminderToAdd planAddWithoutAlarms(const AddArguments &a);
+
+int alarmMinutesOf(const std::string &text) {
+    const std::string t(trimSpaces(text));
+    constexpr int kMost = 4 * 7 * 24 * 60; // four weeks
+    const auto bad = [&] {
+        refuse(Furrow::tr("--alarm takes 0 or a number and m, h, d or w (15m, 1h, 2d), not '%1'")
+                   .arg(QString::fromStdString(text)));
+    };
+    if (t == "0")
+        return 0;
+    if (t.size() < 2)
+        bad();
+    const char unit = static_cast<char>(std::tolower(static_cast<unsigned char>(t.back())));
+    const std::string digits = t.substr(0, t.size() - 1);
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 6)
+        bad();
+    const std::optional<int> n = readWholeNumber(digits);
+    const int scale = unit == 'm'   ? 1
+                      : unit == 'h' ? 60
+                      : unit == 'd' ? 1440
+                      : unit == 'w' ? 10080
+                                    : 0;
+    if (!n || scale == 0 || static_cast<long long>(*n) * scale > kMost)
+        bad();
+    return *n * scale;
+}
+
 ReminderToAdd planAdd(const AddArguments &a) {
+    ReminderToAdd planned = planAddWithoutAlarms(a);
+    const Date date = dateOf(a.date, Furrow::tr("the date"));
+    std::optional<events::TimeOfDay> time;
+    if (auto *series = std::get_if<events::NewSeries>(&planned))
+        time = series->time;
+    else if (const std::optional<int> m =
+                 minuteOfDay(std::get<DayRecordToAdd>(planned).record.time);
+             m && a.time)
+        time = events::TimeOfDay{*m / 60, *m % 60};
+    return withAlarms(std::move(planned), date, time, a);
+}
+
+ReminderToAdd planAddWithoutAlarms(const AddArguments &a) {
     const Date date = dateOf(a.date, Furrow::tr("the date"));
     refuseAfterLastYear(date, Furrow::tr("the date"));
     std::optional<events::TimeOfDay> time;
@@ -204,8 +280,12 @@ int runAdd(Invocation &invocation) {
         QStringLiteral("until"), Furrow::tr("The last date, YYYY-MM-DD."), QStringLiteral("DATE"));
     const QCommandLineOption countOption(QStringLiteral("count"), Furrow::tr("How many times."),
                                          QStringLiteral("N"));
+    const QCommandLineOption alarmOption(
+        QStringLiteral("alarm"),
+        Furrow::tr("Remind this long before: 15m, 1h, 2d, or 0 at the start (repeatable)."),
+        QStringLiteral("BEFORE"));
     parser.addOptions({timeOption, yearlyOption, everyOption, intervalOption, onOption, untilOption,
-                       countOption});
+                       countOption, alarmOption});
     parser.addPositionalArgument(QStringLiteral("DATE"), Furrow::tr("The date, YYYY-MM-DD."));
     parser.addPositionalArgument(QStringLiteral("TEXT"), Furrow::tr("The reminder's text."),
                                  QStringLiteral("TEXT..."));
@@ -229,6 +309,8 @@ int runAdd(Invocation &invocation) {
     a.on = optional(onOption);
     a.until = optional(untilOption);
     a.count = optional(countOption);
+    for (const QString &alarm : parser.values(alarmOption))
+        a.alarms.push_back(alarm.toStdString());
     const ReminderToAdd planned = planAdd(a);
 
     CompanionServices &services = invocation.services;

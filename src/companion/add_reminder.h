@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace fb {
 
@@ -31,8 +32,13 @@ struct AddArguments {
     std::optional<std::string> on;    // MO,TH or 1TU,-1FR
     std::optional<std::string> until; // YYYY-MM-DD
     std::optional<std::string> count;
-    std::string text; // the words after the date, joined by spaces
+    std::string text;                // the words after the date, joined by spaces
+    std::vector<std::string> alarms; // each --alarm: 15m, 1h, 2d, or 0 for the start
 };
+
+// An --alarm's minutes before the start: "0", or a number and m, h, d or w ("15m", "2d").
+// Throws UsageError.
+int alarmMinutesOf(const std::string &text);
 ReminderToAdd planAdd(const AddArguments &arguments);
 
 int runAdd(Invocation &invocation);

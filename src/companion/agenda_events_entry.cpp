@@ -19,6 +19,11 @@ public:
                                                     const fb::Date &to) const override {
         return indexed_.occurrences(from, to);
     }
+    std::optional<unsigned long long> generation() const override { return indexed_.generation(); }
+    bool acknowledge(const fb::events::OccurrenceRef &ref, int alarmIndex,
+                     long long utcSeconds) override {
+        return indexed_.acknowledge(ref, alarmIndex, utcSeconds);
+    }
 
 private:
     fb::events::EventsFolder folder_;

@@ -34,4 +34,17 @@ std::vector<events::Occurrence> EventsOnDemand::occurrences(const Date &from,
     return loaded_->occurrences(from, to);
 }
 
+std::optional<unsigned long long> EventsOnDemand::generation() const {
+    if (!loaded_)
+        return 0;
+    // Loading the module is itself a change from the empty folder before it.
+    const std::optional<unsigned long long> loaded = loaded_->generation();
+    return loaded ? std::optional<unsigned long long>(*loaded + 1) : std::nullopt;
+}
+
+bool EventsOnDemand::acknowledge(const events::OccurrenceRef &ref, int alarmIndex,
+                                 long long utcSeconds) {
+    return loaded_ && loaded_->acknowledge(ref, alarmIndex, utcSeconds);
+}
+
 } // namespace fb

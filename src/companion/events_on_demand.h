@@ -18,6 +18,9 @@ public:
     EventsOnDemand(std::string executablePath, std::string programFolder);
     std::vector<std::string> refresh() override;
     std::vector<events::Occurrence> occurrences(const Date &from, const Date &to) const override;
+    bool acknowledge(const events::OccurrenceRef &ref, int alarmIndex,
+                     long long utcSeconds) override;
+    std::optional<unsigned long long> generation() const override;
 
 private:
     std::string executablePath_;

@@ -69,10 +69,17 @@ bool DesktopNotifications::post(const Notice &notice, std::string &reason) {
     if (markup_)
         body = body.toHtmlEscaped();
 
-    const QDBusMessage reply = call(
-        bus_, QStringLiteral("Notify"),
-        {QStringLiteral("Furrowbook"), 0u, icon_, translatedPlain("fb::Notice", summaryOf(notice)),
-         body, QStringList{QStringLiteral("default"), Furrow::tr("Open")}, QVariantMap(), -1});
+    QStringList actions{QStringLiteral("default"), Furrow::tr("Open")};
+    if (notice.kind != Notice::Kind::Missed)
+        actions << QStringLiteral("snooze-5") << Furrow::tr("Snooze 5 minutes")
+                << QStringLiteral("snooze-10") << Furrow::tr("Snooze 10 minutes")
+                << QStringLiteral("snooze-15") << Furrow::tr("Snooze 15 minutes")
+                << QStringLiteral("snooze-60") << Furrow::tr("Snooze 1 hour");
+    actions << QStringLiteral("dismiss") << Furrow::tr("Dismiss");
+    const QDBusMessage reply =
+        call(bus_, QStringLiteral("Notify"),
+             {QStringLiteral("Furrowbook"), 0u, icon_,
+              translatedPlain("fb::Notice", summaryOf(notice)), body, actions, QVariantMap(), -1});
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         reason = reasonOf(reply);
         askedServer_.clear();
@@ -81,19 +88,30 @@ bool DesktopNotifications::post(const Notice &notice, std::string &reason) {
     // Another server took the name since it was asked: ask the new one before the next post.
     if (reply.service() != askedServer_)
         askedServer_.clear();
-    shown_[reply.arguments().constFirst().toUInt()] = notice.day;
+    lastShown_ = reply.arguments().constFirst().toUInt();
+    shown_[lastShown_] = notice;
     return true;
 }
 
 void DesktopNotifications::actionInvoked(uint id, const QString &action) {
     const auto shown = shown_.find(id);
-    if (shown == shown_.end() || action != QStringLiteral("default"))
+    if (shown == shown_.end())
         return;
-    const Date day = shown->second;
+    const Notice notice = shown->second;
     // The slot is an entry point from the event loop: a failure to open is told and the
     // notifier goes on.
     try {
-        open_(day);
+        if (action == QStringLiteral("default")) {
+            open_(notice.day);
+        } else if (action.startsWith(QStringLiteral("snooze-")) ||
+                   action == QStringLiteral("dismiss")) {
+            // Answered once: the server may keep the notice on screen after an action.
+            shown_.erase(shown);
+            const int minutes = action == QStringLiteral("dismiss") ? 0 : action.mid(7).toInt();
+            if (respond_ && minutes >= 0 && minutes <= 60 &&
+                (minutes > 0 || action == QStringLiteral("dismiss")))
+                respond_(notice, minutes);
+        }
     } catch (const StorageError &error) {
         cannotOpen(failureText(error));
     } catch (const std::exception &error) {

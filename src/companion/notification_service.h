@@ -24,15 +24,21 @@ public:
 };
 
 // org.freedesktop.Notifications: each notice carries an "Open" action that calls `open` with
-// the notice's day when the user chooses it.
+// the notice's day when the user chooses it, "Snooze" actions (5, 10, 15 minutes, 1 hour) and
+// "Dismiss", answered through `respond`.
 class DesktopNotifications final : public QObject, public NotificationPoster {
     Q_OBJECT
 public:
     using OpenDay = std::function<void(const Date &day)>;
+    // The user put the notice off by `snoozeMinutes`, or dismissed it (0).
+    using Respond = std::function<void(const Notice &notice, int snoozeMinutes)>;
 
     // `icon` is an image file's URL or an icon name; a failure to open is told through `tell`.
     DesktopNotifications(QDBusConnection bus, QString icon, OpenDay open, TellLine tell);
     bool post(const Notice &notice, std::string &reason) override;
+    void setRespond(Respond respond) { respond_ = std::move(respond); }
+    // The service's id of the notice posted last; 0 before any.
+    uint lastShown() const { return lastShown_; }
 
 private slots:
     void actionInvoked(uint id, const QString &action);
@@ -50,7 +56,9 @@ private:
     TellLine tell_;
     QString askedServer_; // the unique bus name of the server asked; empty: ask before posting
     bool markup_ = false;
-    std::map<uint, Date> shown_; // the notices of ours still on screen, by the service's id
+    Respond respond_;
+    uint lastShown_ = 0;
+    std::map<uint, Notice> shown_; // the notices of ours still on screen, by the service's id
 };
 
 } // namespace fb

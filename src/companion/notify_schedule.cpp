@@ -11,9 +11,15 @@
 namespace fb {
 
 std::string summaryOf(const Notice &notice) {
-    return notice.kind == Notice::Kind::TodayList
-               ? FB_TRANSLATE_NOOP("fb::Notice", "Reminders for today")
-               : FB_TRANSLATE_NOOP("fb::Notice", "Reminder");
+    switch (notice.kind) {
+    case Notice::Kind::TodayList:
+        return FB_TRANSLATE_NOOP("fb::Notice", "Reminders for today");
+    case Notice::Kind::Missed:
+        return FB_TRANSLATE_NOOP("fb::Notice", "Missed reminders");
+    case Notice::Kind::Reminder:
+        break;
+    }
+    return FB_TRANSLATE_NOOP("fb::Notice", "Reminder");
 }
 
 std::string bodyOf(const Notice &notice) {
@@ -38,15 +44,18 @@ NotifySchedule::Key NotifySchedule::keyOf(const DueReminder &reminder) {
 }
 
 std::vector<Notice> NotifySchedule::check(const Date &today, int minute,
-                                          const std::vector<ReminderEntry> &listed) {
+                                          const std::vector<ReminderEntry> &listed,
+                                          const std::vector<std::string> *refs) {
     if (day_ != today)
         beginDay(today, minute);
 
     std::vector<DueReminder> reminders;
     std::map<Key, int> counts;
     reminders.reserve(listed.size());
-    for (const ReminderEntry &entry : listed) {
-        reminders.push_back({minuteOfDay(entry.time), std::string(trimSpaces(entry.text))});
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const ReminderEntry &entry = listed[i];
+        reminders.push_back({minuteOfDay(entry.time), std::string(trimSpaces(entry.text)),
+                             refs && i < refs->size() ? (*refs)[i] : std::string()});
         ++counts[keyOf(reminders.back())];
     }
 
@@ -91,6 +100,12 @@ std::vector<Notice> NotifySchedule::check(const Date &today, int minute,
 void NotifySchedule::unread(const Date &today, int minute) {
     if (day_ != today)
         beginDay(today, minute);
+}
+
+void NotifySchedule::resume(const Date &today, int minute, bool listMade) {
+    beginDay(today, minute);
+    previousMinute_ = minute;
+    listMade_ = listMade;
 }
 
 void NotifySchedule::beginDay(const Date &today, int minute) {

@@ -18,20 +18,24 @@ namespace fb {
 struct DueReminder {
     std::optional<int> minute; // none for a reminder without a (valid) time
     std::string text;          // trimmed
+    // Which alarm of which occurrence of the events folder rang ("file\x1fid\x1findex"),
+    // for Dismiss; empty for a day file's reminder.
+    std::string ref = {};
     friend bool operator==(const DueReminder &, const DueReminder &) = default;
 };
 
-// One notification: the start-of-day list of the reminders without a time, or one timed
-// reminder whose time has come.
+// One notification: the start-of-day list of the reminders without a time, one timed
+// reminder whose time has come, or the reminders that fell due while nothing could show them.
 struct Notice {
-    enum class Kind { TodayList, Reminder };
+    enum class Kind { TodayList, Reminder, Missed };
     Kind kind = Kind::Reminder;
     Date day;
     std::vector<DueReminder> reminders;
     friend bool operator==(const Notice &, const Notice &) = default;
 };
 
-// "Reminder" or "Reminders for today", in English: marked for translation.
+// "Reminder", "Reminders for today" or "Missed reminders", in English: marked for
+// translation.
 std::string summaryOf(const Notice &notice);
 // One line per reminder: the time as HH:MM and two spaces before the text of a timed one.
 std::string bodyOf(const Notice &notice);
@@ -49,8 +53,13 @@ std::string bodyOf(const Notice &notice);
 // posted is offered again at the next check.
 class NotifySchedule {
 public:
+    // `refs`, when given, holds each listed entry's DueReminder::ref.
     std::vector<Notice> check(const Date &today, int minute,
-                              const std::vector<ReminderEntry> &listed);
+                              const std::vector<ReminderEntry> &listed,
+                              const std::vector<std::string> *refs = nullptr);
+    // Takes up a day where an earlier run left it: the timed reminders after `minute` are
+    // still to come, and the list of those without a time was made when `listMade`.
+    void resume(const Date &today, int minute, bool listMade);
     // Records that today's reminders could not be read at this minute: what falls due
     // meanwhile is owed at the next check that reads them.
     void unread(const Date &today, int minute);

@@ -234,6 +234,67 @@ std::optional<int> displayAlarmMinutes(icalcomponent *event) {
     return earliest;
 }
 
+// An instant of a date-time value: UTC, in its zone, or on the local clock when floating.
+long long instantOf(const icaltimetype &t) {
+    if (icaltime_is_utc(t))
+        return static_cast<long long>(icaltime_as_timet(t));
+    if (t.zone)
+        return static_cast<long long>(icaltime_as_timet_with_zone(t, t.zone));
+    return instantOfWall(wallSecondsOf({t.day, t.month, t.year},
+                                       t.is_date ? 0 : t.hour * 3600 + t.minute * 60 + t.second));
+}
+
+// The alarms that ring here (DISPLAY and AUDIO); the others are kept in the file, not rung.
+// A repetition count is bounded, so that a hostile REPEAT cannot flood the notifier.
+std::vector<Alarm> alarmsOf(icalcomponent *event, long length) {
+    std::vector<Alarm> alarms;
+    int index = 0;
+    for (icalcomponent *a = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT); a;
+         a = icalcomponent_get_next_component(event, ICAL_VALARM_COMPONENT), ++index) {
+        icalproperty *action = icalcomponent_get_first_property(a, ICAL_ACTION_PROPERTY);
+        icalproperty *trigger = icalcomponent_get_first_property(a, ICAL_TRIGGER_PROPERTY);
+        if (!action || !trigger)
+            continue;
+        const icalproperty_action kind = icalproperty_get_action(action);
+        if (kind != ICAL_ACTION_DISPLAY && kind != ICAL_ACTION_AUDIO)
+            continue;
+        // Bounded as the index cache keeps them.
+        if (alarms.size() >= 64)
+            break;
+        Alarm alarm;
+        alarm.index = index;
+        const icaltriggertype t = icalproperty_get_trigger(trigger);
+        if (!icaltime_is_null_time(t.time)) {
+            if (!icaltime_is_valid_time(t.time))
+                continue;
+            alarm.absolute = true;
+            alarm.seconds = instantOf(t.time);
+        } else {
+            alarm.seconds = icaldurationtype_as_int(t.duration);
+            icalparameter *related =
+                icalproperty_get_first_parameter(trigger, ICAL_RELATED_PARAMETER);
+            if (related && icalparameter_get_related(related) == ICAL_RELATED_END)
+                alarm.seconds += length;
+        }
+        icalproperty *repeat = icalcomponent_get_first_property(a, ICAL_REPEAT_PROPERTY);
+        icalproperty *every = icalcomponent_get_first_property(a, ICAL_DURATION_PROPERTY);
+        if (repeat && every) {
+            alarm.every = icaldurationtype_as_int(icalproperty_get_duration(every));
+            alarm.repeat =
+                alarm.every > 0 ? std::clamp(icalproperty_get_repeat(repeat), 0, 100) : 0;
+            if (alarm.repeat == 0)
+                alarm.every = 0;
+        }
+        if (icalproperty *ack = icalcomponent_get_first_property(a, ICAL_ACKNOWLEDGED_PROPERTY)) {
+            const icaltimetype when = icalproperty_get_acknowledged(ack);
+            if (!icaltime_is_null_time(when) && icaltime_is_valid_time(when))
+                alarm.acknowledged = instantOf(when);
+        }
+        alarms.push_back(alarm);
+    }
+    return alarms;
+}
+
 // Seconds an event lasts (DTEND less DTSTART, or DURATION); a day for a date without either.
 long lengthOf(icalcomponent *event, const icaltimetype &start) {
     icalproperty *end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY);
@@ -262,6 +323,7 @@ struct Piece {
     long length = 0;
     std::string text;
     std::optional<int> alarm;
+    std::vector<Alarm> alarms;
 };
 
 // A series and its changed dates: the VEVENTs of one UID.
@@ -303,7 +365,9 @@ std::optional<Piece> pieceOf(icalcomponent *event) {
     if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) || start.year < 1 ||
         start.year > 9999 || !onTheClock(start))
         return std::nullopt;
-    return Piece{event, start, lengthOf(event, start), textOf(event), displayAlarmMinutes(event)};
+    const long length = lengthOf(event, start);
+    return Piece{
+        event, start, length, textOf(event), displayAlarmMinutes(event), alarmsOf(event, length)};
 }
 
 bool floating(const icaltimetype &t) {
@@ -400,6 +464,7 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
     }
     s.text = m.text;
     s.alarmMinutesBefore = m.alarm;
+    s.alarms = m.alarms;
     for (icalproperty *p = icalcomponent_get_first_property(m.event, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(m.event, ICAL_EXDATE_PROPERTY)) {
         icaltimetype ex =
@@ -440,6 +505,7 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
             c.days = static_cast<int>((piece.length + 86399) / 86400);
         c.text = piece.text;
         c.alarmMinutesBefore = piece.alarm;
+        c.alarms = piece.alarms;
         s.changedDates.push_back(std::move(c));
     }
     if (g.rules.empty())
@@ -931,6 +997,8 @@ void EventFile::Parsed::emit(const Group &g, const Piece &piece, const LocalTime
         o.repeats = g.repeats;
         o.changed = changed;
         o.alarmMinutesBefore = piece.alarm;
+        if (day == first)
+            o.alarms = piece.alarms;
         out.push_back(std::move(o));
     }
 }

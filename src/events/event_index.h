@@ -25,6 +25,7 @@ namespace fb::events {
 class EventIndex {
 public:
     explicit EventIndex(EventsFolder &folder);
+    EventsFolder &folder() const { return folder_; }
 
     // Re-reads what changed; returns whether anything listed may differ since the last call.
     // A file that cannot be read (StorageError) is treated as bad until it can. After the

@@ -14,6 +14,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <random>
@@ -336,11 +337,72 @@ std::string seriesText(const NewSeries &series, const std::string &uid) {
     if (series.rule.count != 1)
         bytes += foldedLine("RRULE", "", ruleValue(series.rule, !series.time));
     bytes += foldedLine("SUMMARY", "", escapedText(text));
+    for (int minutes : series.alarms)
+        bytes += alarmBlock(minutes, text);
     bytes += "END:VEVENT\r\nEND:VCALENDAR\r\n";
     return bytes;
 }
 
 } // namespace
+
+std::optional<long long> durationSeconds(std::string_view v) {
+    long long sign = 1;
+    if (!v.empty() && (v[0] == '-' || v[0] == '+')) {
+        sign = v[0] == '-' ? -1 : 1;
+        v.remove_prefix(1);
+    }
+    if (v.empty() || v[0] != 'P')
+        return std::nullopt;
+    v.remove_prefix(1);
+    long long total = 0;
+    bool inTime = false, any = false;
+    while (!v.empty()) {
+        if (v[0] == 'T' && !inTime) {
+            inTime = true;
+            v.remove_prefix(1);
+            continue;
+        }
+        long long n = 0;
+        std::size_t digits = 0;
+        while (digits < v.size() && digits < 9 && v[digits] >= '0' && v[digits] <= '9')
+            n = n * 10 + (v[digits++] - '0');
+        if (digits == 0 || digits == v.size())
+            return std::nullopt;
+        const char unit = v[digits];
+        v.remove_prefix(digits + 1);
+        if (!inTime && unit == 'W')
+            total += n * 604800;
+        else if (!inTime && unit == 'D')
+            total += n * 86400;
+        else if (inTime && unit == 'H')
+            total += n * 3600;
+        else if (inTime && unit == 'M')
+            total += n * 60;
+        else if (inTime && unit == 'S')
+            total += n;
+        else
+            return std::nullopt;
+        any = true;
+    }
+    if (!any)
+        return std::nullopt;
+    return sign * total;
+}
+
+std::string triggerBefore(int minutes) {
+    if (minutes <= 0)
+        return "PT0S";
+    if (minutes % 1440 == 0)
+        return "-P" + std::to_string(minutes / 1440) + "D";
+    if (minutes % 60 == 0)
+        return "-PT" + std::to_string(minutes / 60) + "H";
+    return "-PT" + std::to_string(minutes) + "M";
+}
+
+std::string alarmBlock(int minutes, std::string_view text) {
+    return "BEGIN:VALARM\r\nACTION:DISPLAY\r\n" + foldedLine("DESCRIPTION", "", escapedText(text)) +
+           foldedLine("TRIGGER", "", triggerBefore(minutes)) + "END:VALARM\r\n";
+}
 
 std::vector<Date> firstDates(const NewSeries &series, int n) {
     const std::string text = seriesText(series, "preview");
@@ -380,6 +442,54 @@ EventsFolder::Added EventsFolder::addSeries(const NewSeries &series) {
     added.undo.files.push_back({added.fileName, std::nullopt});
     return added;
 }
+
+namespace {
+
+// The VALARM of the event that "Remind me" showed as `minutes` before the start: a display
+// alarm whose TRIGGER is that long before the start.
+std::optional<int> shownAlarmOf(const IcsLines &lines, int event, int minutes) {
+    for (std::size_t c = 0; c < lines.components.size(); ++c) {
+        const ComponentLines &component = lines.components[c];
+        if (component.parent != event || component.name != "VALARM")
+            continue;
+        const int at = static_cast<int>(c);
+        const auto action = lines.property(at, "ACTION");
+        const auto trigger = lines.property(at, "TRIGGER");
+        if (!action || !trigger || lines.lines[*action].value != "DISPLAY")
+            continue;
+        std::string params = lines.lines[*trigger].params;
+        std::transform(params.begin(), params.end(), params.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+        if (params.find("VALUE=DATE-TIME") != std::string::npos ||
+            params.find("RELATED=END") != std::string::npos)
+            continue;
+        if (durationSeconds(lines.lines[*trigger].value) == -60LL * minutes)
+            return at;
+    }
+    return std::nullopt;
+}
+
+void changeAlarm(TextPatch &patch, const IcsLines &lines, int master, const SeriesChange &change,
+                 const std::string &text) {
+    if (!change.alarm || *change.alarm == change.alarmWas)
+        return;
+    const std::optional<int> shown =
+        change.alarmWas ? shownAlarmOf(lines, master, *change.alarmWas) : std::nullopt;
+    if (*change.alarm) {
+        if (shown)
+            setProperty(patch, lines, *shown, "TRIGGER",
+                        foldedLine("TRIGGER", "", triggerBefore(**change.alarm)));
+        else
+            patch.insert(
+                lines.lines[lines.components[static_cast<std::size_t>(master)].endLine].begin,
+                alarmBlock(**change.alarm, text));
+    } else if (shown) {
+        const ComponentLines &c = lines.components[static_cast<std::size_t>(*shown)];
+        patch.replace(lines.lines[c.beginLine].begin, lines.lines[c.endLine].end, "");
+    }
+}
+
+} // namespace
 
 std::optional<EventsUndo> EventsFolder::changeSeries(const std::string &fileName,
                                                      const SeriesChange &change) {
@@ -483,6 +593,7 @@ std::optional<EventsUndo> EventsFolder::changeSeries(const std::string &fileName
     if (change.rule)
         setProperty(patch, lines, *master, "RRULE",
                     foldedLine("RRULE", "", ruleValue(*change.rule, !newTime)));
+    changeAlarm(patch, lines, *master, change, oneLine(change.text ? *change.text : info.text));
     if (patch.empty())
         return EventsUndo{};
     writeFile(fs_, folder_, path(fileName), patch.applyTo(*before));
@@ -619,6 +730,37 @@ std::optional<EventsUndo> EventsFolder::deleteOneDate(const OccurrenceRef &ref) 
     EventsUndo undo;
     undo.files.push_back({ref.fileName, before});
     return undo;
+}
+
+bool EventsFolder::acknowledgeAlarm(const OccurrenceRef &ref, int alarmIndex,
+                                    long long utcSeconds) {
+    ChangeLock lock = lockProgramFolder(fs_, programFolder_);
+    const std::optional<std::string> before = read(ref.fileName);
+    if (!before || !std::holds_alternative<EventFile>(EventFile::parse(*before, ref.fileName)))
+        return false;
+    const IcsLines lines = IcsLines::split(*before);
+    std::optional<int> event = overrideOf(lines, ref.recurrenceId, ref.uid);
+    if (!event)
+        event = masterOf(lines, ref.uid);
+    if (!event)
+        return false;
+    int seen = 0;
+    for (std::size_t c = 0; c < lines.components.size(); ++c) {
+        const ComponentLines &component = lines.components[c];
+        if (component.parent != *event || component.name != "VALARM" || seen++ != alarmIndex)
+            continue;
+        const std::time_t t = static_cast<std::time_t>(utcSeconds);
+        std::tm utc{};
+        gmtime_r(&t, &utc);
+        char stamp[24];
+        std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+        TextPatch patch;
+        setProperty(patch, lines, static_cast<int>(c), "ACKNOWLEDGED",
+                    foldedLine("ACKNOWLEDGED", "", stamp));
+        writeFile(fs_, folder_, path(ref.fileName), patch.applyTo(*before));
+        return true;
+    }
+    return false;
 }
 
 std::optional<EventsUndo> EventsFolder::deleteSeries(const std::string &fileName,

@@ -19,7 +19,15 @@ struct NewSeries {
     std::optional<TimeOfDay> time; // local; none for a reminder of the whole day
     std::string text;              // UTF-8, one line
     Repetition rule;
+    // Display alarms, each minutes before the start (0: at the start).
+    std::vector<int> alarms = {};
 };
+
+// A TRIGGER's value for an alarm `minutes` before the start: "-PT15M", "-PT1H", "-P2D",
+// "PT0S" at the start.
+std::string triggerBefore(int minutes);
+// A display alarm's VALARM, `minutes` before the start, saying `text`.
+std::string alarmBlock(int minutes, std::string_view text);
 
 // The first `n` dates on which the series would be listed, from its first date on, without
 // storing anything: what the dialog shows beside the rule in words. Fewer when the rule ends
@@ -37,7 +45,16 @@ struct SeriesChange {
     // The event changed, in a file that holds several (OccurrenceRef::uid); empty for the
     // file's first event.
     std::string uid = {};
+    // The alarm "Remind me" shows, minutes before the start (inner none: no alarm), in place
+    // of the one it showed, `alarmWas`: that display alarm's TRIGGER alone is rewritten, or
+    // the VALARM is added or removed whole; every other alarm stays byte for byte.
+    std::optional<std::optional<int>> alarm = {};
+    std::optional<int> alarmWas = {};
 };
+
+// Seconds of an iCalendar DURATION value ("-PT15M", "P1DT2H", "-P1W"); none when it is not
+// one.
+std::optional<long long> durationSeconds(std::string_view value);
 
 // One date of a series changed (an override with RECURRENCE-ID).
 struct DateChange {
@@ -118,6 +135,11 @@ public:
     // Skips one date: an EXDATE on the series, and the date's override, if any, removed. An
     // event that does not repeat is removed as a whole.
     std::optional<EventsUndo> deleteOneDate(const OccurrenceRef &ref);
+    // Records that the user dismissed the alarm (the `alarmIndex`th VALARM, from 0, of the
+    // VEVENT the occurrence comes from) at `utcSeconds`: its ACKNOWLEDGED set, as RFC 9074
+    // has peers keep it, every other line kept. False, writing nothing, when the file or the
+    // alarm is gone.
+    bool acknowledgeAlarm(const OccurrenceRef &ref, int alarmIndex, long long utcSeconds);
     // Removes the file; with a UID, in a file that holds several events, only the VEVENTs of
     // that UID (the file is removed with its last event).
     std::optional<EventsUndo> deleteSeries(const std::string &fileName,

@@ -260,6 +260,31 @@ SeriesInfo readInfo(Reader &r, const std::string &fileName) {
     return info;
 }
 
+void writeAlarms(Writer &w, const std::vector<Alarm> &alarms) {
+    w.number(static_cast<long long>(alarms.size()));
+    for (const Alarm &a : alarms) {
+        w.number(a.index);
+        w.flag(a.absolute);
+        w.number(a.seconds);
+        w.number(a.repeat);
+        w.number(a.every);
+        w.number(a.acknowledged);
+    }
+}
+
+std::vector<Alarm> readAlarms(Reader &r) {
+    std::vector<Alarm> alarms(static_cast<std::size_t>(r.count()));
+    for (Alarm &a : alarms) {
+        a.index = r.small(0, 1 << 20);
+        a.absolute = r.flag();
+        a.seconds = r.number(-kMax, kMax);
+        a.repeat = r.small(0, 100);
+        a.every = r.number(0, kMax);
+        a.acknowledged = r.number(-kMax, kMax);
+    }
+    return alarms;
+}
+
 void writeSimple(Writer &w, const SimpleSeries &s) {
     w.text(s.zone);
     w.flag(s.allDay);
@@ -271,6 +296,7 @@ void writeSimple(Writer &w, const SimpleSeries &s) {
     w.flag(s.alarmMinutesBefore.has_value());
     if (s.alarmMinutesBefore)
         w.number(*s.alarmMinutesBefore);
+    writeAlarms(w, s.alarms);
     w.flag(s.hasRule);
     w.number(s.frequency);
     w.number(s.interval);
@@ -313,6 +339,7 @@ void writeSimple(Writer &w, const SimpleSeries &s) {
         w.flag(c.alarmMinutesBefore.has_value());
         if (c.alarmMinutesBefore)
             w.number(*c.alarmMinutesBefore);
+        writeAlarms(w, c.alarms);
     }
 }
 
@@ -327,6 +354,7 @@ SimpleSeries readSimple(Reader &r) {
     s.text = r.text();
     if (r.flag())
         s.alarmMinutesBefore = r.small(0, 7 * 24 * 60);
+    s.alarms = readAlarms(r);
     s.hasRule = r.flag();
     s.frequency = r.small(0, 3);
     s.interval = r.small(1, 32767);
@@ -366,6 +394,7 @@ SimpleSeries readSimple(Reader &r) {
         c.text = r.text();
         if (r.flag())
             c.alarmMinutesBefore = r.small(0, 7 * 24 * 60);
+        c.alarms = readAlarms(r);
     }
     return s;
 }
@@ -414,7 +443,7 @@ void readSeriesOf(Reader &r, const std::string &name, CachedFile &file) {
 // The table's layout: the magic line, the checksum of all that follows it, the zone, seven
 // counts, then the rows, the lists by day and the texts. Numbers are little-endian whatever
 // the machine.
-constexpr std::string_view kMagic = "furrowbook events index 7\n";
+constexpr std::string_view kMagic = "furrowbook events index 8\n";
 constexpr std::size_t kRowBytes = 64;
 // A file is listed under each stretch of 32 days its occurrences can fall in; one that can
 // fall in more than this many stretches (or has no end) is looked at for any days.

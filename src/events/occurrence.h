@@ -1,11 +1,13 @@
 // One date on which an event of the events folder is listed, and what tells it apart.
 #pragma once
 
+#include "alarm.h"
 #include "repetition.h"
 #include "storage/date.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fb::events {
 
@@ -34,6 +36,8 @@ struct Occurrence {
     // Minutes before the start at which a display alarm (TRIGGER:-PT15M) asks to be shown;
     // none when the event has no such alarm.
     std::optional<int> alarmMinutesBefore;
+    // The alarms that ring here, on the occurrence of an instance's first day only.
+    std::vector<Alarm> alarms = {};
     friend bool operator==(const Occurrence &, const Occurrence &) = default;
 };
 

@@ -4,6 +4,7 @@
 
 #include "occurrence.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ public:
     virtual std::vector<std::string> refresh() = 0;
     // The occurrences in [from, to], in listing order.
     virtual std::vector<Occurrence> occurrences(const Date &from, const Date &to) const = 0;
+    // Records that the user dismissed an alarm of the occurrence (EventsFolder::
+    // acknowledgeAlarm); false when nothing was written. Never throws.
+    // A number that changes whenever a refresh found that occurrences may differ; none for a
+    // source that cannot tell, whose occurrences are asked afresh every time.
+    virtual std::optional<unsigned long long> generation() const { return std::nullopt; }
+    virtual bool acknowledge(const OccurrenceRef &, int /*alarmIndex*/, long long /*utcSeconds*/) {
+        return false;
+    }
 };
 
 } // namespace fb::events

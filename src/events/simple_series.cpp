@@ -333,6 +333,7 @@ void SimpleSeries::occurrences(const Date &from, const Date &to, const std::stri
             o.ref = {fileName, instanceId(wall, utc)};
             o.repeats = hasRule;
             o.alarmMinutesBefore = alarmMinutesBefore;
+            o.alarms = alarms;
             out.push_back(std::move(o));
         },
         [&](const ChangedDate &c, long day, bool first) {
@@ -345,6 +346,8 @@ void SimpleSeries::occurrences(const Date &from, const Date &to, const std::stri
             o.repeats = hasRule;
             o.changed = true;
             o.alarmMinutesBefore = c.alarmMinutesBefore;
+            if (first)
+                o.alarms = c.alarms;
             out.push_back(std::move(o));
         });
 }

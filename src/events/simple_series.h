@@ -24,6 +24,7 @@ struct ChangedDate {
     int days = 1; // an event of whole days is listed on each of them
     std::string text;
     std::optional<int> alarmMinutesBefore;
+    std::vector<Alarm> alarms = {};
     friend bool operator==(const ChangedDate &, const ChangedDate &) = default;
 };
 
@@ -44,6 +45,7 @@ struct SimpleSeries {
     int hour = 0, minute = 0, second = 0;
     std::string text;
     std::optional<int> alarmMinutesBefore;
+    std::vector<Alarm> alarms = {};
     // No rule: the event is listed once, on its start.
     bool hasRule = false;
     int frequency = 0; // 0 daily, 1 weekly, 2 monthly, 3 yearly

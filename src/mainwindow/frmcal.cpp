@@ -271,6 +271,7 @@ void frmCal::buildMenus() {
     mnuPref_->setShortcuts(
         standardKeys(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)));
     mnuSyncSettings_ = makeAction(mnuTools, "mnuSyncSettings", tr("&Sync Settings..."));
+    mnuAlarmSettings_ = makeAction(mnuTools, "mnuAlarmSettings", tr("Reminder &Alarms..."));
 
     QMenu *mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -330,6 +331,8 @@ void frmCal::connectSignals() {
     connect(mnuSyncNow_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::SyncNow>);
     connect(mnuSyncSettings_, &QAction::triggered, this,
             &frmCal::Guarded<&frmCal::OpenSyncSettings>);
+    connect(mnuAlarmSettings_, &QAction::triggered, this,
+            &frmCal::Guarded<&frmCal::OpenAlarmSettings>);
     // Whatever a sync wrote shows at once, on the day shown and in the marks.
     connect(sync_, &SyncCommand::daysChanged, this, &frmCal::Guarded<&frmCal::RefreshDay>);
     connect(mnuPrint_, &QAction::triggered, this, &frmCal::Guarded<&frmCal::PrintMonth>);

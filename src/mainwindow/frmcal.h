@@ -138,6 +138,8 @@ public:
     // on. Tools > Sync Settings... sets the calendar up.
     void SyncNow();
     void OpenSyncSettings();
+    // Tools > Reminder Alarms: the alarm the day files' timed reminders get.
+    void OpenAlarmSettings();
     // The sync the window runs: at start and on its timer, when one is set, and on demand.
     SyncCommand &sync() const { return *sync_; }
 
@@ -365,6 +367,7 @@ private:
     QAction *mnuNewRepeating_ = nullptr;
     QAction *mnuPref_ = nullptr;
     QAction *mnuSyncSettings_ = nullptr;
+    QAction *mnuAlarmSettings_ = nullptr;
     QAction *mnuAbout_ = nullptr;
     QAction *menuKey_ = nullptr;
     QAction *deleteKey_ = nullptr;

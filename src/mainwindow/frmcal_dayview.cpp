@@ -1,6 +1,7 @@
 // The day view, moving to today, the paired lists and the clock.
 #include "frmcal.h"
 
+#include "alarm_chooser.h"
 #include "day_view_model.h"
 #include "i18n/language.h"
 #include "month_calendar.h"
@@ -56,22 +57,28 @@ void frmCal::ShowOccurrences(const Date &date) {
     eventIndex_.occurrences(date, date, listedOccurrences_);
     for (const events::Occurrence &o : listedOccurrences_) {
         const QString text = QString::fromStdString(o.text);
+        // The tip says when the entry reminds, below how it repeats.
+        const QString reminds = AlarmChooser::describe(o.alarms);
+        const auto tip = [reminds](const QString &rule) {
+            return rule.isEmpty() || reminds.isEmpty() ? rule + reminds
+                                                       : rule + QLatin1Char('\n') + reminds;
+        };
         if (!o.repeats) {
-            dayView_->appendOccurrence(shownTime(o.time), text, QString());
+            dayView_->appendOccurrence(shownTime(o.time), text, reminds);
             continue;
         }
         // The sign tells a repeating reminder at a glance; its tip says how it repeats.
         if (const events::SeriesInfo *series = eventIndex_.series(o.ref.fileName);
             series && series->rule) {
             dayView_->appendOccurrence(shownTime(o.time), kRepeatSign + text,
-                                       [rule = *series->rule, first = series->first] {
-                                           return QString::fromStdString(events::ruleInWords(
-                                               rule, first, translatedEventsText, dateInWords));
+                                       [rule = *series->rule, first = series->first, tip] {
+                                           return tip(QString::fromStdString(events::ruleInWords(
+                                               rule, first, translatedEventsText, dateInWords)));
                                        });
             continue;
         }
         dayView_->appendOccurrence(shownTime(o.time), kRepeatSign + text,
-                                   tr("Repeats on chosen dates"));
+                                   tip(tr("Repeats on chosen dates")));
     }
 }
 

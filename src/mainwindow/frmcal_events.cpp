@@ -134,6 +134,7 @@ void frmCal::EditOccurrence(const events::Occurrence &occurrence) {
     else
         repeating_->ShowReminder(QString::fromStdString(occurrence.text), occurrence.time,
                                  occurrence.date, std::nullopt);
+    repeating_->ShowAlarm(occurrence.alarmMinutesBefore);
     connect(repeating_, &frmRepeatingReminder::saveRequested, this,
             &frmCal::Guarded<&frmCal::SaveRepeatingReminder>);
     repeating_->open();
@@ -152,7 +153,10 @@ void frmCal::SaveRepeatingReminder() {
             const std::optional<events::Repetition> rule = repeating_->rule();
             if (!rule)
                 return;
-            events_.addSeries({repeating_->date(), repeating_->time(), text, *rule});
+            events::NewSeries series{repeating_->date(), repeating_->time(), text, *rule};
+            if (const std::optional<int> alarm = repeating_->alarm())
+                series.alarms = {*alarm};
+            events_.addSeries(series);
             txtReminder_->clear();
             done = events::EventsUndo{};
             break;
@@ -172,6 +176,8 @@ void frmCal::SaveRepeatingReminder() {
             if (const std::optional<events::Repetition> rule = repeating_->rule();
                 rule && rule != editedSeries_->rule)
                 change.rule = rule;
+            change.alarmWas = editedOccurrence_.alarmMinutesBefore;
+            change.alarm = repeating_->alarm();
             done = events_.changeSeries(editedSeries_->fileName, change);
             break;
         }

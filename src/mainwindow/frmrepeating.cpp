@@ -1,6 +1,7 @@
 // The dialog that makes or changes a repeating reminder: its text, time, first date and rule.
 #include "frmrepeating.h"
 
+#include "alarm_chooser.h"
 #include "i18n/language.h"
 
 #include <QCheckBox>
@@ -139,6 +140,13 @@ void frmRepeatingReminder::buildControls() {
     form->addRow(hasRule() ? tr("&First date:") : tr("&Date:"), datFirst_);
     // A series keeps its first date: its changed and skipped dates are counted from it.
     datFirst_->setEnabled(kind_ == Kind::newSeries || kind_ == Kind::oneDate);
+
+    // One date of a series rings with the series' alarms.
+    if (kind_ != Kind::oneDate) {
+        alarmChooser_ = new AlarmChooser(this);
+        named(alarmChooser_, "alarmChooser");
+        form->addRow(tr("Remind &me:"), alarmChooser_);
+    }
 
     cboRepeats_ = new QComboBox(this);
     named(cboRepeats_, "cboRepeats");
@@ -466,6 +474,19 @@ void frmRepeatingReminder::OnOKClicked() {
     if (QPushButton *ok = buttons_->button(QDialogButtonBox::Ok); ok && !ok->isEnabled())
         return;
     emit saveRequested();
+}
+
+} // namespace fb
+
+namespace fb {
+
+std::optional<int> frmRepeatingReminder::alarm() const {
+    return alarmChooser_ ? alarmChooser_->minutesBefore() : std::nullopt;
+}
+
+void frmRepeatingReminder::ShowAlarm(const std::optional<int> &minutesBefore) {
+    if (alarmChooser_)
+        alarmChooser_->setMinutesBefore(minutesBefore);
 }
 
 } // namespace fb

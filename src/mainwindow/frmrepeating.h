@@ -21,6 +21,8 @@ class QWidget;
 
 namespace fb {
 
+class AlarmChooser;
+
 // Opens window modal and tells `saveRequested` when OK is pressed on something that can be
 // stored; whoever stores it closes the dialog. OK stays disabled, with the reason in the
 // summary line, while the text is empty or the rule cannot be stored.
@@ -51,6 +53,9 @@ public:
     std::optional<events::Repetition> rule() const;
     // The summary line: the rule in words and the next three dates, or why it cannot be.
     QString summary() const;
+    // "Remind me": minutes before the start, none for no alarm; always none for one date.
+    std::optional<int> alarm() const;
+    void ShowAlarm(const std::optional<int> &minutesBefore);
 
 signals:
     void saveRequested();
@@ -74,6 +79,7 @@ private:
     std::vector<Date> FirstDates(const events::Repetition &rule) const;
 
     Kind kind_;
+    AlarmChooser *alarmChooser_ = nullptr;
     bool ruleExact_ = true;
     // The stored rule (none: the series repeats by extra dates only), kept while no other
     // repetition has been chosen.
