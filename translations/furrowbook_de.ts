@@ -49,7 +49,7 @@
         <translation>open: TAG und MONAT müssen Zahlen sein, nicht &apos;%1&apos; &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/agenda.cpp" line="+29"/>
+        <location filename="../src/companion/agenda.cpp" line="+32"/>
         <source>How many days from today, 1 to 366 (1).</source>
         <translation>Wie viele Tage ab heute, 1 bis 366 (1).</translation>
     </message>
@@ -104,7 +104,7 @@
         <translation>export: ausgelassen %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_import.cpp" line="+19"/>
+        <location filename="../src/companion/calendar_import.cpp" line="+20"/>
         <source>The iCalendar file to read.</source>
         <translation>Die zu lesende iCalendar-Datei.</translation>
     </message>
@@ -119,7 +119,7 @@
         <translation>Importieren</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>import: %1</source>
         <translation>import: %1</translation>
     </message>
@@ -181,7 +181,7 @@
         <translation>unbekannter Befehl &apos;%1&apos; (siehe furrow --help)</translation>
     </message>
     <message>
-        <location filename="../src/companion/invocation.cpp" line="+25"/>
+        <location filename="../src/companion/invocation.cpp" line="+42"/>
         <source>the calendar of &apos;%1&apos; has no day %2 %3 this year</source>
         <translation>der Kalender von &apos;%1&apos; hat dieses Jahr keinen Tag %2 %3</translation>
     </message>
@@ -201,32 +201,80 @@
         <translation>kein Sitzungsbus</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+2"/>
+        <source>Snooze 5 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snooze 10 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snooze 15 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snooze 1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>cannot open the calendar: %1</source>
         <translation>der Kalender kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/notifier.cpp" line="+65"/>
+        <location filename="../src/companion/notifier.cpp" line="+190"/>
         <source>cannot read the reminders of %1: %2</source>
         <translation>die Erinnerungen vom %1 können nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-25"/>
         <source>no notification service on the session bus (%1); trying again every minute</source>
         <translation>kein Benachrichtigungsdienst auf dem Sitzungsbus (%1); neuer Versuch jede Minute</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="-113"/>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2 %3) {1 ?} {2)?}</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+218"/>
         <source>%1 (at %2)</source>
         <translation>%1 (um %2)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="-217"/>
+        <location line="+214"/>
+        <source>%1 (%2 at %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-130"/>
+        <location line="+84"/>
+        <source>and %1 more</source>
+        <translation type="unfinished">und %1 weitere</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>cannot keep what was shown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+150"/>
         <source>notify: unexpected argument &apos;%1&apos;</source>
         <translation>notify: unerwartetes Argument &apos;%1&apos;</translation>
     </message>
@@ -291,7 +339,7 @@
         <translation>Gleicht die Erinnerungen in beide Richtungen mit ihrem CalDAV-Kalender ab (--url, --user, ...).</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_sync.cpp" line="+20"/>
+        <location filename="../src/companion/calendar_sync.cpp" line="+21"/>
         <source>The calendar collection&apos;s URL.</source>
         <translation>Die URL der Kalendersammlung.</translation>
     </message>
@@ -316,23 +364,18 @@
         <translation>Weitermachen, wenn eine Seite von vielen Einträgen auf keinen gefallen ist.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Put every reminder whose event the server lost back on the server (after the server was emptied); nothing here is deleted.</source>
-        <translation>Jede Erinnerung, deren Termin der Server verloren hat, wieder auf den Server bringen (nachdem der Server geleert wurde); hier wird nichts gelöscht.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+55"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>sync: %1</source>
         <translation>sync: %1</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-85"/>
         <source>sync: no password for %1: no desktop session is running (as under cron or ssh), so the desktop&apos;s password store cannot be asked. Give a password command instead: --password-command CMD, or Password command in the calendar&apos;s Tools &gt; Sync Settings...</source>
         <translation>sync: kein Passwort für %1: es läuft keine Desktop-Sitzung (wie unter cron oder ssh), daher kann der Passwortspeicher des Desktops nicht gefragt werden. Geben Sie stattdessen einen Passwortbefehl an: --password-command BEFEHL, oder Passwortbefehl in Extras &gt; Synchronisierung einrichten... des Kalenders</translation>
     </message>
@@ -362,12 +405,12 @@
         <translation>sync: unerwartetes Argument &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>sync: no calendar URL: pass --url URL, or set it up in the calendar&apos;s Tools &gt; Sync Settings...</source>
         <translation>sync: keine Kalender-URL: geben Sie --url URL an, oder richten Sie sie im Kalender unter Extras &gt; Synchronisierung einrichten... ein</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+54"/>
         <source>sync: %1 Run again with --allow-mass-delete to delete them on the other side too.</source>
         <translation>sync: %1 Führen Sie den Befehl erneut mit --allow-mass-delete aus, um sie auch auf der anderen Seite zu löschen.</translation>
     </message>
@@ -377,7 +420,37 @@
         <translation>sync: %1 Führen Sie den Befehl erneut mit --reupload aus, um die Erinnerungen dieses Kalenders wieder auf den Server zu bringen, oder mit --allow-mass-delete, um sie auch hier zu löschen.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-208"/>
+        <source>Put every reminder whose event the server lost back on the server (after the server was emptied, or the calendar deleted: it is made again at its URL); nothing here is deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use --url, --user, --password-command and --ca-file for this run only; without it they are saved for the runs after.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>sync: %1; no sync can go on until the user name or password is corrected (--user, --password-command, or the calendar&apos;s Tools &gt; Sync Settings...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>sync: %1; no sync can go on until the URL is corrected (--url, or the calendar&apos;s Tools &gt; Sync Settings...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>sync: %1; run again with --reupload to make the calendar again at its URL and put this calendar&apos;s reminders back on it, or name another with --url URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>sync: %1; once the server answers, the next run resumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>sync: %1; the next run resumes</source>
         <translation>sync: %1; der nächste Lauf macht dort weiter</translation>
     </message>
@@ -392,7 +465,7 @@
         <translation>Schreiben auf die Standardausgabe nicht möglich: %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/add_reminder.cpp" line="+25"/>
+        <location filename="../src/companion/add_reminder.cpp" line="+27"/>
         <source>%1 &apos;%2&apos; is not a day of %3</source>
         <translation>%1 „%2“ ist kein Tag des Jahres %3</translation>
     </message>
@@ -407,12 +480,24 @@
         <translation>%1 erwartet eine Zahl von %2 bis %3, nicht „%4“</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>--on takes weekdays such as MO,TH or 1TU,-1FR, not &apos;%1&apos;</source>
-        <translation>--on erwartet Wochentage wie MO,TH oder 1TU,-1FR, nicht „%1“</translation>
+        <location line="+29"/>
+        <source>--on takes weekdays such as MO,TH or mon,thu or 1TU,-1FR, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
+        <source>%1 lies after the year %2, which calendar files cannot hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>--alarm takes 0 or a number and m, h, d or w (15m, 1h, 2d), not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+12"/>
+        <location line="+1"/>
         <source>the date</source>
         <translation>das Datum</translation>
     </message>
@@ -447,7 +532,17 @@
         <translation>--every erwartet day, week, month oder year, nicht „%1“</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
+        <source>the rule gives no date from %1 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the first date the rule gives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The time, HH:MM.</source>
         <translation>Die Uhrzeit, HH:MM.</translation>
     </message>
@@ -483,6 +578,11 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>Remind this long before: 15m, 1h, 2d, or 0 at the start (repeatable).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The date, YYYY-MM-DD.</source>
         <translation>Das Datum, JJJJ-MM-TT.</translation>
     </message>
@@ -505,6 +605,119 @@
         <location filename="../src/companion/notify_entry.cpp" line="+45"/>
         <source>the notify module runs `furrow notify` only</source>
         <translation>das Modul für Benachrichtigungen führt nur `furrow notify` aus</translation>
+    </message>
+</context>
+<context>
+    <name>fb::AlarmChooser</name>
+    <message>
+        <location filename="../src/mainwindow/alarm_chooser.cpp" line="+25"/>
+        <source>Remind me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Never</source>
+        <translation type="unfinished">Nie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 hour before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 day before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>How long before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>hours before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>days before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Reminds at the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reminds 1 minute after the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reminds %1 minutes after the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reminds 1 day before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reminds %1 days before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reminds 1 hour before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reminds %1 hours before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reminds 1 minute before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reminds %1 minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reminds at a set time</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -585,12 +798,17 @@
 <context>
     <name>fb::Notice</name>
     <message>
-        <location filename="../src/companion/notify_schedule.cpp" line="+15"/>
+        <location filename="../src/companion/notify_schedule.cpp" line="+16"/>
         <source>Reminders for today</source>
         <translation>Erinnerungen für heute</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>Missed reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Reminder</source>
         <translation>Erinnerung</translation>
     </message>
@@ -676,14 +894,16 @@ Passwort von %2 bei %3 (bleibt bis zum Beenden von Furrowbook erhalten):</transl
         <translation>lesen</translation>
     </message>
     <message>
-        <location filename="../src/events/index_cache.cpp" line="+458"/>
+        <location filename="../src/events/index_cache.cpp" line="+505"/>
         <location filename="../src/storage/file_system.cpp" line="+17"/>
         <location line="+9"/>
+        <location line="+191"/>
+        <location line="+5"/>
         <source>write</source>
         <translation>schreiben</translation>
     </message>
     <message>
-        <location filename="../src/storage/file_system.cpp" line="+5"/>
+        <location filename="../src/storage/file_system.cpp" line="-191"/>
         <source>close</source>
         <translation>schließen</translation>
     </message>
@@ -778,13 +998,14 @@ Jetzt einen einrichten?</translation>
     <message>
         <location line="+1"/>
         <location line="+12"/>
-        <location line="+94"/>
+        <location line="+97"/>
+        <location line="+37"/>
         <location line="+10"/>
         <source>Sync Now</source>
         <translation>Jetzt synchronisieren</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-144"/>
         <source>Syncing with %1</source>
         <translation>Synchronisierung mit %1</translation>
     </message>
@@ -795,6 +1016,34 @@ Jetzt einen einrichten?</translation>
     </message>
     <message>
         <location line="+92"/>
+        <source>%1.
+
+Make the calendar again at the same address and upload this calendar&apos;s reminders to it? (Or choose another calendar in Tools &gt; Sync Settings...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The sync stopped: %1
+
+Nothing syncs until the user name or password is corrected (Tools &gt; Sync Settings...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The sync stopped: %1
+
+Nothing syncs until the calendar URL is corrected (Tools &gt; Sync Settings...; Find Calendars there offers an account&apos;s calendars).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The sync did not complete: %1
+
+Nothing was lost: once the server answers again, the next sync carries on from where this one stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1
 
 Delete them on the other side too?</source>
@@ -803,7 +1052,7 @@ Delete them on the other side too?</source>
 Auch auf der anderen Seite löschen?</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-9"/>
         <source>The sync did not complete: %1
 
 The next sync carries on from where this one stopped.</source>
@@ -812,12 +1061,12 @@ The next sync carries on from where this one stopped.</source>
 Die nächste Synchronisierung macht dort weiter, wo diese aufgehört hat.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-36"/>
         <source>The sync did not start: %1</source>
         <translation>Die Synchronisierung wurde nicht begonnen: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+53"/>
         <source>%1
 
 If the server lost them by mistake, upload this calendar&apos;s reminders again.</source>
@@ -848,12 +1097,12 @@ Der Kalender ist nach %1 umgezogen; die Synchronisierungseinstellungen nennen je
 <context>
     <name>fb::SyncWorker</name>
     <message>
-        <location filename="../src/sync/sync_worker.cpp" line="+50"/>
+        <location filename="../src/sync/sync_worker.cpp" line="+52"/>
         <source>%1; Find Calendars in Tools &gt; Sync Settings... offers its calendars</source>
         <translation>%1; Kalender finden in Extras &gt; Synchronisierung einrichten... bietet seine Kalender an</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -894,7 +1143,7 @@ Konflikte behalten: %5</translation>
         <translation>Fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location filename="../src/caldav/sync_run.h" line="+53"/>
+        <location filename="../src/caldav/sync_run.h" line="+56"/>
         <source>its address lies outside this calendar; not touched</source>
         <translation>seine Adresse liegt außerhalb dieses Kalenders; nicht angerührt</translation>
     </message>
@@ -914,7 +1163,17 @@ Konflikte behalten: %5</translation>
         <translation>%1: Der Titel auf dem Server enthielt mehr, als eine Erinnerung aufnehmen kann; die hier vorgenommene Änderung hat ihn ersetzt</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+6"/>
+        <source>the calendar %1 is gone from the server (it answers 404)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Events file %1 holds the same event (UID) as %2; only %2 is synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed, so that the server does not lose them all.</source>
         <translation>Alle %1 synchronisierten Erinnerungen sind aus diesem Kalender verschwunden. Es wurde nichts geändert, damit der Server sie nicht alle verliert.</translation>
     </message>
@@ -1082,7 +1341,7 @@ Konflikte behalten: %5</translation>
         <translation>die Antwort des Servers auf %1 ist größer als %2 MB; der Lauf wurde angehalten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the server&apos;s answer to %1 did not end within %2 s</source>
         <translation>die Antwort des Servers auf %1 endete nicht innerhalb von %2 s</translation>
     </message>
@@ -1092,33 +1351,44 @@ Konflikte behalten: %5</translation>
         <translation>der Server hat %1 nicht innerhalb von %2 s beantwortet</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+30"/>
+        <source>nothing answers at %1 (connection refused): the server is not running, or the URL names the wrong port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no server named %1 was found: check the calendar URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+4"/>
         <source>%1 failed: %2</source>
         <translation>%1 ist fehlgeschlagen: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-40"/>
         <source>the server refused the user name or password (401) for %1</source>
         <translation>der Server hat Benutzername oder Passwort für %1 abgelehnt (401)</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+184"/>
+        <location line="+5"/>
+        <location line="+231"/>
         <source>the server failed on %1 (%2)</source>
         <translation>der Server ist bei %1 gescheitert (%2)</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-188"/>
         <source>there is no calendar at %1 (404)</source>
         <translation>unter %1 gibt es keinen Kalender (404)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>no CalDAV account was found at %1</source>
         <translation>unter %1 wurde kein CalDAV-Konto gefunden</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+33"/>
         <source>no calendar home is known to make a calendar in</source>
         <translation>es ist kein Kalender-Stammordner bekannt, in dem ein Kalender angelegt werden könnte</translation>
     </message>
@@ -1181,55 +1451,44 @@ Konflikte behalten: %5</translation>
 <context>
     <name>fb::events</name>
     <message>
-        <location filename="../src/events/event_file.cpp" line="+118"/>
-        <source>a date or rule that cannot be read</source>
-        <translation>ein Datum oder eine Regel, die nicht lesbar ist</translation>
+        <location filename="../src/events/event_file.cpp" line="+26"/>
+        <source>listed once: its repetition rule finds no dates in reach</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+336"/>
-        <location line="+6"/>
+        <location line="+874"/>
+        <location line="+7"/>
         <source>not an iCalendar file</source>
         <translation>keine iCalendar-Datei</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>an event without a start that can be read</source>
         <translation>ein Termin ohne lesbaren Beginn</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>two events with one UID</source>
         <translation>zwei Termine mit derselben UID</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>more than one repetition rule</source>
-        <translation>mehr als eine Wiederholungsregel</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+6"/>
-        <source>a repetition rule that cannot be used</source>
-        <translation>eine unbrauchbare Wiederholungsregel</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+39"/>
         <source>no event</source>
         <translation>kein Termin</translation>
     </message>
     <message>
-        <location filename="../src/events/events_folder.cpp" line="+305"/>
-        <location line="+70"/>
+        <location filename="../src/events/events_folder.cpp" line="+319"/>
+        <location line="+179"/>
         <source>the time is not a time of day</source>
         <translation>die Uhrzeit ist keine Tageszeit</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-176"/>
         <source>the reminder has no text</source>
         <translation>die Erinnerung hat keinen Text</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+286"/>
         <source>the date or time is not one</source>
         <translation>Datum oder Uhrzeit ist ungültig</translation>
     </message>
@@ -1562,6 +1821,40 @@ Konflikte behalten: %5</translation>
         <source>%1, %2 times</source>
         <translation>%1, %2-mal</translation>
     </message>
+    <message>
+        <location filename="../src/events/event_file.h" line="+46"/>
+        <source>too large to be read (over 10 MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fb::frmAlarmSettings</name>
+    <message>
+        <location filename="../src/mainwindow/frmalarmsettings.cpp" line="+21"/>
+        <source>Reminder Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Remind of timed reminders early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Minutes before:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The alarm settings could not be stored.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>fb::frmCal</name>
@@ -1615,7 +1908,7 @@ Konflikte behalten: %5</translation>
     <message>
         <location line="+6"/>
         <location filename="../src/mainwindow/frmcal_delete.cpp" line="-15"/>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="+214"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="+238"/>
         <source>Delete Reminder</source>
         <translation>Erinnerung löschen</translation>
     </message>
@@ -1802,6 +2095,11 @@ Konflikte behalten: %5</translation>
         <translation>&amp;Synchronisierung einrichten...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Reminder &amp;Alarms...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
@@ -1843,12 +2141,12 @@ Konflikte behalten: %5</translation>
         <translation>Über Furrowbook</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+26"/>
+        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+27"/>
         <source>New reminder for %1</source>
         <translation>Neue Erinnerung für den %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+54"/>
         <source>Repeats on chosen dates</source>
         <translation>Wiederholt sich an gewählten Tagen</translation>
     </message>
@@ -1932,8 +2230,8 @@ Konflikte behalten: %5</translation>
         <location line="-19"/>
         <location line="+21"/>
         <location line="+15"/>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="-108"/>
-        <location line="+71"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-116"/>
+        <location line="+78"/>
         <location line="+9"/>
         <source>Edit Reminder</source>
         <translation>Erinnerung bearbeiten</translation>
@@ -2007,7 +2305,7 @@ Nach: %2</translation>
         <translation>Erinnerungen für den %1:</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="-82"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-89"/>
         <source>&quot;%1&quot; repeats. Change only the reminder of %2, or every date?</source>
         <translation>„%1“ wiederholt sich. Nur die Erinnerung vom %2 ändern oder jeden Termin?</translation>
     </message>
@@ -2022,7 +2320,7 @@ Nach: %2</translation>
         <translation>Jeden Termin</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+69"/>
         <source>The repeating reminder could not be stored.
 %1</source>
         <translation>Die wiederkehrende Erinnerung konnte nicht gespeichert werden.
@@ -2059,7 +2357,7 @@ Nach: %2</translation>
         <translation>Jede Wiederholung löschen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The repeating reminder could not be deleted.
 %1</source>
         <translation>Die wiederkehrende Erinnerung konnte nicht gelöscht werden.
@@ -2340,7 +2638,7 @@ Nach: %2</translation>
 <context>
     <name>fb::frmRepeatingReminder</name>
     <message>
-        <location filename="../src/mainwindow/frmrepeating.cpp" line="+49"/>
+        <location filename="../src/mainwindow/frmrepeating.cpp" line="+50"/>
         <source>first</source>
         <translation>ersten</translation>
     </message>
@@ -2410,7 +2708,12 @@ Nach: %2</translation>
         <translation>&amp;Datum:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
+        <source>Remind &amp;me:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Daily</source>
         <translation>Täglich</translation>
     </message>
@@ -2495,7 +2798,7 @@ Nach: %2</translation>
         <translation>E&amp;ndet:</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+121"/>
         <source>On day %1</source>
         <translation>Am %1. Tag</translation>
     </message>
@@ -2525,12 +2828,12 @@ Nach: %2</translation>
         <translation>Am letzten %1 im %2</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+92"/>
         <source>Type the reminder&apos;s text.</source>
         <translation>Geben Sie den Text der Erinnerung ein.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Tick at least one weekday.</source>
         <translation>Kreuzen Sie mindestens einen Wochentag an.</translation>
     </message>
@@ -2540,7 +2843,7 @@ Nach: %2</translation>
         <translation>Die Regel bleibt, wie sie gespeichert ist.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1. It gives no date.</source>
         <translation>%1. Das ergibt keinen Termin.</translation>
     </message>
@@ -2548,6 +2851,11 @@ Nach: %2</translation>
         <location line="+1"/>
         <source>%1. The first dates: %2.</source>
         <translation>%1. Die ersten Termine: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rule stays so until you choose another repetition.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2573,7 +2881,7 @@ Nach: %2</translation>
         <translation>Die Adresse des CalDAV-Kalenders, mit dem abgeglichen wird</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>User &amp;name:</source>
         <translation>&amp;Benutzername:</translation>
     </message>
@@ -2609,7 +2917,7 @@ Nach: %2</translation>
         <translation>CA-Datei</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-35"/>
         <source>&amp;Find Calendars...</source>
         <translation>Kalender &amp;finden...</translation>
     </message>
@@ -2622,6 +2930,11 @@ Nach: %2</translation>
         <location line="+3"/>
         <source>The server&apos;s or the account&apos;s address is enough: its calendars are offered</source>
         <translation>Die Adresse des Servers oder des Kontos genügt: seine Kalender werden angeboten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New calendar</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2685,7 +2998,12 @@ Nach: %2</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+160"/>
+        <source>The calendar &quot;%1&quot; is made in this account when you save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>There is no CA file “%1”.</source>
         <translation>Es gibt keine CA-Datei „%1“.</translation>
     </message>
@@ -2710,7 +3028,7 @@ Nach: %2</translation>
         <translation>Der Passwortspeicher Ihres Desktops hat das Passwort nicht aufbewahrt.</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-200"/>
         <source>Kept; type a new one to change it</source>
         <translation>Gespeichert; zum Ändern ein neues eingeben</translation>
     </message>
@@ -2729,7 +3047,7 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
         <translation>%1 ist ein Kalender: er kann synchronisiert werden.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>New calendar &quot;%1&quot;</source>
         <translation>Neuer Kalender „%1“</translation>
     </message>
@@ -2744,7 +3062,7 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
         <translation>%1 ist selbst kein Kalender. Welchen seiner Kalender soll Furrowbook abgleichen?</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+45"/>
         <source>Certificate Authority</source>
         <translation>Zertifizierungsstelle</translation>
     </message>
@@ -2767,19 +3085,19 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
 <context>
     <name>fb::ical</name>
     <message>
-        <location filename="../src/ical/ical_import.cpp" line="+36"/>
-        <location line="+216"/>
+        <location filename="../src/ical/ical_import.cpp" line="+37"/>
+        <location line="+220"/>
         <source>The file is not an iCalendar file.</source>
         <translation>Die Datei ist keine iCalendar-Datei.</translation>
     </message>
     <message>
-        <location line="-213"/>
-        <location line="+207"/>
+        <location line="-217"/>
+        <location line="+211"/>
         <source>The iCalendar file is cut off: it ends inside its calendar.</source>
         <translation>Die iCalendar-Datei ist abgeschnitten: Sie endet mitten im Kalender.</translation>
     </message>
     <message>
-        <location filename="../src/ical/ical_event.cpp" line="+37"/>
+        <location filename="../src/ical/ical_event.cpp" line="+38"/>
         <source>it repeats monthly</source>
         <translation>es wiederholt sich monatlich</translation>
     </message>
@@ -2819,12 +3137,12 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
         <translation>es wiederholt sich an anderen Tagen des Jahres als seinem Beginn</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+128"/>
         <source>cancelled</source>
         <translation>es wurde abgesagt</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>it is a to-do, not an event</source>
         <translation>es ist eine Aufgabe, kein Termin</translation>
     </message>
@@ -2834,7 +3152,7 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
         <translation>es ist ein Journaleintrag, kein Termin</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+98"/>
         <source>it changes one occurrence of a repeating event</source>
         <translation>es ändert ein einzelnes Vorkommen eines wiederkehrenden Termins</translation>
     </message>
@@ -2844,36 +3162,35 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
         <translation>es hat zusätzliche oder ausgenommene Daten</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-66"/>
         <location line="+5"/>
-        <location filename="../src/ical/placement.cpp" line="+51"/>
+        <location filename="../src/ical/placement.cpp" line="+183"/>
         <source>it has no start date</source>
         <translation>es hat kein Anfangsdatum</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <location line="+40"/>
+        <location line="+68"/>
         <source>it has more than one repetition rule</source>
         <translation>es hat mehr als eine Wiederholungsregel</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-60"/>
         <source>its date is outside the years 1 to 9999</source>
         <translation>sein Datum liegt außerhalb der Jahre 1 bis 9999</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>its date is not a day of the calendar</source>
         <translation>sein Datum ist kein Tag des Kalenders</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-18"/>
         <source>its time is not a time of day</source>
         <translation>seine Uhrzeit ist keine Tageszeit</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>it has no summary</source>
         <translation>es hat keinen Titel</translation>
     </message>

@@ -49,7 +49,7 @@
         <translation>open: DÍA y MES deben ser números, no &apos;%1&apos; &apos;%2&apos;</translation>
     </message>
     <message>
-        <location filename="../src/companion/agenda.cpp" line="+29"/>
+        <location filename="../src/companion/agenda.cpp" line="+32"/>
         <source>How many days from today, 1 to 366 (1).</source>
         <translation>Cuántos días a partir de hoy, de 1 a 366 (1).</translation>
     </message>
@@ -104,7 +104,7 @@
         <translation>export: omitido %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_import.cpp" line="+19"/>
+        <location filename="../src/companion/calendar_import.cpp" line="+20"/>
         <source>The iCalendar file to read.</source>
         <translation>El archivo iCalendar que se lee.</translation>
     </message>
@@ -119,7 +119,7 @@
         <translation>Importando</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>import: %1</source>
         <translation>import: %1</translation>
     </message>
@@ -181,7 +181,7 @@
         <translation>orden desconocida &apos;%1&apos; (véase furrow --help)</translation>
     </message>
     <message>
-        <location filename="../src/companion/invocation.cpp" line="+25"/>
+        <location filename="../src/companion/invocation.cpp" line="+42"/>
         <source>the calendar of &apos;%1&apos; has no day %2 %3 this year</source>
         <translation>el calendario de &apos;%1&apos; no tiene día %2 %3 este año</translation>
     </message>
@@ -201,32 +201,80 @@
         <translation>no hay bus de sesión</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+10"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+2"/>
+        <source>Snooze 5 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snooze 10 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snooze 15 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snooze 1 hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>cannot open the calendar: %1</source>
         <translation>no se puede abrir el calendario: %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/notifier.cpp" line="+65"/>
+        <location filename="../src/companion/notifier.cpp" line="+190"/>
         <source>cannot read the reminders of %1: %2</source>
         <translation>no se pueden leer los recordatorios del %1: %2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-25"/>
         <source>no notification service on the session bus (%1); trying again every minute</source>
         <translation>no hay servicio de notificaciones en el bus de sesión (%1); se reintenta cada minuto</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="-113"/>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2 %3) {1 ?} {2)?}</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+218"/>
         <source>%1 (at %2)</source>
         <translation>%1 (a las %2)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="-217"/>
+        <location line="+214"/>
+        <source>%1 (%2 at %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-130"/>
+        <location line="+84"/>
+        <source>and %1 more</source>
+        <translation type="unfinished">y %1 más</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>cannot keep what was shown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+150"/>
         <source>notify: unexpected argument &apos;%1&apos;</source>
         <translation>notify: argumento inesperado &apos;%1&apos;</translation>
     </message>
@@ -291,7 +339,7 @@
         <translation>Sincroniza los recordatorios en ambos sentidos con su calendario CalDAV (--url, --user, ...).</translation>
     </message>
     <message>
-        <location filename="../src/companion/calendar_sync.cpp" line="+20"/>
+        <location filename="../src/companion/calendar_sync.cpp" line="+21"/>
         <source>The calendar collection&apos;s URL.</source>
         <translation>La URL de la colección del calendario.</translation>
     </message>
@@ -316,23 +364,18 @@
         <translation>Continuar cuando uno de los lados pasó de muchos elementos a ninguno.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Put every reminder whose event the server lost back on the server (after the server was emptied); nothing here is deleted.</source>
-        <translation>Volver a subir al servidor cada recordatorio cuyo evento perdió el servidor (después de vaciarse el servidor); aquí no se borra nada.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+55"/>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>sync: %1</source>
         <translation>sync: %1</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-85"/>
         <source>sync: no password for %1: no desktop session is running (as under cron or ssh), so the desktop&apos;s password store cannot be asked. Give a password command instead: --password-command CMD, or Password command in the calendar&apos;s Tools &gt; Sync Settings...</source>
         <translation>sync: no hay contraseña para %1: no hay ninguna sesión de escritorio (como en cron o ssh), así que no se puede consultar el almacén de contraseñas del escritorio. Indique en su lugar un comando de contraseña: --password-command CMD, o Comando de contraseña en Herramientas &gt; Ajustes de sincronización... del calendario</translation>
     </message>
@@ -362,12 +405,12 @@
         <translation>sync: argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>sync: no calendar URL: pass --url URL, or set it up in the calendar&apos;s Tools &gt; Sync Settings...</source>
         <translation>sync: no hay URL de calendario: indique --url URL, o configúrela en Herramientas &gt; Ajustes de sincronización... del calendario</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+54"/>
         <source>sync: %1 Run again with --allow-mass-delete to delete them on the other side too.</source>
         <translation>sync: %1 Vuelva a ejecutarlo con --allow-mass-delete para borrarlos también en el otro lado.</translation>
     </message>
@@ -377,7 +420,37 @@
         <translation>sync: %1 Vuelva a ejecutarlo con --reupload para volver a subir al servidor los recordatorios de este calendario, o con --allow-mass-delete para borrarlos también aquí.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-208"/>
+        <source>Put every reminder whose event the server lost back on the server (after the server was emptied, or the calendar deleted: it is made again at its URL); nothing here is deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use --url, --user, --password-command and --ca-file for this run only; without it they are saved for the runs after.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>sync: %1; no sync can go on until the user name or password is corrected (--user, --password-command, or the calendar&apos;s Tools &gt; Sync Settings...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>sync: %1; no sync can go on until the URL is corrected (--url, or the calendar&apos;s Tools &gt; Sync Settings...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>sync: %1; run again with --reupload to make the calendar again at its URL and put this calendar&apos;s reminders back on it, or name another with --url URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>sync: %1; once the server answers, the next run resumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>sync: %1; the next run resumes</source>
         <translation>sync: %1; la próxima ejecución continúa desde ahí</translation>
     </message>
@@ -392,7 +465,7 @@
         <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
     <message>
-        <location filename="../src/companion/add_reminder.cpp" line="+25"/>
+        <location filename="../src/companion/add_reminder.cpp" line="+27"/>
         <source>%1 &apos;%2&apos; is not a day of %3</source>
         <translation>%1 «%2» no es un día del año %3</translation>
     </message>
@@ -407,12 +480,24 @@
         <translation>%1 espera un número de %2 a %3, no «%4»</translation>
     </message>
     <message>
-        <location line="+24"/>
-        <source>--on takes weekdays such as MO,TH or 1TU,-1FR, not &apos;%1&apos;</source>
-        <translation>--on espera días como MO,TH o 1TU,-1FR, no «%1»</translation>
+        <location line="+29"/>
+        <source>--on takes weekdays such as MO,TH or mon,thu or 1TU,-1FR, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
+        <source>%1 lies after the year %2, which calendar files cannot hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>--alarm takes 0 or a number and m, h, d or w (15m, 1h, 2d), not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+12"/>
+        <location line="+1"/>
         <source>the date</source>
         <translation>la fecha</translation>
     </message>
@@ -447,7 +532,17 @@
         <translation>--every espera day, week, month o year, no «%1»</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
+        <source>the rule gives no date from %1 on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the first date the rule gives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The time, HH:MM.</source>
         <translation>La hora, HH:MM.</translation>
     </message>
@@ -483,6 +578,11 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>Remind this long before: 15m, 1h, 2d, or 0 at the start (repeatable).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The date, YYYY-MM-DD.</source>
         <translation>La fecha, AAAA-MM-DD.</translation>
     </message>
@@ -505,6 +605,119 @@
         <location filename="../src/companion/notify_entry.cpp" line="+45"/>
         <source>the notify module runs `furrow notify` only</source>
         <translation>el módulo de avisos solo ejecuta `furrow notify`</translation>
+    </message>
+</context>
+<context>
+    <name>fb::AlarmChooser</name>
+    <message>
+        <location filename="../src/mainwindow/alarm_chooser.cpp" line="+25"/>
+        <source>Remind me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Never</source>
+        <translation type="unfinished">Nunca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 hour before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 day before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>How long before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>hours before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>days before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Reminds at the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reminds 1 minute after the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reminds %1 minutes after the start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reminds 1 day before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reminds %1 days before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reminds 1 hour before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reminds %1 hours before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reminds 1 minute before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reminds %1 minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reminds at a set time</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -585,12 +798,17 @@
 <context>
     <name>fb::Notice</name>
     <message>
-        <location filename="../src/companion/notify_schedule.cpp" line="+15"/>
+        <location filename="../src/companion/notify_schedule.cpp" line="+16"/>
         <source>Reminders for today</source>
         <translation>Recordatorios de hoy</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>Missed reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Reminder</source>
         <translation>Recordatorio</translation>
     </message>
@@ -676,14 +894,16 @@ Contraseña de %2 en %3 (se conserva hasta que Furrowbook se cierre):</translati
         <translation>leer</translation>
     </message>
     <message>
-        <location filename="../src/events/index_cache.cpp" line="+458"/>
+        <location filename="../src/events/index_cache.cpp" line="+505"/>
         <location filename="../src/storage/file_system.cpp" line="+17"/>
         <location line="+9"/>
+        <location line="+191"/>
+        <location line="+5"/>
         <source>write</source>
         <translation>escribir</translation>
     </message>
     <message>
-        <location filename="../src/storage/file_system.cpp" line="+5"/>
+        <location filename="../src/storage/file_system.cpp" line="-191"/>
         <source>close</source>
         <translation>cerrar</translation>
     </message>
@@ -778,13 +998,14 @@ Set one up now?</source>
     <message>
         <location line="+1"/>
         <location line="+12"/>
-        <location line="+94"/>
+        <location line="+97"/>
+        <location line="+37"/>
         <location line="+10"/>
         <source>Sync Now</source>
         <translation>Sincronizar ahora</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-144"/>
         <source>Syncing with %1</source>
         <translation>Sincronizando con %1</translation>
     </message>
@@ -795,6 +1016,34 @@ Set one up now?</source>
     </message>
     <message>
         <location line="+92"/>
+        <source>%1.
+
+Make the calendar again at the same address and upload this calendar&apos;s reminders to it? (Or choose another calendar in Tools &gt; Sync Settings...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The sync stopped: %1
+
+Nothing syncs until the user name or password is corrected (Tools &gt; Sync Settings...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The sync stopped: %1
+
+Nothing syncs until the calendar URL is corrected (Tools &gt; Sync Settings...; Find Calendars there offers an account&apos;s calendars).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The sync did not complete: %1
+
+Nothing was lost: once the server answers again, the next sync carries on from where this one stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1
 
 Delete them on the other side too?</source>
@@ -803,7 +1052,7 @@ Delete them on the other side too?</source>
 ¿Borrarlos también en el otro lado?</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-9"/>
         <source>The sync did not complete: %1
 
 The next sync carries on from where this one stopped.</source>
@@ -812,12 +1061,12 @@ The next sync carries on from where this one stopped.</source>
 La próxima sincronización continuará donde se detuvo esta.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-36"/>
         <source>The sync did not start: %1</source>
         <translation>La sincronización no empezó: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+53"/>
         <source>%1
 
 If the server lost them by mistake, upload this calendar&apos;s reminders again.</source>
@@ -848,12 +1097,12 @@ El calendario se ha trasladado a %1; los ajustes de sincronización ahora indica
 <context>
     <name>fb::SyncWorker</name>
     <message>
-        <location filename="../src/sync/sync_worker.cpp" line="+50"/>
+        <location filename="../src/sync/sync_worker.cpp" line="+52"/>
         <source>%1; Find Calendars in Tools &gt; Sync Settings... offers its calendars</source>
         <translation>%1; Buscar calendarios en Herramientas &gt; Ajustes de sincronización... ofrece sus calendarios</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
@@ -894,7 +1143,7 @@ Conflictos conservados: %5</translation>
         <translation>Fallidos: %1</translation>
     </message>
     <message>
-        <location filename="../src/caldav/sync_run.h" line="+53"/>
+        <location filename="../src/caldav/sync_run.h" line="+56"/>
         <source>its address lies outside this calendar; not touched</source>
         <translation>su dirección está fuera de este calendario; no se ha tocado</translation>
     </message>
@@ -914,7 +1163,17 @@ Conflictos conservados: %5</translation>
         <translation>%1: el título en el servidor contenía más de lo que un recordatorio puede guardar; la modificación hecha aquí lo reemplazó</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+6"/>
+        <source>the calendar %1 is gone from the server (it answers 404)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Events file %1 holds the same event (UID) as %2; only %2 is synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Every one of the %1 synced reminders is gone from this calendar. Nothing was changed, so that the server does not lose them all.</source>
         <translation>Los %1 recordatorios sincronizados han desaparecido todos de este calendario. No se ha cambiado nada, para que el servidor no los pierda todos.</translation>
     </message>
@@ -1082,7 +1341,7 @@ Conflictos conservados: %5</translation>
         <translation>la respuesta del servidor a %1 supera los %2 MB; la sincronización se detuvo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the server&apos;s answer to %1 did not end within %2 s</source>
         <translation>la respuesta del servidor a %1 no terminó en %2 s</translation>
     </message>
@@ -1092,33 +1351,44 @@ Conflictos conservados: %5</translation>
         <translation>el servidor no respondió a %1 en %2 s</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+30"/>
+        <source>nothing answers at %1 (connection refused): the server is not running, or the URL names the wrong port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no server named %1 was found: check the calendar URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+4"/>
         <source>%1 failed: %2</source>
         <translation>%1 falló: %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-40"/>
         <source>the server refused the user name or password (401) for %1</source>
         <translation>el servidor rechazó el nombre de usuario o la contraseña (401) para %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+184"/>
+        <location line="+5"/>
+        <location line="+231"/>
         <source>the server failed on %1 (%2)</source>
         <translation>el servidor falló en %1 (%2)</translation>
     </message>
     <message>
-        <location line="-171"/>
+        <location line="-188"/>
         <source>there is no calendar at %1 (404)</source>
         <translation>no hay ningún calendario en %1 (404)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>no CalDAV account was found at %1</source>
         <translation>no se encontró ninguna cuenta CalDAV en %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+33"/>
         <source>no calendar home is known to make a calendar in</source>
         <translation>no se conoce ninguna carpeta de calendarios en la que crear un calendario</translation>
     </message>
@@ -1181,55 +1451,44 @@ Conflictos conservados: %5</translation>
 <context>
     <name>fb::events</name>
     <message>
-        <location filename="../src/events/event_file.cpp" line="+118"/>
-        <source>a date or rule that cannot be read</source>
-        <translation>una fecha o regla que no se puede leer</translation>
+        <location filename="../src/events/event_file.cpp" line="+26"/>
+        <source>listed once: its repetition rule finds no dates in reach</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+336"/>
-        <location line="+6"/>
+        <location line="+874"/>
+        <location line="+7"/>
         <source>not an iCalendar file</source>
         <translation>no es un archivo iCalendar</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>an event without a start that can be read</source>
         <translation>un evento sin un inicio legible</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>two events with one UID</source>
         <translation>dos eventos con el mismo UID</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>more than one repetition rule</source>
-        <translation>más de una regla de repetición</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+6"/>
-        <source>a repetition rule that cannot be used</source>
-        <translation>una regla de repetición inutilizable</translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+39"/>
         <source>no event</source>
         <translation>ningún evento</translation>
     </message>
     <message>
-        <location filename="../src/events/events_folder.cpp" line="+305"/>
-        <location line="+70"/>
+        <location filename="../src/events/events_folder.cpp" line="+319"/>
+        <location line="+179"/>
         <source>the time is not a time of day</source>
         <translation>la hora no es una hora del día</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-176"/>
         <source>the reminder has no text</source>
         <translation>el recordatorio no tiene texto</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+286"/>
         <source>the date or time is not one</source>
         <translation>la fecha o la hora no es válida</translation>
     </message>
@@ -1562,6 +1821,40 @@ Conflictos conservados: %5</translation>
         <source>%1, %2 times</source>
         <translation>%1, %2 veces</translation>
     </message>
+    <message>
+        <location filename="../src/events/event_file.h" line="+46"/>
+        <source>too large to be read (over 10 MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fb::frmAlarmSettings</name>
+    <message>
+        <location filename="../src/mainwindow/frmalarmsettings.cpp" line="+21"/>
+        <source>Reminder Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Remind of timed reminders early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Minutes before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Minutes before:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The alarm settings could not be stored.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>fb::frmCal</name>
@@ -1615,7 +1908,7 @@ Conflictos conservados: %5</translation>
     <message>
         <location line="+6"/>
         <location filename="../src/mainwindow/frmcal_delete.cpp" line="-15"/>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="+214"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="+238"/>
         <source>Delete Reminder</source>
         <translation>Borrar recordatorio</translation>
     </message>
@@ -1802,6 +2095,11 @@ Conflictos conservados: %5</translation>
         <translation>Ajustes de &amp;sincronización...</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Reminder &amp;Alarms...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
@@ -1843,12 +2141,12 @@ Conflictos conservados: %5</translation>
         <translation>Acerca de Furrowbook</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+26"/>
+        <location filename="../src/mainwindow/frmcal_dayview.cpp" line="+27"/>
         <source>New reminder for %1</source>
         <translation>Nuevo recordatorio para el %1</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+54"/>
         <source>Repeats on chosen dates</source>
         <translation>Se repite en fechas elegidas</translation>
     </message>
@@ -1932,8 +2230,8 @@ Conflictos conservados: %5</translation>
         <location line="-19"/>
         <location line="+21"/>
         <location line="+15"/>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="-108"/>
-        <location line="+71"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-116"/>
+        <location line="+78"/>
         <location line="+9"/>
         <source>Edit Reminder</source>
         <translation>Editar recordatorio</translation>
@@ -2007,7 +2305,7 @@ A: %2</translation>
         <translation>Recordatorios del %1:</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/frmcal_events.cpp" line="-82"/>
+        <location filename="../src/mainwindow/frmcal_events.cpp" line="-89"/>
         <source>&quot;%1&quot; repeats. Change only the reminder of %2, or every date?</source>
         <translation>«%1» se repite. ¿Cambiar solo el recordatorio del %2 o todas las fechas?</translation>
     </message>
@@ -2022,7 +2320,7 @@ A: %2</translation>
         <translation>Todas las fechas</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+69"/>
         <source>The repeating reminder could not be stored.
 %1</source>
         <translation>No se pudo guardar el recordatorio periódico.
@@ -2059,7 +2357,7 @@ A: %2</translation>
         <translation>Eliminar todas las repeticiones</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The repeating reminder could not be deleted.
 %1</source>
         <translation>No se pudo eliminar el recordatorio periódico.
@@ -2340,7 +2638,7 @@ A: %2</translation>
 <context>
     <name>fb::frmRepeatingReminder</name>
     <message>
-        <location filename="../src/mainwindow/frmrepeating.cpp" line="+49"/>
+        <location filename="../src/mainwindow/frmrepeating.cpp" line="+50"/>
         <source>first</source>
         <translation>primer</translation>
     </message>
@@ -2410,7 +2708,12 @@ A: %2</translation>
         <translation>&amp;Fecha:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
+        <source>Remind &amp;me:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Daily</source>
         <translation>Diario</translation>
     </message>
@@ -2495,7 +2798,7 @@ A: %2</translation>
         <translation>&amp;Termina:</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+121"/>
         <source>On day %1</source>
         <translation>El día %1</translation>
     </message>
@@ -2525,12 +2828,12 @@ A: %2</translation>
         <translation>El último %1 de %2</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+92"/>
         <source>Type the reminder&apos;s text.</source>
         <translation>Escriba el texto del recordatorio.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Tick at least one weekday.</source>
         <translation>Marque al menos un día de la semana.</translation>
     </message>
@@ -2540,7 +2843,7 @@ A: %2</translation>
         <translation>La regla queda como está guardada.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>%1. It gives no date.</source>
         <translation>%1. No da ninguna fecha.</translation>
     </message>
@@ -2548,6 +2851,11 @@ A: %2</translation>
         <location line="+1"/>
         <source>%1. The first dates: %2.</source>
         <translation>%1. Las primeras fechas: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rule stays so until you choose another repetition.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2573,7 +2881,7 @@ A: %2</translation>
         <translation>La dirección del calendario CalDAV que se mantiene sincronizado</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>User &amp;name:</source>
         <translation>&amp;Nombre de usuario:</translation>
     </message>
@@ -2609,7 +2917,7 @@ A: %2</translation>
         <translation>Archivo de CA</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-35"/>
         <source>&amp;Find Calendars...</source>
         <translation>&amp;Buscar calendarios...</translation>
     </message>
@@ -2622,6 +2930,11 @@ A: %2</translation>
         <location line="+3"/>
         <source>The server&apos;s or the account&apos;s address is enough: its calendars are offered</source>
         <translation>Basta con la dirección del servidor o de la cuenta: se ofrecen sus calendarios</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New calendar</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2685,7 +2998,12 @@ A: %2</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+160"/>
+        <source>The calendar &quot;%1&quot; is made in this account when you save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>There is no CA file “%1”.</source>
         <translation>No existe el archivo de CA «%1».</translation>
     </message>
@@ -2710,7 +3028,7 @@ A: %2</translation>
         <translation>El almacén de contraseñas de su escritorio no guardó la contraseña.</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-200"/>
         <source>Kept; type a new one to change it</source>
         <translation>Guardada; escriba una nueva para cambiarla</translation>
     </message>
@@ -2729,7 +3047,7 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
         <translation>%1 es un calendario: está listo para sincronizarse.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>New calendar &quot;%1&quot;</source>
         <translation>Calendario nuevo «%1»</translation>
     </message>
@@ -2744,7 +3062,7 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
         <translation>%1 no es un calendario en sí. ¿Cuál de sus calendarios debe sincronizar Furrowbook?</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+45"/>
         <source>Certificate Authority</source>
         <translation>Autoridad de certificación</translation>
     </message>
@@ -2767,19 +3085,19 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
 <context>
     <name>fb::ical</name>
     <message>
-        <location filename="../src/ical/ical_import.cpp" line="+36"/>
-        <location line="+216"/>
+        <location filename="../src/ical/ical_import.cpp" line="+37"/>
+        <location line="+220"/>
         <source>The file is not an iCalendar file.</source>
         <translation>El archivo no es un archivo iCalendar.</translation>
     </message>
     <message>
-        <location line="-213"/>
-        <location line="+207"/>
+        <location line="-217"/>
+        <location line="+211"/>
         <source>The iCalendar file is cut off: it ends inside its calendar.</source>
         <translation>El archivo iCalendar está cortado: termina dentro de su calendario.</translation>
     </message>
     <message>
-        <location filename="../src/ical/ical_event.cpp" line="+37"/>
+        <location filename="../src/ical/ical_event.cpp" line="+38"/>
         <source>it repeats monthly</source>
         <translation>se repite cada mes</translation>
     </message>
@@ -2819,12 +3137,12 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
         <translation>se repite en otros días del año que el de su inicio</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+128"/>
         <source>cancelled</source>
         <translation>se canceló</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>it is a to-do, not an event</source>
         <translation>es una tarea, no un evento</translation>
     </message>
@@ -2834,7 +3152,7 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
         <translation>es una entrada de diario, no un evento</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+98"/>
         <source>it changes one occurrence of a repeating event</source>
         <translation>modifica una repetición de un evento periódico</translation>
     </message>
@@ -2844,36 +3162,35 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
         <translation>tiene fechas añadidas o excluidas</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-66"/>
         <location line="+5"/>
-        <location filename="../src/ical/placement.cpp" line="+51"/>
+        <location filename="../src/ical/placement.cpp" line="+183"/>
         <source>it has no start date</source>
         <translation>no tiene fecha de inicio</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <location line="+40"/>
+        <location line="+68"/>
         <source>it has more than one repetition rule</source>
         <translation>tiene más de una regla de repetición</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-60"/>
         <source>its date is outside the years 1 to 9999</source>
         <translation>su fecha está fuera de los años 1 a 9999</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>its date is not a day of the calendar</source>
         <translation>su fecha no es un día del calendario</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-18"/>
         <source>its time is not a time of day</source>
         <translation>su hora no es una hora del día</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <source>it has no summary</source>
         <translation>no tiene título</translation>
     </message>
