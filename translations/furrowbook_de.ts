@@ -208,27 +208,27 @@
     <message>
         <location line="+2"/>
         <source>Snooze 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 5 Minuten erneut erinnern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snooze 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 10 Minuten erneut erinnern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snooze 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>In 15 Minuten erneut erinnern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snooze 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>In 1 Stunde erneut erinnern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -248,7 +248,7 @@
     <message>
         <location line="-113"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2 %3) {1 ?} {2)?}</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -260,18 +260,18 @@
         <location line="-217"/>
         <location line="+214"/>
         <source>%1 (%2 at %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 um %3)</translation>
     </message>
     <message>
         <location line="-130"/>
         <location line="+84"/>
         <source>and %1 more</source>
-        <translation type="unfinished">und %1 weitere</translation>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>cannot keep what was shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Angezeigte kann nicht festgehalten werden: %1</translation>
     </message>
     <message>
         <location line="+150"/>
@@ -422,32 +422,32 @@
     <message>
         <location line="-208"/>
         <source>Put every reminder whose event the server lost back on the server (after the server was emptied, or the calendar deleted: it is made again at its URL); nothing here is deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Erinnerung, deren Termin der Server verloren hat, wieder auf den Server bringen (nachdem der Server geleert oder der Kalender gelöscht wurde: er wird unter seiner URL neu angelegt); hier wird nichts gelöscht.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use --url, --user, --password-command and --ca-file for this run only; without it they are saved for the runs after.</source>
-        <translation type="unfinished"></translation>
+        <translation>--url, --user, --password-command und --ca-file nur für diesen Lauf verwenden; ohne diese Option werden sie für die folgenden Läufe gespeichert.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>sync: %1; no sync can go on until the user name or password is corrected (--user, --password-command, or the calendar&apos;s Tools &gt; Sync Settings...)</source>
-        <translation type="unfinished"></translation>
+        <translation>sync: %1; keine Synchronisierung ist möglich, bis der Benutzername oder das Passwort korrigiert ist (--user, --password-command oder Extras &gt; Synchronisierung einrichten... des Kalenders)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>sync: %1; no sync can go on until the URL is corrected (--url, or the calendar&apos;s Tools &gt; Sync Settings...)</source>
-        <translation type="unfinished"></translation>
+        <translation>sync: %1; keine Synchronisierung ist möglich, bis die URL korrigiert ist (--url oder Extras &gt; Synchronisierung einrichten... des Kalenders)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>sync: %1; run again with --reupload to make the calendar again at its URL and put this calendar&apos;s reminders back on it, or name another with --url URL</source>
-        <translation type="unfinished"></translation>
+        <translation>sync: %1; führen Sie den Befehl erneut mit --reupload aus, um den Kalender unter seiner URL neu anzulegen und die Erinnerungen dieses Kalenders wieder darauf zu bringen, oder nennen Sie einen anderen mit --url URL</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>sync: %1; once the server answers, the next run resumes</source>
-        <translation type="unfinished"></translation>
+        <translation>sync: %1; sobald der Server antwortet, macht der nächste Lauf dort weiter</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -482,17 +482,17 @@
     <message>
         <location line="+29"/>
         <source>--on takes weekdays such as MO,TH or mon,thu or 1TU,-1FR, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--on erwartet Wochentage wie MO,TH oder mon,thu oder 1TU,-1FR, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 lies after the year %2, which calendar files cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt nach dem Jahr %2, das Kalenderdateien nicht fassen können</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>--alarm takes 0 or a number and m, h, d or w (15m, 1h, 2d), not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--alarm erwartet 0 oder eine Zahl mit m, h, d oder w (15m, 1h, 2d), nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -534,12 +534,12 @@
     <message>
         <location line="+24"/>
         <source>the rule gives no date from %1 on</source>
-        <translation type="unfinished"></translation>
+        <translation>die Regel ergibt ab %1 kein Datum</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the first date the rule gives</source>
-        <translation type="unfinished"></translation>
+        <translation>das erste Datum, das die Regel ergibt</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -579,7 +579,7 @@
     <message>
         <location line="+4"/>
         <source>Remind this long before: 15m, 1h, 2d, or 0 at the start (repeatable).</source>
-        <translation type="unfinished"></translation>
+        <translation>So lange vorher erinnern: 15m, 1h, 2d oder 0 zu Beginn (wiederholbar).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -612,112 +612,112 @@
     <message>
         <location filename="../src/mainwindow/alarm_chooser.cpp" line="+25"/>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Never</source>
-        <translation type="unfinished">Nie</translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>At the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Beginn</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stunde vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other…</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>How long before</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lange vorher</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>days before</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage vorher</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Reminds at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnert zu Beginn</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reminds 1 minute after the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnert 1 Minute nach Beginn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reminds %1 minutes after the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnert %1 Minuten nach Beginn</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reminds 1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnert 1 Tag vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Reminds %1 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnert %1 Tage vorher</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reminds 1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnert 1 Stunde vorher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Reminds %1 hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnert %1 Stunden vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reminds 1 minute before</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnert 1 Minute vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reminds %1 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnert %1 Minuten vorher</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Reminds at a set time</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnert zu einer festen Uhrzeit</translation>
     </message>
 </context>
 <context>
@@ -805,7 +805,7 @@
     <message>
         <location line="+2"/>
         <source>Missed reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasste Erinnerungen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1019,28 +1019,36 @@ Jetzt einen einrichten?</translation>
         <source>%1.
 
 Make the calendar again at the same address and upload this calendar&apos;s reminders to it? (Or choose another calendar in Tools &gt; Sync Settings...)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.
+
+Den Kalender unter derselben Adresse neu anlegen und die Erinnerungen dieses Kalenders hochladen? (Oder unter Extras &gt; Synchronisierung einrichten... einen anderen Kalender wählen)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The sync stopped: %1
 
 Nothing syncs until the user name or password is corrected (Tools &gt; Sync Settings...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisierung wurde angehalten: %1
+
+Nichts wird synchronisiert, bis der Benutzername oder das Passwort korrigiert ist (Extras &gt; Synchronisierung einrichten...).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The sync stopped: %1
 
 Nothing syncs until the calendar URL is corrected (Tools &gt; Sync Settings...; Find Calendars there offers an account&apos;s calendars).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisierung wurde angehalten: %1
+
+Nichts wird synchronisiert, bis die Kalender-URL korrigiert ist (Extras &gt; Synchronisierung einrichten...; Kalender finden bietet dort die Kalender eines Kontos an).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sync did not complete: %1
 
 Nothing was lost: once the server answers again, the next sync carries on from where this one stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisierung wurde nicht abgeschlossen: %1
+
+Es ging nichts verloren: Sobald der Server wieder antwortet, macht die nächste Synchronisierung dort weiter, wo diese aufgehört hat.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1165,12 +1173,12 @@ Konflikte behalten: %5</translation>
     <message>
         <location line="+6"/>
         <source>the calendar %1 is gone from the server (it answers 404)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Kalender %1 ist vom Server verschwunden (er antwortet mit 404)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Events file %1 holds the same event (UID) as %2; only %2 is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Termindatei %1 enthält denselben Termin (UID) wie %2; nur %2 wird synchronisiert</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1353,12 +1361,12 @@ Konflikte behalten: %5</translation>
     <message>
         <location line="+30"/>
         <source>nothing answers at %1 (connection refused): the server is not running, or the URL names the wrong port</source>
-        <translation type="unfinished"></translation>
+        <translation>unter %1 antwortet nichts (Verbindung abgelehnt): Der Server läuft nicht, oder die URL nennt den falschen Port</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>no server named %1 was found: check the calendar URL</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Server namens %1 gefunden: prüfen Sie die Kalender-URL</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1453,7 +1461,7 @@ Konflikte behalten: %5</translation>
     <message>
         <location filename="../src/events/event_file.cpp" line="+26"/>
         <source>listed once: its repetition rule finds no dates in reach</source>
-        <translation type="unfinished"></translation>
+        <translation>einmal aufgeführt: seine Wiederholungsregel findet keine erreichbaren Daten</translation>
     </message>
     <message>
         <location line="+874"/>
@@ -1824,7 +1832,7 @@ Konflikte behalten: %5</translation>
     <message>
         <location filename="../src/events/event_file.h" line="+46"/>
         <source>too large to be read (over 10 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>zu groß zum Lesen (über 10 MB)</translation>
     </message>
 </context>
 <context>
@@ -1832,28 +1840,29 @@ Konflikte behalten: %5</translation>
     <message>
         <location filename="../src/mainwindow/frmalarmsettings.cpp" line="+21"/>
         <source>Reminder Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungsalarme</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Remind of timed reminders early</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Erinnerungen mit Uhrzeit &amp;vorher erinnern</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten vorher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Minutes before:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minuten vorher:</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The alarm settings could not be stored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Alarmeinstellungen konnten nicht gespeichert werden.
+%1</translation>
     </message>
 </context>
 <context>
@@ -2097,7 +2106,7 @@ Konflikte behalten: %5</translation>
     <message>
         <location line="+1"/>
         <source>Reminder &amp;Alarms...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungs&amp;alarme...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2710,7 +2719,7 @@ Nach: %2</translation>
     <message>
         <location line="+8"/>
         <source>Remind &amp;me:</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;rinnern:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2855,7 +2864,7 @@ Nach: %2</translation>
     <message>
         <location line="+3"/>
         <source>The rule stays so until you choose another repetition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regel bleibt so, bis Sie eine andere Wiederholung wählen.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2943,7 @@ Nach: %2</translation>
     <message>
         <location line="+4"/>
         <source>New calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Kalender</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -3000,7 +3009,7 @@ Nach: %2</translation>
     <message>
         <location line="+160"/>
         <source>The calendar &quot;%1&quot; is made in this account when you save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalender „%1“ wird beim Speichern in diesem Konto angelegt.</translation>
     </message>
     <message>
         <location line="+62"/>

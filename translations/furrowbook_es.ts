@@ -208,27 +208,27 @@
     <message>
         <location line="+2"/>
         <source>Snooze 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer 5 minutos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snooze 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer 10 minutos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snooze 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer 15 minutos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snooze 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Posponer 1 hora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -248,7 +248,7 @@
     <message>
         <location line="-113"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2 %3) {1 ?} {2)?}</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -260,18 +260,18 @@
         <location line="-217"/>
         <location line="+214"/>
         <source>%1 (%2 at %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 a las %3)</translation>
     </message>
     <message>
         <location line="-130"/>
         <location line="+84"/>
         <source>and %1 more</source>
-        <translation type="unfinished">y %1 más</translation>
+        <translation>y %1 más</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>cannot keep what was shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar lo que se mostró: %1</translation>
     </message>
     <message>
         <location line="+150"/>
@@ -422,32 +422,32 @@
     <message>
         <location line="-208"/>
         <source>Put every reminder whose event the server lost back on the server (after the server was emptied, or the calendar deleted: it is made again at its URL); nothing here is deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a subir al servidor cada recordatorio cuyo evento perdió el servidor (después de vaciar el servidor o de borrar el calendario: se vuelve a crear en su URL); aquí no se borra nada.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use --url, --user, --password-command and --ca-file for this run only; without it they are saved for the runs after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar --url, --user, --password-command y --ca-file solo para esta ejecución; sin esta opción se guardan para las ejecuciones siguientes.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>sync: %1; no sync can go on until the user name or password is corrected (--user, --password-command, or the calendar&apos;s Tools &gt; Sync Settings...)</source>
-        <translation type="unfinished"></translation>
+        <translation>sync: %1; no se puede sincronizar hasta que se corrija el nombre de usuario o la contraseña (--user, --password-command, o Herramientas &gt; Ajustes de sincronización... del calendario)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>sync: %1; no sync can go on until the URL is corrected (--url, or the calendar&apos;s Tools &gt; Sync Settings...)</source>
-        <translation type="unfinished"></translation>
+        <translation>sync: %1; no se puede sincronizar hasta que se corrija la URL (--url, o Herramientas &gt; Ajustes de sincronización... del calendario)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>sync: %1; run again with --reupload to make the calendar again at its URL and put this calendar&apos;s reminders back on it, or name another with --url URL</source>
-        <translation type="unfinished"></translation>
+        <translation>sync: %1; vuelva a ejecutarlo con --reupload para volver a crear el calendario en su URL y subir a él los recordatorios de este calendario, o indique otro con --url URL</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>sync: %1; once the server answers, the next run resumes</source>
-        <translation type="unfinished"></translation>
+        <translation>sync: %1; en cuanto el servidor responda, la próxima ejecución continuará desde ahí</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -482,17 +482,17 @@
     <message>
         <location line="+29"/>
         <source>--on takes weekdays such as MO,TH or mon,thu or 1TU,-1FR, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--on admite días de la semana como MO,TH o mon,thu o 1TU,-1FR, no &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 lies after the year %2, which calendar files cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es posterior al año %2, que los archivos de calendario no pueden contener</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>--alarm takes 0 or a number and m, h, d or w (15m, 1h, 2d), not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--alarm admite 0 o un número seguido de m, h, d o w (15m, 1h, 2d), no &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -534,12 +534,12 @@
     <message>
         <location line="+24"/>
         <source>the rule gives no date from %1 on</source>
-        <translation type="unfinished"></translation>
+        <translation>la regla no da ninguna fecha a partir del %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the first date the rule gives</source>
-        <translation type="unfinished"></translation>
+        <translation>la primera fecha que da la regla</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -579,7 +579,7 @@
     <message>
         <location line="+4"/>
         <source>Remind this long before: 15m, 1h, 2d, or 0 at the start (repeatable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar con esta antelación: 15m, 1h, 2d, o 0 al inicio (se puede repetir).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -612,112 +612,112 @@
     <message>
         <location filename="../src/mainwindow/alarm_chooser.cpp" line="+25"/>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordarme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Never</source>
-        <translation type="unfinished">Nunca</translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>At the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Al inicio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos antes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hora antes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 día antes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>How long before</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto antes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos antes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>horas antes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>days before</source>
-        <translation type="unfinished"></translation>
+        <translation>días antes</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Reminds at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisa al inicio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reminds 1 minute after the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisa 1 minuto después del inicio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reminds %1 minutes after the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisa %1 minutos después del inicio</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reminds 1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisa 1 día antes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Reminds %1 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisa %1 días antes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reminds 1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisa 1 hora antes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Reminds %1 hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisa %1 horas antes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reminds 1 minute before</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisa 1 minuto antes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reminds %1 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisa %1 minutos antes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Reminds at a set time</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisa a una hora fija</translation>
     </message>
 </context>
 <context>
@@ -805,7 +805,7 @@
     <message>
         <location line="+2"/>
         <source>Missed reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordatorios perdidos</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1019,28 +1019,36 @@ Set one up now?</source>
         <source>%1.
 
 Make the calendar again at the same address and upload this calendar&apos;s reminders to it? (Or choose another calendar in Tools &gt; Sync Settings...)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.
+
+¿Volver a crear el calendario en la misma dirección y subir a él los recordatorios de este calendario? (O elija otro calendario en Herramientas &gt; Ajustes de sincronización...)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The sync stopped: %1
 
 Nothing syncs until the user name or password is corrected (Tools &gt; Sync Settings...).</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización se detuvo: %1
+
+No se sincroniza nada hasta que se corrija el nombre de usuario o la contraseña (Herramientas &gt; Ajustes de sincronización...).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The sync stopped: %1
 
 Nothing syncs until the calendar URL is corrected (Tools &gt; Sync Settings...; Find Calendars there offers an account&apos;s calendars).</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización se detuvo: %1
+
+No se sincroniza nada hasta que se corrija la URL del calendario (Herramientas &gt; Ajustes de sincronización...; Buscar calendarios ofrece allí los calendarios de una cuenta).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sync did not complete: %1
 
 Nothing was lost: once the server answers again, the next sync carries on from where this one stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización no se completó: %1
+
+No se perdió nada: en cuanto el servidor vuelva a responder, la próxima sincronización continuará desde donde se detuvo esta.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1165,12 +1173,12 @@ Conflictos conservados: %5</translation>
     <message>
         <location line="+6"/>
         <source>the calendar %1 is gone from the server (it answers 404)</source>
-        <translation type="unfinished"></translation>
+        <translation>el calendario %1 ya no está en el servidor (responde 404)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Events file %1 holds the same event (UID) as %2; only %2 is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de eventos %1 contiene el mismo evento (UID) que %2; solo se sincroniza %2</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1353,12 +1361,12 @@ Conflictos conservados: %5</translation>
     <message>
         <location line="+30"/>
         <source>nothing answers at %1 (connection refused): the server is not running, or the URL names the wrong port</source>
-        <translation type="unfinished"></translation>
+        <translation>nada responde en %1 (conexión rechazada): el servidor no está en marcha, o la URL indica un puerto equivocado</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>no server named %1 was found: check the calendar URL</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encontró ningún servidor llamado %1: compruebe la URL del calendario</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1453,7 +1461,7 @@ Conflictos conservados: %5</translation>
     <message>
         <location filename="../src/events/event_file.cpp" line="+26"/>
         <source>listed once: its repetition rule finds no dates in reach</source>
-        <translation type="unfinished"></translation>
+        <translation>se lista una sola vez: su regla de repetición no encuentra fechas a su alcance</translation>
     </message>
     <message>
         <location line="+874"/>
@@ -1824,7 +1832,7 @@ Conflictos conservados: %5</translation>
     <message>
         <location filename="../src/events/event_file.h" line="+46"/>
         <source>too large to be read (over 10 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado grande para leerse (más de 10 MB)</translation>
     </message>
 </context>
 <context>
@@ -1832,28 +1840,29 @@ Conflictos conservados: %5</translation>
     <message>
         <location filename="../src/mainwindow/frmalarmsettings.cpp" line="+21"/>
         <source>Reminder Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmas de recordatorios</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Remind of timed reminders early</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avisar con antelación de los recordatorios con hora</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos antes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Minutes before:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minutos antes:</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The alarm settings could not be stored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ajustes de alarma.
+%1</translation>
     </message>
 </context>
 <context>
@@ -2097,7 +2106,7 @@ Conflictos conservados: %5</translation>
     <message>
         <location line="+1"/>
         <source>Reminder &amp;Alarms...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarmas de recordatorios...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2710,7 +2719,7 @@ A: %2</translation>
     <message>
         <location line="+8"/>
         <source>Remind &amp;me:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;ordarme:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2855,7 +2864,7 @@ A: %2</translation>
     <message>
         <location line="+3"/>
         <source>The rule stays so until you choose another repetition.</source>
-        <translation type="unfinished"></translation>
+        <translation>La regla se mantiene así hasta que elija otra repetición.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2943,7 @@ A: %2</translation>
     <message>
         <location line="+4"/>
         <source>New calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo calendario</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -3000,7 +3009,7 @@ A: %2</translation>
     <message>
         <location line="+160"/>
         <source>The calendar &quot;%1&quot; is made in this account when you save.</source>
-        <translation type="unfinished"></translation>
+        <translation>El calendario «%1» se crea en esta cuenta al guardar.</translation>
     </message>
     <message>
         <location line="+62"/>

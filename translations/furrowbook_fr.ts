@@ -208,27 +208,27 @@
     <message>
         <location line="+2"/>
         <source>Snooze 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler dans 5 minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snooze 10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler dans 10 minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snooze 15 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler dans 15 minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Snooze 1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler dans 1 heure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -248,7 +248,7 @@
     <message>
         <location line="-113"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2 %3) {1 ?} {2)?}</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -260,18 +260,18 @@
         <location line="-217"/>
         <location line="+214"/>
         <source>%1 (%2 at %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 à %3)</translation>
     </message>
     <message>
         <location line="-130"/>
         <location line="+84"/>
         <source>and %1 more</source>
-        <translation type="unfinished">et %1 de plus</translation>
+        <translation>et %1 de plus</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>cannot keep what was shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de garder ce qui a été affiché : %1</translation>
     </message>
     <message>
         <location line="+150"/>
@@ -422,32 +422,32 @@
     <message>
         <location line="-208"/>
         <source>Put every reminder whose event the server lost back on the server (after the server was emptied, or the calendar deleted: it is made again at its URL); nothing here is deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre sur le serveur chaque rappel dont le serveur a perdu l&apos;événement (après que le serveur a été vidé, ou le calendrier supprimé : il est recréé à son URL) ; rien n&apos;est supprimé ici.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Use --url, --user, --password-command and --ca-file for this run only; without it they are saved for the runs after.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser --url, --user, --password-command et --ca-file pour cette exécution seulement ; sans cette option, ils sont enregistrés pour les exécutions suivantes.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>sync: %1; no sync can go on until the user name or password is corrected (--user, --password-command, or the calendar&apos;s Tools &gt; Sync Settings...)</source>
-        <translation type="unfinished"></translation>
+        <translation>sync : %1 ; aucune synchronisation n&apos;est possible tant que le nom d&apos;utilisateur ou le mot de passe n&apos;est pas corrigé (--user, --password-command, ou Outils &gt; Paramètres de synchronisation... du calendrier)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>sync: %1; no sync can go on until the URL is corrected (--url, or the calendar&apos;s Tools &gt; Sync Settings...)</source>
-        <translation type="unfinished"></translation>
+        <translation>sync : %1 ; aucune synchronisation n&apos;est possible tant que l&apos;URL n&apos;est pas corrigée (--url, ou Outils &gt; Paramètres de synchronisation... du calendrier)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>sync: %1; run again with --reupload to make the calendar again at its URL and put this calendar&apos;s reminders back on it, or name another with --url URL</source>
-        <translation type="unfinished"></translation>
+        <translation>sync : %1 ; relancez avec --reupload pour recréer le calendrier à son URL et y remettre les rappels de ce calendrier, ou indiquez-en un autre avec --url URL</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>sync: %1; once the server answers, the next run resumes</source>
-        <translation type="unfinished"></translation>
+        <translation>sync : %1 ; dès que le serveur répondra, la prochaine exécution reprendra là</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -482,17 +482,17 @@
     <message>
         <location line="+29"/>
         <source>--on takes weekdays such as MO,TH or mon,thu or 1TU,-1FR, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--on attend des jours de la semaine comme MO,TH ou mon,thu ou 1TU,-1FR, et non &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 lies after the year %2, which calendar files cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est postérieure à l&apos;an %2, que les fichiers d&apos;agenda ne peuvent pas contenir</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>--alarm takes 0 or a number and m, h, d or w (15m, 1h, 2d), not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--alarm attend 0 ou un nombre suivi de m, h, d ou w (15m, 1h, 2d), et non &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -534,12 +534,12 @@
     <message>
         <location line="+24"/>
         <source>the rule gives no date from %1 on</source>
-        <translation type="unfinished"></translation>
+        <translation>la règle ne donne aucune date à partir du %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the first date the rule gives</source>
-        <translation type="unfinished"></translation>
+        <translation>la première date que donne la règle</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -579,7 +579,7 @@
     <message>
         <location line="+4"/>
         <source>Remind this long before: 15m, 1h, 2d, or 0 at the start (repeatable).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler tant de temps avant : 15m, 1h, 2d, ou 0 au début (répétable).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -612,112 +612,112 @@
     <message>
         <location filename="../src/mainwindow/alarm_chooser.cpp" line="+25"/>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Me rappeler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Never</source>
-        <translation type="unfinished">Jamais</translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>At the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Au début</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutes avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other…</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>How long before</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de temps avant</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes avant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>heures avant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>days before</source>
-        <translation type="unfinished"></translation>
+        <translation>jours avant</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Reminds at the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel au début</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reminds 1 minute after the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel 1 minute après le début</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reminds %1 minutes after the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel %1 minutes après le début</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reminds 1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel 1 jour avant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Reminds %1 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel %1 jours avant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reminds 1 hour before</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel 1 heure avant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Reminds %1 hours before</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel %1 heures avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reminds 1 minute before</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel 1 minute avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reminds %1 minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel %1 minutes avant</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Reminds at a set time</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel à une heure fixe</translation>
     </message>
 </context>
 <context>
@@ -805,7 +805,7 @@
     <message>
         <location line="+2"/>
         <source>Missed reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels manqués</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1019,28 +1019,36 @@ En configurer un maintenant ?</translation>
         <source>%1.
 
 Make the calendar again at the same address and upload this calendar&apos;s reminders to it? (Or choose another calendar in Tools &gt; Sync Settings...)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.
+
+Recréer le calendrier à la même adresse et y envoyer les rappels de ce calendrier ? (Ou choisissez un autre calendrier dans Outils &gt; Paramètres de synchronisation...)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The sync stopped: %1
 
 Nothing syncs until the user name or password is corrected (Tools &gt; Sync Settings...).</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation s&apos;est arrêtée : %1
+
+Rien ne se synchronise tant que le nom d&apos;utilisateur ou le mot de passe n&apos;est pas corrigé (Outils &gt; Paramètres de synchronisation...).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The sync stopped: %1
 
 Nothing syncs until the calendar URL is corrected (Tools &gt; Sync Settings...; Find Calendars there offers an account&apos;s calendars).</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation s&apos;est arrêtée : %1
+
+Rien ne se synchronise tant que l&apos;URL du calendrier n&apos;est pas corrigée (Outils &gt; Paramètres de synchronisation... ; Trouver les calendriers y propose les calendriers d&apos;un compte).</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The sync did not complete: %1
 
 Nothing was lost: once the server answers again, the next sync carries on from where this one stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation n&apos;a pas abouti : %1
+
+Rien n&apos;a été perdu : dès que le serveur répondra de nouveau, la prochaine synchronisation reprendra là où celle-ci s&apos;est arrêtée.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1165,12 +1173,12 @@ Conflits conservés : %5</translation>
     <message>
         <location line="+6"/>
         <source>the calendar %1 is gone from the server (it answers 404)</source>
-        <translation type="unfinished"></translation>
+        <translation>le calendrier %1 a disparu du serveur (il répond 404)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Events file %1 holds the same event (UID) as %2; only %2 is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;événements %1 contient le même événement (UID) que %2 ; seul %2 est synchronisé</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1353,12 +1361,12 @@ Conflits conservés : %5</translation>
     <message>
         <location line="+30"/>
         <source>nothing answers at %1 (connection refused): the server is not running, or the URL names the wrong port</source>
-        <translation type="unfinished"></translation>
+        <translation>rien ne répond à %1 (connexion refusée) : le serveur ne tourne pas, ou l&apos;URL indique le mauvais port</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>no server named %1 was found: check the calendar URL</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun serveur nommé %1 n&apos;a été trouvé : vérifiez l&apos;URL du calendrier</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1453,7 +1461,7 @@ Conflits conservés : %5</translation>
     <message>
         <location filename="../src/events/event_file.cpp" line="+26"/>
         <source>listed once: its repetition rule finds no dates in reach</source>
-        <translation type="unfinished"></translation>
+        <translation>listé une seule fois : sa règle de répétition ne trouve aucune date à portée</translation>
     </message>
     <message>
         <location line="+874"/>
@@ -1824,7 +1832,7 @@ Conflits conservés : %5</translation>
     <message>
         <location filename="../src/events/event_file.h" line="+46"/>
         <source>too large to be read (over 10 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>trop volumineux pour être lu (plus de 10 Mo)</translation>
     </message>
 </context>
 <context>
@@ -1832,28 +1840,29 @@ Conflits conservés : %5</translation>
     <message>
         <location filename="../src/mainwindow/frmalarmsettings.cpp" line="+21"/>
         <source>Reminder Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes des rappels</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Remind of timed reminders early</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prévenir en avance pour les rappels avec heure</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Minutes before</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes avant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Minutes before:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minutes avant :</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The alarm settings could not be stored.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres d&apos;alarme n&apos;ont pas pu être enregistrés.
+%1</translation>
     </message>
 </context>
 <context>
@@ -2097,7 +2106,7 @@ Conflits conservés : %5</translation>
     <message>
         <location line="+1"/>
         <source>Reminder &amp;Alarms...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarmes des rappels...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2710,7 +2719,7 @@ Vers : %2</translation>
     <message>
         <location line="+8"/>
         <source>Remind &amp;me:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Me rappeler :</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2855,7 +2864,7 @@ Vers : %2</translation>
     <message>
         <location line="+3"/>
         <source>The rule stays so until you choose another repetition.</source>
-        <translation type="unfinished"></translation>
+        <translation>La règle reste ainsi jusqu&apos;à ce que vous choisissiez une autre répétition.</translation>
     </message>
 </context>
 <context>
@@ -2934,7 +2943,7 @@ Vers : %2</translation>
     <message>
         <location line="+4"/>
         <source>New calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau calendrier</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -3000,7 +3009,7 @@ Vers : %2</translation>
     <message>
         <location line="+160"/>
         <source>The calendar &quot;%1&quot; is made in this account when you save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calendrier « %1 » est créé dans ce compte lors de l&apos;enregistrement.</translation>
     </message>
     <message>
         <location line="+62"/>
