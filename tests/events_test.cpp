@@ -280,6 +280,14 @@ INSTANTIATE_TEST_SUITE_P(
                       {1, 3, 2027},
                       {31, 3, 2027},
                       "2027-03-01 08:00 Gym\n2027-03-08 08:00 Gym\n"},
+        // The rule's calendar scale is text held by the property it was read from.
+        ExpansionCase{"RuleWithACalendarScale",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART:20270301T080000\n"
+                      "RRULE:RSCALE=GREGORIAN;FREQ=WEEKLY;COUNT=2\nSUMMARY:Gym\nEND:VEVENT",
+                      {1, 3, 2027},
+                      {31, 3, 2027},
+                      "2027-03-01 08:00 Gym\n2027-03-08 08:00 Gym\n"},
         ExpansionCase{"TwoRulesListTheDatesOfEach",
                       "UTC",
                       "BEGIN:VEVENT\nUID:a\nDTSTART:20270301T080000\n"

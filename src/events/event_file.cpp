@@ -938,9 +938,11 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
         while (icalproperty *property =
                    icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)) {
             rules = true;
-            icalrecurrencetype rule = icalproperty_get_rrule(property);
+            // Out of the event, but kept until this turn ends: the rule points into it (RSCALE).
             icalcomponent_remove_property(event, property);
-            icalproperty_free(property);
+            const std::unique_ptr<icalproperty, decltype(&icalproperty_free)> held(
+                property, &icalproperty_free);
+            icalrecurrencetype rule = icalproperty_get_rrule(property);
             if (rule.freq == ICAL_NO_RECURRENCE)
                 continue;
             icalrecur_iterator *it = icalrecur_iterator_new(rule, g.master->start);
