@@ -146,8 +146,8 @@ def read_exclusions(corpus):
             if not (name == "*" and zone == "khal") and not os.path.exists(
                     os.path.join(corpus, name)):
                 sys.exit(f"EXCLUSIONS.tsv names a file the corpus lacks: {name}")
-            if kind not in ("ambiguity", "library", "pending", "ours"):
-                sys.exit(f"EXCLUSIONS.tsv: kind is ambiguity, library, pending or ours: {line!r}")
+            if kind not in ("ambiguity", "library", "ours"):
+                sys.exit(f"EXCLUSIONS.tsv: kind is ambiguity, library or ours: {line!r}")
             rows[(name, zone, date, title)] = reason
     return rows
 
