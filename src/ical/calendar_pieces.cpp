@@ -113,6 +113,18 @@ CalendarPieces::CalendarPieces(std::string_view text) {
     }
 }
 
+std::size_t valueColonOf(std::string_view line) {
+    bool quoted = false;
+    std::size_t colon = 0;
+    for (; colon < line.size(); ++colon) {
+        if (line[colon] == '"')
+            quoted = !quoted;
+        else if (line[colon] == ':' && !quoted)
+            break;
+    }
+    return colon;
+}
+
 std::vector<std::string> zonesNamedIn(std::string_view text) {
     std::vector<std::string> names;
     std::string unfolded;
@@ -125,15 +137,7 @@ std::vector<std::string> zonesNamedIn(std::string_view text) {
         unfolded += text[i];
     }
     for (const std::string_view line : physicalLines(unfolded)) {
-        // The parameters lie before the first ':' outside quotes.
-        bool quoted = false;
-        std::size_t colon = 0;
-        for (; colon < line.size(); ++colon) {
-            if (line[colon] == '"')
-                quoted = !quoted;
-            else if (line[colon] == ':' && !quoted)
-                break;
-        }
+        const std::size_t colon = valueColonOf(line);
         const std::string_view params = line.substr(0, colon);
         for (std::size_t at = params.find(';'); at != std::string_view::npos;
              at = params.find(';', at + 1)) {

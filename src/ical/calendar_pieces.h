@@ -32,4 +32,8 @@ private:
 // The TZIDs the properties of the text name (";TZID=..." parameters), each once, in order.
 std::vector<std::string> zonesNamedIn(std::string_view componentText);
 
+// Where an unfolded content line's value begins: its first ':' outside a quoted parameter
+// value, or the line's length when it has none.
+std::size_t valueColonOf(std::string_view line);
+
 } // namespace fb::ical

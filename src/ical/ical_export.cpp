@@ -157,14 +157,7 @@ std::string renamedZone(const std::string &text, const std::string &from, const 
             continue;
         }
         // The parameters lie before the first ':' outside quotes.
-        bool quoted = false;
-        std::size_t colon = 0;
-        for (; colon < line.size(); ++colon) {
-            if (line[colon] == '"')
-                quoted = !quoted;
-            else if (line[colon] == ':' && !quoted)
-                break;
-        }
+        const std::size_t colon = valueColonOf(line);
         std::string params = line.substr(0, colon);
         bool changed = false;
         for (std::size_t p = params.find(';'); p != std::string::npos;
