@@ -280,6 +280,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {1, 3, 2027},
                       {31, 3, 2027},
                       "2027-03-01 08:00 Gym\n2027-03-08 08:00 Gym\n"},
+        ExpansionCase{"RuleEndingBeforeItsStartListsTheStartOnce",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART;VALUE=DATE:20271004\n"
+                      "RRULE:FREQ=WEEKLY;UNTIL=20271001;BYDAY=MO\nSUMMARY:Once\nEND:VEVENT",
+                      {1, 10, 2027},
+                      {31, 10, 2027},
+                      "2027-10-04 --:-- Once\n"},
         // The rule's calendar scale is text held by the property it was read from.
         ExpansionCase{"RuleWithACalendarScale",
                       "UTC",

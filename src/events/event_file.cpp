@@ -945,6 +945,11 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
             icalrecurrencetype rule = icalproperty_get_rrule(property);
             if (rule.freq == ICAL_NO_RECURRENCE)
                 continue;
+            // A rule that ends before the start gives no date of its own, and the start is
+            // still the event's first instance: listed once there, as lenient peers list it.
+            if (!icaltime_is_null_time(rule.until) &&
+                icaltime_compare(rule.until, g.master->start) < 0)
+                continue;
             icalrecur_iterator *it = icalrecur_iterator_new(rule, g.master->start);
             if (!it)
                 continue;
