@@ -423,6 +423,17 @@ std::vector<bool> standingOverrides(const Group &g) {
     return stands;
 }
 
+// A rule read from its text; libical leaves the copy of its calendar scale (RSCALE) to the
+// reader to free.
+struct RuleFromText {
+    icalrecurrencetype rule;
+    explicit RuleFromText(const std::string &text)
+        : rule(icalrecurrencetype_from_string(text.c_str())) {}
+    ~RuleFromText() { std::free(rule.rscale); }
+    RuleFromText(const RuleFromText &) = delete;
+    RuleFromText &operator=(const RuleFromText &) = delete;
+};
+
 // The group as a SimpleSeries, when it is one: see simple_series.h for what that takes.
 std::optional<SimpleSeries> simpleOf(const Group &g) {
     // A day lists at most kMaxPerDay of a file: kept well below it, no day needs counting.
@@ -510,7 +521,8 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
     }
     if (g.rules.empty())
         return s;
-    const icalrecurrencetype rule = icalrecurrencetype_from_string(g.rules.front().c_str());
+    const RuleFromText read(g.rules.front());
+    const icalrecurrencetype &rule = read.rule;
     s.hasRule = true;
     switch (rule.freq) {
     case ICAL_DAILY_RECURRENCE:
@@ -1078,7 +1090,8 @@ void EventFile::Parsed::expand(const Group &g, const Date &from, const Date &to,
         const icaltimezone *zone = icaltime_is_utc(wall) ? nullptr : wall.zone;
         if (zone)
             wall.zone = nullptr;
-        icalrecurrencetype rule = icalrecurrencetype_from_string(ruleText.c_str());
+        RuleFromText read(ruleText);
+        icalrecurrencetype &rule = read.rule;
         // An end in UTC, as most programs write it, is read in the same wall digits: the last
         // instance is the one that starts at that instant.
         if (zone && !icaltime_is_null_time(rule.until) && icaltime_is_utc(rule.until) &&
