@@ -320,7 +320,7 @@ TEST(EventsIndexExpansion, RandomSimpleRulesListWhatLibicalLists) {
 // that a checksum cannot see.
 void reseal(std::string &cache) {
     const std::size_t at = cache.find('\n') + 1;
-    std::uint64_t sum = IndexCache::checksumOf(std::string_view(cache).substr(at + 8));
+    std::uint64_t sum = IndexFormat::checksumOf(std::string_view(cache).substr(at + 8));
     for (int i = 0; i < 8; ++i, sum >>= 8)
         cache[at + static_cast<std::size_t>(i)] = static_cast<char>(sum & 0xff);
 }
@@ -476,7 +476,7 @@ TEST_F(EventsCache, StaleMissingOrCorruptIsRebuilt) {
         EXPECT_EQ(listed(), c.listed);
         // Rebuilt: it reads back and matches the folder again.
         if (fs::is_regular_file(cacheFile())) {
-            const auto again = IndexCache::decode(readFile(cacheFile()), IndexCache::localZone());
+            const auto again = IndexFormat::decode(readFile(cacheFile()), IndexCache::localZone());
             ASSERT_TRUE(again.has_value());
             EXPECT_EQ(again->size(), events_.fileNames().size());
         } else {
@@ -506,7 +506,7 @@ TEST_F(EventsCache, TakenWithASeriesThatDoesNotReadBackReadsItsFile) {
     EXPECT_EQ(out, "1 Call;2 Gym;");
     // The next refresh reads that file again and writes a cache that reads back.
     index.refresh();
-    const auto again = IndexCache::decode(readFile(cacheFile()), IndexCache::localZone());
+    const auto again = IndexFormat::decode(readFile(cacheFile()), IndexCache::localZone());
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->size(), 2u);
 }
@@ -576,7 +576,7 @@ TEST_F(EventsCache, TakenFromADamagedTableListsTheFilesAndTheRefreshWritesItAnew
         EXPECT_EQ(out, c.taken);
         index.refresh();
         EXPECT_EQ(index.occurrences({1, 3, 2027}, {7, 3, 2027}).size(), 2u);
-        const auto again = IndexCache::decode(readFile(cacheFile()), IndexCache::localZone());
+        const auto again = IndexFormat::decode(readFile(cacheFile()), IndexCache::localZone());
         ASSERT_TRUE(again.has_value());
         EXPECT_EQ(again->size(), 2u);
         EXPECT_EQ(listed(), "1 Call;2 Gym;");
@@ -709,11 +709,11 @@ TEST(EventsCacheBytes, ReadBackExactlyAndNeverFromAPart) {
     files["c.ics"] = good;
     files["c.ics"].simple.reset();
     files["c.ics"].info->fileName = "c.ics";
-    const std::string bytes = IndexCache::encode(files, "zone");
-    EXPECT_EQ(IndexCache::decode(bytes, "zone"), files);
-    EXPECT_EQ(IndexCache::decode(bytes, "other zone"), std::nullopt);
+    const std::string bytes = IndexFormat::encode(files, "zone");
+    EXPECT_EQ(IndexFormat::decode(bytes, "zone"), files);
+    EXPECT_EQ(IndexFormat::decode(bytes, "other zone"), std::nullopt);
     for (std::size_t n = 0; n < bytes.size(); ++n) {
-        ASSERT_EQ(IndexCache::decode(bytes.substr(0, n), "zone"), std::nullopt) << n;
+        ASSERT_EQ(IndexFormat::decode(bytes.substr(0, n), "zone"), std::nullopt) << n;
         ASSERT_FALSE(CacheTable::open(bytes.substr(0, n), "zone").has_value()) << n;
     }
     // Opened as a table, each file's series reads back as the whole decode reads it.
@@ -728,7 +728,7 @@ TEST(EventsCacheBytes, ReadBackExactlyAndNeverFromAPart) {
         if (table->bad(row))
             read.bad = BadFile{name, std::string(table->payload(row))};
         else
-            ASSERT_TRUE(IndexCache::readSeries(*table->bytes(), table->seriesAt(row), name, read));
+            ASSERT_TRUE(SeriesLine::read(*table->bytes(), table->seriesAt(row), name, read));
         EXPECT_EQ(read, files[name]);
     }
 }
@@ -749,7 +749,7 @@ TEST(EventsCacheBytes, ListsEachFileByItsDaysAndTellsAListThatDoesNot) {
         row("c.ics", false, 100, 200), row("d.ics", false, 0, -1),    // four; no end
         row("e.ics", false, 0, 5000),                                 // too many: always
     };
-    const std::string bytes = IndexCache::encode(rows, "zone");
+    const std::string bytes = IndexFormat::encode(rows, "zone");
     const std::optional<CacheTable> table = CacheTable::open(bytes, "zone");
     ASSERT_TRUE(table.has_value());
     EXPECT_TRUE(table->listsAgree());

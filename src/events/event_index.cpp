@@ -295,7 +295,7 @@ const CachedFile &EventIndex::known(const std::string &name, const Entry &entry)
         return entry.known;
     const std::shared_ptr<const std::string> bytes = std::move(entry.unread);
     entry.unread.reset();
-    if (IndexCache::readSeries(*bytes, entry.at, name, entry.known))
+    if (SeriesLine::read(*bytes, entry.at, name, entry.known))
         return entry.known;
     // A damaged cache: the file is read as it is now, and the next refresh reads it again
     // by a stamp that matches none and writes the cache anew.
@@ -346,7 +346,7 @@ void EventIndex::saveCache() {
             }
         }
         if (known(name, entry).stamp.exists)
-            rows.push_back(IndexCache::rowOf(name, entry.known));
+            rows.push_back(IndexFormat::rowOf(name, entry.known));
     }
     try {
         if (folder_.fileSystem().isFolder(folder_.folder()))
