@@ -10,7 +10,8 @@
 # Usage: scripts/measure-windows.sh A B [runs] [idle seconds] [reminders]
 # A and B are furrowbook executables. With `reminders` (any word), each program folder
 # first gets a few reminders of today and a weekly series, written with the furrow beside A
-# (or the one FURROW names).
+# (or the one FURROW names). NAME_A and NAME_B head the columns of A and B; with TARGET, a
+# ratio B/A that no measure but the shared objects may pass, each says met or MISSED.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -111,13 +112,15 @@ done
 # Every start's figures, for a machine whose load makes the medians doubtful.
 [ -z "${SHOW_RUNS:-}" ] || sort "$WORK/results" >&2
 
-python3 - "$WORK/results" "$RUNS" "$IDLE" <<'PY'
+python3 - "$WORK/results" "$RUNS" "$IDLE" "${NAME_A:-A}" "${NAME_B:-B}" "${TARGET:-}" <<'PY'
 import statistics, sys
 rows = [line.split() for line in open(sys.argv[1])]
+target = float(sys.argv[6]) if sys.argv[6] else None
 def median(who, column):
     return statistics.median(float(r[1 + column]) for r in rows if r[0] == who)
 print(f"medians of {sys.argv[2]} alternated starts each, fresh folders, Xvfb")
-print(f"{'measure':42} {'A':>10} {'B':>10} {'B/A':>7}")
+print(f"{'measure':42} {sys.argv[4]:>10} {sys.argv[5]:>10} {'B/A':>7}" +
+      (f" {'target':>7}" if target is not None else ""))
 measures = (
     ("launch to window mapped (ms)", 0, 1),
     ("processor time to window mapped (ms)", 4, 1e-6),
@@ -128,5 +131,8 @@ measures = (
 for label, column, scale in measures:
     a, b = median("a", column) * scale, median("b", column) * scale
     ratio = b / a if a else float("inf") if b else 1.0
-    print(f"{label:42} {a:10.2f} {b:10.2f} {ratio:6.3f}x")
+    line = f"{label:42} {a:10.2f} {b:10.2f} {ratio:6.3f}x"
+    if target is not None and column != 3:
+        line += f" {target:6.2f}x {'met' if ratio <= target else 'MISSED'}"
+    print(line)
 PY

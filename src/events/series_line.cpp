@@ -191,6 +191,21 @@ std::vector<int> readNumbers(Reader &r, int low, int high) {
     return v;
 }
 
+// A time of day where there is one: a flag, then its hour and minute.
+void writeTime(Writer &w, const std::optional<TimeOfDay> &time) {
+    w.flag(time.has_value());
+    if (time) {
+        w.number(time->hour);
+        w.number(time->minute);
+    }
+}
+
+std::optional<TimeOfDay> readTime(Reader &r) {
+    if (!r.flag())
+        return std::nullopt;
+    return TimeOfDay{r.small(0, 23), r.small(0, 59)};
+}
+
 void writeRule(Writer &w, const Repetition &rule) {
     w.number(static_cast<int>(rule.frequency));
     w.number(rule.interval);
@@ -224,11 +239,7 @@ void writeInfo(Writer &w, const SeriesInfo &info) {
     w.text(info.uid);
     w.text(info.text);
     w.date(info.first);
-    w.flag(info.time.has_value());
-    if (info.time) {
-        w.number(info.time->hour);
-        w.number(info.time->minute);
-    }
+    writeTime(w, info.time);
     w.flag(info.rule.has_value());
     if (info.rule)
         writeRule(w, *info.rule);
@@ -241,8 +252,7 @@ SeriesInfo readInfo(Reader &r, const std::string &fileName) {
     info.uid = r.text();
     info.text = r.text();
     info.first = r.date();
-    if (r.flag())
-        info.time = TimeOfDay{r.small(0, 23), r.small(0, 59)};
+    info.time = readTime(r);
     if (r.flag())
         info.rule = readRule(r);
     info.hasExtraDates = r.flag();
@@ -318,11 +328,7 @@ void writeSimple(Writer &w, const SimpleSeries &s) {
     for (const ChangedDate &c : s.changedDates) {
         w.text(c.id);
         w.date(c.date);
-        w.flag(c.time.has_value());
-        if (c.time) {
-            w.number(c.time->hour);
-            w.number(c.time->minute);
-        }
+        writeTime(w, c.time);
         w.number(c.days);
         w.text(c.text);
         w.flag(c.alarmMinutesBefore.has_value());
@@ -377,8 +383,7 @@ SimpleSeries readSimple(Reader &r) {
     for (ChangedDate &c : s.changedDates) {
         c.id = r.text();
         c.date = r.date();
-        if (r.flag())
-            c.time = TimeOfDay{r.small(0, 23), r.small(0, 59)};
+        c.time = readTime(r);
         c.days = r.small(1, 1 << 20);
         c.text = r.text();
         if (r.flag())

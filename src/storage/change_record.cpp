@@ -2,8 +2,8 @@
 #include "change_record.h"
 
 #include "change_lock.h"
-#include "file_replacement.h"
 #include "record_file.h"
+#include "replaced_together.h"
 #include "storage_error.h"
 
 #include <algorithm>
@@ -58,72 +58,25 @@ ChangeRecord::Outcome ChangeRecord::redo(FileSystem &fs, const std::string &prog
 ChangeRecord::Outcome ChangeRecord::turn(FileSystem &fs, const std::string &programFolder,
                                          bool back, const Merge &merge) {
     ChangeLock section = lockProgramFolder(fs, programFolder);
-    struct Step {
-        File *file;
-        std::optional<Bytes> current;
-        std::optional<Bytes> content;
-        std::optional<FileReplacement> fresh;
-        std::optional<FileReplacement> rollback;
-        bool placed = false;
-    };
-    std::vector<Step> steps;
+    std::vector<NewContent> turned;
     for (File &f : files_) {
-        Step step{&f, currentContent(fs, f.path), {}, {}, {}};
+        NewContent file{f.path, currentContent(fs, f.path), {}};
         const std::optional<Bytes> &expected = back ? f.after : f.before;
-        if (step.current == expected) {
-            step.content = back ? f.before : f.after;
+        if (file.current == expected) {
+            file.content = back ? f.before : f.after;
         } else {
             Bytes merged;
-            if (!back || !merge || !merge(f.path, step.current, merged))
+            if (!back || !merge || !merge(f.path, file.current, merged))
                 return Outcome::changedMeanwhile;
-            step.content = std::move(merged);
+            file.content = std::move(merged);
         }
-        steps.push_back(std::move(step));
+        turned.push_back(std::move(file));
     }
-
-    const std::string *failed = nullptr;
-    try {
-        for (Step &step : steps) {
-            if (step.content == step.current)
-                continue;
-            failed = &step.file->path;
-            if (step.content)
-                step.fresh.emplace(fs, step.file->path, step.content->data(), step.content->size());
-            if (step.current)
-                step.rollback.emplace(fs, step.file->path, step.current->data(),
-                                      step.current->size());
-        }
-        for (Step &step : steps) {
-            if (step.content == step.current)
-                continue;
-            failed = &step.file->path;
-            if (step.fresh)
-                step.fresh->commit();
-            else {
-                fs.removeFile(step.file->path);
-                fs.syncFolder(folderOf(step.file->path));
-            }
-            step.placed = true;
-        }
-    } catch (const StorageError &e) {
-        // Last placed first, so every file gets back what it held before this turn.
-        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-            if (!step->placed)
-                continue;
-            try {
-                if (step->rollback)
-                    step->rollback->commit();
-                else
-                    fs.removeFile(step->file->path);
-            } catch (...) {
-                // Nothing more can be done for this file; the failure below is reported.
-            }
-        }
-        throw StorageError(e.code(), e.operation(), *failed);
-    }
-    for (Step &step : steps) {
-        (back ? step.file->after : step.file->before) = std::move(step.current);
-        (back ? step.file->before : step.file->after) = std::move(step.content);
+    replaceTogether(fs, turned);
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        File &f = files_[i];
+        (back ? f.after : f.before) = std::move(turned[i].current);
+        (back ? f.before : f.after) = std::move(turned[i].content);
     }
     return Outcome::done;
 }

@@ -2,9 +2,8 @@
 #include "kept_files.h"
 
 #include "change_lock.h"
-#include "file_replacement.h"
 #include "record_file.h"
-#include "storage_error.h"
+#include "replaced_together.h"
 
 #include <algorithm>
 #include <optional>
@@ -79,54 +78,19 @@ void KeptFiles::restore() {
     std::optional<ChangeLock> section;
     if (!programFolder_.empty())
         section.emplace(lockProgramFolder(fs_, programFolder_));
-    struct Step {
-        const std::string *path;
-        bool present;
-        Bytes current;
-        Bytes content;
-        std::optional<FileReplacement> fresh;
-        std::optional<FileReplacement> rollback;
-        bool placed = false;
-    };
-    std::vector<Step> steps;
+    std::vector<NewContent> files;
     for (const Kept &kept : files_) {
-        Step step{&kept.path, fs_.exists(kept.path), {}, {}, {}, {}};
-        if (step.present)
-            step.current = readWholeFile(fs_, kept.path);
-        if (contentAfterUndo(kept, step.present, step.current, step.content))
-            steps.push_back(std::move(step));
+        NewContent file{kept.path, {}, {}};
+        if (fs_.exists(kept.path))
+            file.current = readWholeFile(fs_, kept.path);
+        Bytes content;
+        if (contentAfterUndo(kept, file.current.has_value(), file.current ? *file.current : Bytes{},
+                             content)) {
+            file.content = std::move(content);
+            files.push_back(std::move(file));
+        }
     }
-
-    const std::string *failed = nullptr;
-    try {
-        for (Step &step : steps) {
-            failed = step.path;
-            step.fresh.emplace(fs_, *step.path, step.content.data(), step.content.size());
-            if (step.present)
-                step.rollback.emplace(fs_, *step.path, step.current.data(), step.current.size());
-        }
-        for (Step &step : steps) {
-            failed = step.path;
-            step.fresh->commit();
-            step.placed = true;
-        }
-    } catch (const StorageError &e) {
-        // Last placed first, so every file gets back what it held before the undo.
-        for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-            if (!step->placed)
-                continue;
-            try {
-                if (step->present)
-                    step->rollback->commit();
-                else
-                    fs_.removeFile(*step->path);
-            } catch (...) {
-                // Nothing more can be done for this file; the failure below is reported.
-            }
-        }
-        // The copies not put in place go with the steps.
-        throw StorageError(e.code(), e.operation(), *failed);
-    }
+    replaceTogether(fs_, files);
 }
 
 } // namespace fb
