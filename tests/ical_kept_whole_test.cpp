@@ -3,8 +3,11 @@
 #include "scoped_time_zone.h"
 #include "test_support.h"
 
+#include "caldav/projection.h"
 #include "events/event_file.h"
+#include "events/event_index.h"
 #include "events/events_folder.h"
+#include "events/indexed_events.h"
 #include "events/kept_in_folder.h"
 #include "ical/ical_export.h"
 #include "ical/ical_import.h"
@@ -205,14 +208,8 @@ TEST(ExportWhole, EveryFileAsStoredEachZoneOnceAndBackIntoTheSameBytes) {
     EXPECT_EQ(back.events.fileNames(), f.events.fileNames());
 }
 
-// Where an event read back from the events folder is listed from 1 to 14 March 2027:
-// "2 03:00 Title;".
-std::string listedFrom(const std::string &bytes) {
-    auto parsed = events::EventFile::parse(bytes, "x.ics");
-    if (!std::holds_alternative<events::EventFile>(parsed))
-        return "(" + std::get<events::BadFile>(parsed).why + ")";
-    std::vector<events::Occurrence> found;
-    std::get<events::EventFile>(parsed).occurrences({1, 3, 2027}, {14, 3, 2027}, found);
+// Occurrences as a line: "2 03:00 Title;9 03:00 Title;".
+std::string listing(std::vector<events::Occurrence> found) {
     std::sort(found.begin(), found.end(), events::listedBefore);
     std::string out;
     for (const events::Occurrence &o : found) {
@@ -222,6 +219,25 @@ std::string listedFrom(const std::string &bytes) {
         out += std::to_string(o.date.day) + " " + time + " " + o.text + ";";
     }
     return out;
+}
+
+// Where an event read back from the events folder is listed from 1 to 14 March 2027:
+// "2 03:00 Title;".
+std::string listedFrom(const std::string &bytes) {
+    auto parsed = events::EventFile::parse(bytes, "x.ics");
+    if (!std::holds_alternative<events::EventFile>(parsed))
+        return "(" + std::get<events::BadFile>(parsed).why + ")";
+    std::vector<events::Occurrence> found;
+    std::get<events::EventFile>(parsed).occurrences({1, 3, 2027}, {14, 3, 2027}, found);
+    return listing(std::move(found));
+}
+
+// What the window and the agenda list from 1 to 14 March 2027 through the folder's index.
+std::string listedByIndex(events::EventsFolder &folder) {
+    events::EventIndex index(folder);
+    events::IndexedEvents indexed(index);
+    indexed.refresh();
+    return listing(indexed.occurrences({1, 3, 2027}, {14, 3, 2027}));
 }
 
 // What peers write that libical cannot read, or reads otherwise than they mean: the event is
@@ -262,6 +278,74 @@ TEST(ImportWhole, ReadAsTheMostLenientPeerReadsIt) {
         EXPECT_TRUE(counts.leftOut.empty())
             << (counts.leftOut.empty() ? "" : counts.leftOut[0].reason);
         EXPECT_EQ(listedFrom(f.file("peer@peer.ics")), c.listed);
+    }
+}
+
+// Names are case-insensitive, and KOrganizer wrote "BEGIN:Vcalendar": components and
+// properties named in other cases read as in capitals, and the event is kept as written,
+// every byte of it, for the index, the export and the sync to read alike.
+TEST(ImportWhole, NamesInAnyCaseReadAsCapitalsAndTheEventStaysAsWritten) {
+    const ScopedTimeZone zone("Europe/Berlin");
+    const std::string upper = "BEGIN:VEVENT\r\nUID:peer@peer\r\nDTSTAMP:20270101T000000Z\r\n"
+                              "DTSTART;VALUE=DATE:20270302\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\n"
+                              "ORGANIZER;Cn=Tom:MAILTO:tom@peer\r\nSUMMARY:Peer\r\nEND:VEVENT\r\n";
+    const std::string lower = "BEGIN:vevent\r\nuid:peer@peer\r\nDtStamp:20270101T000000Z\r\n"
+                              "dtstart;value=date:20270302\r\nrrule:FREQ=WEEKLY;COUNT=2\r\n"
+                              "summary:Peer\r\nEnd:Vevent\r\n"
+                              "begin:vevent\r\nuid:peer@peer\r\n"
+                              "recurrence-id;value=date:20270309\r\n"
+                              "dtstart;value=date:20270310\r\nsummary:Peer moved\r\nend:vevent\r\n";
+    const std::string zoned = "BEGIN:Vevent\r\nUid:peer@peer\r\n"
+                              "DTSTART;tzid=Peer Zone:20270302T090000\r\n"
+                              "RRULE:FREQ=WEEKLY;COUNT=2\r\nSUMMARY:Peer\r\nEND:vevent\r\n";
+    const std::string peerZone = "BEGIN:vtimezone\r\ntzid:Peer Zone\r\nbegin:Standard\r\n"
+                                 "dtstart:19700101T000000\r\ntzoffsetfrom:+0300\r\n"
+                                 "tzoffsetto:+0300\r\nend:standard\r\nEND:Vtimezone\r\n";
+    struct Case {
+        const char *name;
+        std::string text;
+        std::string kept; // the events folder's file within its calendar's lines
+        std::string listed;
+    };
+    const std::vector<Case> cases = {
+        {"KOrganizer's calendar",
+         "BEGIN:Vcalendar\r\npRoDiD:-//K Desktop Environment//NONSGML KOrganizer 3.3.2//EN\r\n"
+         "VERSION:2.0\r\n" +
+             upper + "\r\nEND:vCalendaR\r\n",
+         upper, "2 --:-- Peer;9 --:-- Peer;"},
+        {"an event's names, and its changed date's", calendar(lower), lower,
+         "2 --:-- Peer;10 --:-- Peer moved;"},
+        {"a zone's names",
+         "begin:vcalendar\r\nversion:2.0\r\n" + zoned + peerZone + "end:vcalendar\r\n",
+         peerZone + zoned, "2 07:00 Peer;9 07:00 Peer;"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        const ical::ImportCounts counts = f.import(c.text);
+        EXPECT_TRUE(counts.leftOut.empty())
+            << (counts.leftOut.empty() ? "" : counts.leftOut[0].reason);
+        EXPECT_EQ(counts.keptWhole, 1);
+        const std::string file = f.file("peer@peer.ics");
+        EXPECT_EQ(file,
+                  "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Furrowbook//Furrowbook//EN\r\n" +
+                      c.kept + "END:VCALENDAR\r\n");
+        EXPECT_EQ(listedFrom(file), c.listed);
+        EXPECT_EQ(listedByIndex(f.events), c.listed);
+        EXPECT_EQ(listedByIndex(f.events), c.listed) << "read back from the index's cache";
+
+        const ical::ExportedCalendar exported = ical::exportCalendar(f.store, 0, f.kept);
+        EXPECT_EQ(exported.events, 1);
+        Folder back;
+        EXPECT_EQ(back.import(exported.text).keptWhole, 1);
+        EXPECT_EQ(back.file("peer@peer.ics"), file);
+
+        const caldav::ServerEvent server = caldav::projectEvent({"/peer.ics", "\"1\"", file});
+        EXPECT_EQ(server.uid, "peer@peer");
+        EXPECT_EQ(caldav::placementOf(server), caldav::Placement::eventsFolder);
+        const std::string copy = caldav::withUid(file, "copy@furrowbook");
+        EXPECT_EQ(copy.find("peer@peer"), std::string::npos) << copy;
+        EXPECT_EQ(caldav::projectEvent({"/copy.ics", "\"1\"", copy}).uid, "copy@furrowbook");
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "events/event_file.h"
 #include "ical/calendar_builder.h"
+#include "ical/calendar_pieces.h"
 #include "ical/ical_event.h"
 #include "ical/placement.h"
 
@@ -235,7 +236,7 @@ std::string withUid(const std::string &body, const std::string &uid) {
         std::size_t end = body.find('\n', at);
         end = end == std::string::npos ? body.size() : end + 1;
         std::string_view line(body.data() + at, end - at);
-        if (line.starts_with("UID:") || line.starts_with("UID;")) {
+        if (ical::isPropertyLine(line, "UID")) {
             // The folded rest of the old UID goes with it.
             while (end < body.size() && (body[end] == ' ' || body[end] == '\t')) {
                 const std::size_t next = body.find('\n', end);

@@ -92,8 +92,7 @@ CalendarPieces::CalendarPieces(std::string_view text) {
             if (continued && inTzid) {
                 tzid.append(line.substr(1));
             } else if (!continued) {
-                inTzid = line.size() > 5 && sameWord(line.substr(0, 4), "TZID") &&
-                         (line[4] == ':' || line[4] == ';');
+                inTzid = isPropertyLine(line, "TZID");
                 if (inTzid)
                     tzid = std::string(line.substr(line.find(':') + 1));
             }
@@ -111,6 +110,11 @@ CalendarPieces::CalendarPieces(std::string_view text) {
             open.pop_back();
         }
     }
+}
+
+bool isPropertyLine(std::string_view line, std::string_view name) {
+    return line.size() > name.size() && sameWord(line.substr(0, name.size()), name) &&
+           (line[name.size()] == ':' || line[name.size()] == ';');
 }
 
 std::size_t valueColonOf(std::string_view line) {

@@ -32,6 +32,10 @@ private:
 // The TZIDs the properties of the text name (";TZID=..." parameters), each once, in order.
 std::vector<std::string> zonesNamedIn(std::string_view componentText);
 
+// Whether a content line is of the property `name` (given in capitals) whatever the case it
+// is written in: the name, then ';' or ':'.
+bool isPropertyLine(std::string_view line, std::string_view name);
+
 // Where an unfolded content line's value begins: its first ':' outside a quoted parameter
 // value, or the line's length when it has none.
 std::size_t valueColonOf(std::string_view line);

@@ -32,8 +32,8 @@ std::string uidNamedIn(const std::string &event) {
         const std::size_t end = event.find("\r\n", at);
         const std::string_view line(event.data() + at,
                                     (end == std::string::npos ? event.size() : end) - at);
-        if (line.size() > 4 && (line.substr(0, 4) == "UID:" || line.substr(0, 4) == "UID;"))
-            return std::string(line.substr(line.find(':') + 1));
+        if (isPropertyLine(line, "UID"))
+            return std::string(line.substr(std::min(valueColonOf(line) + 1, line.size())));
         if (end == std::string::npos)
             break;
         at = end + 2;

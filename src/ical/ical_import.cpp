@@ -22,8 +22,8 @@ namespace {
 
 bool startsWithWord(std::string_view text, std::string_view word) {
     return text.size() >= word.size() &&
-           std::equal(word.begin(), word.end(), text.begin(), [](char a, char b) {
-               return std::toupper(static_cast<unsigned char>(a)) == b;
+           std::equal(word.begin(), word.end(), text.begin(), [](char w, char t) {
+               return std::toupper(static_cast<unsigned char>(t)) == w;
            });
 }
 
@@ -192,7 +192,20 @@ private:
         if (!startsWithWord(piece, "BEGIN:VEVENT\r\n"))
             return false;
         const char *uid = icalcomponent_get_uid(c);
-        return !uid || piece.find(std::string("\r\nUID:") + uid + "\r\n") != std::string::npos;
+        if (!uid)
+            return true;
+        for (std::size_t at = 0; at < piece.size();) {
+            const std::size_t end = piece.find("\r\n", at);
+            const std::string_view line(piece.data() + at,
+                                        (end == std::string::npos ? piece.size() : end) - at);
+            if (isPropertyLine(line, "UID") &&
+                line.substr(valueColonOf(line)) == ":" + std::string(uid))
+                return true;
+            if (end == std::string::npos)
+                break;
+            at = end + 2;
+        }
+        return false;
     }
 
     static std::string crlf(const std::string &text) {
