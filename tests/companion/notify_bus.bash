@@ -62,7 +62,9 @@ server_up() {
 wait_until 10 server_up || fail "the fake server did not take the notification service"
 
 # Sets furrow's clock to the time given ("YYYY-MM-DD HH:MM:SS"), from where it runs on at sixty
-# times the real pace: at the next start of furrow, or at once in a furrow running.
+# times the real pace: at the next start of furrow, or at once in a furrow running. Its timers
+# and sleeps go as fast, a D-Bus call's ten seconds to answer too (a sixth of a real second,
+# plenty for the fake server).
 set_clock() {
     printf '@%s x60\n' "$1" >"$WORK/clock.new"
     mv "$WORK/clock.new" "$WORK/clock"
