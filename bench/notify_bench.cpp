@@ -1,6 +1,7 @@
 // `furrow notify`'s minute check at rest with 500 series with alarms (before and after the
 // start, after the end, repeated), against the check as it was before alarms rang: the day
 // file read, the events folder refreshed and two days of occurrences listed every minute.
+// Processor time per check, and the heap each holds between minutes.
 #include "bench_support.h"
 #include "companion/notifier.h"
 #include "events/event_index.h"
@@ -8,6 +9,7 @@
 #include "storage/reminder_record.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 #include <fstream>
 #include <malloc.h>
 
@@ -82,16 +84,32 @@ const fb::bench::BenchFolder &folder() {
     return made;
 }
 
+// The heap in use now: malloc's arena and its own mappings.
+std::size_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// What each checker holds between minutes once its first check has settled (the store, the
+// events folder's index and occurrences, the schedule, the notifier), in KiB; the last run
+// of each benchmark tells it.
+double heldBefore = 0;
+double heldWithAlarms = 0;
+
+double kibSince(std::size_t start) {
+    return static_cast<double>(heapInUse() - start) / 1024.0;
+}
+
 // The check every minute before alarms rang: what fb::Notifier did then, step for step.
 void BM_MinuteCheckBefore(benchmark::State &state) {
+    const std::size_t start = heapInUse();
     fb::ReminderStore store(folder().str());
     fb::events::EventsFolder events(folder().str());
     fb::events::EventIndex index(events);
     fb::events::IndexedEvents indexed(index);
     fb::NotifySchedule schedule;
     MovingClock clock;
-    for (auto _ : state) {
-        clock.tick();
+    const auto check = [&] {
         const QDateTime now = clock.now();
         const QDate today = now.date(), tomorrow = today.addDays(1);
         std::vector<fb::ReminderEntry> listed = store.list({13, 12, 2026});
@@ -112,23 +130,31 @@ void BM_MinuteCheckBefore(benchmark::State &state) {
         }
         benchmark::DoNotOptimize(
             schedule.check({13, 12, 2026}, now.time().hour() * 60 + now.time().minute(), listed));
+    };
+    check();
+    heldBefore = kibSince(start);
+    state.counters["held_KiB"] = heldBefore;
+    for (auto _ : state) {
+        clock.tick();
+        check();
     }
 }
 BENCHMARK(BM_MinuteCheckBefore);
 
 // The check now: every alarm of every occurrence that can ring today, kept between minutes.
 void BM_MinuteCheckWithAlarms(benchmark::State &state) {
+    const std::size_t start = heapInUse();
     fb::ReminderStore store(folder().str());
     fb::events::EventsFolder events(folder().str());
     fb::events::EventIndex index(events);
     fb::events::IndexedEvents indexed(index);
     MovingClock clock;
     NoPoster poster;
-    const std::size_t before = mallinfo2().uordblks;
     fb::Notifier notifier(
         store, clock, poster, [](const std::string &) {}, &indexed);
     notifier.check();
-    state.counters["notifier_KiB"] = static_cast<double>(mallinfo2().uordblks - before) / 1024.0;
+    heldWithAlarms = kibSince(start);
+    state.counters["held_KiB"] = heldWithAlarms;
     for (auto _ : state) {
         clock.tick();
         notifier.check();
@@ -140,8 +166,14 @@ BENCHMARK(BM_MinuteCheckWithAlarms);
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    return fb::bench::runBenchmarks(argc, argv,
-                                    {{"a minute's check with 500 series with alarms / before",
-                                      "BM_MinuteCheckWithAlarms", "BM_MinuteCheckBefore", 1.1}},
-                                    [] { folder(); });
+    const int status =
+        fb::bench::runBenchmarks(argc, argv,
+                                 {{"a minute's check with 500 series with alarms / before",
+                                   "BM_MinuteCheckWithAlarms", "BM_MinuteCheckBefore", 1.1}},
+                                 [] { folder(); });
+    if (heldBefore > 0 && heldWithAlarms > 0)
+        std::printf("heap held between minutes with alarms / before: %.0f KiB / %.0f KiB = "
+                    "%.2fx (target 1.1x)\n",
+                    heldWithAlarms, heldBefore, heldWithAlarms / heldBefore);
+    return status;
 }

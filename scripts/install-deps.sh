@@ -29,7 +29,7 @@ test_packages=(
     python3-recurring-ical-events:python:recurring_ical_events
     radicale:radicale xandikos:xandikos python3-caldav:python:caldav vdirsyncer:vdirsyncer
     gnome-keyring:gnome-keyring-daemon libsecret-tools:secret-tool openssl:openssl curl:curl
-    poppler-utils:pdftotext,pdftoppm e2fsprogs:chattr bc:bc
+    poppler-utils:pdftotext,pdftoppm e2fsprogs:chattr bc:bc faketime:faketime
 )
 
 bench_packages=(

@@ -167,6 +167,27 @@ TEST(QtDavServer, AsksWithTheRightHeadersAndReadsTheMultistatus) {
     EXPECT_TRUE(sent.body.contains("<D:sync-token>tok-1&amp;&lt;</D:sync-token>"));
 }
 
+// XML hands every line end of an element's text over as LF; the body keeps iCalendar's CRLF,
+// however the server wrote its line ends.
+TEST(QtDavServer, CalendarDataKeepsItsCrLf) {
+    const std::string body = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n";
+    for (const char *sent : {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n",
+                             "BEGIN:VCALENDAR\nVERSION:2.0\nEND:VCALENDAR\n",
+                             "BEGIN:VCALENDAR&#13;\nVERSION:2.0&#13;\r\nEND:VCALENDAR&#13;&#10;"}) {
+        ScriptedServer http;
+        http.answer(207, kMultistatusHead +
+                             "<D:response><D:href>/alice/cal/a.ics</D:href><D:propstat><D:prop>"
+                             "<D:getetag>\"1\"</D:getetag><C:calendar-data>" +
+                             QByteArray(sent) +
+                             "</C:calendar-data></D:prop><D:status>HTTP/1.1 200 OK</D:status>"
+                             "</D:propstat></D:response></D:multistatus>");
+        QtDavServer server = serverAt(http.url());
+        const std::vector<DavItem> items = server.fetch({"/alice/cal/a.ics"});
+        ASSERT_EQ(items.size(), 1u) << sent;
+        EXPECT_EQ(items[0].body, body) << sent;
+    }
+}
+
 TEST(QtDavServer, WritesAreConditionalAndRefusalsReadInEitherForm) {
     ScriptedServer http;
     http.answer(201, {}, "ETag: \"e1\"\r\n");

@@ -7,6 +7,7 @@
 
 #include <QDBusMessage>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
 #include <exception>
 
@@ -50,7 +51,9 @@ bool DesktopNotifications::askCapabilities(std::string &reason) {
         reason = reasonOf(reply);
         return false;
     }
-    markup_ = reply.arguments().constFirst().toStringList().contains(QStringLiteral("body-markup"));
+    const QStringList capabilities = reply.arguments().constFirst().toStringList();
+    markup_ = capabilities.contains(QStringLiteral("body-markup"));
+    actions_ = capabilities.contains(QStringLiteral("actions"));
     askedServer_ = reply.service();
     return true;
 }
@@ -69,28 +72,79 @@ bool DesktopNotifications::post(const Notice &notice, std::string &reason) {
     if (markup_)
         body = body.toHtmlEscaped();
 
-    QStringList actions{QStringLiteral("default"), Furrow::tr("Open")};
-    if (notice.kind != Notice::Kind::Missed)
-        actions << QStringLiteral("snooze-5") << Furrow::tr("Snooze 5 minutes")
-                << QStringLiteral("snooze-10") << Furrow::tr("Snooze 10 minutes")
-                << QStringLiteral("snooze-15") << Furrow::tr("Snooze 15 minutes")
-                << QStringLiteral("snooze-60") << Furrow::tr("Snooze 1 hour");
-    actions << QStringLiteral("dismiss") << Furrow::tr("Dismiss");
-    const QDBusMessage reply =
-        call(bus_, QStringLiteral("Notify"),
-             {QStringLiteral("Furrowbook"), 0u, icon_,
-              translatedPlain("fb::Notice", summaryOf(notice)), body, actions, QVariantMap(), -1});
+    QStringList actions;
+    if (actions_) {
+        actions << QStringLiteral("default") << Furrow::tr("Open");
+        if (notice.kind != Notice::Kind::Missed)
+            actions << QStringLiteral("snooze-5") << Furrow::tr("Snooze 5 minutes")
+                    << QStringLiteral("snooze-10") << Furrow::tr("Snooze 10 minutes")
+                    << QStringLiteral("snooze-15") << Furrow::tr("Snooze 15 minutes")
+                    << QStringLiteral("snooze-60") << Furrow::tr("Snooze 1 hour");
+        actions << QStringLiteral("dismiss") << Furrow::tr("Dismiss");
+    }
+    const bool offer = !actions_ && notice.kind != Notice::Kind::Missed;
+    const std::optional<uint> id =
+        show(translatedPlain("fb::Notice", summaryOf(notice)), body, actions, -1, reason);
+    if (!id)
+        return false;
+    lastShown_ = *id;
+    shown_[lastShown_] = notice;
+    if (offer)
+        offerSnooze(notice);
+    return true;
+}
+
+std::optional<uint> DesktopNotifications::show(const QString &summary, const QString &body,
+                                               const QStringList &actions, int timeoutMs,
+                                               std::string &reason) {
+    const QDBusMessage reply = call(bus_, QStringLiteral("Notify"),
+                                    {QStringLiteral("Furrowbook"), 0u, icon_, summary, body,
+                                     actions, QVariantMap(), timeoutMs});
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         reason = reasonOf(reply);
         askedServer_.clear();
-        return false;
+        return std::nullopt;
     }
     // Another server took the name since it was asked: ask the new one before the next post.
     if (reply.service() != askedServer_)
         askedServer_.clear();
-    lastShown_ = reply.arguments().constFirst().toUInt();
-    shown_[lastShown_] = notice;
-    return true;
+    return reply.arguments().constFirst().toUInt();
+}
+
+void DesktopNotifications::offerSnooze(const Notice &notice) {
+    const QString what = notice.reminders.size() == 1
+                             ? QString::fromStdString(notice.reminders.front().text)
+                             : translatedPlain("fb::Notice", summaryOf(notice));
+    QString body = Furrow::tr("Close this notice to see “%1” again in %2 minutes. Left alone, "
+                              "it goes away by itself after %3 minutes and nothing more is shown.")
+                       .arg(what)
+                       .arg(kOfferedSnooze)
+                       .arg(kOfferShownMinutes);
+    if (markup_)
+        body = body.toHtmlEscaped();
+    // The reminder itself is on screen: an offer that cannot be shown only leaves it without
+    // its snooze, and the next post asks the server again.
+    std::string reason;
+    const std::optional<uint> id =
+        show(Furrow::tr("Remind me again in %1 minutes").arg(kOfferedSnooze), body, {},
+             kOfferShownMinutes * 60000, reason);
+    if (!id)
+        return;
+    offers_[*id] = notice;
+    // A server may keep every notice until it is closed: the offer is withdrawn when its time
+    // is up, so that closing it later, to clear the screen, snoozes nothing.
+    const uint offered = *id;
+    QTimer::singleShot(kOfferShownMinutes * 60000, this,
+                       [this, offered] { withdrawOffer(offered); });
+}
+
+void DesktopNotifications::withdrawOffer(uint id) {
+    if (offers_.erase(id) == 0)
+        return;
+    QDBusMessage close = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                        QStringLiteral("CloseNotification"));
+    close << id;
+    bus_.send(close);
 }
 
 void DesktopNotifications::actionInvoked(uint id, const QString &action) {
@@ -123,8 +177,25 @@ void DesktopNotifications::cannotOpen(const QString &why) {
     tell_("furrow: " + Furrow::tr("cannot open the calendar: %1").arg(why).toStdString());
 }
 
-void DesktopNotifications::notificationClosed(uint id, uint) {
+void DesktopNotifications::notificationClosed(uint id, uint why) {
     shown_.erase(id);
+    const auto offer = offers_.find(id);
+    if (offer == offers_.end())
+        return;
+    const Notice notice = offer->second;
+    offers_.erase(offer);
+    // Only the user's closing snoozes: its expiry, or its withdrawal, says nothing.
+    constexpr uint kDismissedByTheUser = 2;
+    if (why != kDismissedByTheUser || !respond_)
+        return;
+    // An entry point from the event loop, as an action is.
+    try {
+        respond_(notice, kOfferedSnooze);
+    } catch (const StorageError &error) {
+        tell_("furrow: " + failureText(error).toStdString());
+    } catch (const std::exception &error) {
+        tell_(std::string("furrow: ") + error.what());
+    }
 }
 
 } // namespace fb

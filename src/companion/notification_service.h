@@ -7,8 +7,10 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace fb {
@@ -26,6 +28,11 @@ public:
 // org.freedesktop.Notifications: each notice carries an "Open" action that calls `open` with
 // the notice's day when the user chooses it, "Snooze" actions (5, 10, 15 minutes, 1 hour) and
 // "Dismiss", answered through `respond`.
+//
+// A server without actions shows each notice but a list of missed ones with a second notice
+// that offers the snooze: closing it (the server's "dismissed by the user") snoozes the
+// reminders for kOfferedSnooze minutes. It goes by itself after kOfferShownMinutes, withdrawn
+// here should the server keep it, and its going by itself (expired, or withdrawn) does nothing.
 class DesktopNotifications final : public QObject, public NotificationPoster {
     Q_OBJECT
 public:
@@ -40,6 +47,9 @@ public:
     // The service's id of the notice posted last; 0 before any.
     uint lastShown() const { return lastShown_; }
 
+    static constexpr int kOfferedSnooze = 10;
+    static constexpr int kOfferShownMinutes = 5;
+
 private slots:
     void actionInvoked(uint id, const QString &action);
     void notificationClosed(uint id, uint why);
@@ -49,6 +59,12 @@ private:
     // server answers.
     bool askCapabilities(std::string &reason);
     void cannotOpen(const QString &why);
+    // Shows, beside a notice the server cannot give actions, the notice that offers its snooze.
+    void offerSnooze(const Notice &notice);
+    // Shows one notice; its id, or none with the reason.
+    std::optional<uint> show(const QString &summary, const QString &body,
+                             const QStringList &actions, int timeoutMs, std::string &reason);
+    void withdrawOffer(uint id);
 
     QDBusConnection bus_;
     QString icon_;
@@ -56,9 +72,11 @@ private:
     TellLine tell_;
     QString askedServer_; // the unique bus name of the server asked; empty: ask before posting
     bool markup_ = false;
+    bool actions_ = false;
     Respond respond_;
     uint lastShown_ = 0;
-    std::map<uint, Notice> shown_; // the notices of ours still on screen, by the service's id
+    std::map<uint, Notice> shown_;  // the notices of ours still on screen, by the service's id
+    std::map<uint, Notice> offers_; // the snooze offers on screen, with the notice they snooze
 };
 
 } // namespace fb

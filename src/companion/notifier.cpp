@@ -316,6 +316,8 @@ void Notifier::remember() {
 void Notifier::snooze(const Notice &notice, int minutes) {
     memory_->snoozed.push_back({clock_.now().toSecsSinceEpoch() + 60LL * minutes, notice});
     save();
+    if (timer_.isActive())
+        waitForNextMinute();
 }
 
 void Notifier::dismiss(const Notice &notice) {
@@ -437,8 +439,16 @@ void Notifier::checkAndWait() {
 }
 
 void Notifier::waitForNextMinute() {
-    const QTime now = clock_.now().time();
-    timer_.start(60000 - (now.second() * 1000 + now.msec()));
+    const QDateTime now = clock_.now();
+    const QTime time = now.time();
+    long long wait = 60000 - (time.second() * 1000 + time.msec());
+    // A snoozed notice comes back when its delay is over, not at the next minute after it.
+    // One that is overdue is waiting for the service, tried again at the next minute.
+    const long long nowMs = now.toMSecsSinceEpoch();
+    for (const SnoozedNotice &snoozed : memory_->snoozed)
+        if (snoozed.due * 1000 > nowMs)
+            wait = std::min(wait, snoozed.due * 1000 - nowMs);
+    timer_.start(static_cast<int>(wait));
 }
 
 QString notificationIcon(const std::string &programFolder) {

@@ -35,7 +35,7 @@ public:
              std::ostream &errors, events::OccurrenceSource *events = nullptr,
              NotifyMemory *memory = nullptr);
 
-    // Checks at once, then at the start of every minute.
+    // Checks at once, then at the start of every minute and when a snoozed notice is due.
     void start();
     // Lists today's reminders afresh and posts what is due now.
     void check();

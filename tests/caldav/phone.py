@@ -2,10 +2,13 @@
 """The phone: another CalDAV client (python3-caldav) on the same collection.
 
 phone.py URL [--user U --password P] list | add UID SUMMARY START [RRULE] | change UID SUMMARY
-    | delete UID | etags
+    | delete UID | etags | href UID | retitle UID SUMMARY
 list prints one line per event, sorted: UID|SUMMARY|START|RRULE. etags prints href ETag lines.
+href prints the resource's URL; retitle replaces the event's first SUMMARY line alone.
 """
 import argparse
+import re
+
 import caldav
 
 ap = argparse.ArgumentParser()
@@ -56,6 +59,16 @@ elif a.verb == "put":  # UID FILE: a whole resource as written elsewhere
 elif a.verb == "change":
     ev = cal.event_by_uid(a.args[0])
     ev.vobject_instance.vevent.summary.value = a.args[1]
+    ev.save()
+elif a.verb == "href":  # UID: the resource's URL
+    print(cal.event_by_uid(a.args[0]).url)
+elif a.verb == "retitle":  # UID SUMMARY: the event's SUMMARY replaced, every other byte kept
+    ev = cal.event_by_uid(a.args[0])
+    data = ev.data
+    at = data.index("\nSUMMARY:") + 1  # the event's own, before any alarm's
+    end = data.index("\n", at)
+    end -= data[end - 1] == "\r"
+    ev.data = data[:at] + "SUMMARY:" + a.args[1] + data[end:]
     ev.save()
 elif a.verb == "delete":
     cal.event_by_uid(a.args[0]).delete()

@@ -49,6 +49,15 @@ private:
             NetText::tr("the server's answer could not be read (%1)").arg(why).toStdString());
     }
 
+    // An iCalendar body as the server sent it: the XML reader hands every line end over as
+    // LF (the XML rule), and the events folder keeps the CRLF of RFC 5545.
+    static QString withCrLf(QString body) {
+        body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        body.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        return body;
+    }
+
     // The element's text with that of any elements inside it, read in a loop: Qt's own
     // readElementText recurses once per level, and a hostile answer nests without end.
     QString text() {
@@ -110,7 +119,7 @@ private:
                     if (name == u"getetag")
                         props.etag = text().trimmed();
                     else if (name == u"calendar-data")
-                        props.calendarData = text();
+                        props.calendarData = withCrLf(text());
                     else if (name == u"sync-token")
                         props.syncToken = text().trimmed();
                     else if (name == u"getctag")
