@@ -51,6 +51,9 @@ public:
     void placeRemovedFile(const Intent &given);
 
 private:
+    // What became of an events file's event once the file went.
+    enum class FileRemoval { undone, eventGone, eventPlaced };
+    FileRemoval removeFile(const Action &a);
     ServerEvent withBody(const ServerEvent &event, std::int64_t id) const;
 
     SyncContext &run_;

@@ -41,8 +41,11 @@ void DayActions::blankSlot(const Action &a) {
     run_.localWrites = true;
     const auto [item, drop] = slotBlanked(run_, intent);
     run_.settle(intent, item, drop);
+    // A reminder moving to another day counts at its append.
     if (!item || item->kind == ItemKind::leftOut)
         ++run_.report.deleted;
+    else if (item->kind == ItemKind::file)
+        ++run_.report.changed; // a change of kind: now kept whole in the events folder
 }
 
 void DayActions::append(const Action &a) {

@@ -53,26 +53,41 @@ void EventFileActions::writeFile(const Action &a) {
         ++run_.report.downloaded;
 }
 
+void EventFileActions::fileGone(const Action &a) {
+    switch (removeFile(a)) {
+    case FileRemoval::undone:
+        return;
+    case FileRemoval::eventGone:
+        ++run_.report.deleted;
+        return;
+    case FileRemoval::eventPlaced:
+        // A change of kind: the event is one and the same, changed.
+        ++run_.report.changed;
+        return;
+    }
+}
+
 // The file goes; the event, when the server still has it, moves to its day or stays left
 // out. One intent covers both steps, so that a run cut short between them ends, at the next
 // start, with the event in its day instead of deleted everywhere.
-void EventFileActions::fileGone(const Action &a) {
+EventFileActions::FileRemoval EventFileActions::removeFile(const Action &a) {
     const bool toDay = !a.server.body.empty() && placementOf(a.server) == Placement::dayFile;
     Intent intent =
         run_.announce({0, a.itemId, IntentOp::removeFile, a.server.href, "",
                        toDay ? std::optional(a.slot) : std::nullopt, toDay ? a.newBytes : Bytes(),
                        Bytes(a.fileBytes.begin(), a.fileBytes.end()), a.server.uid, a.server.etag,
                        a.server.body, a.fileName});
-    if (!run_.events.replaceIf(a.fileName, heldOrNone(a.fileBytes), std::nullopt))
-        return run_.abandon(intent);
+    if (!run_.events.replaceIf(a.fileName, heldOrNone(a.fileBytes), std::nullopt)) {
+        run_.abandon(intent);
+        return FileRemoval::undone;
+    }
     run_.localWrites = true;
     if (a.server.body.empty()) {
         run_.settle(intent, std::nullopt, true);
-        ++run_.report.deleted;
-        return;
+        return FileRemoval::eventGone;
     }
     placeRemovedFile(intent);
-    ++run_.report.changed;
+    return FileRemoval::eventPlaced;
 }
 
 void EventFileActions::placeRemovedFile(const Intent &given) {
@@ -134,11 +149,14 @@ void EventFileActions::putFile(const Action &a) {
     now.href = href;
     now.etag = run_.etagAfter(r, href);
     run_.settle(intent, keptInFile(item, a.fileName, now));
-    if (!item.id || a.keptBoth)
-        ++(a.keptBoth ? run_.report.conflictsKept : run_.report.uploaded);
+    // An event the server lost (a re-upload, an edit that beat a delete) goes up anew.
+    if (a.keptBoth)
+        ++run_.report.conflictsKept;
+    else if (creation)
+        ++run_.report.uploaded;
     else
         ++run_.report.changed;
-    // Made one-day again here: the day file holds it from now on.
+    // Made one-day again here: the day file holds it from now on, which is no change more.
     if (placementOf(now) == Placement::dayFile) {
         for (const SyncItem &moved : run_.state.items())
             if (moved.kind == ItemKind::file && moved.fileName == a.fileName) {
@@ -146,7 +164,7 @@ void EventFileActions::putFile(const Action &a) {
                            encodeReminder(now.record), now};
                 day.fileName = a.fileName;
                 day.fileBytes = a.fileBytes;
-                fileGone(day);
+                removeFile(day);
                 break;
             }
     }
