@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <tuple>
 
 namespace fb::test {
@@ -296,6 +298,106 @@ TEST_F(EventsSyncTest, EventsLeftOutByAnOlderRunComeDown) {
     EXPECT_TRUE(r.leftOut.empty());
     EXPECT_EQ(file("gym@phone.ics"), body("/alice/cal/gym.ics"));
     EXPECT_EQ(server.resources().size(), 1u);
+}
+
+// What the report counts, a row a change: each event counts once, under what happened to it.
+// An event that changes kind (a one-day reminder turned weekly, or back) is changed, whichever
+// side changed it; a re-upload after the server was wiped counts each event that went up.
+struct CountsWorld : SyncedFolder {
+    events::EventsFolder events{folder.str()};
+
+    SyncReport reupload() {
+        caldav::SyncOptions options;
+        options.collectionUrl = "http://127.0.0.1:5232/alice/cal/";
+        options.reupload = true;
+        return caldav::runSync(folder.str(), server, options);
+    }
+};
+
+TEST(SyncCounts, EachEventCountsOnceUnderWhatHappenedToIt) {
+    ScopedTimeZone zone{"Europe/Berlin"};
+    const std::string dentist = "/alice/cal/dentist.ics";
+    const auto withDentist = [&](CountsWorld &w) {
+        w.server.store(dentist, event("dentist@phone", "Dentist", "20261214T093000"));
+    };
+    const auto withWeeklyDentist = [&](CountsWorld &w) {
+        w.server.store(dentist, weekly("dentist@phone", "Dentist", "20261214T093000"));
+    };
+    struct Row {
+        const char *what;
+        std::function<void(CountsWorld &)> before; // then a sync; then the change, and a sync
+        std::function<void(CountsWorld &)> change;
+        bool reupload;
+        // Uploaded, downloaded, changed, deleted.
+        std::array<int, 4> counts;
+    };
+    const std::vector<Row> rows = {
+        {"a new event on the server", [](CountsWorld &) {}, withDentist, false, {0, 1, 0, 0}},
+        {"a new reminder here",
+         [](CountsWorld &) {},
+         [](CountsWorld &w) { w.store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30")); },
+         false,
+         {1, 0, 0, 0}},
+        {"an event changed on the server",
+         withDentist,
+         [&](CountsWorld &w) {
+             w.server.store(dentist, event("dentist@phone", "Dentist", "20261214T100000"));
+         },
+         false,
+         {0, 0, 1, 0}},
+        {"a reminder deleted here",
+         withDentist,
+         [](CountsWorld &w) { w.store.removeAll(); },
+         false,
+         {0, 0, 0, 1}},
+        {"a re-upload of 6 events, 2 of them kept whole",
+         [](CountsWorld &w) {
+             w.store.append(14, 12, oneDayReminder("Dentist", 2026, "09:30"));
+             w.store.append(15, 12, oneDayReminder("Lunch", 2026, "12:30"));
+             w.store.append(16, 12, oneDayReminder("Call", 2026));
+             w.store.append(1, 5, yearlyReminder("Anna's birthday", 1990));
+             w.server.store("/alice/cal/gym.ics", weekly("gym@phone", "Gym"));
+             w.server.store("/alice/cal/yoga.ics", weekly("yoga@phone", "Yoga"));
+         },
+         [](CountsWorld &w) {
+             while (!w.server.resources().empty())
+                 w.server.erase(std::string(w.server.resources().begin()->first));
+         },
+         true,
+         {6, 0, 0, 0}},
+        {"a one-day event turned weekly on the phone",
+         withDentist,
+         withWeeklyDentist,
+         false,
+         {0, 0, 1, 0}},
+        {"a weekly event turned one-day on the phone",
+         withWeeklyDentist,
+         withDentist,
+         false,
+         {0, 0, 1, 0}},
+        {"a weekly event turned one-day here",
+         withWeeklyDentist,
+         [](CountsWorld &w) {
+             const std::string name = "dentist@phone.ics";
+             ASSERT_TRUE(w.events.replaceIf(name, w.events.read(name),
+                                            event("dentist@phone", "Dentist", "20261214T100000")));
+         },
+         false,
+         {0, 0, 1, 0}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        CountsWorld w;
+        w.store.ensureMonthFolders();
+        row.before(w);
+        w.sync();
+        row.change(w);
+        const SyncReport r = row.reupload ? w.reupload() : w.sync();
+        EXPECT_EQ((std::array<int, 4>{r.uploaded, r.downloaded, r.changed, r.deleted}), row.counts);
+        EXPECT_EQ(r.conflictsKept, 0);
+        const SyncReport idle = w.sync();
+        EXPECT_EQ(idle.uploaded + idle.downloaded + idle.changed + idle.deleted, 0);
+    }
 }
 
 // A crash at any call of a run with every kind of file step, then runs that converge.
