@@ -133,6 +133,9 @@ TEST(Placement, AnImportPutsInADayFileOnlyWhatItsExportGivesBackWhole) {
         const char *name;
         std::string body;
         Where where;
+        // The sync keeps the server's copy beside, so an event goes to a day file unless an
+        // alarm of it would ring at another minute than the reminder's.
+        Where synced = Where::DayFile;
     };
     const std::vector<Case> cases = {
         {"no UID", bare(day), Where::DayFile},
@@ -154,8 +157,20 @@ TEST(Placement, AnImportPutsInADayFileOnlyWhatItsExportGivesBackWhole) {
         {"an alarm before the start",
          bare(timed + "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\n"
                       "DESCRIPTION:Dentist\r\nEND:VALARM\r\n"),
+         Where::Whole, Where::Whole},
+        {"an alarm on an all-day event", bare(day + exportsAlarm), Where::Whole, Where::Whole},
+        {"a sound at the start",
+         bare(timed + "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER:P0D\r\nEND:VALARM\r\n"),
          Where::Whole},
-        {"an alarm on an all-day event", bare(day + exportsAlarm), Where::Whole},
+        {"an alarm at the start repeated",
+         bare(timed + "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:PT0S\r\nREPEAT:2\r\n"
+                      "DURATION:PT5M\r\nDESCRIPTION:Dentist\r\nEND:VALARM\r\n"),
+         Where::Whole, Where::Whole},
+        {"an alarm at a fixed time",
+         bare(timed + "BEGIN:VALARM\r\nACTION:DISPLAY\r\n"
+                      "TRIGGER;VALUE=DATE-TIME:20261213T180000Z\r\nDESCRIPTION:Dentist\r\n"
+                      "END:VALARM\r\n"),
+         Where::Whole, Where::Whole},
         {"an alarm by mail",
          bare(timed + "BEGIN:VALARM\r\nACTION:EMAIL\r\nTRIGGER:PT0S\r\n"
                       "DESCRIPTION:Dentist\r\nSUMMARY:x\r\nEND:VALARM\r\n"),
@@ -176,8 +191,7 @@ TEST(Placement, AnImportPutsInADayFileOnlyWhatItsExportGivesBackWhole) {
         const std::vector<Placement> placed = placementsOf(c.body, ical::Beside::nothing);
         ASSERT_EQ(placed.size(), 1u);
         EXPECT_EQ(whereOf(placed[0]), c.where);
-        // The sync keeps the server's copy beside: each of these goes to a day file there.
-        EXPECT_EQ(whereOf(placementsOf(c.body).at(0)), Where::DayFile);
+        EXPECT_EQ(whereOf(placementsOf(c.body).at(0)), c.synced);
     }
 }
 

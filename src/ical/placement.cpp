@@ -78,6 +78,34 @@ bool isEmptyText(icalproperty *p) {
     return !hasParameters(p) && (!value || !*value);
 }
 
+// Whether the alarm rings here as the day file's reminder does, at its start, or is one this
+// calendar never rings (mail, a program): a synced reminder's alarm kept only in the server's
+// copy would otherwise ring at the wrong minute, or not at all on an all-day event.
+bool ringsAsTheReminder(icalcomponent *alarm, icalcomponent *event) {
+    if (icalcomponent_isa(alarm) != ICAL_VALARM_COMPONENT)
+        return false;
+    icalproperty *action = icalcomponent_get_first_property(alarm, ICAL_ACTION_PROPERTY);
+    if (!action || (icalproperty_get_action(action) != ICAL_ACTION_DISPLAY &&
+                    icalproperty_get_action(action) != ICAL_ACTION_AUDIO))
+        return true;
+    if (icalcomponent_get_dtstart(event).is_date ||
+        icalcomponent_get_first_property(alarm, ICAL_REPEAT_PROPERTY))
+        return false;
+    icalproperty *trigger = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY);
+    if (!trigger || hasParameters(trigger))
+        return false;
+    const icaltriggertype when = icalproperty_get_trigger(trigger);
+    return icaltime_is_null_time(when.time) && icaldurationtype_as_int(when.duration) == 0;
+}
+
+bool everyAlarmRingsAsTheReminder(icalcomponent *event) {
+    for (icalcomponent *c = icalcomponent_get_first_component(event, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(event, ICAL_ANY_COMPONENT))
+        if (!ringsAsTheReminder(c, event))
+            return false;
+    return true;
+}
+
 // Whether the reminder's export gives back every property and alarm of the event: what a
 // day file holds, what the export writes of it, and bookkeeping that every writer renews.
 bool nothingElseLost(icalcomponent *event) {
@@ -205,7 +233,8 @@ Placement place(const EventGroup &group, Beside beside) {
         Examined examined = examine(group.master);
         if (auto *planned = std::get_if<Planned>(&examined);
             planned && heldExactly(group.master, *planned) &&
-            (beside == Beside::serverCopy || nothingElseLost(group.master)))
+            (beside == Beside::serverCopy ? everyAlarmRingsAsTheReminder(group.master)
+                                          : nothingElseLost(group.master)))
             return std::move(*planned);
     }
     return KeptWhole{summaryOf(all.front())};

@@ -5,8 +5,9 @@
 # the event's file byte for byte. After the phone renames the event on the server, the next
 # sync brings the new title with the same VALARM lines, each in the order Radicale keeps (it
 # writes every body anew, a component's properties sorted by name) and with CRLF line ends.
-# The reminder, which the sync keeps in its day file with the server's copy beside, keeps its
-# VALARM on the server through a rename there and an edit here.
+# The reminder's alarm rings 15 minutes before its time, which a day file's reminder cannot
+# do, so it stays in the events folder and keeps its VALARM through a rename on the server and
+# an edit here.
 # alarms.sh FURROW
 source "$(dirname "$0")/servers.sh"
 start_radicale
@@ -116,9 +117,14 @@ grep -q '^SUMMARY:Choir (hall B)'$'\r''$' "$folder/events/choir@phone.ics" ||
 phone retitle "$dentist_uid" 'Dentist (Dr Roe)'
 sync_folder "$folder"
 [ "$rc" = 0 ] || fail "the sync down of the reminder ended with $rc: $out"
-grep -q '^12/20.rmd 2026 once 09:30 Dentist (Dr Roe)$' <<<"$(local_day_files "$folder")" ||
-    fail "the reminder's new title did not come down: $(local_day_files "$folder")"
-"$python" "$here/local.py" edit "$folder" 12 20 1 'Dentist (Dr Roe), bring the card'
+[ -z "$(local_day_files "$folder")" ] ||
+    fail "the reminder left the events folder for a day file: $(local_day_files "$folder")"
+grep -q '^SUMMARY:Dentist (Dr Roe)'$'\r''$' "$folder/events/$dentist" ||
+    fail "the reminder's new title did not come down: $(cat "$folder/events/$dentist")"
+[ "$(valarms --sorted <"$folder/events/$dentist")" = "$dentist_alarms" ] ||
+    fail "the reminder's VALARM changed on the way back: $(cat "$folder/events/$dentist")"
+sed -i 's/^SUMMARY:Dentist (Dr Roe)\r$/SUMMARY:Dentist (Dr Roe)\\, bring the card\r/' \
+    "$folder/events/$dentist"
 sync_folder "$folder"
 [ "$rc" = 0 ] || fail "the sync up of the reminder's edit ended with $rc: $out"
 grep -qF "SUMMARY:Dentist (Dr Roe)\, bring the card" <<<"$(server_body "$dentist_uid")" ||
