@@ -130,7 +130,7 @@ TEST(ImportExportCounts, WhatTheExportLeavesOutIsCountedAndListedAsTheImportDoes
     const ical::ExportedCalendar exported = f.exportAll();
     const std::string says =
         "Exported: 2 (1 of them from the events folder)\nLeft out: 1\n"
-        "  Far[2J: its date lies after the year 3000, which calendar files cannot hold";
+        "  Far [2J: its date lies after the year 3000, which calendar files cannot hold";
     EXPECT_EQ(ical::describeExport(exported), says);
     EXPECT_EQ(exportReport(exported).toStdString(), says);
 
@@ -139,6 +139,7 @@ TEST(ImportExportCounts, WhatTheExportLeavesOutIsCountedAndListedAsTheImportDoes
     ical::ImportCounts counts;
     counts.imported = many.events;
     counts.keptWhole = many.fromEventsFolder;
+    counts.leftOut = many.leftOut;
     for (int i = 0; i < 25; ++i) {
         many.leftOut.push_back({"Far " + std::to_string(i), ical::kAfterLastYear});
         counts.leftOut.push_back(many.leftOut.back());
