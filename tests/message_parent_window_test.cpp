@@ -33,6 +33,11 @@ protected:
     MessageParentTest() : clock(QDateTime(QDate(2009, 9, 14), QTime(10, 0))) {}
 
     void SetUp() override {
+        // A test before may have told the application to end (a failure that ends the
+        // program does); a message box's own loop would then return before it is shown. One
+        // turn of the application's loop takes that request and forgets it.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
         window = std::make_unique<frmCal>(
             ProgramPaths{folder.str(), folder.str() + "/furrowbook", (folder / "home").string()},
             clock, boxes, fs);
@@ -108,7 +113,11 @@ TEST_F(MessageParentTest, ADialogsBoxIsOverThatDialog) {
          [&](QWidget *dialog) {
              dialog->findChild<QLineEdit *>(QStringLiteral("txtText"))
                  ->setText(QStringLiteral("Gym"));
-             fs.failOn(FaultyFileSystem::Fault().under(folder.str() + "/events").fromThenOn());
+             // Writes only: the window goes on reading its day meanwhile.
+             fs.failOn(FaultyFileSystem::Fault()
+                           .on(FaultyFileSystem::Call::write)
+                           .under(folder.str() + "/events")
+                           .fromThenOn());
              button(dialog, QDialogButtonBox::Ok)->click();
          }},
         {"Edit Reminder, a time no clock shows",
@@ -128,7 +137,10 @@ TEST_F(MessageParentTest, ADialogsBoxIsOverThatDialog) {
              return window->findChild<frmAlarmSettings *>();
          },
          [&](QWidget *dialog) {
-             fs.failOn(FaultyFileSystem::Fault().under(folder.str()).fromThenOn());
+             // The settings' own file only, which is read before it is written.
+             fs.failOn(FaultyFileSystem::Fault()
+                           .under((folder / ".furrowbook.ini").string())
+                           .fromThenOn());
              button(dialog, QDialogButtonBox::Ok)->click();
          }},
         {"Sync Settings, calendars found for no address",
