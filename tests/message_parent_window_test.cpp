@@ -33,11 +33,8 @@ protected:
     MessageParentTest() : clock(QDateTime(QDate(2009, 9, 14), QTime(10, 0))) {}
 
     void SetUp() override {
-        // A test before may have told the application to end (a failure that ends the
-        // program does); a message box's own loop would then return before it is shown. One
-        // turn of the application's loop takes that request and forgets it.
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
+        // A message box's own loop must run, whatever a test before asked of the program.
+        forgetRequestToEnd();
         window = std::make_unique<frmCal>(
             ProgramPaths{folder.str(), folder.str() + "/furrowbook", (folder / "home").string()},
             clock, boxes, fs);
