@@ -6,7 +6,8 @@
 # repeating (New Repeating Reminder), edit-reminder (a one-day reminder), edit-choice (the box
 # asking which dates of a series), edit-series, edit-date, edit-event (an event of the events
 # folder that does not repeat), delete-choice, find, sync-settings, sync-now (the box offering
-# to set a calendar up), alarms (Reminder Alarms), about, import-progress.
+# to set a calendar up), alarms (Reminder Alarms), about, import-file (Qt's own file dialog)
+# and import-progress.
 set -euo pipefail
 source scripts/window_session.bash
 EXE=$(realpath "$1")
@@ -89,7 +90,8 @@ for dpi in 96 192; do
         folder=$WORK/$tag
         mkdir -p "$folder/home" "$folder/events" "$folder/$(date +%-m)"
         cp "$EXE" "$folder/furrowbook"
-        # Today: a one-day reminder in the day file, then a weekly series of the events folder.
+        # Today: a one-day reminder in the day file, and in the events folder a weekly series
+        # and an event that does not repeat.
         record "Water the tomatoes in the greenhouse" >"$folder/$(date +%-m)/$(date +%-d).rmd"
         printf '%s\r\n' "BEGIN:VCALENDAR" "VERSION:2.0" "PRODID:-//Check//Check//EN" \
             "BEGIN:VEVENT" "UID:choir@check" "DTSTAMP:20260101T000000Z" \
