@@ -115,7 +115,8 @@ TEST(CalendarVerbProgress, ShowsOnATerminalOnly) {
         const QString home = QString::fromStdString(run.home.str());
         ASSERT_EQ(run.run({"import", "--folder", folder, home + "/walk.ics"}), 0);
         ASSERT_EQ(run.run({"export", "--folder", folder, home + "/out.ics"}), 0);
-        EXPECT_EQ(run.out.str(), "Imported: 1\nAlready there: 0\nLeft out: 0\nExported: 1\n");
+        EXPECT_EQ(run.out.str(),
+                  "Imported: 1\nAlready there: 0\nLeft out: 0\nExported: 1\nLeft out: 0\n");
         if (!terminal) {
             EXPECT_EQ(run.err.str(), "");
             continue;
@@ -198,6 +199,16 @@ TEST(ExportLeftOut, ADateAfter3000IsLeftOutAndNamedOnStandardError) {
     EXPECT_NE(run.out.str().find("SUMMARY:Dentist"), std::string::npos) << run.out.str();
     EXPECT_EQ(run.err.str(), "export: left out Far: its date lies after the year 3000, which "
                              "calendar files cannot hold\n");
+
+    // Into a file, standard output reports it in the words of the import, once.
+    run.out.str("");
+    run.err.str("");
+    ASSERT_EQ(run.run({"export", "--folder", QString::fromStdString(run.folder().string()),
+                       QString::fromStdString((run.home / "out.ics").string())}),
+              0);
+    EXPECT_EQ(run.out.str(), "Exported: 1\nLeft out: 1\n  Far: its date lies after the year "
+                             "3000, which calendar files cannot hold\n");
+    EXPECT_EQ(run.err.str(), "");
 }
 
 // `furrow export FILE` writes into what FILE names.

@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -87,6 +88,25 @@ TEST_P(DialogFitTest, TheEditWindowKeepsItsButtonsAtTheBottom) {
     QCoreApplication::processEvents();
     const auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("cmdOK"));
     EXPECT_GE(ok->mapTo(&dialog, QPoint(0, ok->height())).y(), dialog.height() - 20);
+}
+
+// One date of a series and an event that does not repeat have no rule to widen the dialog:
+// their text still shows whole, as in the dialogs that have one.
+TEST_P(DialogFitTest, ATextOfSomeFortyLettersShowsWholeInEveryKind) {
+    using Kind = frmRepeatingReminder::Kind;
+    const QString text = QStringLiteral("Dentist appointment with Dr Ann Smith");
+    for (const Kind kind : {Kind::newSeries, Kind::series, Kind::oneDate, Kind::event}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        frmRepeatingReminder dialog(kind);
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog.ShowReminder(text, events::TimeOfDay{19, 0}, {14, 9, 2009}, std::nullopt);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("txtText"));
+        // The frame and margins of a line edit take a few pixels on each side.
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(text) + 12)
+            << "the text box is " << box->width() << " pixels wide";
+    }
 }
 
 TEST_P(DialogFitTest, DatesTakeTheCaptionsForm) {

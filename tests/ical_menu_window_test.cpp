@@ -83,7 +83,7 @@ TEST_F(ICalendarMenuTest, ExportThenImportIntoAnotherDayShowsCountsAndRefreshesT
     choose("mnuExport");
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].kind, "inform");
-    EXPECT_EQ(messages.boxes[0].text, "Exported: 2\nTo: " + file);
+    EXPECT_EQ(messages.boxes[0].text, "Exported: 2\nLeft out: 0\nTo: " + file);
     EXPECT_EQ(messages.boxes[0].title, "Export");
     EXPECT_EQ(files.filters, QStringList{"iCalendar files (*.ics);;All files (*) ics"});
 
@@ -112,8 +112,9 @@ TEST_F(ICalendarMenuTest, AReminderAfterTheYear3000IsLeftOutAndNamed) {
     choose("mnuExport");
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text,
-              "Exported: 1\nTo: " + file +
-                  "\nFar: its date lies after the year 3000, which calendar files cannot hold");
+              "Exported: 1\nLeft out: 1\n  Far: its date lies after the year 3000, which "
+              "calendar files cannot hold\nTo: " +
+                  file);
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_FALSE(written.readAll().contains("00000000"));

@@ -452,6 +452,8 @@ TEST_F(ReminderDeleteTest, MonthAndEverythingWhileAnotherProgramWritesSayWhyAndG
 // Any other change met by another program's lock says so and stores nothing, and the window
 // goes on with the text still typed, where a broken store would end the program.
 TEST_F(ReminderDeleteTest, SetReminderWhileAnotherProgramWritesSaysWhyAndGoesOn) {
+    // Only a request to end made by this test counts below.
+    forgetRequestToEnd();
     showDate(14, 9, 2009);
     child<QLineEdit>("txtReminder")->setText(QStringLiteral("Dentist"));
     messages.boxes.clear();

@@ -3,6 +3,8 @@
 
 #include "storage/reminder_store.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -131,6 +133,12 @@ QString entryText(const QListView &list, int row) {
 
 void selectEntry(QListView &list, int row) {
     list.setCurrentIndex(entryAt(list, row));
+}
+
+void forgetRequestToEnd() {
+    // One turn of the application's own loop, which starts and ends with no request standing.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 } // namespace fb::test

@@ -58,6 +58,11 @@ QModelIndex entryAt(const QListView &list, int row);
 QString entryText(const QListView &list, int row);
 void selectEntry(QListView &list, int row);
 
+// Takes and forgets a request to end the program that an earlier test left (a failure that
+// ends the program makes one): while it stands, every nested event loop, a message box's
+// or a dialog's, returns at once.
+void forgetRequestToEnd();
+
 class FixedClock final : public Clock {
 public:
     explicit FixedClock(QDateTime now) : now_(std::move(now)) {}

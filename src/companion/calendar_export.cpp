@@ -38,21 +38,25 @@ int runExport(Invocation &invocation) {
         return ical::exportCalendar(store, services.clock.now().toSecsSinceEpoch(), &kept,
                                     shown.progress());
     }();
+    bool reported = false;
     if (file == "-") {
         // Standard output carries the calendar alone, so it can be piped on.
         services.out << calendar.text;
     } else if (ical::writeTextFile(services.fs, file, calendar.text) == OutputTarget::file) {
         // A pipe, terminal or device may be standard output itself (/dev/stdout), which
-        // then carries the calendar alone as well.
-        services.out << Furrow::tr("Exported: %1").arg(calendar.events).toStdString() << '\n';
+        // then carries the calendar alone as well. Otherwise it gets the report in the
+        // import's words.
+        services.out << exportReport(calendar).toStdString() << '\n';
+        reported = true;
     }
     // On the error stream, so that a calendar on standard output stays whole.
-    for (const ical::LeftOut &left : calendar.leftOut)
-        services.err << Furrow::tr("export: left out %1: %2")
-                            .arg(QString::fromStdString(withoutControls(left.summary)),
-                                 translatedPlain("fb::ical", left.reason))
-                            .toStdString()
-                     << '\n';
+    if (!reported)
+        for (const ical::LeftOut &left : calendar.leftOut)
+            services.err << Furrow::tr("export: left out %1: %2")
+                                .arg(QString::fromStdString(withoutControls(left.summary)),
+                                     translatedPlain("fb::ical", left.reason))
+                                .toStdString()
+                         << '\n';
     return 0;
 }
 

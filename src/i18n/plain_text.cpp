@@ -78,11 +78,22 @@ QString shownSummary(const std::string &summary) {
                                        : QString::fromStdString(withoutControls(summary));
 }
 
+// The events left out, each with its reason, under the line that counts them.
+void appendLeftOut(QString &text, const std::vector<ical::LeftOut> &leftOut) {
+    // A long list would not fit a message box; the first ones show the pattern.
+    constexpr qsizetype kReasonsShown = 20;
+    QStringList lines;
+    for (const ical::LeftOut &left : leftOut)
+        lines += QCoreApplication::translate("fb::ical", "%1: %2")
+                     .arg(shownSummary(left.summary),
+                          translatedPlain("fb::ical", left.reason, ical::kReasonForms));
+    appendList(text, lines, kReasonsShown);
+}
+
 } // namespace
 
 // Says in English exactly what ical::describeImport says; the tests hold the two together.
 QString importReport(const ical::ImportCounts &counts) {
-    const char *const context = "fb::ical";
     if (counts.cancelled && counts.imported == 0)
         return QCoreApplication::translate(
             "fb::ical", "The import was cancelled before any reminder was written.");
@@ -107,15 +118,9 @@ QString importReport(const ical::ImportCounts &counts) {
                 .arg(counts.imported)
                 .arg(counts.alreadyThere)
                 .arg(counts.leftOut.size());
-    // A long list would not fit a message box; the first ones show the pattern.
-    constexpr qsizetype kReasonsShown = 20;
+    appendLeftOut(text, counts.leftOut);
     constexpr qsizetype kTextsShown = 36;
     QStringList lines;
-    for (const ical::LeftOut &left : counts.leftOut)
-        lines += QCoreApplication::translate("fb::ical", "%1: %2")
-                     .arg(shownSummary(left.summary),
-                          translatedPlain(context, left.reason, ical::kReasonForms));
-    appendList(text, lines, kReasonsShown);
     if (!counts.charactersReplaced.empty()) {
         text += QStringLiteral("\n") +
                 QCoreApplication::translate("fb::ical",
@@ -138,6 +143,22 @@ QString importReport(const ical::ImportCounts &counts) {
                               QString::fromStdString(withoutControls(r.detail)));
         appendList(text, lines, kTextsShown);
     }
+    return text;
+}
+
+// Says in English exactly what ical::describeExport says; the tests hold the two together.
+QString exportReport(const ical::ExportedCalendar &calendar) {
+    QString text = calendar.fromEventsFolder > 0
+                       ? QCoreApplication::translate(
+                             "fb::ical", "Exported: %1 (%2 of them from the events folder)\n"
+                                         "Left out: %3")
+                             .arg(calendar.events)
+                             .arg(calendar.fromEventsFolder)
+                             .arg(calendar.leftOut.size())
+                       : QCoreApplication::translate("fb::ical", "Exported: %1\nLeft out: %2")
+                             .arg(calendar.events)
+                             .arg(calendar.leftOut.size());
+    appendLeftOut(text, calendar.leftOut);
     return text;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "caldav/sync_run.h"
+#include "ical/ical_export.h"
 #include "ical/ical_import.h"
 #include "storage/storage_error.h"
 
@@ -26,6 +27,8 @@ QString failureLine(const StorageError &failure);
 
 // The counts of an import, one line each, then the events left out with their reasons.
 QString importReport(const ical::ImportCounts &counts);
+// The counts of an export in the import's words, then the reminders left out with their reasons.
+QString exportReport(const ical::ExportedCalendar &calendar);
 // The counts of a sync, one line each, then the events left on the server with their reasons.
 QString syncReport(const caldav::SyncReport &report);
 // Why a sync stopped before changing anything.

@@ -30,7 +30,7 @@ public:
     // yearly rule for a yearly reminder.
     bool add(int day, int month, const unsigned char *record, const std::string &uid);
 
-    ExportedCalendar finish() { return {text_ + end_, events_, std::move(leftOut_)}; }
+    ExportedCalendar finish() { return {text_ + end_, events_, std::move(leftOut_), 0}; }
 
 private:
     static icalproperty *yearlyRule();

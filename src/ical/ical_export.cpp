@@ -285,9 +285,18 @@ ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp, KeptEve
         const std::size_t end = calendar.text.rfind("END:VCALENDAR");
         calendar.text.insert(end, written.zones + written.events);
         calendar.events += written.count;
+        calendar.fromEventsFolder = written.count;
     }
     meter.finish();
     return calendar;
+}
+
+std::string describeExport(const ExportedCalendar &calendar) {
+    std::string text = "Exported: " + std::to_string(calendar.events);
+    if (calendar.fromEventsFolder > 0)
+        text +=
+            " (" + std::to_string(calendar.fromEventsFolder) + " of them from the events folder)";
+    return text + describeLeftOut(calendar.leftOut);
 }
 
 } // namespace fb::ical

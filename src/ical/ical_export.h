@@ -16,6 +16,8 @@ struct ExportedCalendar {
     int events = 0;
     // Reminders no calendar file can hold, with why.
     std::vector<LeftOut> leftOut;
+    // Of `events`, those of the events folder, each counted once as the import counts it.
+    int fromEventsFolder = 0;
 };
 
 // One VEVENT per record that the day view lists in some year and whose text is not empty,
@@ -31,5 +33,9 @@ ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp, const P
 ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp, KeptEvents &kept);
 ExportedCalendar exportCalendar(ReminderStore &store, std::time_t stamp, KeptEvents *kept,
                                 const Progress &progress);
+
+// The counts as the user reads them, in the import's words: the events written, then those
+// left out with their reasons.
+std::string describeExport(const ExportedCalendar &calendar);
 
 } // namespace fb::ical

@@ -388,6 +388,16 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store, KeptEve
     return counts;
 }
 
+std::string describeLeftOut(const std::vector<LeftOut> &leftOut) {
+    std::string text = "\nLeft out: " + std::to_string(leftOut.size());
+    constexpr std::size_t kReasonsShown = 20;
+    std::vector<std::string> lines;
+    for (const LeftOut &l : leftOut)
+        lines.push_back(withoutControls(l.summary) + ": " + l.reason);
+    describeList(text, lines, kReasonsShown);
+    return text;
+}
+
 std::string describeImport(const ImportCounts &counts) {
     if (counts.cancelled && counts.imported == 0)
         return "The import was cancelled before any reminder was written.";
@@ -399,15 +409,11 @@ std::string describeImport(const ImportCounts &counts) {
     text += "Imported: " + std::to_string(counts.imported);
     if (counts.keptWhole > 0)
         text += " (" + std::to_string(counts.keptWhole) + " of them into the events folder)";
-    text += "\nAlready there: " + std::to_string(counts.alreadyThere) +
-            "\nLeft out: " + std::to_string(counts.leftOut.size());
+    text +=
+        "\nAlready there: " + std::to_string(counts.alreadyThere) + describeLeftOut(counts.leftOut);
     // A long list would not fit a message box; the first ones show the pattern.
-    constexpr std::size_t kReasonsShown = 20;
     constexpr std::size_t kTextsShown = 36;
     std::vector<std::string> lines;
-    for (const LeftOut &l : counts.leftOut)
-        lines.push_back(withoutControls(l.summary) + ": " + l.reason);
-    describeList(text, lines, kReasonsShown);
     if (!counts.charactersReplaced.empty()) {
         text += "\nCharacters replaced: " + std::to_string(counts.charactersReplaced.size()) +
                 " (Windows-1252 lacks them)";

@@ -89,5 +89,8 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store, KeptEve
 // reminders stored otherwise than the file has them follow when there are any. Every
 // summary is shown without its control characters.
 std::string describeImport(const ImportCounts &counts);
+// The line that counts what was left out and the first ones with their reasons, as the import
+// and the export say them.
+std::string describeLeftOut(const std::vector<LeftOut> &leftOut);
 
 } // namespace fb::ical

@@ -75,8 +75,7 @@ void CalendarTransfer::RunExport() {
         // The file is written in one step through a hidden copy, which a Cancel from now on
         // no longer stops.
         ical::writeTextFile(fs_, path_, calendar.text);
-        exported_ = calendar.events;
-        exportLeftOut_ = calendar.leftOut;
+        exported_ = {{}, calendar.events, calendar.leftOut, calendar.fromEventsFolder};
     } catch (const ical::Cancelled &) {
         exportStopped_ = true;
     }

@@ -1,6 +1,7 @@
 // An export or import of an iCalendar file, run on a thread of its own beside the window.
 #pragma once
 
+#include "ical/ical_export.h"
 #include "ical/ical_import.h"
 #include "ical/progress.h"
 #include "storage/file_system.h"
@@ -42,10 +43,8 @@ public:
     void rethrowFailure() const;
     // After finished(): whether an export stopped when asked, having written nothing.
     bool exportStopped() const { return exportStopped_; }
-    // After finished(): the events an export wrote.
-    int exported() const { return exported_; }
-    // After finished(): the reminders an export left out, with why.
-    const std::vector<ical::LeftOut> &exportLeftOut() const { return exportLeftOut_; }
+    // After finished(): what an export wrote and left out, without the calendar's text.
+    const ical::ExportedCalendar &exportCounts() const { return exported_; }
     // After finished(): what an import did, and whether it was stopped.
     const ical::ImportCounts &importCounts() const { return counts_; }
 
@@ -74,8 +73,7 @@ private:
 
     std::exception_ptr failure_;
     bool exportStopped_ = false;
-    int exported_ = 0;
-    std::vector<ical::LeftOut> exportLeftOut_;
+    ical::ExportedCalendar exported_;
     ical::ImportCounts counts_;
 };
 

@@ -109,19 +109,10 @@ void frmCal::FinishExport() {
     }
     if (transfer->exportStopped())
         return;
-    QString text = tr("Exported: %1\nTo: %2").arg(transfer->exported()).arg(transferFile_);
-    // What no calendar file can hold, as the import lists what it left out.
-    constexpr std::size_t kShown = 20;
-    const std::vector<ical::LeftOut> &leftOut = transfer->exportLeftOut();
-    for (std::size_t i = 0; i < leftOut.size() && i < kShown; ++i)
-        text += QStringLiteral("\n") +
-                QCoreApplication::translate("fb::ical", "%1: %2")
-                    .arg(QString::fromStdString(withoutControls(leftOut[i].summary)),
-                         translatedPlain("fb::ical", leftOut[i].reason));
-    if (leftOut.size() > kShown)
-        text += QStringLiteral("\n") +
-                QCoreApplication::translate("fb::ical", "and %1 more").arg(leftOut.size() - kShown);
-    messages_.inform(text, exportTitle());
+    // The same words and counts as the import's report, so that the two can be set side by side.
+    messages_.inform(exportReport(transfer->exportCounts()) + QStringLiteral("\n") +
+                         tr("To: %1").arg(transferFile_),
+                     exportTitle());
 }
 
 void frmCal::FinishImport() {

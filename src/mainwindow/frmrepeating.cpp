@@ -24,6 +24,10 @@
 namespace fb {
 namespace {
 
+// The text box shows as many letters as the Edit Reminder window's, even where no rule widens the
+// dialog (one date of a series, an event that does not repeat).
+constexpr int kLettersShown = 56;
+
 using events::Frequency;
 using events::Repetition;
 using events::WeekdayPick;
@@ -115,6 +119,7 @@ void frmRepeatingReminder::buildControls() {
 
     txtText_ = new QLineEdit(this);
     named(txtText_, "txtText");
+    txtText_->setMinimumWidth(txtText_->fontMetrics().averageCharWidth() * kLettersShown);
     form->addRow(tr("&Text:"), txtText_);
 
     auto *timeRow = new QHBoxLayout;
