@@ -150,6 +150,8 @@ TEST(SyncIdentity, AnEditOfAnyPropertyBeatsADeleteForBothKinds) {
         const char *what;
         std::string more; // what the phone adds
         bool edit;
+        // An alarm before the start rings only from the events folder.
+        bool whole = false;
     };
     const Change changes[] = {
         {"a note", "DESCRIPTION:bring the card\r\n", true},
@@ -157,7 +159,7 @@ TEST(SyncIdentity, AnEditOfAnyPropertyBeatsADeleteForBothKinds) {
         {"an alarm",
          "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT15M\r\nEND:"
          "VALARM\r\n",
-         true},
+         true, true},
         {"stamps only", "SEQUENCE:3\r\nLAST-MODIFIED:20261214T101010Z\r\n", false},
     };
     for (const bool series : {false, true})
@@ -182,7 +184,7 @@ TEST(SyncIdentity, AnEditOfAnyPropertyBeatsADeleteForBothKinds) {
             if (c.edit) {
                 ASSERT_TRUE(w.server.resources().contains(href));
                 EXPECT_EQ(w.body(href), phone);
-                if (series)
+                if (series || c.whole)
                     EXPECT_EQ(w.file("dentist@phone.ics"), phone);
                 else
                     EXPECT_EQ(localHoldings(w.store), (Holdings{"12/16/2026 09:30 Dentist"}));
