@@ -94,12 +94,7 @@
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Exported: %1</source>
-        <translation>Exportiert: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+18"/>
         <source>export: left out %1: %2</source>
         <translation>export: ausgelassen %1: %2</translation>
     </message>
@@ -196,12 +191,12 @@
         <translation>&apos;%1&apos; kann nicht gestartet werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/companion/notification_service.cpp" line="+62"/>
+        <location filename="../src/companion/notification_service.cpp" line="+65"/>
         <source>no session bus</source>
         <translation>kein Sitzungsbus</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -231,7 +226,17 @@
         <translation>Verwerfen</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+35"/>
+        <source>Close this notice to see “%1” again in %2 minutes. Left alone, it goes away by itself after %3 minutes and nothing more is shown.</source>
+        <translation>Schließen Sie diesen Hinweis, um „%1“ in %2 Minuten wieder zu sehen. Unberührt verschwindet er nach %3 Minuten von selbst, und es wird nichts weiter angezeigt.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remind me again in %1 minutes</source>
+        <translation>In %1 Minuten erneut erinnern</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>cannot open the calendar: %1</source>
         <translation>der Kalender kann nicht geöffnet werden: %1</translation>
     </message>
@@ -274,7 +279,7 @@
         <translation>das Angezeigte kann nicht festgehalten werden: %1</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+160"/>
         <source>notify: unexpected argument &apos;%1&apos;</source>
         <translation>notify: unerwartetes Argument &apos;%1&apos;</translation>
     </message>
@@ -894,7 +899,7 @@ Passwort von %2 bei %3 (bleibt bis zum Beenden von Furrowbook erhalten):</transl
         <translation>lesen</translation>
     </message>
     <message>
-        <location filename="../src/events/index_cache.cpp" line="+505"/>
+        <location filename="../src/events/index_format.cpp" line="+113"/>
         <location filename="../src/storage/file_system.cpp" line="+17"/>
         <location line="+9"/>
         <location line="+191"/>
@@ -1123,7 +1128,7 @@ Der Kalender ist nach %1 umgezogen; die Synchronisierungseinstellungen nennen je
         <translation>Eine Synchronisierung dieses Kalenders läuft bereits.</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="+86"/>
+        <location filename="../src/i18n/plain_text.cpp" line="+107"/>
         <source>Uploaded: %1
 Downloaded: %2
 Changed: %3
@@ -1204,7 +1209,7 @@ Konflikte behalten: %5</translation>
         <translation>die Antwort des Servers konnte nicht gelesen werden (%1)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>elements nested more than %1 deep</source>
         <translation>Elemente mehr als %1 Ebenen tief verschachtelt</translation>
     </message>
@@ -1464,7 +1469,7 @@ Konflikte behalten: %5</translation>
         <translation>einmal aufgeführt: seine Wiederholungsregel findet keine erreichbaren Daten</translation>
     </message>
     <message>
-        <location line="+874"/>
+        <location line="+886"/>
         <location line="+7"/>
         <source>not an iCalendar file</source>
         <translation>keine iCalendar-Datei</translation>
@@ -1480,7 +1485,7 @@ Konflikte behalten: %5</translation>
         <translation>zwei Termine mit derselben UID</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+46"/>
         <source>no event</source>
         <translation>kein Termin</translation>
     </message>
@@ -2270,12 +2275,12 @@ Ihre Änderung wurde nicht gespeichert. Drücken Sie erneut OK, um stattdessen I
     </message>
     <message>
         <location line="+4"/>
-        <location line="+103"/>
+        <location line="+94"/>
         <source>Import</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-84"/>
         <location line="+6"/>
         <source>Export to iCalendar</source>
         <translation>Nach iCalendar exportieren</translation>
@@ -2291,14 +2296,12 @@ Ihre Änderung wurde nicht gespeichert. Drücken Sie erneut OK, um stattdessen I
         <translation>Die Termine aus %1 werden importiert...</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>Exported: %1
-To: %2</source>
-        <translation>Exportiert: %1
-Nach: %2</translation>
+        <location line="+42"/>
+        <source>To: %1</source>
+        <translation>Nach: %1</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-51"/>
         <location line="+8"/>
         <source>Import iCalendar</source>
         <translation>iCalendar importieren</translation>
@@ -2647,7 +2650,7 @@ Nach: %2</translation>
 <context>
     <name>fb::frmRepeatingReminder</name>
     <message>
-        <location filename="../src/mainwindow/frmrepeating.cpp" line="+50"/>
+        <location filename="../src/mainwindow/frmrepeating.cpp" line="+54"/>
         <source>first</source>
         <translation>ersten</translation>
     </message>
@@ -2687,7 +2690,7 @@ Nach: %2</translation>
         <translation>Erinnerung bearbeiten</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>&amp;Text:</source>
         <translation>&amp;Text:</translation>
     </message>
@@ -3095,13 +3098,13 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
     <name>fb::ical</name>
     <message>
         <location filename="../src/ical/ical_import.cpp" line="+37"/>
-        <location line="+220"/>
+        <location line="+233"/>
         <source>The file is not an iCalendar file.</source>
         <translation>Die Datei ist keine iCalendar-Datei.</translation>
     </message>
     <message>
-        <location line="-217"/>
-        <location line="+211"/>
+        <location line="-230"/>
+        <location line="+224"/>
         <source>The iCalendar file is cut off: it ends inside its calendar.</source>
         <translation>Die iCalendar-Datei ist abgeschnitten: Sie endet mitten im Kalender.</translation>
     </message>
@@ -3173,7 +3176,7 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
     <message>
         <location line="-66"/>
         <location line="+5"/>
-        <location filename="../src/ical/placement.cpp" line="+183"/>
+        <location filename="../src/ical/placement.cpp" line="+211"/>
         <source>it has no start date</source>
         <translation>es hat kein Anfangsdatum</translation>
     </message>
@@ -3224,7 +3227,7 @@ Geben Sie das Passwort ein und suchen Sie die Kalender erneut.</translation>
         <translation>(ohne Titel)</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="-91"/>
+        <location filename="../src/i18n/plain_text.cpp" line="-101"/>
         <source>The import was cancelled before any reminder was written.</source>
         <translation>Der Import wurde abgebrochen, bevor eine Erinnerung geschrieben wurde.</translation>
     </message>
@@ -3254,14 +3257,13 @@ Schon vorhanden: %2
 Ausgelassen: %3</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+57"/>
-        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+47"/>
+        <location line="-30"/>
+        <location line="+106"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-67"/>
         <source>Characters replaced: %1 (Windows-1252 lacks them)</source>
         <translation>Zeichen ersetzt: %1 (in Windows-1252 nicht vorhanden)</translation>
     </message>
@@ -3281,9 +3283,22 @@ Ausgelassen: %3</translation>
         <translation>%1: Zeitzone %2</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+115"/>
-        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+5"/>
+        <location line="+11"/>
+        <source>Exported: %1 (%2 of them from the events folder)
+Left out: %3</source>
+        <translation>Exportiert: %1 (davon %2 aus dem Ordner der Termine)
+Ausgelassen: %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exported: %1
+Left out: %2</source>
+        <translation>Exportiert: %1
+Ausgelassen: %2</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <location line="+136"/>
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>

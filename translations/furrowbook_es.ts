@@ -94,12 +94,7 @@
         <translation>Exportando</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Exported: %1</source>
-        <translation>Exportados: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+18"/>
         <source>export: left out %1: %2</source>
         <translation>export: omitido %1: %2</translation>
     </message>
@@ -196,12 +191,12 @@
         <translation>no se puede iniciar &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../src/companion/notification_service.cpp" line="+62"/>
+        <location filename="../src/companion/notification_service.cpp" line="+65"/>
         <source>no session bus</source>
         <translation>no hay bus de sesión</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
@@ -231,7 +226,17 @@
         <translation>Descartar</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+35"/>
+        <source>Close this notice to see “%1” again in %2 minutes. Left alone, it goes away by itself after %3 minutes and nothing more is shown.</source>
+        <translation>Cierre este aviso para ver «%1» de nuevo dentro de %2 minutos. Si no lo toca, desaparece solo a los %3 minutos y no se muestra nada más.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remind me again in %1 minutes</source>
+        <translation>Recordármelo de nuevo en %1 minutos</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>cannot open the calendar: %1</source>
         <translation>no se puede abrir el calendario: %1</translation>
     </message>
@@ -274,7 +279,7 @@
         <translation>no se puede guardar lo que se mostró: %1</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+160"/>
         <source>notify: unexpected argument &apos;%1&apos;</source>
         <translation>notify: argumento inesperado &apos;%1&apos;</translation>
     </message>
@@ -894,7 +899,7 @@ Contraseña de %2 en %3 (se conserva hasta que Furrowbook se cierre):</translati
         <translation>leer</translation>
     </message>
     <message>
-        <location filename="../src/events/index_cache.cpp" line="+505"/>
+        <location filename="../src/events/index_format.cpp" line="+113"/>
         <location filename="../src/storage/file_system.cpp" line="+17"/>
         <location line="+9"/>
         <location line="+191"/>
@@ -1123,7 +1128,7 @@ El calendario se ha trasladado a %1; los ajustes de sincronización ahora indica
         <translation>Ya hay una sincronización de este calendario en curso.</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="+86"/>
+        <location filename="../src/i18n/plain_text.cpp" line="+107"/>
         <source>Uploaded: %1
 Downloaded: %2
 Changed: %3
@@ -1204,7 +1209,7 @@ Conflictos conservados: %5</translation>
         <translation>no se pudo leer la respuesta del servidor (%1)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>elements nested more than %1 deep</source>
         <translation>elementos anidados a más de %1 niveles</translation>
     </message>
@@ -1464,7 +1469,7 @@ Conflictos conservados: %5</translation>
         <translation>se lista una sola vez: su regla de repetición no encuentra fechas a su alcance</translation>
     </message>
     <message>
-        <location line="+874"/>
+        <location line="+886"/>
         <location line="+7"/>
         <source>not an iCalendar file</source>
         <translation>no es un archivo iCalendar</translation>
@@ -1480,7 +1485,7 @@ Conflictos conservados: %5</translation>
         <translation>dos eventos con el mismo UID</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+46"/>
         <source>no event</source>
         <translation>ningún evento</translation>
     </message>
@@ -2270,12 +2275,12 @@ Su cambio no se guardó. Pulse Aceptar otra vez para guardarlo en su lugar, o Ca
     </message>
     <message>
         <location line="+4"/>
-        <location line="+103"/>
+        <location line="+94"/>
         <source>Import</source>
         <translation>Importación</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-84"/>
         <location line="+6"/>
         <source>Export to iCalendar</source>
         <translation>Exportar a iCalendar</translation>
@@ -2291,14 +2296,12 @@ Su cambio no se guardó. Pulse Aceptar otra vez para guardarlo en su lugar, o Ca
         <translation>Importando los eventos de %1...</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>Exported: %1
-To: %2</source>
-        <translation>Exportados: %1
-A: %2</translation>
+        <location line="+42"/>
+        <source>To: %1</source>
+        <translation>A: %1</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-51"/>
         <location line="+8"/>
         <source>Import iCalendar</source>
         <translation>Importar iCalendar</translation>
@@ -2647,7 +2650,7 @@ A: %2</translation>
 <context>
     <name>fb::frmRepeatingReminder</name>
     <message>
-        <location filename="../src/mainwindow/frmrepeating.cpp" line="+50"/>
+        <location filename="../src/mainwindow/frmrepeating.cpp" line="+54"/>
         <source>first</source>
         <translation>primer</translation>
     </message>
@@ -2687,7 +2690,7 @@ A: %2</translation>
         <translation>Editar recordatorio</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>&amp;Text:</source>
         <translation>&amp;Texto:</translation>
     </message>
@@ -3095,13 +3098,13 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
     <name>fb::ical</name>
     <message>
         <location filename="../src/ical/ical_import.cpp" line="+37"/>
-        <location line="+220"/>
+        <location line="+233"/>
         <source>The file is not an iCalendar file.</source>
         <translation>El archivo no es un archivo iCalendar.</translation>
     </message>
     <message>
-        <location line="-217"/>
-        <location line="+211"/>
+        <location line="-230"/>
+        <location line="+224"/>
         <source>The iCalendar file is cut off: it ends inside its calendar.</source>
         <translation>El archivo iCalendar está cortado: termina dentro de su calendario.</translation>
     </message>
@@ -3173,7 +3176,7 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
     <message>
         <location line="-66"/>
         <location line="+5"/>
-        <location filename="../src/ical/placement.cpp" line="+183"/>
+        <location filename="../src/ical/placement.cpp" line="+211"/>
         <source>it has no start date</source>
         <translation>no tiene fecha de inicio</translation>
     </message>
@@ -3224,7 +3227,7 @@ Escriba la contraseña y vuelva a buscar los calendarios.</translation>
         <translation>(sin título)</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="-91"/>
+        <location filename="../src/i18n/plain_text.cpp" line="-101"/>
         <source>The import was cancelled before any reminder was written.</source>
         <translation>La importación se canceló antes de escribir ningún recordatorio.</translation>
     </message>
@@ -3254,14 +3257,13 @@ Ya existentes: %2
 Omitidos: %3</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+57"/>
-        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+47"/>
+        <location line="-30"/>
+        <location line="+106"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-67"/>
         <source>Characters replaced: %1 (Windows-1252 lacks them)</source>
         <translation>Caracteres sustituidos: %1 (Windows-1252 no los tiene)</translation>
     </message>
@@ -3281,9 +3283,22 @@ Omitidos: %3</translation>
         <translation>%1: zona horaria %2</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+115"/>
-        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+5"/>
+        <location line="+11"/>
+        <source>Exported: %1 (%2 of them from the events folder)
+Left out: %3</source>
+        <translation>Exportados: %1 (%2 de ellos de la carpeta de eventos)
+Omitidos: %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exported: %1
+Left out: %2</source>
+        <translation>Exportados: %1
+Omitidos: %2</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <location line="+136"/>
         <source>and %1 more</source>
         <translation>y %1 más</translation>
     </message>

@@ -94,12 +94,7 @@
         <translation>Exportation</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Exported: %1</source>
-        <translation>Exportés : %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+18"/>
         <source>export: left out %1: %2</source>
         <translation>export : omis %1 : %2</translation>
     </message>
@@ -196,12 +191,12 @@
         <translation>impossible de lancer &apos;%1&apos; : %2</translation>
     </message>
     <message>
-        <location filename="../src/companion/notification_service.cpp" line="+62"/>
+        <location filename="../src/companion/notification_service.cpp" line="+65"/>
         <source>no session bus</source>
         <translation>pas de bus de session</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
@@ -231,7 +226,17 @@
         <translation>Ignorer</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+35"/>
+        <source>Close this notice to see “%1” again in %2 minutes. Left alone, it goes away by itself after %3 minutes and nothing more is shown.</source>
+        <translation>Fermez cet avis pour revoir « %1 » dans %2 minutes. Sinon, il disparaît de lui-même au bout de %3 minutes et rien de plus n’est affiché.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remind me again in %1 minutes</source>
+        <translation>Me le rappeler dans %1 minutes</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>cannot open the calendar: %1</source>
         <translation>impossible d&apos;ouvrir le calendrier : %1</translation>
     </message>
@@ -274,7 +279,7 @@
         <translation>impossible de garder ce qui a été affiché : %1</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+160"/>
         <source>notify: unexpected argument &apos;%1&apos;</source>
         <translation>notify : argument inattendu &apos;%1&apos;</translation>
     </message>
@@ -894,7 +899,7 @@ Mot de passe de %2 sur %3 (gardé jusqu&apos;à la fermeture de Furrowbook) :</t
         <translation>lire</translation>
     </message>
     <message>
-        <location filename="../src/events/index_cache.cpp" line="+505"/>
+        <location filename="../src/events/index_format.cpp" line="+113"/>
         <location filename="../src/storage/file_system.cpp" line="+17"/>
         <location line="+9"/>
         <location line="+191"/>
@@ -1123,7 +1128,7 @@ Le calendrier a été déplacé vers %1 ; les paramètres de synchronisation ind
         <translation>Une synchronisation de ce calendrier est déjà en cours.</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="+86"/>
+        <location filename="../src/i18n/plain_text.cpp" line="+107"/>
         <source>Uploaded: %1
 Downloaded: %2
 Changed: %3
@@ -1204,7 +1209,7 @@ Conflits conservés : %5</translation>
         <translation>la réponse du serveur n&apos;a pas pu être lue (%1)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>elements nested more than %1 deep</source>
         <translation>éléments imbriqués sur plus de %1 niveaux</translation>
     </message>
@@ -1464,7 +1469,7 @@ Conflits conservés : %5</translation>
         <translation>listé une seule fois : sa règle de répétition ne trouve aucune date à portée</translation>
     </message>
     <message>
-        <location line="+874"/>
+        <location line="+886"/>
         <location line="+7"/>
         <source>not an iCalendar file</source>
         <translation>pas un fichier iCalendar</translation>
@@ -1480,7 +1485,7 @@ Conflits conservés : %5</translation>
         <translation>deux événements avec le même UID</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+46"/>
         <source>no event</source>
         <translation>aucun événement</translation>
     </message>
@@ -2270,12 +2275,12 @@ Votre modification n&apos;a pas été enregistrée. Appuyez de nouveau sur OK po
     </message>
     <message>
         <location line="+4"/>
-        <location line="+103"/>
+        <location line="+94"/>
         <source>Import</source>
         <translation>Importation</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-84"/>
         <location line="+6"/>
         <source>Export to iCalendar</source>
         <translation>Exporter vers iCalendar</translation>
@@ -2291,14 +2296,12 @@ Votre modification n&apos;a pas été enregistrée. Appuyez de nouveau sur OK po
         <translation>Importation des événements de %1...</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>Exported: %1
-To: %2</source>
-        <translation>Exportés : %1
-Vers : %2</translation>
+        <location line="+42"/>
+        <source>To: %1</source>
+        <translation>Vers : %1</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-51"/>
         <location line="+8"/>
         <source>Import iCalendar</source>
         <translation>Importer un fichier iCalendar</translation>
@@ -2647,7 +2650,7 @@ Vers : %2</translation>
 <context>
     <name>fb::frmRepeatingReminder</name>
     <message>
-        <location filename="../src/mainwindow/frmrepeating.cpp" line="+50"/>
+        <location filename="../src/mainwindow/frmrepeating.cpp" line="+54"/>
         <source>first</source>
         <translation>premier</translation>
     </message>
@@ -2687,7 +2690,7 @@ Vers : %2</translation>
         <translation>Modifier le rappel</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>&amp;Text:</source>
         <translation>&amp;Texte :</translation>
     </message>
@@ -3095,13 +3098,13 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
     <name>fb::ical</name>
     <message>
         <location filename="../src/ical/ical_import.cpp" line="+37"/>
-        <location line="+220"/>
+        <location line="+233"/>
         <source>The file is not an iCalendar file.</source>
         <translation>Le fichier n&apos;est pas un fichier iCalendar.</translation>
     </message>
     <message>
-        <location line="-217"/>
-        <location line="+211"/>
+        <location line="-230"/>
+        <location line="+224"/>
         <source>The iCalendar file is cut off: it ends inside its calendar.</source>
         <translation>Le fichier iCalendar est tronqué : il se termine à l&apos;intérieur de son calendrier.</translation>
     </message>
@@ -3173,7 +3176,7 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
     <message>
         <location line="-66"/>
         <location line="+5"/>
-        <location filename="../src/ical/placement.cpp" line="+183"/>
+        <location filename="../src/ical/placement.cpp" line="+211"/>
         <source>it has no start date</source>
         <translation>il n&apos;a pas de date de début</translation>
     </message>
@@ -3224,7 +3227,7 @@ Saisissez le mot de passe, puis cherchez de nouveau les calendriers.</translatio
         <translation>(sans titre)</translation>
     </message>
     <message>
-        <location filename="../src/i18n/plain_text.cpp" line="-91"/>
+        <location filename="../src/i18n/plain_text.cpp" line="-101"/>
         <source>The import was cancelled before any reminder was written.</source>
         <translation>L&apos;importation a été annulée avant qu&apos;aucun rappel ne soit écrit.</translation>
     </message>
@@ -3254,14 +3257,13 @@ Déjà présents : %2
 Laissés de côté : %3</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+57"/>
-        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+47"/>
+        <location line="-30"/>
+        <location line="+106"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-67"/>
         <source>Characters replaced: %1 (Windows-1252 lacks them)</source>
         <translation>Caractères remplacés : %1 (absents de Windows-1252)</translation>
     </message>
@@ -3281,9 +3283,22 @@ Laissés de côté : %3</translation>
         <translation>%1 : fuseau horaire %2</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+115"/>
-        <location filename="../src/mainwindow/frmcal_ical.cpp" line="+5"/>
+        <location line="+11"/>
+        <source>Exported: %1 (%2 of them from the events folder)
+Left out: %3</source>
+        <translation>Exportés : %1 (dont %2 du dossier des événements)
+Laissés de côté : %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exported: %1
+Left out: %2</source>
+        <translation>Exportés : %1
+Laissés de côté : %2</translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <location line="+136"/>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>
     </message>
