@@ -339,6 +339,14 @@ private:
                 i = end;
                 continue;
             }
+            if (isNewFile(actions[i])) {
+                std::size_t end = i;
+                while (end < actions.size() && end - i < kDownloadGroup && isNewFile(actions[end]))
+                    ++end;
+                newFileGroup(actions, i, end);
+                i = end;
+                continue;
+            }
             if (!isPlainUpload(actions[i])) {
                 execute(actions[i++], true);
                 stepDone();
@@ -1250,6 +1258,55 @@ private:
         t.commit();
         for (std::size_t k = 0; k < intents.size(); ++k) {
             ++report_.downloaded;
+            stepDone();
+        }
+    }
+
+    static bool isNewFile(const Action &a) {
+        return a.kind == ActionKind::writeFile && a.itemId == 0 && a.fileBytes.empty();
+    }
+
+    // New events kept whole, as a phone sends most of its calendar: one commit announces a
+    // group, the events folder writes them with one flush (replaceAllIf), one commit records
+    // them. A run killed inside a group leaves its intents, each settled from its file.
+    void newFileGroup(const std::vector<Action> &actions, std::size_t begin, std::size_t end) {
+        std::vector<Intent> intents;
+        std::vector<events::EventsFolder::FileChange> changes;
+        {
+            SyncState::Transaction t(state_);
+            for (std::size_t i = begin; i < end; ++i) {
+                const Action &a = actions[i];
+                intents.push_back({0,
+                                   0,
+                                   IntentOp::writeFile,
+                                   a.server.href,
+                                   "",
+                                   {},
+                                   {},
+                                   {},
+                                   a.server.uid,
+                                   a.server.etag,
+                                   a.server.body,
+                                   a.fileName});
+                intents.back().id = state_.addIntent(intents.back());
+                changes.push_back({a.fileName, std::nullopt, a.server.body});
+            }
+            t.commit();
+        }
+        localWrites_ = true;
+        const std::vector<bool> written = events_.replaceAllIf(changes);
+        SyncState::Transaction t(state_);
+        for (std::size_t k = 0; k < intents.size(); ++k) {
+            if (written[k])
+                state_.insertItem(keptInFile({}, intents[k].fileName, actions[begin + k].server));
+            else
+                complete_ = false; // changed here meanwhile: the next run sees it
+            state_.removeIntent(intents[k].id);
+        }
+        t.commit();
+        for (std::size_t k = 0; k < intents.size(); ++k) {
+            if (written[k])
+                ++report_.downloaded;
             stepDone();
         }
     }
