@@ -3,8 +3,8 @@
 #include "scoped_time_zone.h"
 
 #include "events/event_file.h"
-#include "events/shared_zones.h"
 #include "ical/libical_handle.h"
+#include "ical/shared_zones.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ std::string fileWith(const std::string &zone, const char *tzid, const char *uid)
 // The zone a file's event starts in, once shared.
 const icaltimezone *sharedZoneOf(const ical::Component &root) {
     icalcomponent *event = icalcomponent_get_first_component(root.get(), ICAL_VEVENT_COMPONENT);
-    return events::inSharedZone(icalcomponent_get_dtstart(event), root.get()).zone;
+    return ical::inSharedZone(icalcomponent_get_dtstart(event), root.get()).zone;
 }
 
 TEST(SharedZones, OneDefinitionIsOneZoneAnotherOfTheSameNameIsAnother) {
@@ -58,7 +58,7 @@ TEST(SharedZones, OneDefinitionIsOneZoneAnotherOfTheSameNameIsAnother) {
     // A file's own definition is never taken for libical's zone of that name, nor the other way.
     icalcomponent *event = icalcomponent_get_first_component(builtin.get(), ICAL_VEVENT_COMPONENT);
     const icaltimetype start = icalcomponent_get_dtstart(event);
-    EXPECT_EQ(events::inSharedZone(start, builtin.get()).zone, start.zone);
+    EXPECT_EQ(ical::inSharedZone(start, builtin.get()).zone, start.zone);
     EXPECT_NE(sharedZoneOf(a), start.zone);
 }
 

@@ -1,13 +1,13 @@
 // One expansion per zone definition in a process, shared by every file that carries it.
 #include "shared_zones.h"
 
-#include "ical/libical_handle.h"
+#include "libical_handle.h"
 
 #include <mutex>
 #include <string>
 #include <unordered_map>
 
-namespace fb::events {
+namespace fb::ical {
 namespace {
 
 // Far more definitions than any calendar carries; each copy holds some kilobytes once used.
@@ -38,7 +38,7 @@ icaltimetype inSharedZone(icaltimetype t, icalcomponent *root) {
     if (!definition)
         return t;
     // The text names the TZID too: two definitions of one name that differ stay apart.
-    std::string text = ical::textOf(definition);
+    std::string text = textOf(definition);
     Kept &k = kept();
     const std::lock_guard guard(k.lock);
     auto found = k.byText.find(text);
@@ -62,4 +62,4 @@ icaltimetype inSharedZone(icaltimetype t, icalcomponent *root) {
     return t;
 }
 
-} // namespace fb::events
+} // namespace fb::ical

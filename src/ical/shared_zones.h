@@ -3,7 +3,7 @@
 
 #include <libical/ical.h>
 
-namespace fb::events {
+namespace fb::ical {
 
 // The zone a time read from a file of `root` should be converted in. A zone the file defines
 // itself (its VTIMEZONE) is replaced by the process's copy of the same definition (same TZID,
@@ -14,4 +14,4 @@ namespace fb::events {
 // ones and converts in each file's own.
 icaltimetype inSharedZone(icaltimetype t, icalcomponent *root);
 
-} // namespace fb::events
+} // namespace fb::ical
