@@ -187,6 +187,10 @@ void FirstStartAfterImport(benchmark::State &state) {
             laterWindow.reset();
             QCoreApplication::processEvents();
             ok = f.importInto(f.fresh) && ok;
+            // Each start after a new import is the program's first in its folder, which
+            // makes the preferences file: the later start makes it too, so that the pair
+            // differs only in the import.
+            std::filesystem::remove(f.indexed / "Preferences.rmx");
         });
     if (!ok || messages.shown != 0)
         state.SkipWithError("an import or a start failed, or a start showed a message");
