@@ -62,6 +62,27 @@ TEST(SharedZones, OneDefinitionIsOneZoneAnotherOfTheSameNameIsAnother) {
     EXPECT_NE(sharedZoneOf(a), start.zone);
 }
 
+// An imported calendar's events keep their calendar's own zone, which they share already;
+// every other calendar's, even one of the same definition, still takes the shared copy.
+TEST(SharedZones, ACalendarWhoseZonesAreSharedWithinKeepsItsOwn) {
+    const ical::Component imported(
+        icalparser_parse_string(fileWith(kWarsaw, "Europe/Warsaw", "f").c_str()));
+    const ical::Component other(
+        icalparser_parse_string(fileWith(kWarsaw, "Europe/Warsaw", "g").c_str()));
+    icalcomponent *event = icalcomponent_get_first_component(imported.get(), ICAL_VEVENT_COMPONENT);
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    {
+        const ical::ZonesSharedWithin within(imported.get());
+        EXPECT_EQ(sharedZoneOf(imported), start.zone);
+        EXPECT_NE(sharedZoneOf(other),
+                  icalcomponent_get_dtstart(
+                      icalcomponent_get_first_component(other.get(), ICAL_VEVENT_COMPONENT))
+                      .zone);
+    }
+    EXPECT_EQ(sharedZoneOf(imported), sharedZoneOf(other));
+    EXPECT_NE(sharedZoneOf(imported), start.zone);
+}
+
 // Files of one process that carry different definitions under one name each list in their
 // own: 09:00 at +01:00 and at +03:00 are two different local times in Warsaw.
 TEST(SharedZones, FilesWithTwoDefinitionsOfOneNameListInTheirOwn) {

@@ -24,10 +24,20 @@ Kept &kept() {
     return *k;
 }
 
+thread_local icalcomponent *sharedWithin = nullptr;
+
 } // namespace
 
+ZonesSharedWithin::ZonesSharedWithin(icalcomponent *calendar) : previous_(sharedWithin) {
+    sharedWithin = calendar;
+}
+
+ZonesSharedWithin::~ZonesSharedWithin() {
+    sharedWithin = previous_;
+}
+
 icaltimetype inSharedZone(icaltimetype t, icalcomponent *root) {
-    if (t.is_date || !t.zone || icaltime_is_utc(t) || !root)
+    if (t.is_date || !t.zone || icaltime_is_utc(t) || !root || root == sharedWithin)
         return t;
     icaltimezone *own = const_cast<icaltimezone *>(t.zone);
     const char *tzid = icaltimezone_get_tzid(own);
