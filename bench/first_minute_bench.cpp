@@ -1,12 +1,16 @@
 // The first minutes with a phone's calendar (bench/phone_calendar.py: 10,000 events, 300
 // series, two in three with their own VTIMEZONE): `furrow import` against `calcurse -i` of
 // the same file, and the first `furrow agenda --days 7` and window start after the import
-// against the same once the folder's index has been read.
+// against the same once the folder's index has been read; Page Down in a window showing the
+// calendar against one showing an empty folder.
 #include "mainwindow/frmcal.h"
+#include "mainwindow/month_calendar.h"
 #include "window_bench_support.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QKeyEvent>
+#include <QTableView>
 #include <chrono>
 #include <fcntl.h>
 #include <memory>
@@ -62,7 +66,9 @@ struct Fixture {
     Fixture()
         : data("furrowbook-bench-phone-"), fresh("furrowbook-bench-fresh-"),
           indexed("furrowbook-bench-indexed-"), calcurse("furrowbook-bench-calcurse-"),
-          home("furrowbook-bench-home-") {
+          home("furrowbook-bench-home-"), empty("furrowbook-bench-empty-") {
+        for (int month = 1; month <= 12; ++month)
+            std::filesystem::create_directories(empty / std::to_string(month));
         const QDate today = QDate::currentDate();
         made = runMeasured({"/usr/bin/python3", FB_PHONE_CALENDAR, "--ics", calendar(), "--today",
                             today.toString(Qt::ISODate).toStdString()});
@@ -94,6 +100,7 @@ struct Fixture {
     ScratchFolder indexed; // imported once, its index read since
     ScratchFolder calcurse;
     ScratchFolder home;
+    ScratchFolder empty; // a program folder with nothing in it
     bool made = false;
 };
 
@@ -180,7 +187,40 @@ void FirstStartAfterImport(benchmark::State &state) {
             laterWindow.reset();
             QCoreApplication::processEvents();
             ok = f.importInto(f.fresh) && ok;
+            // Each start after a new import is the program's first in its folder, which
+            // makes the preferences file: the later start makes it too, so that the pair
+            // differs only in the import.
+            std::filesystem::remove(f.indexed / "Preferences.rmx");
         });
+    if (!ok || messages.shown != 0)
+        state.SkipWithError("an import or a start failed, or a start showed a message");
+}
+
+// Page Down on the month's days, as the user presses it, and whatever the event loop runs
+// for it (the new month's marks, its day shown, the paint).
+void pageDown(frmCal &window) {
+    QWidget *days = window.calendar()->findChild<QTableView *>();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(days, &press);
+    QCoreApplication::sendEvent(days, &release);
+    QCoreApplication::processEvents();
+}
+
+// Two shown windows, one on the imported calendar and one on an empty folder, each turned a
+// month on in turns.
+void PageDownAgainstEmpty(benchmark::State &state) {
+    Fixture &f = fixture();
+    StillClock clock(QDateTime::currentDateTime());
+    SilentMessages messages;
+    frmCal big(f.paths(f.indexed), clock, messages);
+    frmCal empty(f.paths(f.empty), clock, messages);
+    const bool ok = f.made && big.Load() && empty.Load();
+    big.show();
+    empty.show();
+    QCoreApplication::processEvents();
+    measurePair(
+        state, [&] { pageDown(big); }, [&] { pageDown(empty); }, 1.2);
     if (!ok || messages.shown != 0)
         state.SkipWithError("an import or a start failed, or a start showed a message");
 }
@@ -206,5 +246,9 @@ int main(int argc, char **argv) {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(4);
+    benchmark::RegisterBenchmark("FirstMinute/page_down_vs_empty_folder", PageDownAgainstEmpty)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime()
+        ->Iterations(120);
     return runWindowBenchmarks(argc, argv);
 }

@@ -33,12 +33,10 @@ curl -sS -o /dev/null -X REPORT -H 'Depth: 1' -H 'Content-Type: application/xml'
 curl -sS -o /dev/null -X REPORT -H 'Depth: 1' -H 'Content-Type: application/xml' \
     -u "$user:$(cat "$work/password")" --data '<C:calendar-query xmlns="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav"><prop><getetag/><C:calendar-data/></prop><C:filter><C:comp-filter name="VCALENDAR"/></C:filter></C:calendar-query>' "$url"
 
-seconds() { # COMMAND...: wall-clock seconds of one run
-    local start end
-    start=$(date +%s.%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s.%N)
-    echo "$end - $start" | bc -l | xargs printf '%.2f'
+seconds() { # COMMAND...: "wall processor" seconds of one run (processor: the client's user
+    # and system time, without the server's)
+    /usr/bin/time -f '%e %U %S' -o "$work/time" "$@" >/dev/null 2>&1
+    awk '{printf "%.2f %.2f", $1, $2 + $3}' "$work/time"
 }
 ours() {
     rm -rf "$work/folder"
@@ -72,12 +70,19 @@ CONF
 }
 echo "First download of $COUNT events, $SERIES of them series ($ROUNDS paired rounds):"
 ratios=()
+cpu_ratios=()
 for round in $(seq 1 "$ROUNDS"); do
     if [ $((round % 2)) = 1 ]; then ours; theirs; else theirs; ours; fi
-    ratio=$(echo "$ours_s / $theirs_s" | bc -l | xargs printf '%.2f')
+    read -r ours_wall ours_cpu <<<"$ours_s"
+    read -r theirs_wall theirs_cpu <<<"$theirs_s"
+    ratio=$(echo "$ours_wall / $theirs_wall" | bc -l | xargs printf '%.2f')
+    cpu_ratio=$(echo "$ours_cpu / $theirs_cpu" | bc -l | xargs printf '%.2f')
     ratios+=("$ratio")
-    echo "  round $round: furrow sync ${ours_s} s, vdirsyncer ${theirs_s} s, ratio $ratio"
+    cpu_ratios+=("$cpu_ratio")
+    echo "  round $round: furrow sync ${ours_wall} s (processor ${ours_cpu} s)," \
+        "vdirsyncer ${theirs_wall} s (processor ${theirs_cpu} s), ratio $ratio (processor $cpu_ratio)"
 done
-echo "  here: $(ls "$work/folder/events" | wc -l) files in events/, vdirsyncer: $(ls "$work/vdir" | wc -l) files"
+echo "  here: $(find "$work/folder/events" -name '*.ics' | wc -l) files in events/, vdirsyncer: $(ls "$work/vdir" | wc -l) files"
 middle=$(( (ROUNDS + 1) / 2 ))
-echo "  median ratio $(printf '%s\n' "${ratios[@]}" | sort -n | sed -n "${middle}p")"
+echo "  median ratio $(printf '%s\n' "${ratios[@]}" | sort -n | sed -n "${middle}p")," \
+    "processor $(printf '%s\n' "${cpu_ratios[@]}" | sort -n | sed -n "${middle}p")"

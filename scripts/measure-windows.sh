@@ -11,7 +11,10 @@
 # A and B are furrowbook executables. With `reminders` (any word), each program folder
 # first gets a few reminders of today and a weekly series, written with the furrow beside A
 # (or the one FURROW names). NAME_A and NAME_B head the columns of A and B; with TARGET, a
-# ratio B/A that no measure but the shared objects may pass, each says met or MISSED.
+# ratio B/A that no measure but the shared objects may pass, each says met or MISSED. With
+# IMPORT_B=FILE in the environment, each program folder of B first gets FILE imported by that
+# furrow (untimed): the same executable as A and B compares a window on a big calendar with
+# one on an empty folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,7 +32,8 @@ done
 for exe in "$EXE_A" "$EXE_B"; do
     [ -x "$exe" ] || { echo "missing $exe" >&2; exit 1; }
 done
-if [ -n "$REMINDERS" ]; then
+IMPORT_B=${IMPORT_B:+$(realpath "$IMPORT_B")}
+if [ -n "$REMINDERS" ] || [ -n "$IMPORT_B" ]; then
     FURROW=${FURROW:-$(dirname "$EXE_A")/furrow}
     [ -x "$FURROW" ] || { echo "missing $FURROW, which writes the reminders" >&2; exit 1; }
 fi
@@ -67,6 +71,10 @@ one_run() {
     # The modules beside the executable, as an installed program folder holds them.
     cp "$(dirname "$exe")"/*.so "$dir/program/" 2>/dev/null || true
     [ -z "$REMINDERS" ] || fill_folder "$dir/program" "$dir/home"
+    if [ -n "$IMPORT_B" ] && [[ $2 == b* || $2 == warm-b ]]; then
+        HOME=$dir/home "$FURROW" --folder "$dir/program" import "$IMPORT_B" >/dev/null ||
+            fail "furrow import failed"
+    fi
     start=$EPOCHREALTIME
     (cd "$dir/program" && HOME=$dir/home exec ./furrowbook) >/dev/null 2>&1 &
     RUN_PID=$!

@@ -499,5 +499,39 @@ TEST(ImportWhole, TwoVersionsForOneFileInAGroupKeepTheNewer) {
     EXPECT_EQ(f.file("standup@phone.ics"), newer);
 }
 
+// A first sync's files kept whole are written the same way: one flush before the first is
+// put in place, the folder synced once after the last; a file that holds something other
+// than expected is left alone, one that already holds the bytes counts as written, and a
+// second change of one file in the group meets the first one's bytes.
+TEST(ImportWhole, FilesReplacedTogetherAreFlushedOnceAndEachComparedFirst) {
+    TempFolder temp;
+    DeviceCalls calls;
+    events::EventsFolder folder(temp.str(), calls);
+    const std::string a = calendar(weekly("DTSTAMP:20270101T000000Z\r\n", "Планёрка"));
+    const std::string b = calendar(weekly("DTSTAMP:20270102T000000Z\r\n", "Spotkanie"));
+    const std::string c = calendar(weekly("DTSTAMP:20270103T000000Z\r\n", "会议"));
+    ASSERT_TRUE(folder.replaceIf("mine.ics", std::nullopt, a));
+    ASSERT_TRUE(folder.replaceIf("same.ics", std::nullopt, b));
+    calls.calls.clear();
+
+    const std::vector<bool> written = folder.replaceAllIf({{"new.ics", std::nullopt, a},
+                                                           {"mine.ics", std::nullopt, b},
+                                                           {"same.ics", std::nullopt, b},
+                                                           {"twice.ics", std::nullopt, b},
+                                                           {"twice.ics", b, c},
+                                                           {"late.ics", std::nullopt, c}});
+
+    EXPECT_EQ(written, (std::vector<bool>{true, false, true, true, true, true}));
+    const std::vector<std::string> expected{"flush events", "place new.ics",   "place twice.ics",
+                                            "flush events", "place twice.ics", "place late.ics",
+                                            "folder events"};
+    EXPECT_EQ(calls.calls, expected);
+    EXPECT_EQ(folder.read("new.ics"), a);
+    EXPECT_EQ(folder.read("mine.ics"), a);
+    EXPECT_EQ(folder.read("same.ics"), b);
+    EXPECT_EQ(folder.read("twice.ics"), c);
+    EXPECT_EQ(folder.read("late.ics"), c);
+}
+
 } // namespace
 } // namespace fb::test

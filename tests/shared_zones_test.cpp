@@ -3,8 +3,8 @@
 #include "scoped_time_zone.h"
 
 #include "events/event_file.h"
-#include "events/shared_zones.h"
 #include "ical/libical_handle.h"
+#include "ical/shared_zones.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ std::string fileWith(const std::string &zone, const char *tzid, const char *uid)
 // The zone a file's event starts in, once shared.
 const icaltimezone *sharedZoneOf(const ical::Component &root) {
     icalcomponent *event = icalcomponent_get_first_component(root.get(), ICAL_VEVENT_COMPONENT);
-    return events::inSharedZone(icalcomponent_get_dtstart(event), root.get()).zone;
+    return ical::inSharedZone(icalcomponent_get_dtstart(event), root.get()).zone;
 }
 
 TEST(SharedZones, OneDefinitionIsOneZoneAnotherOfTheSameNameIsAnother) {
@@ -58,8 +58,29 @@ TEST(SharedZones, OneDefinitionIsOneZoneAnotherOfTheSameNameIsAnother) {
     // A file's own definition is never taken for libical's zone of that name, nor the other way.
     icalcomponent *event = icalcomponent_get_first_component(builtin.get(), ICAL_VEVENT_COMPONENT);
     const icaltimetype start = icalcomponent_get_dtstart(event);
-    EXPECT_EQ(events::inSharedZone(start, builtin.get()).zone, start.zone);
+    EXPECT_EQ(ical::inSharedZone(start, builtin.get()).zone, start.zone);
     EXPECT_NE(sharedZoneOf(a), start.zone);
+}
+
+// An imported calendar's events keep their calendar's own zone, which they share already;
+// every other calendar's, even one of the same definition, still takes the shared copy.
+TEST(SharedZones, ACalendarWhoseZonesAreSharedWithinKeepsItsOwn) {
+    const ical::Component imported(
+        icalparser_parse_string(fileWith(kWarsaw, "Europe/Warsaw", "f").c_str()));
+    const ical::Component other(
+        icalparser_parse_string(fileWith(kWarsaw, "Europe/Warsaw", "g").c_str()));
+    icalcomponent *event = icalcomponent_get_first_component(imported.get(), ICAL_VEVENT_COMPONENT);
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    {
+        const ical::ZonesSharedWithin within(imported.get());
+        EXPECT_EQ(sharedZoneOf(imported), start.zone);
+        EXPECT_NE(sharedZoneOf(other),
+                  icalcomponent_get_dtstart(
+                      icalcomponent_get_first_component(other.get(), ICAL_VEVENT_COMPONENT))
+                      .zone);
+    }
+    EXPECT_EQ(sharedZoneOf(imported), sharedZoneOf(other));
+    EXPECT_NE(sharedZoneOf(imported), start.zone);
 }
 
 // Files of one process that carry different definitions under one name each list in their

@@ -85,6 +85,11 @@ private:
                     groupEnd(i, Transfers::isPlainDownload, Transfers::kDownloadGroup);
                 transfers.downloadGroup(actions, i, end);
                 i = end;
+            } else if (Transfers::isNewFile(actions[i])) {
+                const std::size_t end =
+                    groupEnd(i, Transfers::isNewFile, Transfers::kDownloadGroup);
+                transfers.newFileGroup(actions, i, end);
+                i = end;
             } else if (Transfers::isPlainUpload(actions[i])) {
                 const std::size_t end =
                     groupEnd(i, Transfers::isPlainUpload, Transfers::kUploadGroup);

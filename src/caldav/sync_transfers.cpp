@@ -16,6 +16,10 @@ bool Transfers::isPlainUpload(const Action &a) {
     return a.kind == ActionKind::putNew && a.itemId == 0 && !a.keptBoth;
 }
 
+bool Transfers::isNewFile(const Action &a) {
+    return a.kind == ActionKind::writeFile && a.itemId == 0 && a.fileBytes.empty();
+}
+
 // New events, the bulk of a first sync from a phone, come down in groups: one commit
 // announces a group, one write a day adds its records, and one commit records them all. A
 // run killed inside a group leaves its intents, each settled from the day files.
@@ -118,6 +122,53 @@ void Transfers::uploadGroup(const std::vector<Action> &actions, std::size_t begi
         run_.stepDone();
     }
     record(std::nullopt);
+}
+
+// New events kept whole, as a phone sends most of its calendar: one commit announces a
+// group, the events folder writes them with one flush (replaceAllIf), one commit records
+// them. A run killed inside a group leaves its intents, each settled from its file.
+void Transfers::newFileGroup(const std::vector<Action> &actions, std::size_t begin,
+                             std::size_t end) {
+    SyncState &state = run_.state;
+    std::vector<Intent> intents;
+    std::vector<events::EventsFolder::FileChange> changes;
+    {
+        SyncState::Transaction t(state);
+        for (std::size_t i = begin; i < end; ++i) {
+            const Action &a = actions[i];
+            intents.push_back({0,
+                               0,
+                               IntentOp::writeFile,
+                               a.server.href,
+                               "",
+                               {},
+                               {},
+                               {},
+                               a.server.uid,
+                               a.server.etag,
+                               a.server.body,
+                               a.fileName});
+            intents.back().id = state.addIntent(intents.back());
+            changes.push_back({a.fileName, std::nullopt, a.server.body});
+        }
+        t.commit();
+    }
+    run_.localWrites = true;
+    const std::vector<bool> written = run_.events.replaceAllIf(changes);
+    SyncState::Transaction t(state);
+    for (std::size_t k = 0; k < intents.size(); ++k) {
+        if (written[k])
+            state.insertItem(keptInFile({}, intents[k].fileName, actions[begin + k].server));
+        else
+            run_.complete = false; // changed here meanwhile: the next run sees it
+        state.removeIntent(intents[k].id);
+    }
+    t.commit();
+    for (std::size_t k = 0; k < intents.size(); ++k) {
+        if (written[k])
+            ++run_.report.downloaded;
+        run_.stepDone();
+    }
 }
 
 } // namespace fb::caldav

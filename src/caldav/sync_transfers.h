@@ -20,12 +20,15 @@ public:
     // A new event from the server to append to its day, and a new reminder to send.
     static bool isPlainDownload(const Action &a);
     static bool isPlainUpload(const Action &a);
+    // A new event to keep whole in a file of its own in the events folder.
+    static bool isNewFile(const Action &a);
 
     explicit Transfers(SyncContext &run) : run_(run) {}
 
     // Carries out the plain downloads, or uploads, actions[begin, end).
     void downloadGroup(const std::vector<Action> &actions, std::size_t begin, std::size_t end);
     void uploadGroup(const std::vector<Action> &actions, std::size_t begin, std::size_t end);
+    void newFileGroup(const std::vector<Action> &actions, std::size_t begin, std::size_t end);
 
 private:
     SyncContext &run_;

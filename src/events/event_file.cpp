@@ -3,10 +3,10 @@
 
 #include "ical/ical_event.h"
 #include "ical/libical_handle.h"
+#include "ical/shared_zones.h"
 #include "ical/zone_lookup.h"
 #include "ics_lines.h"
 #include "rule_reading.h"
-#include "shared_zones.h"
 #include "storage/code_page.h"
 #include "storage/translatable.h"
 
@@ -19,6 +19,8 @@
 #include <set>
 
 namespace fb::events {
+
+using ical::inSharedZone;
 namespace {
 
 // Why a series is listed once, at its start, instead of by its rule.

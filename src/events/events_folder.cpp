@@ -7,6 +7,7 @@
 #include "rule_reading.h"
 #include "storage/change_lock.h"
 #include "storage/file_replacement.h"
+#include "storage/flushed_together.h"
 #include "storage/random_seed.h"
 #include "storage/storage_error.h"
 #include "storage/translatable.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <ctime>
 #include <random>
+#include <set>
 #include <stdexcept>
 
 namespace fb::events {
@@ -831,6 +833,41 @@ bool EventsFolder::replaceIf(const std::string &fileName,
         fs_.removeFile(path(fileName));
     fs_.syncFolder(folder_);
     return true;
+}
+
+std::vector<bool> EventsFolder::replaceAllIf(const std::vector<FileChange> &changes) {
+    std::vector<bool> done;
+    done.reserve(changes.size());
+    ChangeLock lock = lockProgramFolder(fs_, programFolder_);
+    FlushedTogether together(fs_);
+    std::vector<FileReplacement> written;
+    std::set<std::string> pending;
+    const auto putInPlace = [&] {
+        for (FileReplacement &replacement : written)
+            replacement.commit();
+        written.clear();
+        pending.clear();
+    };
+    bool folderThere = false;
+    for (const FileChange &change : changes) {
+        // A second change of one file compares with the first one's bytes, in place.
+        if (pending.contains(change.fileName))
+            putInPlace();
+        const std::optional<std::string> now = read(change.fileName);
+        done.push_back(now == change.bytes || now == change.expected);
+        if (!done.back() || now == change.bytes)
+            continue;
+        if (!folderThere && !fs_.isFolder(folder_))
+            fs_.makeFolder(folder_);
+        folderThere = true;
+        written.emplace_back(together, path(change.fileName),
+                             reinterpret_cast<const unsigned char *>(change.bytes.data()),
+                             change.bytes.size());
+        pending.insert(change.fileName);
+    }
+    putInPlace();
+    together.syncFolders();
+    return done;
 }
 
 } // namespace fb::events

@@ -160,6 +160,19 @@ public:
     bool replaceIf(const std::string &fileName, const std::optional<std::string> &expected,
                    const std::optional<std::string> &bytes);
 
+    // One file of replaceAllIf: its name, what it must hold (none: missing) and its new bytes.
+    struct FileChange {
+        std::string fileName;
+        std::optional<std::string> expected;
+        std::string bytes;
+    };
+    // replaceIf of many files as one change, as a first sync brings them: under one hold of
+    // the lock, every file whose present bytes are as expected written to its hidden copy,
+    // one flush of them all, then each put in place and the folder synced once, so that a
+    // kill leaves each file as it was or whole and none is told written before it is on
+    // the device. Returns, for each change in turn, replaceIf's answer.
+    std::vector<bool> replaceAllIf(const std::vector<FileChange> &changes);
+
 private:
     std::string path(const std::string &fileName) const;
 

@@ -2,6 +2,7 @@
 #include "ical_event.h"
 
 #include "ical_import.h"
+#include "shared_zones.h"
 #include "storage/code_page.h"
 #include "storage/number_text.h"
 #include "zone_lookup.h"
@@ -67,9 +68,13 @@ int countOf(icalcomponent *event, icalproperty_kind kind) {
 }
 
 // DTSTART with its zone: one libical does not know by the TZID's name (a Windows name, as
-// Outlook writes it without a VTIMEZONE) is looked up by that name's IANA zone.
+// Outlook writes it without a VTIMEZONE) is looked up by that name's IANA zone. A zone the
+// calendar defines itself is the process's shared copy of that definition: a phone sends it
+// with every event, and a sync of thousands would otherwise work out its changes of offset
+// for each of them.
 icaltimetype startOf(icalcomponent *event) {
-    icaltimetype start = icalcomponent_get_dtstart(event);
+    icaltimetype start =
+        inSharedZone(icalcomponent_get_dtstart(event), icalcomponent_get_parent(event));
     if (!start.is_date && !start.zone && !icaltime_is_utc(start))
         if (icaltimezone *zone = zoneOfProperty(
                 event, icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY)))

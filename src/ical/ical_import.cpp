@@ -5,6 +5,7 @@
 #include "ical_event.h"
 #include "libical_handle.h"
 #include "placement.h"
+#include "shared_zones.h"
 #include "storage/change_lock.h"
 #include "storage/code_page.h"
 #include "zone_lookup.h"
@@ -264,6 +265,7 @@ ImportCounts importCalendar(std::string_view text, ReminderStore &store, KeptEve
         throw NotImportable(FB_TRANSLATE_NOOP(
             "fb::ical", "The iCalendar file is cut off: it ends inside its calendar."));
 
+    const ZonesSharedWithin zones(root.get());
     ImportCounts counts;
     std::vector<icalcomponent *> events;
     if (!collectEntries(root.get(), events))

@@ -363,7 +363,15 @@ bool frmCal::runEntry(void (frmCal::*procedure)()) {
 
 void frmCal::LoadSteps() {
     store_.ensureMonthFolders();
-    StartUp();
+    startingUp_ = true;
+    startLookedAtEvents_ = false;
+    try {
+        StartUp();
+    } catch (...) {
+        startingUp_ = false;
+        throw;
+    }
+    startingUp_ = false;
     // Taken now, with the preferences just read: a change made before the watches start
     // differs from it and is followed.
     prefsStamp_ = fs_.stamp(PrefsFile(paths_.programFolder, fs_).path());

@@ -430,6 +430,10 @@ private:
     bool requestHonoured_ = false;
     // Until CheckEventFiles runs, the events listed are what events/.index holds.
     bool eventsUnchecked_ = false;
+    // While the start's steps run, and whether they have looked at the events folder yet:
+    // one look serves them all (RefreshEvents).
+    bool startingUp_ = false;
+    bool startLookedAtEvents_ = false;
 };
 
 } // namespace fb

@@ -25,6 +25,14 @@ std::string oneLine(const QString &text) {
 } // namespace
 
 bool frmCal::RefreshEvents() {
+    // The start lists the look-ahead's day and then today within moments: its first look
+    // serves both. A second would look at every file again when the folder was written in
+    // the last seconds (times that new are not trusted), as right after an import or a
+    // sync; what changes after the first look is found by the check that follows once the
+    // watches start.
+    if (startingUp_ && startLookedAtEvents_)
+        return false;
+    startLookedAtEvents_ = startingUp_;
     const bool changed = eventsUnchecked_ ? eventIndex_.takeCache() : eventIndex_.refresh();
     // Named once, when found bad; never rewritten or removed. Through stdio: the C++ streams
     // would be set up at every start of the window, and keep their share of memory, for a

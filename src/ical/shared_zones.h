@@ -3,7 +3,7 @@
 
 #include <libical/ical.h>
 
-namespace fb::events {
+namespace fb::ical {
 
 // The zone a time read from a file of `root` should be converted in. A zone the file defines
 // itself (its VTIMEZONE) is replaced by the process's copy of the same definition (same TZID,
@@ -14,4 +14,18 @@ namespace fb::events {
 // ones and converts in each file's own.
 icaltimetype inSharedZone(icaltimetype t, icalcomponent *root);
 
-} // namespace fb::events
+// While one lives on this thread, inSharedZone leaves the times of `calendar` in its own
+// zones: one calendar's events share its zones already, and finding the process's copy
+// would cost each event the definition's text (an imported file of thousands).
+class ZonesSharedWithin {
+public:
+    explicit ZonesSharedWithin(icalcomponent *calendar);
+    ~ZonesSharedWithin();
+    ZonesSharedWithin(const ZonesSharedWithin &) = delete;
+    ZonesSharedWithin &operator=(const ZonesSharedWithin &) = delete;
+
+private:
+    icalcomponent *previous_;
+};
+
+} // namespace fb::ical

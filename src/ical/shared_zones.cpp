@@ -1,13 +1,13 @@
 // One expansion per zone definition in a process, shared by every file that carries it.
 #include "shared_zones.h"
 
-#include "ical/libical_handle.h"
+#include "libical_handle.h"
 
 #include <mutex>
 #include <string>
 #include <unordered_map>
 
-namespace fb::events {
+namespace fb::ical {
 namespace {
 
 // Far more definitions than any calendar carries; each copy holds some kilobytes once used.
@@ -24,10 +24,20 @@ Kept &kept() {
     return *k;
 }
 
+thread_local icalcomponent *sharedWithin = nullptr;
+
 } // namespace
 
+ZonesSharedWithin::ZonesSharedWithin(icalcomponent *calendar) : previous_(sharedWithin) {
+    sharedWithin = calendar;
+}
+
+ZonesSharedWithin::~ZonesSharedWithin() {
+    sharedWithin = previous_;
+}
+
 icaltimetype inSharedZone(icaltimetype t, icalcomponent *root) {
-    if (t.is_date || !t.zone || icaltime_is_utc(t) || !root)
+    if (t.is_date || !t.zone || icaltime_is_utc(t) || !root || root == sharedWithin)
         return t;
     icaltimezone *own = const_cast<icaltimezone *>(t.zone);
     const char *tzid = icaltimezone_get_tzid(own);
@@ -38,7 +48,7 @@ icaltimetype inSharedZone(icaltimetype t, icalcomponent *root) {
     if (!definition)
         return t;
     // The text names the TZID too: two definitions of one name that differ stay apart.
-    std::string text = ical::textOf(definition);
+    std::string text = textOf(definition);
     Kept &k = kept();
     const std::lock_guard guard(k.lock);
     auto found = k.byText.find(text);
@@ -62,4 +72,4 @@ icaltimetype inSharedZone(icaltimetype t, icalcomponent *root) {
     return t;
 }
 
-} // namespace fb::events
+} // namespace fb::ical
