@@ -33,16 +33,21 @@ std::optional<std::string> heldOrNone(const std::string &bytes) {
     return bytes.empty() ? std::nullopt : std::optional(bytes);
 }
 
-SyncItem linkedTo(SyncItem item, const std::optional<Slot> &slot, const Bytes &bytes,
-                  const ServerEvent &event) {
-    item.slot = slot;
-    item.localBytes = bytes;
+// What an item keeps of the server's side of its event.
+static void takeServerSide(SyncItem &item, const ServerEvent &event) {
     item.href = event.href;
     item.uid = event.uid;
     item.etag = event.etag;
     item.serverBody = event.body;
-    item.kind = ItemKind::linked;
     item.summary = event.summary;
+}
+
+SyncItem linkedTo(SyncItem item, const std::optional<Slot> &slot, const Bytes &bytes,
+                  const ServerEvent &event) {
+    item.slot = slot;
+    item.localBytes = bytes;
+    takeServerSide(item, event);
+    item.kind = ItemKind::linked;
     item.reason.clear();
     item.fileName.clear();
     return item;
@@ -51,12 +56,8 @@ SyncItem linkedTo(SyncItem item, const std::optional<Slot> &slot, const Bytes &b
 SyncItem keptInFile(SyncItem item, const std::string &name, const ServerEvent &event) {
     item.slot.reset();
     item.localBytes.assign(event.body.begin(), event.body.end());
-    item.href = event.href;
-    item.uid = event.uid;
-    item.etag = event.etag;
-    item.serverBody = event.body;
+    takeServerSide(item, event);
     item.kind = ItemKind::file;
-    item.summary = event.summary;
     item.reason.clear();
     item.fileName = name;
     return item;
@@ -64,12 +65,8 @@ SyncItem keptInFile(SyncItem item, const std::string &name, const ServerEvent &e
 
 SyncItem leftOutItem(SyncItem item, const ServerEvent &event) {
     item.slot.reset();
-    item.href = event.href;
-    item.uid = event.uid;
-    item.etag = event.etag;
-    item.serverBody = event.body;
+    takeServerSide(item, event);
     item.kind = ItemKind::leftOut;
-    item.summary = event.summary;
     item.reason = event.reason;
     item.localBytes.clear();
     item.fileName.clear();

@@ -41,16 +41,7 @@ fail() {
     done
     exit 1
 }
-# Waits up to $1 seconds for the command that follows to succeed.
-wait_until() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../waiting.bash"
 
 # Appended to, so that the check's own marks go in between.
 "$FAKE_SERVER" "$@" >>"$WORK/server.log" 2>&1 &

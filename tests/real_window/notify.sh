@@ -30,16 +30,7 @@ record() {
 padded() {
     printf '%-160s' "$1"
 }
-# Waits up to $1 seconds for the command that follows to succeed.
-wait_until() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/../waiting.bash"
 show_logs() {
     for log in notify dunst monitor; do
         [ -s "$WORK/$log.log" ] && sed "s/^/$log: /" "$WORK/$log.log" >&2

@@ -29,15 +29,7 @@ padded() {
 put_record() {
     padded "$2" | dd of="$HANDOFF" bs=160 seek=$(($1 - 1)) conv=notrunc 2>/dev/null
 }
-wait_until() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/../waiting.bash"
 windows() {
     xdotool search --onlyvisible --name "^${CAPTION}\$" 2>/dev/null | wc -l
 }
