@@ -93,7 +93,9 @@ bool EventIndex::refresh() {
     bool changed = false;
     std::vector<std::pair<std::string, FileStamp>> files;
     try {
-        files = folder_.stampedFiles();
+        // About as many files as the index lists: the listing takes its room at once
+        // rather than doubling it as it goes (ten thousand files, 2 MB at the step).
+        files = folder_.stampedFiles(table_ ? table_->size() : entries_.size());
     } catch (const StorageError &) {
         // A folder that cannot be listed lists nothing until it can.
     }

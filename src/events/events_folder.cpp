@@ -264,10 +264,12 @@ std::vector<std::string> EventsFolder::fileNames() const {
     return names;
 }
 
-std::vector<std::pair<std::string, FileStamp>> EventsFolder::stampedFiles() const {
+std::vector<std::pair<std::string, FileStamp>>
+EventsFolder::stampedFiles(std::size_t expected) const {
     if (!fs_.isFolder(folder_))
         return {};
-    std::vector<std::pair<std::string, FileStamp>> files = fs_.listStamped(folder_, ".ics");
+    std::vector<std::pair<std::string, FileStamp>> files =
+        fs_.listStamped(folder_, ".ics", expected);
     std::sort(files.begin(), files.end(),
               [](const auto &a, const auto &b) { return a.first < b.first; });
     return files;

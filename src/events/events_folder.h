@@ -104,8 +104,9 @@ public:
     // The names of the folder's event files (".ics", not hidden), sorted; a missing folder
     // holds none, and listing never creates it.
     std::vector<std::string> fileNames() const;
-    // The same files, each with its stamp, in one look at the folder.
-    std::vector<std::pair<std::string, FileStamp>> stampedFiles() const;
+    // The same files, each with its stamp, in one look at the folder; `expected`, how many
+    // there likely are, saves the listing growing its room step by step.
+    std::vector<std::pair<std::string, FileStamp>> stampedFiles(std::size_t expected = 0) const;
     // The file's bytes; none when it is missing.
     std::optional<std::string> read(const std::string &fileName) const;
     FileStamp stamp(const std::string &fileName) const;

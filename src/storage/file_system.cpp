@@ -222,8 +222,10 @@ std::vector<std::string> PosixFileSystem::listEntries(const std::string &folder,
 }
 
 std::vector<std::pair<std::string, FileStamp>>
-PosixFileSystem::listStamped(const std::string &folder, std::string_view ending) {
+PosixFileSystem::listStamped(const std::string &folder, std::string_view ending,
+                             std::size_t expected) {
     std::vector<std::pair<std::string, FileStamp>> found;
+    found.reserve(expected);
     forEachFile(folder, false, [&](int at, std::string_view name) {
         if (!name.ends_with(ending))
             return;
@@ -237,9 +239,10 @@ PosixFileSystem::listStamped(const std::string &folder, std::string_view ending)
     return found;
 }
 
-std::vector<std::pair<std::string, FileStamp>> FileSystem::listStamped(const std::string &folder,
-                                                                       std::string_view ending) {
+std::vector<std::pair<std::string, FileStamp>>
+FileSystem::listStamped(const std::string &folder, std::string_view ending, std::size_t expected) {
     std::vector<std::pair<std::string, FileStamp>> found;
+    found.reserve(expected);
     for (std::string &name : listFiles(folder))
         if (name.ends_with(ending)) {
             const FileStamp s = stamp(joinPath(folder, name));

@@ -91,10 +91,10 @@ public:
     // Names of the hidden entries of a folder (beginning with '.') that are not folders.
     virtual std::vector<std::string> listHiddenFiles(const std::string &folder);
     // The entries listFiles gives whose names end in `ending`, each with its stamp, in no
-    // set order. The default asks listFiles and stamp, so a layer that watches or fails
-    // them sees this call through them.
-    virtual std::vector<std::pair<std::string, FileStamp>> listStamped(const std::string &folder,
-                                                                       std::string_view ending);
+    // set order; room for `expected` of them is taken at once. The default asks listFiles and
+    // stamp, so a layer that watches or fails them sees this call through them.
+    virtual std::vector<std::pair<std::string, FileStamp>>
+    listStamped(const std::string &folder, std::string_view ending, std::size_t expected = 0);
 };
 
 // The real file system through POSIX calls.
@@ -125,7 +125,8 @@ public:
     void unlock(Handle h, const std::string &path) override;
     std::vector<std::string> listHiddenFiles(const std::string &folder) override;
     std::vector<std::pair<std::string, FileStamp>> listStamped(const std::string &folder,
-                                                               std::string_view ending) override;
+                                                               std::string_view ending,
+                                                               std::size_t expected = 0) override;
 
 private:
     static std::vector<std::string> listEntries(const std::string &folder, bool hidden);

@@ -72,8 +72,9 @@ void FileSystemLayer::syncFileSystem(const std::string &folder) {
     inner_.syncFileSystem(folder);
 }
 std::vector<std::pair<std::string, FileStamp>>
-FileSystemLayer::listStamped(const std::string &folder, std::string_view ending) {
-    return inner_.listStamped(folder, ending);
+FileSystemLayer::listStamped(const std::string &folder, std::string_view ending,
+                             std::size_t expected) {
+    return inner_.listStamped(folder, ending, expected);
 }
 
 } // namespace fb

@@ -35,7 +35,8 @@ public:
     std::vector<std::string> listHiddenFiles(const std::string &folder) override;
 
     std::vector<std::pair<std::string, FileStamp>> listStamped(const std::string &folder,
-                                                               std::string_view ending) override;
+                                                               std::string_view ending,
+                                                               std::size_t expected = 0) override;
 
 protected:
     FileSystem &inner() { return inner_; }
