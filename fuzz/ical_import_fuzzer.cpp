@@ -7,6 +7,7 @@
 #include "storage/change_lock.h"
 #include "storage/reminder_store.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -44,9 +45,13 @@ std::uintmax_t bytesUnder(const std::string &root) {
 class KeptInMemory final : public ical::KeptEvents {
 public:
     Kept keep(std::string_view uid, const std::string &calendar) override {
-        fuzz::check(calendar.starts_with("BEGIN:VCALENDAR\r\n") &&
-                        calendar.ends_with("END:VCALENDAR\r\n") &&
-                        calendar.find("BEGIN:VEVENT") != std::string::npos,
+        // Names are read in any case and an event is kept as written ("BEGIN:VeVENT").
+        std::string capitals = calendar;
+        for (char &c : capitals)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        fuzz::check(capitals.starts_with("BEGIN:VCALENDAR\r\n") &&
+                        capitals.ends_with("END:VCALENDAR\r\n") &&
+                        capitals.find("BEGIN:VEVENT") != std::string::npos,
                     "an event kept whole is no whole calendar");
         return files.emplace(std::string(uid), calendar).second ? Kept::Added : Kept::AlreadyThere;
     }
