@@ -60,8 +60,11 @@ set_clock() {
     printf '@%s x60\n' "$1" >"$WORK/clock.new"
     mv "$WORK/clock.new" "$WORK/clock"
 }
+# The sanitizers' build wants its runtime first among the libraries; the fake clock's comes
+# first here, which is harmless since it replaces only the clock's calls.
 start_notify() {
     FAKETIME_TIMESTAMP_FILE=$WORK/clock FAKETIME_NO_CACHE=1 LD_PRELOAD=$FAKETIME_LIB \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
         "$FURROW" --folder "$PROGRAM" notify 2>>"$WORK/notify.log" &
     NOTIFY_PID=$!
 }
