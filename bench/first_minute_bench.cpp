@@ -17,6 +17,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char **environ;
@@ -219,6 +220,13 @@ void PageDownAgainstEmpty(benchmark::State &state) {
     big.show();
     empty.show();
     QCoreApplication::processEvents();
+    // A user pages through a calendar imported a while before: within two seconds of the
+    // import the folder's times are too new to trust, and each turn of the month looks at
+    // every file's stamp again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    // The first turn after that looks at every stamp once more, as a window's first does.
+    pageDown(big);
+    pageDown(empty);
     measurePair(
         state, [&] { pageDown(big); }, [&] { pageDown(empty); }, 1.2);
     if (!ok || messages.shown != 0)

@@ -5,6 +5,7 @@
 #include "ical/libical_handle.h"
 #include "ical/shared_zones.h"
 #include "ical/zone_lookup.h"
+#include "ical/zone_rules.h"
 #include "ics_lines.h"
 #include "rule_reading.h"
 #include "storage/code_page.h"
@@ -397,6 +398,30 @@ bool sameClocks(icaltimezone *defined, icaltimezone *builtin, const icaltimetype
     return true;
 }
 
+// Whether the system's zone database shows the clocks of libical's zone at the weeks
+// sameClocks looks at: a series kept in simple form is listed by the database's rules
+// (SimpleSeries), and libical reads some rules and old years otherwise. A zone the
+// database lacks is listed by libical's zone, and agrees.
+bool databaseAgrees(icaltimezone *builtin, const char *location, const icaltimetype &start,
+                    bool repeats) {
+    const ical::ZoneRules *rules = ical::ZoneRules::named(location);
+    if (!rules)
+        return true;
+    icaltimetype at = start;
+    at.zone = nullptr;
+    for (int week = 0; week <= (repeats ? 104 : 0); ++week) {
+        const std::time_t instant = ical::instantOf(at, builtin);
+        icaltimetype utc =
+            icaltime_from_timet_with_zone(instant, 0, icaltimezone_get_utc_timezone());
+        int daylight = 0;
+        const std::optional<int> offset = rules->offsetAt(instant);
+        if (offset && *offset != icaltimezone_get_utc_offset_of_utc_time(builtin, &utc, &daylight))
+            return false;
+        icaltime_adjust(&at, 7, 0, 0, 0);
+    }
+    return true;
+}
+
 // The instance a changed date names: a RECURRENCE-ID with a TZID is read in the zone it
 // names, or in the zone of the series' start when none is known by that name.
 icaltimetype namedInstance(const Group &g, const icaltimetype &id, const Piece &piece) {
@@ -462,6 +487,8 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
             if (!builtin || (builtin != zone && !sameClocks(zone, builtin, t, !g.rules.empty())))
                 return std::nullopt;
             s.zone = icaltimezone_get_location(builtin);
+            if (!databaseAgrees(builtin, s.zone.c_str(), t, !g.rules.empty()))
+                return std::nullopt;
         }
     }
     if ((t.is_date && m.length > 86400) ||
@@ -618,6 +645,7 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
             s.untilTime =
                 until.is_date ? -1 : until.hour * 10000 + until.minute * 100 + until.second;
     }
+    s.settleCount();
     return s;
 }
 

@@ -56,22 +56,6 @@ void sortListed(std::vector<Occurrence> &out, std::size_t first) {
     std::move(sorted.begin(), sorted.end(), out.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
-// Whether the folder holds just the files of the table, each with its stamp, and whatever
-// was read from the table read back whole.
-template <class Decoded>
-bool sameFiles(const CacheTable &table, const std::vector<std::pair<std::string, FileStamp>> &files,
-               const Decoded &decoded) {
-    if (table.size() != files.size())
-        return false;
-    for (std::uint32_t row = 0; row < table.size(); ++row)
-        if (table.name(row) != files[row].first || !(table.stamp(row) == files[row].second))
-            return false;
-    for (const auto &[row, entry] : decoded)
-        if (!(entry.second.known.stamp == table.stamp(row)))
-            return false;
-    return true;
-}
-
 } // namespace
 
 bool EventIndex::refresh() {
@@ -91,14 +75,6 @@ bool EventIndex::refresh() {
     folderStamp_ = folderNow;
     lookedAtNs_ = known ? nowNs() : -1;
     bool changed = false;
-    std::vector<std::pair<std::string, FileStamp>> files;
-    try {
-        // About as many files as the index lists: the listing takes its room at once
-        // rather than doubling it as it goes (ten thousand files, 2 MB at the step).
-        files = folder_.stampedFiles(table_ ? table_->size() : entries_.size());
-    } catch (const StorageError &) {
-        // A folder that cannot be listed lists nothing until it can.
-    }
     // The table takeCache listed, or on a first refresh the cache: each file whose stamp it
     // still has is taken from it, its series unread.
     const bool shown = table_.has_value();
@@ -106,17 +82,17 @@ bool EventIndex::refresh() {
     table_.reset();
     auto decoded = std::move(tableEntries_);
     tableEntries_.clear();
-    if (!cacheLoaded_) {
+    const bool firstLook = !cacheLoaded_;
+    if (firstLook) {
         cacheLoaded_ = true;
         table = cache_.load();
-        cacheStale_ = !table || table->size() != files.size();
-    } else if (shown) {
-        cacheStale_ = table->size() != files.size();
     }
     // A folder just as the table has it goes on being listed from the table, nothing made
     // per file: the usual start, and every look until a file changes.
-    if (table && entries_.empty() && sameFiles(*table, files, decoded)) {
+    bool listsDisagree = false;
+    if (table && entries_.empty() && sameFiles(*table, decoded)) {
         if (table->listsAgree()) {
+            cacheStale_ = false;
             if (!shown) {
                 for (std::uint32_t r : table->badRows())
                     newlyBad_.push_back(
@@ -128,8 +104,21 @@ bool EventIndex::refresh() {
             tableEntries_ = std::move(decoded);
             return changed;
         }
-        cacheStale_ = true;
+        listsDisagree = true;
     }
+    std::vector<std::pair<std::string, FileStamp>> files;
+    try {
+        // About as many files as the index lists: the listing takes its room at once
+        // rather than doubling it as it goes (ten thousand files, 2 MB at the step).
+        files = folder_.stampedFiles(table ? table->size() : entries_.size());
+    } catch (const StorageError &) {
+        // A folder that cannot be listed lists nothing until it can.
+    }
+    if (firstLook)
+        cacheStale_ = !table || table->size() != files.size();
+    else if (shown)
+        cacheStale_ = table->size() != files.size();
+    cacheStale_ = cacheStale_ || listsDisagree;
     // The files come sorted by name: a file gone is one the listing has not.
     const auto listed = [&files](const std::string &name) {
         auto at =
@@ -163,13 +152,13 @@ bool EventIndex::refresh() {
                 ++rowsFound;
                 wasBad = wasBad || (shown && table->bad(row));
                 if (table->stamp(row) == stamp) {
-                    auto d = decoded.find(row);
-                    if (d == decoded.end()) {
+                    RowEntry *d = row < decoded.size() ? decoded[row].get() : nullptr;
+                    if (!d) {
                         entry = entryOf(*table, row, name);
                         taken = true;
-                    } else if (d->second.second.known.stamp == stamp) {
+                    } else if (d->second.known.stamp == stamp) {
                         // Read while listed from the table, and read back whole.
-                        entry = std::move(d->second.second);
+                        entry = std::move(d->second);
                         taken = true;
                     }
                 }
@@ -263,18 +252,44 @@ EventIndex::Entry EventIndex::entryOf(const CacheTable &table, std::uint32_t row
     return entry;
 }
 
-const std::pair<const std::string, EventIndex::Entry> &
-EventIndex::tableEntry(std::uint32_t row) const {
-    auto at = tableEntries_.find(row);
-    if (at == tableEntries_.end()) {
+bool EventIndex::sameFiles(const CacheTable &table,
+                           const std::vector<std::unique_ptr<RowEntry>> &decoded) const {
+    for (std::uint32_t row = 0; row < decoded.size(); ++row)
+        if (decoded[row] &&
+            (row >= table.size() || !(decoded[row]->second.known.stamp == table.stamp(row))))
+            return false;
+    // Each file is found in the table as the folder lists it, once, with its stamp; then
+    // the folder holds just the table's files when it listed as many.
+    std::vector<bool> seen(table.size());
+    std::uint32_t found = 0;
+    bool same = true;
+    try {
+        folder_.eachStampedFile([&](std::string_view name, const FileStamp &stamp) {
+            if (!same)
+                return;
+            const std::optional<std::uint32_t> row = table.find(name);
+            same = row && !seen[*row] && table.stamp(*row) == stamp;
+            if (same) {
+                seen[*row] = true;
+                ++found;
+            }
+        });
+    } catch (const StorageError &) {
+        return false;
+    }
+    return same && found == table.size();
+}
+
+const EventIndex::RowEntry &EventIndex::tableEntry(std::uint32_t row) const {
+    if (tableEntries_.size() != table_->size())
+        tableEntries_.resize(table_->size());
+    std::unique_ptr<RowEntry> &slot = tableEntries_[row];
+    if (!slot) {
         std::string name(table_->name(row));
         Entry entry = entryOf(*table_, row, name);
-        at = tableEntries_
-                 .emplace(std::piecewise_construct, std::forward_as_tuple(row),
-                          std::forward_as_tuple(std::move(name), std::move(entry)))
-                 .first;
+        slot = std::make_unique<RowEntry>(std::move(name), std::move(entry));
     }
-    return at->second;
+    return *slot;
 }
 
 void EventIndex::eachListable(

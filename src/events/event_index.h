@@ -74,6 +74,7 @@ private:
         long firstDay = 0;
         long lastDay = -1;
     };
+    using RowEntry = std::pair<const std::string, Entry>;
     // The entry's file, its series read from the cache when it has not been yet.
     const CachedFile &known(const std::string &name, const Entry &entry) const;
     // Whether an entry may list something in the day numbers [from, to].
@@ -82,7 +83,13 @@ private:
     // A file of the table as an entry, its series unread.
     static Entry entryOf(const CacheTable &table, std::uint32_t row, const std::string &name);
     // The entry of a row of the table takeCache took, made when first asked.
-    const std::pair<const std::string, Entry> &tableEntry(std::uint32_t row) const;
+    const RowEntry &tableEntry(std::uint32_t row) const;
+    // Whether the folder holds just the files of the table, each with its stamp, and what
+    // was read from the table read back whole. Compared as the folder lists its files, with
+    // no list of them: ten thousand names and stamps held beside the table were a third of
+    // what a start takes over an empty folder.
+    bool sameFiles(const CacheTable &table,
+                   const std::vector<std::unique_ptr<RowEntry>> &decoded) const;
     // Calls `f` with each entry that may list something in the day numbers [from, to].
     void eachListable(long from, long to,
                       const std::function<void(const std::string &, const Entry &)> &f) const;
@@ -100,7 +107,10 @@ private:
     // that found just its files with their stamps), instead of an entry per file; entries
     // are made, by row, as the days asked for need them.
     std::optional<CacheTable> table_;
-    mutable std::map<std::uint32_t, std::pair<const std::string, Entry>> tableEntries_;
+    // By row, each in its place: a month's listing looks up hundreds of rows, and a tree of
+    // thousands of them, scattered in memory, cost more in waits for memory than all the
+    // listing's own work.
+    mutable std::vector<std::unique_ptr<RowEntry>> tableEntries_;
     std::vector<BadFile> newlyBad_;
     mutable std::map<int, std::vector<int>> marks_; // by year * 12 + month - 1
 };

@@ -275,6 +275,11 @@ EventsFolder::stampedFiles(std::size_t expected) const {
     return files;
 }
 
+void EventsFolder::eachStampedFile(const FileSystem::EachStamped &each) const {
+    if (fs_.isFolder(folder_))
+        fs_.eachStamped(folder_, ".ics", each);
+}
+
 std::optional<std::string> EventsFolder::read(const std::string &fileName) const {
     const std::string p = path(fileName);
     if (!fs_.exists(p))

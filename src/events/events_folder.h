@@ -107,6 +107,9 @@ public:
     // The same files, each with its stamp, in one look at the folder; `expected`, how many
     // there likely are, saves the listing growing its room step by step.
     std::vector<std::pair<std::string, FileStamp>> stampedFiles(std::size_t expected = 0) const;
+    // The same files handed one by one, in the folder's own order; none when there is no
+    // folder.
+    void eachStampedFile(const FileSystem::EachStamped &each) const;
     // The file's bytes; none when it is missing.
     std::optional<std::string> read(const std::string &fileName) const;
     FileStamp stamp(const std::string &fileName) const;

@@ -51,7 +51,7 @@ std::pair<long, long> listedDays(const CachedFile &file) {
 // The table's layout: the magic line, the checksum of all that follows it, the zone, seven
 // counts, then the rows, the lists by day and the texts. Numbers are little-endian whatever
 // the machine.
-constexpr std::string_view kMagic = "furrowbook events index 8\n";
+constexpr std::string_view kMagic = "furrowbook events index 9\n";
 constexpr std::size_t kRowBytes = 64;
 // A file is listed under each stretch of 32 days its occurrences can fall in; one that can
 // fall in more than this many stretches (or has no end) is looked at for any days.

@@ -390,6 +390,7 @@ SimpleSeries readSimple(Reader &r) {
             c.alarmMinutesBefore = r.small(0, 7 * 24 * 60);
         c.alarms = readAlarms(r);
     }
+    s.settleCount();
     return s;
 }
 

@@ -2,6 +2,7 @@
 #include "simple_series.h"
 
 #include "ical/ical_event.h"
+#include "ical/zone_rules.h"
 
 #include <libical/ical.h>
 
@@ -38,6 +39,36 @@ icaltimezone *builtinZone(const std::string &name) {
     if (zone && kept.size() < kKept)
         kept.emplace_back(name, zone);
     return zone;
+}
+
+// The instant a wall clock in the zone shows, by the system's zone database where it
+// answers (from the zone's first change on), else by libical's zone of that name. The
+// database's rules list without libical's expansion of the zone, which brought two
+// megabytes of ICU's tables into the window; a series is kept in this form only when they
+// show libical's clocks where the file was checked against them (EventFile).
+
+std::optional<std::time_t> instantInZone(const std::string &zone, const Date &d, int hour,
+                                         int minute, int second) {
+    const std::int64_t digits = std::int64_t{dayNumberOf(d) - dayNumberOf({1, 1, 1970})} * 86400 +
+                                hour * 3600 + minute * 60 + second;
+    if (zone == "UTC")
+        return static_cast<std::time_t>(digits);
+    constexpr std::int64_t kMargin = 3 * 24 * 60 * 60;
+    if (const ical::ZoneRules *rules = ical::ZoneRules::named(zone);
+        rules && rules->offsetAt(digits - kMargin))
+        return static_cast<std::time_t>(ical::instantOfDigits(
+            digits, [rules](std::int64_t at) { return rules->offsetAt(at).value_or(0); }));
+    icaltimezone *tz = builtinZone(zone);
+    if (!tz)
+        return std::nullopt;
+    icaltimetype wall = icaltime_null_time();
+    wall.year = d.year;
+    wall.month = d.month;
+    wall.day = d.day;
+    wall.hour = hour;
+    wall.minute = minute;
+    wall.second = second;
+    return ical::instantOf(wall, tz);
 }
 
 } // namespace
@@ -82,13 +113,18 @@ std::vector<long> SimpleSeries::instanceDays(long first, long last) const {
         end = std::min(end, untilDay);
     }
     end = std::min(end, dayNumberOf({31, 12, 9999}));
+    // A count whose last instance is known ends the series there, as an end date does.
+    const bool counted = count > 0 && countedLastDay.has_value();
+    if (counted)
+        end = std::min(end, *countedLastDay);
+    const bool countAsWalked = count > 0 && !counted;
     int taken = 0;
     bool done = false;
     // Every instance from the start on, in order: counted, and kept when in range.
     const auto consider = [&](long d) {
         if (d < s)
             return;
-        if (d > end || (count > 0 && taken >= count)) {
+        if (d > end || (countAsWalked && taken >= count)) {
             done = true;
             return;
         }
@@ -96,8 +132,12 @@ std::vector<long> SimpleSeries::instanceDays(long first, long last) const {
         if (d >= first)
             days.push_back(d);
     };
-    const auto daysOfMonth = [&](int month, int year) {
-        std::vector<int> found;
+    // One buffer for every month walked: a year's walk would otherwise take room twelve
+    // times.
+    std::vector<int> found;
+    std::vector<int> picked;
+    const auto daysOfMonth = [&](int month, int year) -> const std::vector<int> & {
+        found.clear();
         const int n = daysInMonth(month, year);
         if (!monthDays.empty()) {
             for (int md : monthDays) {
@@ -129,7 +169,7 @@ std::vector<long> SimpleSeries::instanceDays(long first, long last) const {
         std::sort(found.begin(), found.end());
         found.erase(std::unique(found.begin(), found.end()), found.end());
         if (!setPositions.empty()) {
-            std::vector<int> picked;
+            picked.clear();
             const int n = static_cast<int>(found.size());
             for (int p : setPositions) {
                 const int at = p > 0 ? p - 1 : n + p;
@@ -142,8 +182,8 @@ std::vector<long> SimpleSeries::instanceDays(long first, long last) const {
         }
         return found;
     };
-    // Without a count the walk may begin a period or two before the range.
-    const bool jump = count == 0;
+    // Without a count to walk the walk may begin a period or two before the range.
+    const bool jump = !countAsWalked;
     switch (frequency) {
     case 0: { // daily
         long k = jump ? std::max(0L, (first - s) / interval - 1) : 0;
@@ -220,6 +260,15 @@ std::vector<long> SimpleSeries::instanceDays(long first, long last) const {
     return days;
 }
 
+void SimpleSeries::settleCount() {
+    countedLastDay.reset();
+    if (!hasRule || count <= 0)
+        return;
+    const std::vector<long> days = instanceDays(dayNumberOf(start), dayNumberOf({31, 12, 9999}));
+    // A count no instance meets lists nothing: the series ends before its start.
+    countedLastDay = days.empty() ? dayNumberOf(start) - 1 : days.back();
+}
+
 std::string SimpleSeries::instanceId(const Date &wall, bool utc) const {
     // As "%04d%02d%02dT%02d%02d%02d" would write it, without the cost of a format: a long
     // agenda names tens of thousands of instances.
@@ -266,26 +315,16 @@ void SimpleSeries::visit(long fromDay, long toDay, Listed listed, Changed change
         const std::vector<long> days = instanceDays(fromDay - 3, toDay + 2);
         if (days.empty())
             return;
-        // Looked up only for a series with dates near the range: the lookup walks libical's
-        // list of zones, and a month's marks ask thousands of series.
         const bool utc = zone == "UTC";
-        icaltimezone *tz = utc ? icaltimezone_get_utc_timezone() : builtinZone(zone);
-        if (!tz)
-            return;
         for (long day : days) {
             const Date d = dateOfDayNumber(day);
             const long long ymd = digitsOfDay(d);
             if (std::find(skippedDays.begin(), skippedDays.end(), ymd) != skippedDays.end())
                 continue;
-            icaltimetype wall = icaltime_null_time();
-            wall.year = d.year;
-            wall.month = d.month;
-            wall.day = d.day;
-            wall.hour = hour;
-            wall.minute = minute;
-            wall.second = second;
-            const std::time_t instant =
-                utc ? icaltime_as_timet_with_zone(wall, tz) : ical::instantOf(wall, tz);
+            const std::optional<std::time_t> inZone = instantInZone(zone, d, hour, minute, second);
+            if (!inZone)
+                return;
+            const std::time_t instant = *inZone;
             if (std::find(skippedInstants.begin(), skippedInstants.end(),
                           static_cast<long long>(instant)) != skippedInstants.end())
                 continue;

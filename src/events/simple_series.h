@@ -67,7 +67,15 @@ struct SimpleSeries {
     // Their local dates are those of the zone the series was read in, as the index cache's.
     std::vector<InstanceKey> replaced;
     std::vector<ChangedDate> changedDates;
+    // The day of the last instance a COUNT allows, once settleCount() has worked it out: a
+    // listing then jumps to its range as a series without a count does, where otherwise it
+    // walks every instance from the start (two years of a monthly series, for each month
+    // shown).
+    std::optional<long> countedLastDay;
     friend bool operator==(const SimpleSeries &, const SimpleSeries &) = default;
+
+    // Works out countedLastDay; whoever makes a series with a count calls it once made.
+    void settleCount();
 
     // Appends the occurrences whose date lies in [from, to], as EventFile::occurrences does.
     void occurrences(const Date &from, const Date &to, const std::string &fileName,

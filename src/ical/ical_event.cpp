@@ -1,11 +1,14 @@
 // One event of a calendar read as a reminder, by the rules the import and the sync share.
 #include "ical_event.h"
 
+#include "zone_rules.h"
+
 #include "ical_import.h"
 #include "shared_zones.h"
 #include "storage/code_page.h"
 #include "storage/number_text.h"
 #include "zone_lookup.h"
+#include "zone_rules.h"
 
 #include <algorithm>
 #include <cctype>
@@ -171,14 +174,8 @@ void collect(icalcomponent *calendar, std::vector<icalcomponent *> &entries) {
 std::time_t instantOf(icaltimetype wall, icaltimezone *zone) {
     wall.zone = icaltimezone_get_utc_timezone();
     const std::time_t digits = icaltime_as_timet_with_zone(wall, wall.zone);
-    constexpr std::time_t kTwoDays = 2 * 24 * 60 * 60;
-    const int before = offsetAt(zone, digits - kTwoDays);
-    if (offsetAt(zone, digits - before) == before)
-        return digits - before;
-    const int after = offsetAt(zone, digits + kTwoDays);
-    if (offsetAt(zone, digits - after) == after)
-        return digits - after;
-    return digits - before;
+    return static_cast<std::time_t>(instantOfDigits(
+        digits, [zone](std::int64_t at) { return offsetAt(zone, static_cast<std::time_t>(at)); }));
 }
 
 std::string_view trimWhite(std::string_view text) {

@@ -10,7 +10,7 @@
 namespace fb {
 
 EntryTips::EntryTips(const DayViewModel &entries, QObject *parent)
-    : QStyledItemDelegate(parent), entries_(entries) {}
+    : ShapedTextDelegate(parent), entries_(entries) {}
 
 QString EntryTips::tipFor(const QString &whole) {
     return QStringLiteral("<p>%1</p>").arg(whole.toHtmlEscaped());

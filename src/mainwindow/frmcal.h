@@ -207,6 +207,8 @@ private:
     // Lists the occurrences of `date` after the records, repeating ones with the sign and
     // their rule in words as tool tip.
     void ShowOccurrences(const Date &date);
+    // How the events file's series repeats, in words.
+    QString RepetitionInWords(const std::string &fileName) const;
     void connectSignals();
     // Runs an entry point from the event loop through the error guard; a failure it
     // cannot handle ends the program.

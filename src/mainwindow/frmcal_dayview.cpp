@@ -67,19 +67,20 @@ void frmCal::ShowOccurrences(const Date &date) {
             dayView_->appendOccurrence(shownTime(o.time), text, reminds);
             continue;
         }
-        // The sign tells a repeating reminder at a glance; its tip says how it repeats.
-        if (const events::SeriesInfo *series = eventIndex_.series(o.ref.fileName);
-            series && series->rule) {
-            dayView_->appendOccurrence(shownTime(o.time), kRepeatSign + text,
-                                       [rule = *series->rule, first = series->first, tip] {
-                                           return tip(QString::fromStdString(events::ruleInWords(
-                                               rule, first, translatedEventsText, dateInWords)));
-                                       });
-            continue;
-        }
-        dayView_->appendOccurrence(shownTime(o.time), kRepeatSign + text,
-                                   tip(tr("Repeats on chosen dates")));
+        // The sign tells a repeating reminder at a glance; its tip says how it repeats, looked
+        // up when asked for: a day lists dozens of series, each found by its file's name.
+        dayView_->appendOccurrence(
+            shownTime(o.time), kRepeatSign + text,
+            [this, fileName = o.ref.fileName, tip] { return tip(RepetitionInWords(fileName)); });
     }
+}
+
+QString frmCal::RepetitionInWords(const std::string &fileName) const {
+    const events::SeriesInfo *series = eventIndex_.series(fileName);
+    if (!series || !series->rule)
+        return tr("Repeats on chosen dates");
+    return QString::fromStdString(
+        events::ruleInWords(*series->rule, series->first, translatedEventsText, dateInWords));
 }
 
 int frmCal::ListedRow(std::uint64_t record) const {

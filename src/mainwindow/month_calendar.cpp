@@ -109,14 +109,17 @@ void MonthCalendar::select(int day, int month, int year) {
     if (!date.isValid())
         return;
     settingDate_ = true;
+    told_ = date;
     setSelectedDate(date);
     setCurrentPage(date.year(), date.month());
     settingDate_ = false;
 }
 
 void MonthCalendar::onSelectionChanged() {
-    if (!settingDate_)
-        emit dateChangedByUser();
+    if (settingDate_ || selectedDate() == told_)
+        return;
+    told_ = selectedDate();
+    emit dateChangedByUser();
 }
 
 void MonthCalendar::onPageChanged(int year, int month) {

@@ -57,6 +57,9 @@ private:
     void onPageChanged(int year, int month);
 
     bool settingDate_ = false;
+    // The date last told of, or set by the program: a page turned by a key moves the page,
+    // then the selection, and both tell of the same day, which is listed once.
+    QDate told_;
     QDate today_;
 };
 

@@ -221,11 +221,8 @@ std::vector<std::string> PosixFileSystem::listEntries(const std::string &folder,
     return names;
 }
 
-std::vector<std::pair<std::string, FileStamp>>
-PosixFileSystem::listStamped(const std::string &folder, std::string_view ending,
-                             std::size_t expected) {
-    std::vector<std::pair<std::string, FileStamp>> found;
-    found.reserve(expected);
+void PosixFileSystem::eachStamped(const std::string &folder, std::string_view ending,
+                                  const EachStamped &each) {
     forEachFile(folder, false, [&](int at, std::string_view name) {
         if (!name.ends_with(ending))
             return;
@@ -234,20 +231,24 @@ PosixFileSystem::listStamped(const std::string &folder, std::string_view ending,
         struct stat st {};
         if (::fstatat(at, name.data(), &st, 0) == 0)
             stamp = stampOf(st);
-        found.emplace_back(std::string(name), stamp);
+        each(name, stamp);
     });
-    return found;
+}
+
+void FileSystem::eachStamped(const std::string &folder, std::string_view ending,
+                             const EachStamped &each) {
+    for (const std::string &name : listFiles(folder))
+        if (name.ends_with(ending))
+            each(name, stamp(joinPath(folder, name)));
 }
 
 std::vector<std::pair<std::string, FileStamp>>
 FileSystem::listStamped(const std::string &folder, std::string_view ending, std::size_t expected) {
     std::vector<std::pair<std::string, FileStamp>> found;
     found.reserve(expected);
-    for (std::string &name : listFiles(folder))
-        if (name.ends_with(ending)) {
-            const FileStamp s = stamp(joinPath(folder, name));
-            found.emplace_back(std::move(name), s);
-        }
+    eachStamped(folder, ending, [&found](std::string_view name, const FileStamp &stamp) {
+        found.emplace_back(std::string(name), stamp);
+    });
     return found;
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,10 +91,15 @@ public:
     virtual void unlock(Handle h, const std::string &path);
     // Names of the hidden entries of a folder (beginning with '.') that are not folders.
     virtual std::vector<std::string> listHiddenFiles(const std::string &folder);
-    // The entries listFiles gives whose names end in `ending`, each with its stamp, in no
-    // set order; room for `expected` of them is taken at once. The default asks listFiles and
-    // stamp, so a layer that watches or fails them sees this call through them.
-    virtual std::vector<std::pair<std::string, FileStamp>>
+    // Calls `each` with every entry listFiles gives whose name ends in `ending`, and its
+    // stamp, in no set order, holding no list of them: ten thousand names and stamps took a
+    // megabyte. The default asks listFiles and stamp, so a layer that watches or fails them
+    // sees this call through them.
+    using EachStamped = std::function<void(std::string_view name, const FileStamp &stamp)>;
+    virtual void eachStamped(const std::string &folder, std::string_view ending,
+                             const EachStamped &each);
+    // The same entries as a list; room for `expected` of them is taken at once.
+    std::vector<std::pair<std::string, FileStamp>>
     listStamped(const std::string &folder, std::string_view ending, std::size_t expected = 0);
 };
 
@@ -124,9 +130,8 @@ public:
                                std::chrono::milliseconds patience) override;
     void unlock(Handle h, const std::string &path) override;
     std::vector<std::string> listHiddenFiles(const std::string &folder) override;
-    std::vector<std::pair<std::string, FileStamp>> listStamped(const std::string &folder,
-                                                               std::string_view ending,
-                                                               std::size_t expected = 0) override;
+    void eachStamped(const std::string &folder, std::string_view ending,
+                     const EachStamped &each) override;
 
 private:
     static std::vector<std::string> listEntries(const std::string &folder, bool hidden);

@@ -71,10 +71,9 @@ void FileSystemLayer::syncFolder(const std::string &folder) {
 void FileSystemLayer::syncFileSystem(const std::string &folder) {
     inner_.syncFileSystem(folder);
 }
-std::vector<std::pair<std::string, FileStamp>>
-FileSystemLayer::listStamped(const std::string &folder, std::string_view ending,
-                             std::size_t expected) {
-    return inner_.listStamped(folder, ending, expected);
+void FileSystemLayer::eachStamped(const std::string &folder, std::string_view ending,
+                                  const EachStamped &each) {
+    inner_.eachStamped(folder, ending, each);
 }
 
 } // namespace fb

@@ -34,9 +34,8 @@ public:
     void unlock(Handle h, const std::string &path) override;
     std::vector<std::string> listHiddenFiles(const std::string &folder) override;
 
-    std::vector<std::pair<std::string, FileStamp>> listStamped(const std::string &folder,
-                                                               std::string_view ending,
-                                                               std::size_t expected = 0) override;
+    void eachStamped(const std::string &folder, std::string_view ending,
+                     const EachStamped &each) override;
 
 protected:
     FileSystem &inner() { return inner_; }
