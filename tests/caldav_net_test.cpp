@@ -239,6 +239,15 @@ TEST(QtDavServer, ACreationThatMeetsItsOwnEarlierSendingIsDone) {
     EXPECT_TRUE(adopted.ok());
     EXPECT_EQ(adopted.etag, "\"s\"");
     EXPECT_TRUE(server.put("u1.ics", ours.toStdString(), "").preconditionFailed());
+
+    // A UID written in small letters or with a parameter is the same UID.
+    ScriptedServer lower;
+    lower.answer(412);
+    lower.answer(200, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID;X-A=\"b:c\":u2\r\n",
+                 "ETag: \"t\"\r\n");
+    QtDavServer lowerServer = serverAt(lower.url());
+    EXPECT_TRUE(
+        lowerServer.put("u2.ics", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nuid:u2\r\n", "").ok());
 }
 
 TEST(QtDavServer, RefusedSyncTokenFallsBackButOtherFailuresEndTheRun) {

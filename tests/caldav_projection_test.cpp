@@ -223,5 +223,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {"DTEND"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// What a server restamps on its copy leaves the content the same, in any case the names
+// are written in; anything else the event says does not.
+TEST(SameContent, PassesOverRestampedLinesInAnyCase) {
+    const std::string ours = "BEGIN:VEVENT\r\nUID:u\r\nDTSTAMP:20260101T000000Z\r\n"
+                             "SUMMARY:Fair\r\nEND:VEVENT\r\n";
+    EXPECT_TRUE(caldav::sameContent(ours, "BEGIN:VEVENT\r\nUID:u\r\ndtstamp:20261214T101010Z\r\n"
+                                          "Sequence:3\r\nLast-Modified:20261214T101010Z\r\n"
+                                          "SUMMARY:Fair\r\nEND:VEVENT\r\n"));
+    EXPECT_FALSE(caldav::sameContent(ours, "BEGIN:VEVENT\r\nUID:u\r\nDTSTAMP:20260101T000000Z\r\n"
+                                           "SUMMARY:Fair\r\nDTSTAMPED:x\r\nEND:VEVENT\r\n"));
+}
+
 } // namespace
 } // namespace fb::test

@@ -171,6 +171,9 @@ constexpr std::array<std::string_view, 8> kLeftOnServer = {
     ical::kAfterLastYear,
 };
 
+constexpr std::array<std::string_view, 4> kRestamped = {"DTSTAMP", "PRODID", "LAST-MODIFIED",
+                                                        "SEQUENCE"};
+
 std::vector<std::string_view> contentLines(const std::string &body, std::string &unfolded) {
     unfolded.clear();
     for (std::size_t i = 0; i < body.size(); ++i) {
@@ -188,9 +191,10 @@ std::vector<std::string_view> contentLines(const std::string &body, std::string 
         const std::size_t end = std::min(rest.find('\n'), rest.size());
         const std::string_view line = rest.substr(0, end);
         rest.remove_prefix(std::min(end + 1, rest.size()));
-        if (line.empty() || line.starts_with("DTSTAMP") || line.starts_with("PRODID") ||
-            line.starts_with("LAST-MODIFIED") || line.starts_with("SEQUENCE:") ||
-            line.starts_with("SEQUENCE;"))
+        // What a server or a client restamps, in any case it is written in.
+        if (line.empty() ||
+            std::any_of(kRestamped.begin(), kRestamped.end(),
+                        [line](std::string_view name) { return ical::isPropertyLine(line, name); }))
             continue;
         lines.push_back(line);
     }

@@ -3,6 +3,7 @@
 
 #include "caldav/net/multistatus.h"
 #include "caldav/net/net_text.h"
+#include "ical/calendar_pieces.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QXmlStreamReader>
 
 #include <span>
+#include <string_view>
 #include <utility>
 
 namespace fb::caldav {
@@ -123,8 +125,10 @@ QByteArray uidOf(const QByteArray &body) {
     QByteArray unfolded = body;
     unfolded.replace("\r\n ", "").replace("\r\n\t", "").replace("\n ", "");
     for (const QByteArray &line : unfolded.split('\n')) {
-        if (line.startsWith("UID:"))
-            return line.mid(4).trimmed();
+        // As the import reads it: the name in any case, parameters before the value.
+        const std::string_view text(line.constData(), static_cast<std::size_t>(line.size()));
+        if (ical::isPropertyLine(text, "UID"))
+            return line.mid(static_cast<qsizetype>(ical::valueColonOf(text)) + 1).trimmed();
     }
     return {};
 }
