@@ -2,6 +2,7 @@
 #include "events/event_index.h"
 #include "faulty_file_system.h"
 #include "scoped_time_zone.h"
+#include "storage/file_system_layer.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -396,6 +397,37 @@ TEST_F(EventsCache, AnUnchangedFolderIsNotLookedIntoAgain) {
     EXPECT_TRUE(running.refresh());
     EXPECT_EQ(running.series("call.ics"), nullptr);
     EXPECT_FALSE(running.refresh());
+}
+
+// The real file system, counting the looks into a folder.
+class CountingLooks final : public FileSystemLayer {
+public:
+    CountingLooks() : FileSystemLayer(realFileSystem()) {}
+    void eachStamped(const std::string &folder, std::string_view ending,
+                     const EachStamped &each) override {
+        ++looks;
+        FileSystemLayer::eachStamped(folder, ending, each);
+    }
+    int looks = 0;
+};
+
+TEST_F(EventsCache, EachRefreshLooksIntoTheFolderOnceChangedOrNot) {
+    CountingLooks counting;
+    EventsFolder events(folder_.str(), counting);
+    EventIndex running(events);
+    EXPECT_TRUE(running.takeCache());
+    EXPECT_EQ(counting.looks, 0);
+    running.refresh();
+    EXPECT_EQ(counting.looks, 1) << "the folder as the cache has it";
+    writeFile(file("tea.ics"), calendar("BEGIN:VEVENT\nUID:tea\nDTSTART;VALUE=DATE:20270303\n"
+                                        "SUMMARY:Tea\nEND:VEVENT"));
+    fs::remove(file("call.ics"));
+    EXPECT_TRUE(running.refresh());
+    EXPECT_EQ(counting.looks, 2) << "a folder that changed";
+    std::string out;
+    for (const Occurrence &o : running.occurrences({1, 3, 2027}, {7, 3, 2027}))
+        out += std::to_string(o.date.day) + " " + o.text + ";";
+    EXPECT_EQ(out, "2 Gym;3 Tea;");
 }
 
 TEST_F(EventsCache, TakenAsItIsListsTheCacheUntilTheNextRefreshLooksAtEveryFile) {

@@ -1,5 +1,6 @@
 // A file that imports N events exports N: the counts of import and export, and their reports
 // in both the plain and the translated words, over small calendars of each kind of event.
+#include "import_folder.h"
 #include "scoped_time_zone.h"
 #include "test_support.h"
 
@@ -39,20 +40,6 @@ const std::string kOwnUid = "BEGIN:VEVENT\r\nUID:dentist@phone\r\nDTSTAMP:202701
                             "DTSTART:20270305T083000\r\nSUMMARY:Dentist\r\nEND:VEVENT\r\n";
 const std::string kToDo = "BEGIN:VTODO\r\nUID:tax@phone\r\nSUMMARY:Tax return\r\nEND:VTODO\r\n";
 
-// A program folder with its store and its events folder.
-struct Folder {
-    TempFolder temp;
-    ReminderStore store{temp.str()};
-    events::EventsFolder events{temp.str()};
-    events::KeptInFolder kept{events};
-
-    Folder() { store.ensureMonthFolders(); }
-    ical::ImportCounts import(const std::string &text) {
-        return ical::importCalendar(text, store, kept);
-    }
-    ical::ExportedCalendar exportAll() { return ical::exportCalendar(store, 0, kept); }
-};
-
 TEST(ImportExportCounts, WhatAFileImportsItsExportCountsAndSaysInTheSameWords) {
     const ScopedTimeZone zone("Europe/Berlin");
     struct Case {
@@ -88,7 +75,7 @@ TEST(ImportExportCounts, WhatAFileImportsItsExportCountsAndSaysInTheSameWords) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Folder first;
+        ImportFolder first;
         const ical::ImportCounts counts = first.import(calendar(c.body));
         EXPECT_EQ(counts.imported, c.imported);
         EXPECT_EQ(counts.keptWhole, c.keptWhole);
@@ -104,7 +91,7 @@ TEST(ImportExportCounts, WhatAFileImportsItsExportCountsAndSaysInTheSameWords) {
         EXPECT_EQ(exportReport(exported).toStdString(), c.exportSays);
 
         // Into another folder it is every event again, each where it was.
-        Folder second;
+        ImportFolder second;
         const ical::ImportCounts back = second.import(exported.text);
         EXPECT_EQ(back.imported, exported.events);
         EXPECT_EQ(back.keptWhole, exported.fromEventsFolder);
@@ -123,7 +110,7 @@ TEST(ImportExportCounts, WhatAFileImportsItsExportCountsAndSaysInTheSameWords) {
 // What the export leaves out is counted and listed as the import lists it, in both words.
 TEST(ImportExportCounts, WhatTheExportLeavesOutIsCountedAndListedAsTheImportDoes) {
     const ScopedTimeZone zone("UTC");
-    Folder f;
+    ImportFolder f;
     f.store.append(14, 9, oneDayReminder("Dentist", 2009, "10:30"));
     f.store.append(15, 9, oneDayReminder("Far\x1B[2J", 3001, ""));
     f.import(calendar(kWeekly));

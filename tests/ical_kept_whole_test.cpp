@@ -1,5 +1,6 @@
 // Import and export of events kept whole in the events folder: what goes there, which version
 // stays, and a round trip that gives the same bytes.
+#include "import_folder.h"
 #include "scoped_time_zone.h"
 #include "test_support.h"
 
@@ -46,23 +47,9 @@ const std::string kMoved = "BEGIN:VEVENT\r\nUID:standup@phone\r\nDTSTAMP:2027010
                            "DTSTART;TZID=Europe/Berlin:20270316T140000\r\n"
                            "SUMMARY:Standup moved\r\nEND:VEVENT\r\n";
 
-// A program folder with its store and its events folder.
-struct Folder {
-    TempFolder temp;
-    ReminderStore store{temp.str()};
-    events::EventsFolder events{temp.str()};
-    events::KeptInFolder kept{events};
-
-    Folder() { store.ensureMonthFolders(); }
-    ical::ImportCounts import(const std::string &text) {
-        return ical::importCalendar(text, store, kept);
-    }
-    std::string file(const std::string &name) { return events.read(name).value_or("(none)"); }
-};
-
 TEST(ImportWhole, EventsADayFileCannotHoldGoThereAsReceivedAndOnceOnly) {
     const ScopedTimeZone zone("Europe/Berlin");
-    Folder f;
+    ImportFolder f;
     // LF line ends, the zone after the events that use it, an unrelated zone, a to-do and a
     // cancelled event, as peers write them.
     std::string text =
@@ -103,7 +90,7 @@ TEST(ImportWhole, EventsADayFileCannotHoldGoThereAsReceivedAndOnceOnly) {
 // from finds it there and does not add it twice.
 TEST(ImportWhole, WhatARecordWouldLoseKeepsTheEventWholeAndItsUidComesBack) {
     const ScopedTimeZone zone("Europe/Berlin");
-    Folder f;
+    ImportFolder f;
     const std::string events =
         "BEGIN:VEVENT\r\nUID:lunch@phone\r\nDTSTAMP:20270101T000000Z\r\n"
         "DTSTART:20270302T120000\r\nSUMMARY:Lunch\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\n"
@@ -130,7 +117,7 @@ TEST(ImportWhole, WhatARecordWouldLoseKeepsTheEventWholeAndItsUidComesBack) {
 // A lone CR inside a line is no line end to libical: the file kept holds the whole event.
 TEST(ImportWhole, ALoneCarriageReturnInsideALineEndsNoLine) {
     const ScopedTimeZone zone("Europe/Berlin");
-    Folder f;
+    ImportFolder f;
     const std::string text =
         calendar("BEGIN:VEVENT\r\nUID:cr@phone\r\nDTSTART;VALUE=DATE:20270301\r\n"
                  "RRULE:FREQ=WEEKLY\r\nSUMMARY:Gym\rEND:VEVENT\r\nEND:VEVENT\r\n");
@@ -158,7 +145,7 @@ TEST(ImportWhole, ANewerVersionReplacesTheFileTheSameOrAnOlderOneIsAlreadyThere)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Folder f;
+        ImportFolder f;
         const std::string stored =
             calendar(kBerlin + weekly("DTSTAMP:20270101T000000Z\r\nSEQUENCE:1\r\n", "Standup"));
         ASSERT_EQ(f.import(stored).keptWhole, 1);
@@ -174,7 +161,7 @@ TEST(ImportWhole, ANewerVersionReplacesTheFileTheSameOrAnOlderOneIsAlreadyThere)
 
 TEST(ExportWhole, EveryFileAsStoredEachZoneOnceAndBackIntoTheSameBytes) {
     const ScopedTimeZone zone("Europe/Berlin");
-    Folder f;
+    ImportFolder f;
     f.store.append(2, 3, oneDayReminder("Lunch", 2027, "12:00"));
     f.events.addSeries({{1, 3, 2027}, events::TimeOfDay{7, 5}, "Pill", {}});
     f.import(calendar(kBerlin + weekly("DTSTAMP:20270101T000000Z\r\n", "Standup") + kMoved));
@@ -196,7 +183,7 @@ TEST(ExportWhole, EveryFileAsStoredEachZoneOnceAndBackIntoTheSameBytes) {
         ++zones;
     EXPECT_EQ(zones, 1u);
 
-    Folder back;
+    ImportFolder back;
     const ical::ImportCounts counts = back.import(exported.text);
     EXPECT_TRUE(counts.leftOut.empty());
     EXPECT_EQ(counts.keptWhole, 3);
@@ -272,7 +259,7 @@ TEST(ImportWhole, ReadAsTheMostLenientPeerReadsIt) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Folder f;
+        ImportFolder f;
         const ical::ImportCounts counts = f.import(calendar(
             "BEGIN:VEVENT\r\nUID:peer@peer\r\n" + c.body + "SUMMARY:Peer\r\nEND:VEVENT\r\n"));
         EXPECT_TRUE(counts.leftOut.empty())
@@ -321,7 +308,7 @@ TEST(ImportWhole, NamesInAnyCaseReadAsCapitalsAndTheEventStaysAsWritten) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Folder f;
+        ImportFolder f;
         const ical::ImportCounts counts = f.import(c.text);
         EXPECT_TRUE(counts.leftOut.empty())
             << (counts.leftOut.empty() ? "" : counts.leftOut[0].reason);
@@ -336,7 +323,7 @@ TEST(ImportWhole, NamesInAnyCaseReadAsCapitalsAndTheEventStaysAsWritten) {
 
         const ical::ExportedCalendar exported = ical::exportCalendar(f.store, 0, f.kept);
         EXPECT_EQ(exported.events, 1);
-        Folder back;
+        ImportFolder back;
         EXPECT_EQ(back.import(exported.text).keptWhole, 1);
         EXPECT_EQ(back.file("peer@peer.ics"), file);
 
@@ -365,7 +352,7 @@ TEST(ExportWhole, ZonesOfOneNameAndOtherClocksEachGetANameOfTheirOwn) {
                "RRULE:FREQ=WEEKLY;COUNT=2\r\nSUMMARY:" +
                uid + "\r\nEND:VEVENT\r\n";
     };
-    Folder f;
+    ImportFolder f;
     f.import(calendar(zoneOf("+0300") + eventOf("east")));
     f.import(calendar(zoneOf("-0500") + eventOf("west")));
     f.import(calendar(zoneOf("+0300") + eventOf("east2")));
@@ -379,7 +366,7 @@ TEST(ExportWhole, ZonesOfOneNameAndOtherClocksEachGetANameOfTheirOwn) {
     EXPECT_NE(exported.text.find("DTSTART;TZID=Customized Time Zone (2):20270302T100000\r\n"),
               std::string::npos);
 
-    Folder back;
+    ImportFolder back;
     EXPECT_EQ(back.import(exported.text).keptWhole, 3);
     EXPECT_EQ(listedFrom(back.file("east.ics")), "2 07:00 east;9 07:00 east;");
     EXPECT_EQ(listedFrom(back.file("west.ics")), "2 15:00 west;9 15:00 west;");
@@ -488,7 +475,7 @@ TEST(ImportWhole, AGroupOfEventsIsFlushedOnceBeforeAnyIsPutInPlace) {
 // Two events of a group that go to one file are compared in turn, as separate imports
 // would: the newer version stays, and nothing is counted twice as added.
 TEST(ImportWhole, TwoVersionsForOneFileInAGroupKeepTheNewer) {
-    Folder f;
+    ImportFolder f;
     const std::string older = calendar(weekly("DTSTAMP:20270101T000000Z\r\n", "Old"));
     const std::string newer = calendar(weekly("DTSTAMP:20270102T000000Z\r\n", "New"));
     const std::vector<ical::KeptEvents::Kept> outcomes = f.kept.keepAll(

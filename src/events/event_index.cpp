@@ -90,7 +90,9 @@ bool EventIndex::refresh() {
     // A folder just as the table has it goes on being listed from the table, nothing made
     // per file: the usual start, and every look until a file changes.
     bool listsDisagree = false;
-    if (table && entries_.empty() && sameFiles(*table, decoded)) {
+    std::vector<std::pair<std::string, FileStamp>> files;
+    const bool looked = table && entries_.empty();
+    if (looked && sameFiles(*table, decoded, files)) {
         if (table->listsAgree()) {
             cacheStale_ = false;
             if (!shown) {
@@ -105,14 +107,16 @@ bool EventIndex::refresh() {
             return changed;
         }
         listsDisagree = true;
-    }
-    std::vector<std::pair<std::string, FileStamp>> files;
-    try {
-        // About as many files as the index lists: the listing takes its room at once
-        // rather than doubling it as it goes (ten thousand files, 2 MB at the step).
-        files = folder_.stampedFiles(table ? table->size() : entries_.size());
-    } catch (const StorageError &) {
-        // A folder that cannot be listed lists nothing until it can.
+        for (std::uint32_t row = 0; row < table->size(); ++row)
+            files.emplace_back(table->name(row), table->stamp(row));
+    } else if (!looked) {
+        try {
+            // About as many files as the index lists: the listing takes its room at once
+            // rather than doubling it as it goes (ten thousand files, 2 MB at the step).
+            files = folder_.stampedFiles(table ? table->size() : entries_.size());
+        } catch (const StorageError &) {
+            // A folder that cannot be listed lists nothing until it can.
+        }
     }
     if (firstLook)
         cacheStale_ = !table || table->size() != files.size();
@@ -253,31 +257,51 @@ EventIndex::Entry EventIndex::entryOf(const CacheTable &table, std::uint32_t row
 }
 
 bool EventIndex::sameFiles(const CacheTable &table,
-                           const std::vector<std::unique_ptr<RowEntry>> &decoded) const {
-    for (std::uint32_t row = 0; row < decoded.size(); ++row)
-        if (decoded[row] &&
-            (row >= table.size() || !(decoded[row]->second.known.stamp == table.stamp(row))))
-            return false;
+                           const std::vector<std::unique_ptr<RowEntry>> &decoded,
+                           std::vector<std::pair<std::string, FileStamp>> &files) const {
+    files.clear();
+    bool same = true;
+    for (std::uint32_t row = 0; same && row < decoded.size(); ++row)
+        same = !decoded[row] ||
+               (row < table.size() && decoded[row]->second.known.stamp == table.stamp(row));
     // Each file is found in the table as the folder lists it, once, with its stamp; then
-    // the folder holds just the table's files when it listed as many.
+    // the folder holds just the table's files when it listed as many. From the first that
+    // differs on, the files are kept as listed, and those found before as the table has
+    // them: the folder is looked at once either way.
     std::vector<bool> seen(table.size());
     std::uint32_t found = 0;
-    bool same = true;
+    const auto keepFound = [&] {
+        files.reserve(table.size());
+        for (std::uint32_t row = 0; row < table.size(); ++row)
+            if (seen[row])
+                files.emplace_back(table.name(row), table.stamp(row));
+    };
     try {
         folder_.eachStampedFile([&](std::string_view name, const FileStamp &stamp) {
-            if (!same)
-                return;
-            const std::optional<std::uint32_t> row = table.find(name);
-            same = row && !seen[*row] && table.stamp(*row) == stamp;
             if (same) {
-                seen[*row] = true;
-                ++found;
+                const std::optional<std::uint32_t> row = table.find(name);
+                if (row && !seen[*row] && table.stamp(*row) == stamp) {
+                    seen[*row] = true;
+                    ++found;
+                    return;
+                }
+                same = false;
+                keepFound();
             }
+            files.emplace_back(std::string(name), stamp);
         });
     } catch (const StorageError &) {
+        // A folder that cannot be listed lists nothing until it can.
+        files.clear();
         return false;
     }
-    return same && found == table.size();
+    if (same && found == table.size())
+        return true;
+    if (same)
+        keepFound();
+    std::sort(files.begin(), files.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    return false;
 }
 
 const EventIndex::RowEntry &EventIndex::tableEntry(std::uint32_t row) const {

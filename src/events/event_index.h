@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fb::events {
@@ -87,9 +88,10 @@ private:
     // Whether the folder holds just the files of the table, each with its stamp, and what
     // was read from the table read back whole. Compared as the folder lists its files, with
     // no list of them: ten thousand names and stamps held beside the table were a third of
-    // what a start takes over an empty folder.
-    bool sameFiles(const CacheTable &table,
-                   const std::vector<std::unique_ptr<RowEntry>> &decoded) const;
+    // what a start takes over an empty folder. When it does not, `files` holds the folder's
+    // files with their stamps, sorted by name (none when it cannot be listed).
+    bool sameFiles(const CacheTable &table, const std::vector<std::unique_ptr<RowEntry>> &decoded,
+                   std::vector<std::pair<std::string, FileStamp>> &files) const;
     // Calls `f` with each entry that may list something in the day numbers [from, to].
     void eachListable(long from, long to,
                       const std::function<void(const std::string &, const Entry &)> &f) const;

@@ -119,3 +119,27 @@ exit_through_menu() {
         xdotool key Escape Escape
     done
 }
+
+# The desktops each DPI check runs on, as dpi:scaling: 96, and 192 with Qt's own scaling on
+# and off.
+DPI_RUNS="96:1 192:1 192:0"
+
+# Starts the program on a desktop of a run's DPI (dpi:scaling), told as desktops tell it
+# (Xft.dpi); its window's id goes in WINDOW.
+start_at_dpi() {
+    local dpi=${1%:*}
+    export QT_ENABLE_HIGHDPI_SCALING=${1#*:}
+    start_xvfb -screen 0 2048x1536x24 -dpi "$dpi"
+    echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
+    start_program
+    WINDOW=$(wait_window "Furrowbook from the Tilthwise")
+}
+
+# Ends the program through its menu, fails unless it ended well, and stops the desktop.
+end_at_dpi() { # window run
+    exit_through_menu "$1"
+    local status
+    status=$(wait_exit)
+    [ "$status" = 0 ] || fail "exit status $status at $2"
+    stop_xvfb
+}

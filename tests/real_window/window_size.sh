@@ -78,13 +78,10 @@ print("; ".join(problems))
 EOF
 }
 
-for run in 96:1 192:1 192:0; do
+for run in $DPI_RUNS; do
     dpi=${run%:*}
-    export QT_ENABLE_HIGHDPI_SCALING=${run#*:}
-    start_xvfb -screen 0 2048x1536x24 -dpi "$dpi"
-    echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
-    start_program
-    window=$(wait_window "Furrowbook from the Tilthwise")
+    start_at_dpi "$run"
+    window=$WINDOW
     # A picture taken before the window is drawn whole is taken again.
     problems=unread
     for _ in $(seq 30); do
@@ -94,9 +91,6 @@ for run in 96:1 192:1 192:0; do
         [ -z "$problems" ] && break
     done
     [ -z "$problems" ] || fail "at $run: $problems"
-    exit_through_menu "$window"
-    status=$(wait_exit)
-    [ "$status" = 0 ] || fail "exit status $status at $run"
-    stop_xvfb
+    end_at_dpi "$window" "$run"
 done
 echo "real window: its specified size at 96 and 192 DPI, nothing along its bottom edge"
