@@ -171,6 +171,14 @@ void FirstStartAfterImport(benchmark::State &state) {
     SilentMessages messages;
     std::unique_ptr<frmCal> firstWindow;
     std::unique_ptr<frmCal> laterWindow;
+    // The process's first window loads the font database and the style's resources, once
+    // for every window after it: a window on the empty folder takes that cost, which would
+    // otherwise fall on whichever start the first pair measures first.
+    {
+        frmCal warmUp(f.paths(f.empty), clock, messages);
+        warmUp.Load();
+    }
+    QCoreApplication::processEvents();
     bool ok = f.made && f.importInto(f.fresh);
     measurePair(
         state,
@@ -253,7 +261,7 @@ int main(int argc, char **argv) {
                                  FirstStartAfterImport)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
-        ->Iterations(4);
+        ->Iterations(12);
     benchmark::RegisterBenchmark("FirstMinute/page_down_vs_empty_folder", PageDownAgainstEmpty)
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime()
