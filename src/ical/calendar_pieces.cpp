@@ -129,6 +129,24 @@ std::size_t valueColonOf(std::string_view line) {
     return colon;
 }
 
+bool anyPropertyValue(std::string_view piece, std::string_view name,
+                      const std::function<bool(std::string_view value)> &accept) {
+    for (std::size_t at = 0; at < piece.size();) {
+        const std::size_t end = piece.find("\r\n", at);
+        const std::string_view line =
+            piece.substr(at, (end == std::string_view::npos ? piece.size() : end) - at);
+        if (isPropertyLine(line, name)) {
+            const std::size_t colon = valueColonOf(line);
+            if (colon < line.size() && accept(line.substr(colon + 1)))
+                return true;
+        }
+        if (end == std::string_view::npos)
+            break;
+        at = end + 2;
+    }
+    return false;
+}
+
 std::vector<std::string> zonesNamedIn(std::string_view text) {
     std::vector<std::string> names;
     std::string unfolded;

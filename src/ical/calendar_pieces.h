@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,5 +40,11 @@ bool isPropertyLine(std::string_view line, std::string_view name);
 // Where an unfolded content line's value begins: its first ':' outside a quoted parameter
 // value, or the line's length when it has none.
 std::size_t valueColonOf(std::string_view line);
+
+// Whether `accept` takes the value of one of a piece's `name` property lines, tried in the
+// piece's order (lines ended by CR LF as CalendarPieces keeps them; a folded value as its
+// first line holds it). A line without a value is passed over.
+bool anyPropertyValue(std::string_view piece, std::string_view name,
+                      const std::function<bool(std::string_view value)> &accept);
 
 } // namespace fb::ical

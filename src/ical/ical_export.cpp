@@ -28,17 +28,12 @@ std::string uidOf(int day, int month, std::uint64_t n, int removals) {
 
 // The UID an event's text names on a line of its own, or empty when it names none.
 std::string uidNamedIn(const std::string &event) {
-    for (std::size_t at = 0; at < event.size();) {
-        const std::size_t end = event.find("\r\n", at);
-        const std::string_view line(event.data() + at,
-                                    (end == std::string::npos ? event.size() : end) - at);
-        if (isPropertyLine(line, "UID"))
-            return std::string(line.substr(std::min(valueColonOf(line) + 1, line.size())));
-        if (end == std::string::npos)
-            break;
-        at = end + 2;
-    }
-    return {};
+    std::string uid;
+    anyPropertyValue(event, "UID", [&uid](std::string_view value) {
+        uid = value;
+        return true;
+    });
+    return uid;
 }
 
 // The lines of a text, unfolded, without their line ends.

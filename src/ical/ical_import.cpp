@@ -195,18 +195,8 @@ private:
         const char *uid = icalcomponent_get_uid(c);
         if (!uid)
             return true;
-        for (std::size_t at = 0; at < piece.size();) {
-            const std::size_t end = piece.find("\r\n", at);
-            const std::string_view line(piece.data() + at,
-                                        (end == std::string::npos ? piece.size() : end) - at);
-            if (isPropertyLine(line, "UID") &&
-                line.substr(valueColonOf(line)) == ":" + std::string(uid))
-                return true;
-            if (end == std::string::npos)
-                break;
-            at = end + 2;
-        }
-        return false;
+        return anyPropertyValue(piece, "UID",
+                                [uid](std::string_view value) { return value == uid; });
     }
 
     static std::string crlf(const std::string &text) {
