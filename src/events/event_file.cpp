@@ -10,6 +10,7 @@
 #include "rule_reading.h"
 #include "storage/code_page.h"
 #include "storage/translatable.h"
+#include "sub_daily_rule.h"
 
 #include <algorithm>
 #include <cctype>
@@ -377,10 +378,6 @@ bool floating(const icaltimetype &t) {
     return !t.zone && !icaltime_is_utc(t);
 }
 
-template <std::size_t N> bool unused(const short (&by)[N]) {
-    return by[0] == ICAL_RECURRENCE_ARRAY_MAX;
-}
-
 // Whether a zone the file defines shows the clocks of libical's zone of the same name at the
 // start and, for a series, at every week of the two years after it: phones send the zone of
 // an event with it, and such a file lists as one naming the zone alone would.
@@ -649,242 +646,6 @@ std::optional<SimpleSeries> simpleOf(const Group &g) {
     return s;
 }
 
-// Steps a rule of days or finer takes between the dates it finds, searched at most: libical
-// walks a rule that finds no date second by second to its last year, for minutes or hours
-// on each start, and the window and the agenda would hang on it.
-constexpr long kMostStepsBetweenDates = 2'000'000;
-// How far the days a rule allows are looked for: four years hold every day of the month and
-// of the year, 29 February included.
-constexpr long kDaysLookedAt = 4 * 366 + 1;
-
-template <std::size_t N> bool allows(const short (&by)[N], int value, int last) {
-    if (unused(by))
-        return true;
-    for (std::size_t i = 0; i < N && by[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
-        if (by[i] == value || (by[i] < 0 && last + 1 + by[i] == value))
-            return true;
-    return false;
-}
-
-bool walkedHere(const icalrecurrencetype &rule);
-bool dayAllowed(const icalrecurrencetype &rule, long n);
-
-// Why a rule that steps through the day or day by day is not expanded, or null when it is:
-// the days its BYMONTH, BYMONTHDAY, BYYEARDAY and BYDAY allow are looked for in a walk of
-// bounded length, and a rule that finds none, or finds them so far apart that libical's
-// search between two would take too long, lists its event once, at its start.
-const char *unreachable(const icalrecurrencetype &rule, const icaltimetype &start) {
-    long stepsPerDay = 0;
-    switch (rule.freq) {
-    case ICAL_SECONDLY_RECURRENCE:
-        stepsPerDay = 86400;
-        break;
-    case ICAL_MINUTELY_RECURRENCE:
-        stepsPerDay = 1440;
-        break;
-    case ICAL_HOURLY_RECURRENCE:
-        stepsPerDay = 24;
-        break;
-    case ICAL_DAILY_RECURRENCE:
-        stepsPerDay = 1;
-        break;
-    default:
-        return nullptr;
-    }
-    if (unused(rule.by_month) && unused(rule.by_month_day) && unused(rule.by_year_day) &&
-        unused(rule.by_day))
-        return nullptr;
-    const long first = dayNumberOf({start.day, start.month, start.year});
-    // libical looks past an end (UNTIL) or a count for the next date all the same.
-    const long last = first + kDaysLookedAt;
-    long previous = first - 1;
-    long widest = 0;
-    bool found = false;
-    for (long n = first; n <= last; ++n) {
-        if (!dayAllowed(rule, n))
-            continue;
-        widest = std::max(widest, n - previous);
-        previous = n;
-        found = true;
-    }
-    widest = std::max(widest, last - previous);
-    // A rule walked here passes the days between cheaply; libical searches them step by step.
-    return !found || (!walkedHere(rule) && widest * stepsPerDay > kMostStepsBetweenDates)
-               ? kNeverMatches
-               : nullptr;
-}
-
-// Whether the rule steps through the day (SECONDLY, MINUTELY, HOURLY) with parts the walk
-// below reads: everything but BYSETPOS, BYWEEKNO, weekday ordinals and other calendars.
-bool walkedHere(const icalrecurrencetype &rule) {
-    if (rule.freq != ICAL_SECONDLY_RECURRENCE && rule.freq != ICAL_MINUTELY_RECURRENCE &&
-        rule.freq != ICAL_HOURLY_RECURRENCE)
-        return false;
-    if (!unused(rule.by_set_pos) || !unused(rule.by_week_no) || (rule.rscale && *rule.rscale) ||
-        rule.interval < 1)
-        return false;
-    for (std::size_t i = 0;
-         i < std::size(rule.by_day) && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
-        if (icalrecurrencetype_day_position(rule.by_day[i]) != 0)
-            return false;
-    return true;
-}
-
-bool dayAllowed(const icalrecurrencetype &rule, long n) {
-    const Date d = dateOfDayNumber(n);
-    if (!allows(rule.by_month, d.month, 12) ||
-        !allows(rule.by_month_day, d.day, daysInMonth(d.month, d.year)))
-        return false;
-    if (!unused(rule.by_year_day)) {
-        const long newYear = dayNumberOf({1, 1, d.year});
-        const int yearDays = static_cast<int>(dayNumberOf({1, 1, d.year + 1}) - newYear);
-        if (!allows(rule.by_year_day, static_cast<int>(n - newYear) + 1, yearDays))
-            return false;
-    }
-    if (unused(rule.by_day))
-        return true;
-    // libical numbers weekdays from Sunday (1) to Saturday (7); 1 January 2024 was a Monday.
-    const long monday = dayNumberOf({1, 1, 2024});
-    const int weekday = static_cast<int>(((n - monday) % 7 + 7) % 7 + 1) % 7 + 1;
-    for (std::size_t i = 0;
-         i < std::size(rule.by_day) && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
-        if (static_cast<int>(icalrecurrencetype_day_day_of_week(rule.by_day[i])) == weekday)
-            return true;
-    return false;
-}
-
-// The values a part allows within [0, last], sorted; `fallback` alone when the part is unused.
-template <std::size_t N> std::vector<int> valuesOf(const short (&by)[N], int last, int fallback) {
-    std::vector<int> v;
-    if (unused(by)) {
-        v.push_back(fallback);
-        return v;
-    }
-    for (std::size_t i = 0; i < N && by[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
-        if (by[i] >= 0 && by[i] <= last)
-            v.push_back(by[i]);
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
-    return v;
-}
-
-// Steps looked at per expansion of a rule walked here, whatever it says.
-constexpr long kMostWalkSteps = 2'000'000;
-
-// Calls take(t) with each instance, in the start's wall digits, of a rule walkedHere() reads,
-// from the day `fromDay` to `toDay` (from the start's day when it counts), in order. The
-// stepping is RFC 5545's: the period steps by the interval from the start; BYMONTH,
-// BYMONTHDAY, BYYEARDAY, BYDAY and the parts at or above the frequency's own limit; those
-// below it (BYMINUTE and BYSECOND of an hourly rule, BYSECOND of a minutely one) expand, or
-// take the start's. Days no part allows are passed by whole, so a rule that finds no date,
-// or one a year, costs a look per day, not per second; no day looks at more than
-// `perDay` instances unless the rule counts, and no walk at more than kMostWalkSteps.
-template <class Take>
-void walkSubDaily(const icalrecurrencetype &rule, const icaltimetype &wall, long fromDay,
-                  long toDay, int perDay, Take take) {
-    const long unit = rule.freq == ICAL_HOURLY_RECURRENCE     ? 3600
-                      : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60
-                                                              : 1;
-    const long long step = static_cast<long long>(unit) * rule.interval;
-    const long startDay = dayNumberOf({wall.day, wall.month, wall.year});
-    const long long start = static_cast<long long>(startDay) * 86400 + wall.hour * 3600 +
-                            wall.minute * 60 + wall.second;
-    std::optional<long long> until;
-    if (!icaltime_is_null_time(rule.until)) {
-        const icaltimetype u = rule.until;
-        until = static_cast<long long>(dayNumberOf({u.day, u.month, u.year})) * 86400 +
-                (u.is_date ? 0 : u.hour * 3600 + u.minute * 60 + u.second);
-        toDay = std::min(toDay, static_cast<long>(*until / 86400));
-    }
-    const std::vector<int> hours = valuesOf(rule.by_hour, 23, -1);
-    const std::vector<int> minutes = valuesOf(rule.by_minute, 59, unit >= 3600 ? wall.minute : -1);
-    const std::vector<int> seconds = valuesOf(rule.by_second, 59, unit >= 60 ? wall.second : -1);
-    const auto hourAllowed = [&](int h) {
-        return hours.front() < 0 || std::binary_search(hours.begin(), hours.end(), h);
-    };
-    const auto minuteAllowed = [&](int m) {
-        return unit >= 3600 || minutes.front() < 0 ||
-               std::binary_search(minutes.begin(), minutes.end(), m);
-    };
-    const auto secondAllowed = [&](int sec) {
-        return unit >= 60 || seconds.front() < 0 ||
-               std::binary_search(seconds.begin(), seconds.end(), sec);
-    };
-    // The instants a period starting at `p` holds, in order.
-    std::vector<long long> held;
-    const auto periodHolds = [&](long long p) {
-        held.clear();
-        const int h = static_cast<int>((p % 86400) / 3600);
-        if (!hourAllowed(h))
-            return;
-        const long long hourStart = p - p % 3600;
-        if (unit == 3600) {
-            for (int m : minutes)
-                for (int sec : seconds)
-                    held.push_back(hourStart + m * 60 + sec);
-            return;
-        }
-        const int m = static_cast<int>((p % 3600) / 60);
-        if (!minuteAllowed(m))
-            return;
-        if (unit == 60) {
-            for (int sec : seconds)
-                held.push_back(p - p % 60 + sec);
-            return;
-        }
-        if (secondAllowed(static_cast<int>(p % 60)))
-            held.push_back(p);
-    };
-    const bool counts = rule.count > 0;
-    long found = 0;
-    long work = 0;
-    for (long day = counts ? startDay : std::max(startDay, fromDay); day <= toDay; ++day) {
-        if (++work > kMostWalkSteps)
-            return;
-        if (!dayAllowed(rule, day))
-            continue;
-        const long long dayStart = static_cast<long long>(day) * 86400;
-        // The first period of the day: a whole number of steps from the start.
-        long long period = start;
-        if (dayStart - unit > start)
-            period = start + ((dayStart - unit - start) / step) * step;
-        int onDay = 0;
-        while (period < dayStart + 86400) {
-            if (++work > kMostWalkSteps)
-                return;
-            // An hour or minute the rule does not allow is passed by whole.
-            const int h = static_cast<int>((period % 86400) / 3600);
-            if (unit < 3600 && !hourAllowed(h)) {
-                const long long next = period - period % 3600 + 3600;
-                period += ((next - period + step - 1) / step) * step;
-                continue;
-            }
-            periodHolds(period);
-            for (long long t : held) {
-                if (t < start || t < dayStart || t >= dayStart + 86400 || (until && t > *until))
-                    continue;
-                if (counts && ++found > rule.count)
-                    return;
-                if (day < fromDay || (!counts && onDay >= perDay))
-                    continue;
-                ++onDay;
-                icaltimetype i = wall;
-                i.year = dateOfDayNumber(day).year;
-                i.month = dateOfDayNumber(day).month;
-                i.day = dateOfDayNumber(day).day;
-                i.hour = static_cast<int>((t % 86400) / 3600);
-                i.minute = static_cast<int>((t % 3600) / 60);
-                i.second = static_cast<int>(t % 60);
-                take(i);
-            }
-            // Without a count, a day that lists all it may is left for the next.
-            if (!counts && onDay >= perDay)
-                break;
-            period += step;
-        }
-    }
-}
-
 } // namespace
 
 struct EventFile::Parsed {
@@ -1001,8 +762,8 @@ std::variant<EventFile, BadFile> EventFile::parse(std::string_view bytes, std::s
             if (!ruleText ||
                 std::find(g.rules.begin(), g.rules.end(), ruleText.get()) != g.rules.end())
                 continue;
-            if (const char *note = unreachable(rule, g.master->start)) {
-                g.note = note;
+            if (!withinReach(rule, g.master->start)) {
+                g.note = kNeverMatches;
                 continue;
             }
             g.rules.emplace_back(ruleText.get());

@@ -5,9 +5,15 @@
 
 #include <libical/ical.h>
 
+#include <cstddef>
 #include <string>
 
 namespace fb::events {
+
+// Whether a rule leaves one of its BY parts out.
+template <std::size_t N> bool unused(const short (&by)[N]) {
+    return by[0] == ICAL_RECURRENCE_ARRAY_MAX;
+}
 
 // The stored rule as far as Repetition says it; `exact` false when it says more.
 Repetition repetitionOf(const icalrecurrencetype &rule, const icaltimetype &start);
