@@ -5,6 +5,7 @@
 #include "companion/notifier.h"
 #include "companion_fixture.h"
 #include "events/alarm_settings.h"
+#include "events/alarm_text.h"
 #include "events/events_folder.h"
 #include "events/indexed_events.h"
 #include "events/kept_in_folder.h"

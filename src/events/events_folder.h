@@ -23,12 +23,6 @@ struct NewSeries {
     std::vector<int> alarms = {};
 };
 
-// A TRIGGER's value for an alarm `minutes` before the start: "-PT15M", "-PT1H", "-P2D",
-// "PT0S" at the start.
-std::string triggerBefore(int minutes);
-// A display alarm's VALARM, `minutes` before the start, saying `text`.
-std::string alarmBlock(int minutes, std::string_view text);
-
 // The first `n` dates on which the series would be listed, from its first date on, without
 // storing anything: what the dialog shows beside the rule in words. Fewer when the rule ends
 // sooner or finds none within the next 30 years. Throws std::invalid_argument as addSeries
@@ -51,10 +45,6 @@ struct SeriesChange {
     std::optional<std::optional<int>> alarm = {};
     std::optional<int> alarmWas = {};
 };
-
-// Seconds of an iCalendar DURATION value ("-PT15M", "P1DT2H", "-P1W"); none when it is not
-// one.
-std::optional<long long> durationSeconds(std::string_view value);
 
 // One date of a series changed (an override with RECURRENCE-ID).
 struct DateChange {
