@@ -114,6 +114,12 @@ bool nothingElseLost(icalcomponent *event) {
         if (!isExportsAlarm(c, event))
             return false;
     const icaltimetype start = icalcomponent_get_dtstart(event);
+    // Worked out before the walk: libical finds the end with the component's one property
+    // cursor, the walk's own, and a second DURATION or DTEND would send the walk back to the
+    // first for ever.
+    const bool endsAtStart =
+        start.is_date || icaltime_compare(icalcomponent_get_dtend(event), start) == 0;
+    bool endSeen = false;
     for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_ANY_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_ANY_PROPERTY)) {
         switch (icalproperty_isa(p)) {
@@ -136,8 +142,10 @@ bool nothingElseLost(icalcomponent *event) {
         case ICAL_DTEND_PROPERTY:
         case ICAL_DURATION_PROPERTY:
             // An all-day event's one day is checked by heldExactly; a timed one has no end.
-            if (!start.is_date && icaltime_compare(icalcomponent_get_dtend(event), start) != 0)
+            // libical reads the first end of several; the others would be lost.
+            if (!endsAtStart || endSeen)
                 return false;
+            endSeen = true;
             break;
         case ICAL_STATUS_PROPERTY:
             if (icalproperty_get_status(p) != ICAL_STATUS_CONFIRMED)
