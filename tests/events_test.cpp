@@ -389,6 +389,22 @@ INSTANTIATE_TEST_SUITE_P(
                       {7, 2, 2028},
                       "2027-01-01 08:45 h\n2027-01-01 13:00 h\n2027-01-01 13:45 h\n"
                       "2028-02-07 09:00 s\n2028-02-07 09:00 s\n"},
+        // BYSETPOS picks among the instants of each hour or minute (as python-dateutil
+        // lists them); a place no period holds finds nothing and is not searched for.
+        ExpansionCase{"SubDailyRuleWithSetPositionsPicksFromEachPeriod",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART:20270101T080000\n"
+                      "RRULE:FREQ=HOURLY;BYMINUTE=0,20,40;BYSETPOS=-1;COUNT=3\nSUMMARY:h\n"
+                      "END:VEVENT\nBEGIN:VEVENT\nUID:b\nDTSTART:20270101T080000\n"
+                      "RRULE:FREQ=MINUTELY;INTERVAL=2;BYMONTHDAY=-1;BYHOUR=9;BYSETPOS=1;COUNT=2\n"
+                      "SUMMARY:m\nEND:VEVENT\nBEGIN:VEVENT\nUID:c\nDTSTART:20270101T080000\n"
+                      "RRULE:FREQ=MINUTELY;INTERVAL=2;BYMONTHDAY=-1;BYHOUR=9;BYSETPOS=30\n"
+                      "SUMMARY:n\nEND:VEVENT",
+                      {1, 1, 2027},
+                      {31, 1, 2027},
+                      "2027-01-01 08:00 n (listed once: its repetition rule finds no dates in "
+                      "reach)\n2027-01-01 08:40 h\n2027-01-01 09:40 h\n2027-01-01 10:40 h\n"
+                      "2027-01-31 09:00 m\n2027-01-31 09:02 m\n"},
         ExpansionCase{"StartLongBeforeTheRange",
                       "UTC",
                       "BEGIN:VEVENT\nUID:a\nDTSTART:19900101T070000\nRRULE:FREQ=DAILY\n"

@@ -6,6 +6,7 @@
 #include "storage/date.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -72,6 +73,31 @@ template <std::size_t N> std::vector<int> valuesOf(const short (&by)[N], int las
 // Steps looked at per expansion of a rule walked here, whatever it says.
 constexpr long kMostWalkSteps = 2'000'000;
 
+// The BYSETPOS values of a rule, as written.
+std::vector<int> setPositionsOf(const icalrecurrencetype &rule) {
+    std::vector<int> positions;
+    for (std::size_t i = 0;
+         i < std::size(rule.by_set_pos) && rule.by_set_pos[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        positions.push_back(rule.by_set_pos[i]);
+    return positions;
+}
+
+// Whether BYSETPOS can pick any instant of a period of a rule walked here: a period holds
+// one instant for each BYMINUTE and BYSECOND it expands by, at most.
+bool picksAny(const icalrecurrencetype &rule) {
+    const std::vector<int> positions = setPositionsOf(rule);
+    if (positions.empty())
+        return true;
+    std::size_t most = 1;
+    if (rule.freq == ICAL_HOURLY_RECURRENCE)
+        most = valuesOf(rule.by_minute, 59, 0).size() * valuesOf(rule.by_second, 59, 0).size();
+    else if (rule.freq == ICAL_MINUTELY_RECURRENCE)
+        most = valuesOf(rule.by_second, 59, 0).size();
+    return std::any_of(positions.begin(), positions.end(), [most](int p) {
+        return p != 0 && static_cast<std::size_t>(std::abs(p)) <= most;
+    });
+}
+
 } // namespace
 
 bool withinReach(const icalrecurrencetype &rule, const icaltimetype &start) {
@@ -92,6 +118,10 @@ bool withinReach(const icalrecurrencetype &rule, const icaltimetype &start) {
     default:
         return true;
     }
+    // libical searches such a rule minute by minute whatever it finds; walked here, a place
+    // beyond every period's instants finds nothing.
+    if (walkedHere(rule) && !picksAny(rule))
+        return false;
     if (unused(rule.by_month) && unused(rule.by_month_day) && unused(rule.by_year_day) &&
         unused(rule.by_day))
         return true;
@@ -117,8 +147,7 @@ bool walkedHere(const icalrecurrencetype &rule) {
     if (rule.freq != ICAL_SECONDLY_RECURRENCE && rule.freq != ICAL_MINUTELY_RECURRENCE &&
         rule.freq != ICAL_HOURLY_RECURRENCE)
         return false;
-    if (!unused(rule.by_set_pos) || !unused(rule.by_week_no) || (rule.rscale && *rule.rscale) ||
-        rule.interval < 1)
+    if (!unused(rule.by_week_no) || (rule.rscale && *rule.rscale) || rule.interval < 1)
         return false;
     for (std::size_t i = 0;
          i < std::size(rule.by_day) && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
@@ -182,6 +211,22 @@ void walkSubDaily(const icalrecurrencetype &rule, const icaltimetype &wall, long
         if (secondAllowed(static_cast<int>(p % 60)))
             held.push_back(p);
     };
+    // BYSETPOS picks by place among the instants a period holds, before the start and the
+    // end are looked at.
+    const std::vector<int> positions = setPositionsOf(rule);
+    std::vector<long long> picked;
+    const auto pickPlaces = [&] {
+        if (positions.empty())
+            return;
+        picked.clear();
+        const auto n = static_cast<long>(held.size());
+        for (int p : positions)
+            if (const long at = p > 0 ? p - 1 : n + p; at >= 0 && at < n)
+                picked.push_back(held[static_cast<std::size_t>(at)]);
+        std::sort(picked.begin(), picked.end());
+        picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+        held.swap(picked);
+    };
     const bool counts = rule.count > 0;
     long found = 0;
     long work = 0;
@@ -207,6 +252,7 @@ void walkSubDaily(const icalrecurrencetype &rule, const icaltimetype &wall, long
                 continue;
             }
             periodHolds(period);
+            pickPlaces();
             for (long long t : held) {
                 if (t < start || t < dayStart || t >= dayStart + 86400 || (until && t > *until))
                     continue;

@@ -15,7 +15,7 @@ namespace fb::events {
 bool withinReach(const icalrecurrencetype &rule, const icaltimetype &start);
 
 // Whether the rule steps through the day (SECONDLY, MINUTELY, HOURLY) with parts
-// walkSubDaily reads: everything but BYSETPOS, BYWEEKNO, weekday ordinals and other calendars.
+// walkSubDaily reads: everything but BYWEEKNO, weekday ordinals and other calendars.
 bool walkedHere(const icalrecurrencetype &rule);
 
 // Calls take(t) with each instance, in the start's wall digits, of a rule walkedHere() reads,
@@ -23,9 +23,10 @@ bool walkedHere(const icalrecurrencetype &rule);
 // stepping is RFC 5545's: the period steps by the interval from the start; BYMONTH,
 // BYMONTHDAY, BYYEARDAY, BYDAY and the parts at or above the frequency's own limit; those
 // below it (BYMINUTE and BYSECOND of an hourly rule, BYSECOND of a minutely one) expand, or
-// take the start's. Days no part allows are passed by whole, so a rule that finds no date,
-// or one a year, costs a look per day, not per second; no day looks at more than `perDay`
-// instances unless the rule counts, and no walk at more than two million steps.
+// take the start's; BYSETPOS picks among each period's instants. Days no part allows are
+// passed by whole, so a rule that finds no date, or one a year, costs a look per day, not per
+// second; no day looks at more than `perDay` instances unless the rule counts, and no walk at
+// more than two million steps.
 void walkSubDaily(const icalrecurrencetype &rule, const icaltimetype &wall, long fromDay,
                   long toDay, int perDay, const std::function<void(icaltimetype)> &take);
 
