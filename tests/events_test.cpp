@@ -405,6 +405,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "2027-01-01 08:00 n (listed once: its repetition rule finds no dates in "
                       "reach)\n2027-01-01 08:40 h\n2027-01-01 09:40 h\n2027-01-01 10:40 h\n"
                       "2027-01-31 09:00 m\n2027-01-31 09:02 m\n"},
+        // A weekday's ordinal, which only a monthly or yearly rule may carry, is read as the
+        // weekday alone (as python-dateutil reads it).
+        ExpansionCase{"SubDailyRuleReadsAWeekdayOrdinalAsTheWeekday",
+                      "UTC",
+                      "BEGIN:VEVENT\nUID:a\nDTSTART:20270101T080000\n"
+                      "RRULE:FREQ=HOURLY;INTERVAL=5;BYDAY=-1FR;COUNT=4\nSUMMARY:h\nEND:VEVENT\n"
+                      "BEGIN:VEVENT\nUID:b\nDTSTART:20270101T080000\n"
+                      "RRULE:FREQ=MINUTELY;INTERVAL=3;BYDAY=-1FR;BYHOUR=9;BYMINUTE=0,3;COUNT=3\n"
+                      "SUMMARY:m\nEND:VEVENT",
+                      {1, 1, 2027},
+                      {31, 1, 2027},
+                      "2027-01-01 08:00 h\n2027-01-01 09:00 m\n2027-01-01 09:03 m\n"
+                      "2027-01-01 13:00 h\n2027-01-01 18:00 h\n2027-01-01 23:00 h\n"
+                      "2027-01-08 09:00 m\n"},
         ExpansionCase{"StartLongBeforeTheRange",
                       "UTC",
                       "BEGIN:VEVENT\nUID:a\nDTSTART:19900101T070000\nRRULE:FREQ=DAILY\n"

@@ -147,13 +147,7 @@ bool walkedHere(const icalrecurrencetype &rule) {
     if (rule.freq != ICAL_SECONDLY_RECURRENCE && rule.freq != ICAL_MINUTELY_RECURRENCE &&
         rule.freq != ICAL_HOURLY_RECURRENCE)
         return false;
-    if (!unused(rule.by_week_no) || (rule.rscale && *rule.rscale) || rule.interval < 1)
-        return false;
-    for (std::size_t i = 0;
-         i < std::size(rule.by_day) && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
-        if (icalrecurrencetype_day_position(rule.by_day[i]) != 0)
-            return false;
-    return true;
+    return unused(rule.by_week_no) && !(rule.rscale && *rule.rscale) && rule.interval >= 1;
 }
 
 void walkSubDaily(const icalrecurrencetype &rule, const icaltimetype &wall, long fromDay,

@@ -15,7 +15,9 @@ namespace fb::events {
 bool withinReach(const icalrecurrencetype &rule, const icaltimetype &start);
 
 // Whether the rule steps through the day (SECONDLY, MINUTELY, HOURLY) with parts
-// walkSubDaily reads: everything but BYWEEKNO, weekday ordinals and other calendars.
+// walkSubDaily reads: everything but BYWEEKNO and other calendars. A weekday's ordinal, which
+// only a monthly or yearly rule may carry, is read as the weekday alone, as python-dateutil
+// reads it; libical searched such a rule minute by minute.
 bool walkedHere(const icalrecurrencetype &rule);
 
 // Calls take(t) with each instance, in the start's wall digits, of a rule walkedHere() reads,
