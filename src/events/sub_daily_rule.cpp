@@ -118,8 +118,7 @@ bool withinReach(const icalrecurrencetype &rule, const icaltimetype &start) {
     default:
         return true;
     }
-    // libical searches such a rule minute by minute whatever it finds; walked here, a place
-    // beyond every period's instants finds nothing.
+    // A place beyond every period's instants finds nothing, whatever the days allow.
     if (walkedHere(rule) && !picksAny(rule))
         return false;
     if (unused(rule.by_month) && unused(rule.by_month_day) && unused(rule.by_year_day) &&
